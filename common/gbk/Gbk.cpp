@@ -1,0 +1,99 @@
+#include "gbk/Gbk.h"
+
+#include <cerrno>
+#include <iconv.h>
+#include <stdexcept>
+
+namespace gbk {
+
+bool IsLeadAt(const std::uint8_t* row, int width, int column) {
+    if (column < 0 || column >= width || !IsLeadByte(row[column])) return false;
+    int x = 0;
+    while (x < column) x += IsLeadByte(row[x]) ? 2 : 1;
+    return x == column;
+}
+
+int CharStart(const std::uint8_t* row, int width, int column) {
+    if (column <= 0 || column >= width) return column;
+    int x = 0;
+    for (;;) {
+        int next = x + (IsLeadByte(row[x]) ? 2 : 1);
+        if (next > column) return x;
+        x = next;
+    }
+}
+
+namespace {
+
+// One iconv conversion. On an invalid or incomplete input sequence the
+// offending unit is replaced by `replacement` (already in the target
+// encoding) and conversion continues after it.
+std::string Convert(const char* to, const char* from, const char* in, std::size_t inLen,
+                    std::size_t unit, std::string_view replacement, bool utf8Input = false) {
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv cannot convert");
+    std::string out;
+    out.resize(inLen * 4 + 16);
+    char* src = const_cast<char*>(in);
+    std::size_t srcLeft = inLen;
+    std::size_t used = 0;
+    while (srcLeft > 0) {
+        char* dst = &out[used];
+        std::size_t dstLeft = out.size() - used;
+        std::size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+        used = out.size() - dstLeft;
+        if (r != static_cast<std::size_t>(-1)) break;
+        if (errno == E2BIG) {
+            out.resize(out.size() * 2);
+        } else {
+            // EILSEQ or EINVAL: replace one unit and carry on.
+            if (out.size() - used < replacement.size()) out.resize(out.size() * 2 + 16);
+            out.replace(used, replacement.size(), replacement);
+            used += replacement.size();
+            std::size_t skip = srcLeft < unit ? srcLeft : unit;
+            src += skip;
+            srcLeft -= skip;
+            // A UTF-8 character that CP936 lacks is replaced once, not once per byte.
+            if (utf8Input)
+                while (srcLeft > 0 && (static_cast<std::uint8_t>(*src) & 0xC0) == 0x80) {
+                    ++src;
+                    --srcLeft;
+                }
+        }
+    }
+    iconv_close(cd);
+    out.resize(used);
+    return out;
+}
+
+} // namespace
+
+std::u16string ToUtf16(std::string_view cp936) {
+    static const char16_t kReplacement = u'\xFFFD';
+    std::string bytes = Convert("UTF-16LE", "CP936", cp936.data(), cp936.size(), 1,
+                                std::string_view(reinterpret_cast<const char*>(&kReplacement), 2));
+    std::u16string out(bytes.size() / 2, u'\0');
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = static_cast<char16_t>(static_cast<std::uint8_t>(bytes[2 * i]) |
+                                       (static_cast<std::uint8_t>(bytes[2 * i + 1]) << 8));
+    return out;
+}
+
+std::string FromUtf16(std::u16string_view utf16) {
+    std::string bytes(utf16.size() * 2, '\0');
+    for (std::size_t i = 0; i < utf16.size(); ++i) {
+        bytes[2 * i] = static_cast<char>(utf16[i] & 0xFF);
+        bytes[2 * i + 1] = static_cast<char>(utf16[i] >> 8);
+    }
+    return Convert("CP936", "UTF-16LE", bytes.data(), bytes.size(), 2, "?");
+}
+
+std::string ToUtf8(std::string_view cp936) {
+    return Convert("UTF-8", "CP936", cp936.data(), cp936.size(), 1, "\xEF\xBF\xBD");
+}
+
+std::string FromUtf8(std::string_view utf8) {
+    return Convert("CP936", "UTF-8", utf8.data(), utf8.size(), 1, "?", true);
+}
+
+} // namespace gbk

@@ -1,0 +1,112 @@
+#include "page/AnsiPage.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "gbk/Gbk.h"
+#include "page/UndoLog.h"
+
+namespace {
+// Bit layout of a packed attribute.
+constexpr unsigned
+    kBlink = 1u << 0, kUnderline = 1u << 1, kReverse = 1u << 2, kBold = 1u << 3,
+    kInverted = 1u << 4, kBackgroundShift = 5, kForegroundShift = 8, kFontShift = 11;
+} // namespace
+
+CAnsiPage::CAnsiPage() : undoLog_(std::make_unique<CUndoLog>(*this)) {}
+
+CAnsiPage::~CAnsiPage() = default;
+
+CAnsiPage::PackedAttr CAnsiPage::Pack(const CellAttr& attr) {
+    CellAttr a = attr.Clamped();
+    unsigned p = (a.blink ? kBlink : 0) | (a.underline ? kUnderline : 0) |
+                 (a.reverse ? kReverse : 0) | (a.bold ? kBold : 0) |
+                 (a.inverted ? kInverted : 0) |
+                 (static_cast<unsigned>(a.background) << kBackgroundShift) |
+                 (static_cast<unsigned>(a.foreground) << kForegroundShift) |
+                 (static_cast<unsigned>(a.font) << kFontShift);
+    return static_cast<PackedAttr>(p);
+}
+
+CellAttr CAnsiPage::Unpack(PackedAttr p) {
+    CellAttr a;
+    a.blink = (p & kBlink) ? 1 : 0;
+    a.underline = (p & kUnderline) ? 1 : 0;
+    a.reverse = (p & kReverse) ? 1 : 0;
+    a.bold = (p & kBold) ? 1 : 0;
+    a.inverted = (p & kInverted) ? 1 : 0;
+    a.background = (p >> kBackgroundShift) & 7;
+    a.foreground = (p >> kForegroundShift) & 7;
+    a.font = (p >> kFontShift) & 7;
+    return a;
+}
+
+bool CAnsiPage::Resize(int width, int height, const CellAttr& fill) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    std::size_t cells = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    std::vector<std::uint8_t> text(cells, ' ');
+    std::vector<PackedAttr> attrs(cells, Pack(fill));
+    int keepWidth = std::min(width, width_);
+    int keepHeight = std::min(height, height_);
+    for (int y = 0; y < keepHeight; ++y) {
+        std::size_t from = static_cast<std::size_t>(y) * width_;
+        std::size_t to = static_cast<std::size_t>(y) * width;
+        std::memcpy(&text[to], &text_[from], keepWidth);
+        std::memcpy(&attrs[to], &attrs_[from], keepWidth * sizeof(PackedAttr));
+    }
+    text_.swap(text);
+    attrs_.swap(attrs);
+    width_ = width;
+    height_ = height;
+    undoLog_->Clear();
+    caretX = std::max(0, std::min(caretX, width_ - 1));
+    caretY = std::max(0, std::min(caretY, height_ - 1));
+    return true;
+}
+
+void CAnsiPage::FreeLines() {
+    std::vector<std::uint8_t>().swap(text_);
+    std::vector<PackedAttr>().swap(attrs_);
+    width_ = height_ = 0;
+    undoLog_->Clear();
+}
+
+void CAnsiPage::CopyFrom(const CAnsiPage& source) {
+    if (&source == this) return;
+    if (!HasRows()) {
+        Resize(source.width_, source.height_);
+        timing = source.timing;
+    }
+    if (source.width_ == width_ && source.height_ == height_) {
+        text_ = source.text_;
+        attrs_ = source.attrs_;
+    } else {
+        // Pages of one document share a size; copy what overlaps all the same.
+        int w = std::min(width_, source.width_);
+        int h = std::min(height_, source.height_);
+        for (int y = 0; y < h; ++y) {
+            std::memcpy(TextRow(y), source.TextRow(y), w);
+            std::memcpy(AttrRow(y), source.AttrRow(y), w * sizeof(PackedAttr));
+        }
+    }
+    caretX = std::max(0, std::min(source.caretX, width_ - 1));
+    caretY = std::max(0, std::min(source.caretY, height_ - 1));
+}
+
+void CAnsiPage::MarkSaved(bool reset) {
+    savedUndoCount = reset ? 0 : undoLog_->Position();
+}
+
+bool CAnsiPage::IsModified() const {
+    // A log that has never held a step means no edit since the page was built.
+    // Otherwise any position other than the saved one differs from the file,
+    // including an undo back to the empty position after a save.
+    if (!undoLog_->HasSteps()) return false;
+    return undoLog_->Position() != savedUndoCount;
+}
+
+bool CAnsiPage::IsLeadCell(int row, int column) const {
+    if (row < 0 || row >= height_) return false;
+    return gbk::IsLeadAt(TextRow(row), width_, column);
+}

@@ -1,0 +1,81 @@
+// One frame of a picture: width x height cells, each one GBK byte and one CellAttr.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "page/CellAttr.h"
+
+class CUndoLog;
+
+class CAnsiPage {
+public:
+    CAnsiPage();
+    ~CAnsiPage();
+    CAnsiPage(const CAnsiPage&) = delete;
+    CAnsiPage& operator=(const CAnsiPage&) = delete;
+
+    // New rows of spaces with `fill` attributes, keeping the overlapping region
+    // unchanged (no double-byte repair at the new right edge). Clears the undo log
+    // and clamps the caret into the new size.
+    bool Resize(int width, int height, const CellAttr& fill = CellAttr::Reset(0));
+    void FreeLines();
+    // Takes over the source's cells and caret; an empty page also takes its size and timing.
+    void CopyFrom(const CAnsiPage& source);
+
+    void MarkSaved(bool reset);
+    bool IsModified() const;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool HasRows() const { return width_ > 0 && height_ > 0; }
+    bool Contains(int column, int row) const {
+        return column >= 0 && row >= 0 && column < width_ && row < height_;
+    }
+
+    // True when the byte at (column, row) begins a double-byte character.
+    bool IsLeadCell(int row, int column) const;
+
+    std::uint8_t Byte(int column, int row) const { return text_[Index(column, row)]; }
+    CellAttr Attr(int column, int row) const { return Unpack(attrs_[Index(column, row)]); }
+    void SetByte(int column, int row, std::uint8_t b) { text_[Index(column, row)] = b; }
+    void SetAttr(int column, int row, const CellAttr& a) { attrs_[Index(column, row)] = Pack(a); }
+    void SetCell(int column, int row, std::uint8_t b, const CellAttr& a) {
+        std::size_t i = Index(column, row);
+        text_[i] = b;
+        attrs_[i] = Pack(a);
+    }
+
+    // Rows are stored flat; a row is `Width()` bytes with no terminator.
+    const std::uint8_t* TextRow(int row) const { return text_.data() + Index(0, row); }
+    std::uint8_t* TextRow(int row) { return text_.data() + Index(0, row); }
+
+    // Attributes are kept packed in 16 bits (every field has a small range), so a
+    // 512 x 65535 page costs 3 bytes a cell instead of 33.
+    using PackedAttr = std::uint16_t;
+    static PackedAttr Pack(const CellAttr& a);
+    static CellAttr Unpack(PackedAttr p);
+    const PackedAttr* AttrRow(int row) const { return attrs_.data() + Index(0, row); }
+    PackedAttr* AttrRow(int row) { return attrs_.data() + Index(0, row); }
+
+    CUndoLog& UndoLog() { return *undoLog_; }
+    const CUndoLog& UndoLog() const { return *undoLog_; }
+
+    int timing = 1;         // frame delay in ticks
+    int caretX = 0;         // caret remembered for this frame
+    int caretY = 0;
+    int savedUndoCount = 0; // undo position at the last save
+
+private:
+    std::size_t Index(int column, int row) const {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) +
+               static_cast<std::size_t>(column);
+    }
+
+    std::unique_ptr<CUndoLog> undoLog_;
+    std::vector<std::uint8_t> text_;
+    std::vector<PackedAttr> attrs_;
+    int width_ = 0;
+    int height_ = 0;
+};

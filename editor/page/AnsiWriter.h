@@ -1,0 +1,21 @@
+// Writes a rectangle of a page as ANSI escape text (double-ESC form) or as plain text.
+#pragma once
+
+#include <string>
+
+#include "page/AnsiOptions.h"
+
+class CAnsiPage;
+
+// Columns left..right and rows top..bottom, inclusive. With `padRows` every
+// requested row is kept (rows beyond the page become empty lines); without it
+// trailing empty rows are dropped.
+std::string WriteAnsi(const CAnsiPage& page, int left, int top, int right, int bottom,
+                      bool padRows, const AnsiOutputOptions& options);
+
+// The same rectangle without any codes, rows joined by CR LF.
+std::string WritePlainText(const CAnsiPage& page, int left, int top, int right, int bottom);
+
+// The clipboard form of writer output: 0 turns every ESC ESC into one ESC,
+// anything else keeps the double form.
+std::string ApplyEscType(const std::string& text, int escForm);

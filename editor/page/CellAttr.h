@@ -1,0 +1,45 @@
+// The attribute record of one cell, the 16-colour palette and the two colour rules.
+#pragma once
+
+#include <cstdint>
+
+// Eight 32-bit fields in this order and width: the private clipboard format
+// and the undo records store the record raw.
+struct CellAttr {
+    std::int32_t blink = 0;
+    std::int32_t underline = 0;
+    std::int32_t reverse = 0;
+    std::int32_t bold = 0;
+    std::int32_t background = 0;
+    std::int32_t foreground = 7;
+    std::int32_t font = 1;
+    std::int32_t inverted = 0;
+
+    // The default record; `bold` follows the DefaultHighlight option.
+    static CellAttr Reset(int defaultHighlight) {
+        CellAttr a;
+        a.bold = defaultHighlight ? 1 : 0;
+        return a;
+    }
+
+    // Index of the colour shown behind the text: a reversed cell shows its foreground there.
+    int EffectiveBackground() const { return reverse ? foreground : background; }
+
+    // Brings every field into its range; used wherever records arrive from outside.
+    CellAttr Clamped() const;
+
+    bool operator==(const CellAttr& o) const {
+        return blink == o.blink && underline == o.underline && reverse == o.reverse &&
+               bold == o.bold && background == o.background && foreground == o.foreground &&
+               font == o.font && inverted == o.inverted;
+    }
+    bool operator!=(const CellAttr& o) const { return !(*this == o); }
+};
+static_assert(sizeof(CellAttr) == 32, "CellAttr crosses the clipboard raw");
+
+// 0xRRGGBB of palette entries 0-7 (normal) and 8-15 (bright).
+extern const std::uint32_t kPalette[16];
+
+// Colour rules shared by the renderers and the writer; both answer 0xRRGGBB.
+std::uint32_t TextColour(const CellAttr& a);
+std::uint32_t BackgroundColour(const CellAttr& a);

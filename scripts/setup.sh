@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs every Debian package the project needs. Quick when all is present.
+set -euo pipefail
+
+packages=(
+    # toolchain
+    g++ clang libclang-rt-14-dev cmake ninja-build pkg-config
+    # Qt 6: widgets, print support, test, web view (Slimcode), JS engine (scripts)
+    qt6-base-dev qt6-webengine-dev qt6-declarative-dev libgl-dev
+    # tests and benchmarks
+    libgtest-dev googletest libbenchmark-dev
+    # the faces behind 宋体, 楷体_GB2312, 黑体 and Tahoma
+    fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei fonts-dejavu-core
+    # GUI tests: a display of their own, and xdotool to type into the real window
+    xvfb xauth xdotool
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
