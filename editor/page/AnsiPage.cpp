@@ -4,42 +4,15 @@
 #include <cstring>
 
 #include "gbk/Gbk.h"
+#include "page/PackedAttr.h"
 #include "page/UndoLog.h"
 
-namespace {
-// Bit layout of a packed attribute.
-constexpr unsigned
-    kBlink = 1u << 0, kUnderline = 1u << 1, kReverse = 1u << 2, kBold = 1u << 3,
-    kInverted = 1u << 4, kBackgroundShift = 5, kForegroundShift = 8, kFontShift = 11;
-} // namespace
 
 CAnsiPage::CAnsiPage() : undoLog_(std::make_unique<CUndoLog>(*this)) {}
 
 CAnsiPage::~CAnsiPage() = default;
 
-CAnsiPage::PackedAttr CAnsiPage::Pack(const CellAttr& attr) {
-    CellAttr a = attr.Clamped();
-    unsigned p = (a.blink ? kBlink : 0) | (a.underline ? kUnderline : 0) |
-                 (a.reverse ? kReverse : 0) | (a.bold ? kBold : 0) |
-                 (a.inverted ? kInverted : 0) |
-                 (static_cast<unsigned>(a.background) << kBackgroundShift) |
-                 (static_cast<unsigned>(a.foreground) << kForegroundShift) |
-                 (static_cast<unsigned>(a.font) << kFontShift);
-    return static_cast<PackedAttr>(p);
-}
-
-CellAttr CAnsiPage::Unpack(PackedAttr p) {
-    CellAttr a;
-    a.blink = (p & kBlink) ? 1 : 0;
-    a.underline = (p & kUnderline) ? 1 : 0;
-    a.reverse = (p & kReverse) ? 1 : 0;
-    a.bold = (p & kBold) ? 1 : 0;
-    a.inverted = (p & kInverted) ? 1 : 0;
-    a.background = (p >> kBackgroundShift) & 7;
-    a.foreground = (p >> kForegroundShift) & 7;
-    a.font = (p >> kFontShift) & 7;
-    return a;
-}
+CAnsiPage::PackedAttr CAnsiPage::Pack(const CellAttr& attr) { return PackValid(attr.Clamped()); }
 
 bool CAnsiPage::Resize(int width, int height, const CellAttr& fill) {
     width = std::max(width, 0);

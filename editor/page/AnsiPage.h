@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "page/CellAttr.h"
+#include "page/PackedAttr.h"
 
 class CUndoLog;
 
@@ -53,9 +54,31 @@ public:
 
     // Attributes are kept packed in 16 bits (every field has a small range), so a
     // 512 x 65535 page costs 3 bytes a cell instead of 33.
-    using PackedAttr = std::uint16_t;
+    using PackedAttr = packed::Attr;
     static PackedAttr Pack(const CellAttr& a);
-    static CellAttr Unpack(PackedAttr p);
+    // Pack for a record known to be in range (one that came out of Unpack).
+    static PackedAttr PackValid(const CellAttr& a) {
+        using namespace packed;
+        return static_cast<PackedAttr>(
+            (a.blink ? kBlink : 0) | (a.underline ? kUnderline : 0) | (a.reverse ? kReverse : 0) |
+            (a.bold ? kBold : 0) | (a.inverted ? kInverted : 0) |
+            (static_cast<unsigned>(a.background) << kBackgroundShift) |
+            (static_cast<unsigned>(a.foreground) << kForegroundShift) |
+            (static_cast<unsigned>(a.font) << kFontShift));
+    }
+    static CellAttr Unpack(PackedAttr p) {
+        using namespace packed;
+        CellAttr a;
+        a.blink = (p & kBlink) ? 1 : 0;
+        a.underline = (p & kUnderline) ? 1 : 0;
+        a.reverse = (p & kReverse) ? 1 : 0;
+        a.bold = (p & kBold) ? 1 : 0;
+        a.inverted = (p & kInverted) ? 1 : 0;
+        a.background = (p >> kBackgroundShift) & 7;
+        a.foreground = (p >> kForegroundShift) & 7;
+        a.font = (p >> kFontShift) & 7;
+        return a;
+    }
     const PackedAttr* AttrRow(int row) const { return attrs_.data() + Index(0, row); }
     PackedAttr* AttrRow(int row) { return attrs_.data() + Index(0, row); }
 

@@ -9,15 +9,24 @@
 
 #include "gbk/Gbk.h"
 #include "page/AnsiPage.h"
+#include "page/PackedAttr.h"
 #include "page/UndoLog.h"
 
 namespace {
 
 constexpr std::uint8_t kEsc = 0x1B;
 
-bool IsEscapeBody(std::uint8_t b) {
-    return b == kEsc || (b >= '0' && b <= '9') || b == ';' || b == '[';
-}
+// Bytes that continue an escape: ESC, digits, ";" and "[".
+struct EscapeBodyTable {
+    bool body[256] = {};
+    constexpr EscapeBodyTable() {
+        body[kEsc] = body[';'] = body['['] = true;
+        for (int c = '0'; c <= '9'; ++c) body[c] = true;
+    }
+};
+constexpr EscapeBodyTable kEscapeBody;
+
+bool IsDigit(std::uint8_t b) { return b >= '0' && b <= '9'; }
 
 // One line after the TAB and CR rules. Lines without a TAB are used in place.
 class LineText {
@@ -42,92 +51,99 @@ private:
 // End of the escape that starts at `esc` (one past its final byte), and
 // whether it had a final byte at all.
 std::size_t EscapeEnd(std::string_view line, std::size_t esc, bool& hasFinal) {
+    const auto* p = reinterpret_cast<const std::uint8_t*>(line.data());
     std::size_t j = esc + 1;
-    while (j < line.size() && IsEscapeBody(static_cast<std::uint8_t>(line[j]))) ++j;
+    while (j < line.size() && kEscapeBody.body[p[j]]) ++j;
     hasFinal = j < line.size();
     return hasFinal ? j + 1 : line.size();
 }
 
-// Applies SGR parameters. An unknown code ends the sequence; what came before stays.
-void ApplySgr(std::string_view params, CellAttr& attr, int defaultHighlight) {
-    if (params.empty()) {
-        attr = CellAttr::Reset(defaultHighlight);
-        return;
-    }
-    std::size_t i = 0;
-    while (i <= params.size()) {
-        std::size_t semi = params.find(';', i);
-        if (semi == std::string_view::npos) semi = params.size();
-        std::string_view piece = params.substr(i, semi - i);
-        i = semi + 1;
-        if (piece.empty()) continue;
-        // Long digit runs are no code of the dialect; cap them instead of overflowing.
-        long code = 0;
-        for (char c : piece) code = std::min(code * 10 + (c - '0'), 100000L);
-        if (code == 0) {
-            attr = CellAttr::Reset(defaultHighlight);
-            attr.bold = 0;
-        } else if (code == 1) {
-            attr.bold = 1;
-        } else if (code == 4) {
-            attr.underline = 1;
-        } else if (code == 5) {
-            attr.blink = 1;
-        } else if (code == 7) {
-            attr.reverse = 1;
-        } else if (code >= 30 && code <= 37) {
-            attr.foreground = static_cast<int>(code - 30);
-        } else if (code >= 40 && code <= 47) {
-            attr.background = static_cast<int>(code - 40);
-        } else {
-            return;
+// One SGR code on an attribute; false for a code outside the dialect, which
+// ends the sequence.
+bool ApplySgrCode(unsigned code, packed::Attr& attr) {
+    using namespace packed;
+    switch (code) {
+    case 0: attr = Reset(0); return true; // 0 clears bold whatever the default says
+    case 1: attr |= kBold; return true;
+    case 4: attr |= kUnderline; return true;
+    case 5: attr |= kBlink; return true;
+    case 7: attr |= kReverse; return true;
+    default:
+        if (code >= 30 && code <= 37) {
+            attr = WithForeground(attr, code - 30);
+            return true;
         }
+        if (code >= 40 && code <= 47) {
+            attr = WithBackground(attr, code - 40);
+            return true;
+        }
+        return false;
     }
 }
 
-// Dispatches one collected escape (without a final byte it is ignored).
-void ApplyEscape(std::string_view escape, bool hasFinal, CellAttr& attr, int defaultHighlight) {
-    if (!hasFinal) return;
-    char final = escape.back();
-    std::string_view body = escape.substr(1, escape.size() - 2);
+// Collects the escape that starts at p[i] (ESC) and applies it to `attr` in
+// the same pass: the escape ends at the first byte that is not ESC, a digit,
+// ";" or "[" (its final byte). Returns the position after it. An escape cut
+// off by the line end, or outside the dialect, leaves `attr` alone.
+std::size_t ReadEscape(const std::uint8_t* p, std::size_t n, std::size_t i, packed::Attr& attr,
+                       int defaultHighlight) {
+    std::size_t j = i + 1;
     // ESC [ and ESC ESC [ are the same introducer.
-    if (body.size() >= 2 && body[0] == '\x1b' && body[1] == '[')
-        body.remove_prefix(2);
-    else if (!body.empty() && body[0] == '[')
-        body.remove_prefix(1);
-    else
-        return;
-    if (final == 'm') {
-        if (body.find_first_not_of("0123456789;") != std::string_view::npos) return;
-        ApplySgr(body, attr, defaultHighlight);
+    bool introduced = false;
+    if (j < n && p[j] == '[') {
+        introduced = true;
+        j += 1;
+    } else if (j + 1 < n && p[j] == kEsc && p[j + 1] == '[') {
+        introduced = true;
+        j += 2;
+    }
+    const std::size_t paramStart = j;
+    bool digitsOnly = true; // the parameters hold only digits and ";"
+    bool stopped = false;   // a code outside the dialect was met
+    unsigned code = 0;
+    bool inNumber = false;
+    packed::Attr next = attr;
+    for (; j < n; ++j) {
+        const std::uint8_t b = p[j];
+        if (IsDigit(b)) {
+            code = code * 10 + (b - '0');
+            if (code > 100000) code = 100000; // no code of the dialect; never overflows
+            inNumber = true;
+        } else if (b == ';') {
+            if (inNumber && !stopped) stopped = !ApplySgrCode(code, next);
+            code = 0;
+            inNumber = false;
+        } else if (b == kEsc || b == '[') {
+            digitsOnly = false;
+        } else {
+            break;
+        }
+    }
+    if (j >= n || !introduced) return j >= n ? n : j + 1;
+    const std::uint8_t final = p[j];
+    if (final == 'm' && digitsOnly) {
+        if (inNumber && !stopped) ApplySgrCode(code, next);
+        // ESC[m resets; ESC[;m has only empty pieces and changes nothing.
+        attr = (j == paramStart) ? packed::Reset(defaultHighlight) : next;
     } else if (final == 'I') {
         // Font 4 is a valid attribute that the writer emits as ESC[4I; reading it
         // back keeps documents whole.
-        if (body.empty())
-            attr.font = 0;
-        else if (body.size() == 1 && body[0] >= '0' && body[0] <= '4')
-            attr.font = body[0] - '0';
+        const std::size_t count = j - paramStart;
+        if (count == 0)
+            attr = packed::WithFont(attr, 0);
+        else if (count == 1 && p[paramStart] >= '0' && p[paramStart] <= '4')
+            attr = packed::WithFont(attr, p[paramStart] - '0');
     }
+    return j + 1;
 }
 
-void ApplyEscapeInMode(std::string_view escape, bool hasFinal, CellAttr& attr, int pasteMode,
-                       int defaultHighlight) {
-    if (pasteMode & kPasteTextOnly) return;
-    if (pasteMode & kPasteIgnoreBackground) {
-        int background = attr.background;
-        ApplyEscape(escape, hasFinal, attr, defaultHighlight);
-        attr.background = background;
-    } else if (pasteMode & kPasteIgnoreForeground) {
-        CellAttr kept = attr;
-        ApplyEscape(escape, hasFinal, attr, defaultHighlight);
-        attr.foreground = kept.foreground;
-        attr.bold = kept.bold;
-        attr.blink = kept.blink;
-        attr.reverse = kept.reverse;
-        attr.font = kept.font;
-    } else {
-        ApplyEscape(escape, hasFinal, attr, defaultHighlight);
-    }
+// The fields that each paste mode keeps from before the escape.
+unsigned KeptByMode(int pasteMode) {
+    using namespace packed;
+    if (pasteMode & kPasteIgnoreBackground) return kBackgroundMask;
+    if (pasteMode & kPasteIgnoreForeground)
+        return kForegroundMask | kBold | kBlink | kReverse | kFontMask;
+    return 0;
 }
 
 } // namespace
@@ -144,8 +160,9 @@ AnsiCaret ReadAnsi(CAnsiPage& page, int column, int row, std::string_view text, 
     if (text.empty()) return result;
 
     CUndoLog& undo = page.UndoLog();
-    CellAttr attr = page.Attr(column, row);
-    CAnsiPage::PackedAttr packed = CAnsiPage::Pack(attr);
+    packed::Attr attr = page.AttrRow(row)[column];
+    const unsigned kept = KeptByMode(pasteMode);
+    const bool dropEscapes = pasteMode & kPasteTextOnly;
     LineText lineText;
     int y = row;
     std::size_t pos = 0;
@@ -165,27 +182,43 @@ AnsiCaret ReadAnsi(CAnsiPage& page, int column, int row, std::string_view text, 
         // once per line, since the cells before it do not change while bytes
         // are skipped at the last column.
         int trailOk = -1;
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(line.data());
+        const std::size_t n = line.size();
         std::size_t i = 0;
-        while (i < line.size()) {
-            std::uint8_t b = static_cast<std::uint8_t>(line[i]);
-            if (b == kEsc) {
-                bool hasFinal;
-                std::size_t end = EscapeEnd(line, i, hasFinal);
-                ApplyEscapeInMode(line.substr(i, end - i), hasFinal, attr, pasteMode,
-                                  defaultHighlight);
-                packed = CAnsiPage::Pack(attr);
-                i = end;
+        while (i < n) {
+            if (bytes[i] == kEsc) {
+                packed::Attr next = attr;
+                i = ReadEscape(bytes, n, i, next, defaultHighlight);
+                if (!dropEscapes) attr = static_cast<packed::Attr>((next & ~kept) | (attr & kept));
                 continue;
             }
-            ++i;
             if (x > width - 1) break; // the rest of the line lies beyond the page
-            if (x == width - 1 && gbk::IsLeadByte(b)) {
+            // Plain text up to the next escape, the line end or the last column.
+            if (x < width - 1 && bytes[i] != kEsc) {
+                const int stop = width - 1;
+                if (recordUndo) {
+                    while (x < stop && i < n && bytes[i] != kEsc) {
+                        undo.RecordCell(x, y);
+                        cells[x] = bytes[i++];
+                        attrs[x++] = attr;
+                    }
+                } else {
+                    while (x < stop && i < n && bytes[i] != kEsc) {
+                        cells[x] = bytes[i++];
+                        attrs[x++] = attr;
+                    }
+                }
+                continue;
+            }
+            // The last column: a half character may not start there.
+            std::uint8_t b = bytes[i++];
+            if (gbk::IsLeadByte(b)) {
                 if (trailOk < 0) trailOk = width >= 2 && page.IsLeadCell(y, width - 2);
-                if (!trailOk) continue; // a half character; try the next byte here
+                if (!trailOk) continue; // try the next byte at the same column
             }
             if (recordUndo) undo.RecordCell(x, y);
             cells[x] = b;
-            attrs[x] = packed;
+            attrs[x] = attr;
             ++x;
         }
         lastColumn = x;

@@ -7,8 +7,22 @@
 
 #include "gbk/Gbk.h"
 #include "page/AnsiPage.h"
+#include "page/PackedAttr.h"
 
 namespace {
+
+unsigned EffectiveBackground(packed::Attr a) {
+    return (a & packed::kReverse) ? (a & packed::kForegroundMask) >> packed::kForegroundShift
+                                  : (a & packed::kBackgroundMask) >> packed::kBackgroundShift;
+}
+
+// A reversed cell written as a plain one: colours exchanged, no bold.
+packed::Attr ConvertReverse(packed::Attr a) {
+    unsigned fg = (a & packed::kForegroundMask) >> packed::kForegroundShift;
+    unsigned bg = (a & packed::kBackgroundMask) >> packed::kBackgroundShift;
+    a &= ~(packed::kReverse | packed::kBold);
+    return packed::WithBackground(packed::WithForeground(a, bg), fg);
+}
 
 bool SameLook(const CellAttr& a, const CellAttr& b) {
     return a.foreground == b.foreground && a.background == b.background && a.bold == b.bold &&
@@ -31,20 +45,59 @@ bool NeedsReset(const CellAttr& carried, const CellAttr& cur, const CellAttr& re
            lost(carried.font, cur.font, reset.font);
 }
 
-void AppendNumber(std::string& out, int n) {
-    char buf[16];
-    int len = 0;
-    do {
-        buf[len++] = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n > 0);
-    while (len > 0) out.push_back(buf[--len]);
-}
+// The growing output of one call. Appends are mostly a few bytes (a run of
+// text between two codes, one sequence), so short copies are done inline.
+class OutputBuffer {
+public:
+    void Reserve(std::size_t n) { buf_.resize(n); }
+    void Append(const char* p, std::size_t n) {
+        if (size_ + n > buf_.size()) buf_.resize(std::max(buf_.size() * 2, size_ + n + 256));
+        char* dst = &buf_[size_];
+        if (n <= 16)
+            for (std::size_t k = 0; k < n; ++k) dst[k] = p[k];
+        else
+            std::memcpy(dst, p, n);
+        size_ += n;
+    }
+    void Append(const std::uint8_t* p, std::size_t n) {
+        Append(reinterpret_cast<const char*>(p), n);
+    }
+    void Append(const char* literal) { Append(literal, std::strlen(literal)); }
+    std::size_t Size() const { return size_; }
+    void Truncate(std::size_t n) { size_ = std::min(size_, n); }
+    std::string Take() {
+        buf_.resize(size_);
+        return std::move(buf_);
+    }
 
-void AppendCode(std::string& codes, int n) {
-    AppendNumber(codes, n);
-    codes.push_back(';');
-}
+private:
+    std::string buf_;
+    std::size_t size_ = 0;
+};
+
+// Codes are built in a small buffer: at most "0;1;4;5;7;3x;4x;" and the introducer.
+class CodeBuffer {
+public:
+    void Add(const char* code) {
+        while (*code) buf_[len_++] = *code++;
+    }
+    void AddColour(int base, int index) { // "3n;" or "4n;"
+        buf_[len_++] = static_cast<char>('0' + base / 10);
+        buf_[len_++] = static_cast<char>('0' + index);
+        buf_[len_++] = ';';
+    }
+    bool Empty() const { return len_ == kIntro; }
+    // ESC ESC [ codes, with the last ";" turned into "m".
+    void AppendTo(OutputBuffer& out) {
+        buf_[len_ - 1] = 'm';
+        out.Append(buf_, len_);
+    }
+
+private:
+    static constexpr int kIntro = 3;
+    char buf_[32] = {'\x1b', '\x1b', '['};
+    int len_ = kIntro;
+};
 
 // Edge repair of one row: where the rectangle cuts a double-byte character.
 // One walk answers both questions.
@@ -66,40 +119,38 @@ void RepairEdges(const std::uint8_t* row, int width, int& start, int& end, bool&
 }
 
 // The SGR (and font) sequences that move the terminal from `prev` to `cur`.
-void AppendChange(std::string& out, CellAttr& prev, const CellAttr& cur, bool firstCodeOfRow,
+void AppendChange(OutputBuffer& out, CellAttr& prev, const CellAttr& cur, bool firstCodeOfRow,
                   bool forceReset, const AnsiOutputOptions& options) {
     if (options.outputLightEsc && firstCodeOfRow) prev.bold = cur.bold ? 0 : 1;
     bool reset = forceReset || (prev.bold && !cur.bold) || (prev.underline && !cur.underline) ||
                  (prev.blink && !cur.blink) || (prev.reverse && !cur.reverse);
-    std::string codes;
+    CodeBuffer codes;
     if (reset) {
-        codes = "0;";
-        if (cur.bold) codes += "1;";
-        if (cur.underline) codes += "4;";
-        if (cur.blink) codes += "5;";
-        if (cur.reverse) codes += "7;";
-        if (cur.foreground != 7) AppendCode(codes, 30 + cur.foreground);
-        if (cur.background != 0) AppendCode(codes, 40 + cur.background);
+        codes.Add("0;");
+        if (cur.bold) codes.Add("1;");
+        if (cur.underline) codes.Add("4;");
+        if (cur.blink) codes.Add("5;");
+        if (cur.reverse) codes.Add("7;");
+        if (cur.foreground != 7) codes.AddColour(30, cur.foreground);
+        if (cur.background != 0) codes.AddColour(40, cur.background);
     } else {
-        if (cur.bold && !prev.bold) codes += "1;";
-        if (cur.underline && !prev.underline) codes += "4;";
-        if (cur.blink && !prev.blink) codes += "5;";
-        if (cur.reverse && !prev.reverse) codes += "7;";
-        if (cur.foreground != prev.foreground) AppendCode(codes, 30 + cur.foreground);
-        if (cur.background != prev.background) AppendCode(codes, 40 + cur.background);
+        if (cur.bold && !prev.bold) codes.Add("1;");
+        if (cur.underline && !prev.underline) codes.Add("4;");
+        if (cur.blink && !prev.blink) codes.Add("5;");
+        if (cur.reverse && !prev.reverse) codes.Add("7;");
+        if (cur.foreground != prev.foreground) codes.AddColour(30, cur.foreground);
+        if (cur.background != prev.background) codes.AddColour(40, cur.background);
     }
-    if (!codes.empty()) {
-        codes.back() = 'm';
-        out += "\033\033[";
-        out += codes;
-    }
+    if (!codes.Empty()) codes.AppendTo(out);
     // A reset brings the reader's font back to 1, so after one the font must be
     // stated again unless it is 1.
     int fontBefore = reset ? 1 : prev.font;
     if (cur.font != fontBefore) {
-        out += "\033\033[";
-        if (cur.font != 0) AppendNumber(out, cur.font);
-        out += 'I';
+        const char font[5] = {'\x1b', '\x1b', '[', static_cast<char>('0' + cur.font), 'I'};
+        if (cur.font != 0)
+            out.Append(font, 5);
+        else
+            out.Append("\x1b\x1b[I", 4);
     }
 }
 
@@ -107,7 +158,7 @@ void AppendChange(std::string& out, CellAttr& prev, const CellAttr& cur, bool fi
 
 std::string WriteAnsi(const CAnsiPage& page, int left, int top, int right, int bottom,
                       bool padRows, const AnsiOutputOptions& options) {
-    std::string out;
+    OutputBuffer out;
     const int width = page.Width();
     const CellAttr resetAttr = CellAttr::Reset(options.defaultHighlight);
     left = std::max(left, 0);
@@ -115,32 +166,42 @@ std::string WriteAnsi(const CAnsiPage& page, int left, int top, int right, int b
     right = std::min(right, width - 1);
     const int lastRow = std::min(bottom, page.Height() - 1);
     if (width > 0 && lastRow >= top)
-        out.reserve(static_cast<std::size_t>(right - left + 8) * (lastRow - top + 1) * 2);
+        out.Reserve(static_cast<std::size_t>(right - left + 8) * (lastRow - top + 1) * 4);
 
     CellAttr prev = resetAttr;
+    packed::Attr prevLook = CAnsiPage::PackValid(prev); // `prev` in packed form
     std::size_t lastNonEmptyEnd = 0;
     for (int y = top; y <= lastRow; ++y) {
-        const std::size_t rowStart = out.size();
+        const std::size_t rowStart = out.Size();
         int start = left;
         int end = right;
         const std::uint8_t* text = page.TextRow(y);
         const CAnsiPage::PackedAttr* attrs = page.AttrRow(y);
         bool leadingSpace = false;
         if (start <= end) RepairEdges(text, width, start, end, leadingSpace);
-        if (leadingSpace) out.push_back(' ');
+        if (leadingSpace) out.Append(" ", 1);
 
         int run = start;
         bool firstCodeOfRow = true;
         for (int i = start; i <= end; ++i) {
-            CellAttr cur = CAnsiPage::Unpack(attrs[i]);
-            cur.inverted = 0; // display only, never written
-            if (options.convertReverse && cur.reverse) {
-                std::swap(cur.foreground, cur.background);
-                cur.reverse = 0;
-                cur.bold = 0;
+            // Fast path on the packed form: most cells look like the one before.
+            packed::Attr look = attrs[i] & ~packed::kInverted; // display only, never written
+            if (options.convertReverse && (look & packed::kReverse)) look = ConvertReverse(look);
+            const bool atRowStart = i == start && !options.crossLineEsc && text[i] != ' ';
+            if (!atRowStart) {
+                if (text[i] == ' ') {
+                    // Only the background (and underline) of a blank shows.
+                    if (((look ^ prevLook) & packed::kUnderline) == 0 &&
+                        EffectiveBackground(look) == EffectiveBackground(prevLook))
+                        continue;
+                } else if (look == prevLook) {
+                    continue;
+                }
             }
+
+            CellAttr cur = CAnsiPage::Unpack(look);
             bool forceReset = false;
-            if (i == start && !options.crossLineEsc && text[i] != ' ') {
+            if (atRowStart) {
                 // The row is written as if the terminal reset at its start. A
                 // reader that carries the state over would keep any field that
                 // the carried state has and the default lacks, unless the codes
@@ -149,8 +210,10 @@ std::string WriteAnsi(const CAnsiPage& page, int left, int top, int right, int b
                 prev = resetAttr;
             }
             if (text[i] == ' ' && prev.underline == cur.underline) {
-                // Only the background of a blank shows.
-                if (BackgroundColour(cur) == BackgroundColour(prev)) continue;
+                if (BackgroundColour(cur) == BackgroundColour(prev)) {
+                    prevLook = CAnsiPage::PackValid(prev);
+                    continue;
+                }
                 int effective = cur.EffectiveBackground();
                 cur = prev;
                 if (prev.reverse)
@@ -158,12 +221,16 @@ std::string WriteAnsi(const CAnsiPage& page, int left, int top, int right, int b
                 else
                     cur.background = effective;
             }
-            if (!forceReset && SameLook(cur, prev)) continue;
-            out.append(reinterpret_cast<const char*>(text + run), i - run);
+            if (!forceReset && SameLook(cur, prev)) {
+                prevLook = CAnsiPage::PackValid(prev);
+                continue;
+            }
+            out.Append(text + run, i - run);
             AppendChange(out, prev, cur, firstCodeOfRow, forceReset, options);
             firstCodeOfRow = false;
             run = i;
             prev = cur;
+            prevLook = CAnsiPage::PackValid(prev);
         }
 
         // Blanks on black at the row end are not written; an underlined blank shows, so it stays.
@@ -174,18 +241,18 @@ std::string WriteAnsi(const CAnsiPage& page, int left, int top, int right, int b
             if (BackgroundColour(a) != kPalette[0] || a.underline) break;
             --tail;
         }
-        if (tail >= run) out.append(reinterpret_cast<const char*>(text + run), tail - run + 1);
-        if (out.size() > rowStart) lastNonEmptyEnd = out.size();
-        out += "\r\n";
+        if (tail >= run) out.Append(text + run, tail - run + 1);
+        if (out.Size() > rowStart) lastNonEmptyEnd = out.Size();
+        out.Append("\r\n", 2);
     }
 
     if (padRows) {
-        for (int y = std::max(lastRow + 1, top); y <= bottom; ++y) out += "\r\n";
+        for (int y = std::max(lastRow + 1, top); y <= bottom; ++y) out.Append("\r\n", 2);
     } else {
-        out.resize(lastNonEmptyEnd);
+        out.Truncate(lastNonEmptyEnd);
     }
-    out += "\033\033[m";
-    return out;
+    out.Append("\x1b\x1b[m", 4);
+    return out.Take();
 }
 
 std::string WritePlainText(const CAnsiPage& page, int left, int top, int right, int bottom) {
