@@ -12,15 +12,17 @@
 
 namespace {
 
-// A page of 512 columns with a colour change on most cells and some Chinese text.
+// A page with a colour change on most cells (three in five) and some Chinese text.
 void FillColourful(CAnsiPage& page, unsigned seed) {
     std::mt19937 rng(seed);
+    CellAttr a;
     for (int y = 0; y < page.Height(); ++y) {
         for (int x = 0; x < page.Width(); ++x) {
-            CellAttr a;
-            a.foreground = static_cast<int>(rng() % 8);
-            a.background = static_cast<int>(rng() % 8);
-            a.bold = static_cast<int>(rng() % 2);
+            if (rng() % 5 < 3) {
+                a.foreground = static_cast<int>(rng() % 8);
+                a.background = static_cast<int>(rng() % 8);
+                a.bold = static_cast<int>(rng() % 2);
+            }
             std::uint8_t b = static_cast<std::uint8_t>('A' + rng() % 26);
             if (x + 1 < page.Width() && rng() % 4 == 0) {
                 page.SetCell(x, y, 0xD6, a);

@@ -20,7 +20,7 @@ constexpr std::uint8_t kEsc = 0x1B;
 struct EscapeBodyTable {
     bool body[256] = {};
     constexpr EscapeBodyTable() {
-        body[kEsc] = body[';'] = body['['] = true;
+        body[kEsc] = body[int{';'}] = body[int{'['}] = true;
         for (int c = '0'; c <= '9'; ++c) body[c] = true;
     }
 };
