@@ -1,0 +1,29 @@
+// Batch use without a window:
+//   Slimcode --optimise IN [-o OUT]
+//   Slimcode --html IN [-o OUT] [--font-size N]
+// IN may be "-" for standard input; without -o the result goes to standard output.
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace slim {
+
+enum CliStatus : int {
+    kCliOk = 0,
+    kCliUsage = 1,      // bad arguments
+    kCliCannotRead = 2, // "不能读取文件"
+    kCliCannotSave = 3, // "不能保存文件"
+};
+
+// True when the arguments ask for a batch mode (or for its help), so main()
+// can decide before any QApplication exists.
+bool IsCliInvocation(const std::vector<std::string>& args);
+
+// args excludes the program name. Messages go to `err` in UTF-8.
+int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+           std::ostream& err);
+
+} // namespace slim

@@ -1,0 +1,120 @@
+#include "EscapeOptimiser.h"
+#include "HtmlConverter.h"
+#include "OptimiserCli.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out, err;
+};
+
+CliRun Cli(std::vector<std::string> args, const std::string& input = "") {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = slim::RunCli(args, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+class CliFiles : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/slimcliXXXXXX";
+        dir_ = mkdtemp(tmpl);
+    }
+    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+    std::string Write(const std::string& name, const std::string& bytes) {
+        const std::string path = dir_ + "/" + name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    static std::string Read(const std::string& path) {
+        std::ifstream f(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+    std::string dir_;
+};
+
+const std::string kArt = "\x1b[0;1;31m\xa8\x80\xa8\x80   \r\n\x1b[0;1;37;40m  \r\n";
+
+TEST_F(CliFiles, OptimiseWritesDoubledResultAndReportsLengths) {
+    const std::string in = Write("a.ans", kArt + std::string(1, '\0') + "ignored");
+    const std::string outPath = dir_ + "/b.ans";
+    const CliRun r = Cli({"--optimise", in, "-o", outPath});
+    EXPECT_EQ(r.status, slim::kCliOk);
+    std::string expected = kArt;
+    slim::OptimiseText(expected);
+    EXPECT_EQ(Read(outPath), expected);
+    EXPECT_LT(expected.size(), kArt.size());
+    EXPECT_EQ(r.err, "优化前总长度: " + std::to_string(kArt.size()) +
+                         "\n优化后总长度: " + std::to_string(expected.size()) + "\n");
+    EXPECT_EQ(r.out, "");
+}
+
+TEST_F(CliFiles, HtmlOfTheTextAsLoaded) {
+    const std::string in = Write("a.ans", kArt);
+    const CliRun r = Cli({"--html", in, "--font-size", "24"});
+    EXPECT_EQ(r.status, slim::kCliOk);
+    EXPECT_EQ(r.out, slim::ConvertToHtml(kArt, 24));
+}
+
+TEST(Cli, StandardInput) {
+    const CliRun opt = Cli({"--optimise", "-"}, kArt);
+    std::string expected = kArt;
+    slim::OptimiseText(expected);
+    EXPECT_EQ(opt.status, 0);
+    EXPECT_EQ(opt.out, expected);
+    const CliRun html = Cli({"--html", "-"}, std::string("A\0B", 3));
+    EXPECT_EQ(html.out, slim::ConvertToHtml("A", 18)) << "cut at the first zero byte";
+}
+
+TEST_F(CliFiles, Failures) {
+    struct Row {
+        std::vector<std::string> args;
+        int status;
+        const char* err;
+    } rows[] = {
+        {{"--optimise", dir_ + "/missing.ans"}, slim::kCliCannotRead, "不能读取文件\n"},
+        {{"--html", dir_}, slim::kCliCannotRead, "不能读取文件\n"}, // a folder
+        {{"--optimise", Write("x.ans", "A"), "-o", dir_ + "/no/such/dir/out"},
+         slim::kCliCannotSave,
+         "不能保存文件\n"},
+    };
+    for (const Row& r : rows) {
+        const CliRun run = Cli(r.args);
+        EXPECT_EQ(run.status, r.status) << r.args[1];
+        EXPECT_NE(run.err.find(r.err), std::string::npos) << run.err;
+    }
+}
+
+TEST(Cli, BadArguments) {
+    const std::vector<std::vector<std::string>> rows = {
+        {},
+        {"--optimise"},
+        {"--html", "a", "--font-size", "0"},
+        {"--html", "a", "--font-size", "x"},
+        {"--optimise", "a", "--html", "b"},
+        {"--optimise", "a", "--bogus"},
+        {"--optimise", "a", "-o"},
+        {"--optimise", "a", "--font-size", "20"},
+    };
+    for (const auto& args : rows)
+        EXPECT_EQ(Cli(args).status, slim::kCliUsage);
+    EXPECT_EQ(Cli({"--help"}).status, slim::kCliOk);
+}
+
+TEST(Cli, WhichArgumentsMeanBatch) {
+    EXPECT_TRUE(slim::IsCliInvocation({"--optimise", "a"}));
+    EXPECT_TRUE(slim::IsCliInvocation({"--html", "a"}));
+    EXPECT_FALSE(slim::IsCliInvocation({}));
+    EXPECT_FALSE(slim::IsCliInvocation({"picture.ans"}));
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+#include "HtmlConverter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+#define E "\x1b["
+
+// 宋体 in GBK.
+const std::string kHead =
+    "<html>\r\n<meta http-equiv='Content-Type' content='text/html; charset=gb2312'>\r\n"
+    "<style>\r\nbody {background-color:#000000; font-size:18px; font-family:\xcb\xce\xcc\xe5; "
+    "line-height=18px}\r\n";
+const std::string kBodyStart = "</style>\r\n<body text=white><pre>\r\n";
+const std::string kEnd = "</body></html>";
+
+std::string Page(const std::string& classes, const std::string& body,
+                 const std::string& script = "") {
+    return kHead + classes + kBodyStart + body + "</pre>\r\n" + script + kEnd;
+}
+
+std::string Script(const std::string& show, const std::string& hide) {
+    return "<SCRIPT>\r\nfunction show() {\r\n" + show +
+           "\tsetTimeout('hide()',800);\r\n}\r\nfunction hide() {\r\n" + hide +
+           "\tsetTimeout('show()',800);\r\n}\r\n\r\nshow();\r\n</SCRIPT>\r\n";
+}
+
+const std::string kFt101 = ".ft101 {color:#ff0000; background-color:#000000}\r\n";
+const std::string kFt701 = ".ft701 {color:#ffffff; background-color:#000000}\r\n";
+const std::string kFt700 = ".ft700 {color:#c0c0c0; background-color:#000000}\r\n";
+
+struct HtmlCase {
+    const char* name;
+    std::string text;
+    std::string page;
+};
+
+const HtmlCase kCases[] = {
+    {"EmptyText", "", Page("", "")},
+    {"PlainTextNeedsNoTag", "abc\r\n", Page("", "abc\r\n")},
+    {"BrightRed", E "1;31mA", Page(kFt101, "<font class=ft101>A</font>")},
+    {"SameStateWritesNoSecondTag", E "1;31mA" E "31mB",
+     Page(kFt101, "<font class=ft101>AB</font>")},
+    {"BackToBrightWhite", E "31mA" E "37mB",
+     Page(kFt101 + kFt701, "<font class=ft101>A</font><font class=ft701>B</font>")},
+    {"ClassIsDefinedOnce", E "31mA" E "32mB" E "31mC",
+     Page(kFt101 + ".ft201 {color:#00ff00; background-color:#000000}\r\n",
+          "<font class=ft101>A</font><font class=ft201>B</font><font class=ft101>C</font>")},
+    {"BlinkKeepsBrightFromStart", E "5;33;44mX",
+     Page("", "<font color=#ffff00 id=id00000 style=\"background-color: #000080\">X</font>",
+          Script("\tid00000.color = '#ffff00';\r\n", "\tid00000.color = '#000080';\r\n"))},
+    {"BlinkTagsAreNumbered", E "5mA" E "0;5;32mB",
+     Page("",
+          "<font color=#ffffff id=id00000 style=\"background-color: #000000\">A</font>"
+          "<font color=#008000 id=id00001 style=\"background-color: #000000\">B</font>",
+          Script("\tid00000.color = '#ffffff';\r\n\tid00001.color = '#008000';\r\n",
+                 "\tid00000.color = '#000000';\r\n\tid00001.color = '#000000';\r\n"))},
+    {"EmptySgrIsZero", E "mA", Page(kFt700, "<font class=ft700>A</font>")},
+    {"ZeroIsDarkWhite", E "0mA", Page(kFt700, "<font class=ft700>A</font>")},
+    {"OtherSequencesLeaveNoTrace", "A" E "2JB" E "5CC", Page("", "ABC")},
+    {"DoubleEscapeWorksLikeSingle", "\x1b\x1b[1;31mA", Page(kFt101, "<font class=ft101>A</font>")},
+    {"UnderlineIsNotShown", E "4mA", Page("", "A")},
+    {"LoneEscapesAreDropped",
+     "A\x1b"
+     "B\x1b",
+     Page("", "AB")},
+    {"UnterminatedSequenceIsSwallowed", "A" E "1;31", Page("", "A")},
+    {"Entities", "<a href=\"x\">&'", Page("", "&lt;a href=\"x\"&gt;&amp;'")},
+    {"GbkBytesPassThrough", "\xd6\xd0\xa8\x80", Page("", "\xd6\xd0\xa8\x80")},
+};
+
+class Converter : public ::testing::TestWithParam<HtmlCase> {};
+
+TEST_P(Converter, WritesExpectedPage) {
+    EXPECT_EQ(slim::ConvertToHtml(GetParam().text, 18), GetParam().page);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, Converter, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Converter, FontSizeGoesIntoBothPlaces) {
+    const std::string html = slim::ConvertToHtml("", 24);
+    EXPECT_NE(html.find("font-size:24px"), std::string::npos);
+    EXPECT_NE(html.find("line-height=24px"), std::string::npos);
+}
+
+TEST(Converter, EveryColourUsesThePalette) {
+    // Dark foreground when intensity is 0; the background is always dark.
+    const std::string html = slim::ConvertToHtml(E "0;36;45mA" E "1mB", 18);
+    EXPECT_NE(html.find(".ft650 {color:#008080; background-color:#800080}"), std::string::npos);
+    EXPECT_NE(html.find(".ft651 {color:#00ffff; background-color:#800080}"), std::string::npos);
+}
+
+} // namespace
