@@ -1,0 +1,429 @@
+#include "document/CellscribeDoc.h"
+
+#include <algorithm>
+
+#include "document/DocumentFile.h"
+#include "page/AnsiReader.h"
+#include "page/UndoLog.h"
+#include "textfile/TextFile.h"
+
+namespace {
+
+int ClampInt(int v, int lo, int hi) { return std::max(lo, std::min(v, hi)); }
+
+} // namespace
+
+CCellscribeDoc::CCellscribeDoc() {
+    NewDocument(DocumentOptions());
+}
+
+CCellscribeDoc::~CCellscribeDoc() = default;
+
+void CCellscribeDoc::AddObserver(IDocumentObserver* observer) {
+    if (observer && std::find(observers_.begin(), observers_.end(), observer) == observers_.end())
+        observers_.push_back(observer);
+}
+
+void CCellscribeDoc::RemoveObserver(IDocumentObserver* observer) {
+    observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
+}
+
+template <typename F> void CCellscribeDoc::Notify(F f) {
+    // A listener may remove itself while being told.
+    std::vector<IDocumentObserver*> copy = observers_;
+    for (IDocumentObserver* o : copy) f(*o);
+}
+
+void CCellscribeDoc::SetCaretHost(ICaretHost* host) {
+    caretHost_ = host;
+    for (auto& page : pages_) page->UndoLog().SetCaretHost(host);
+}
+
+bool CCellscribeDoc::FitsMemoryBound(std::size_t frames, int width, int height) {
+    if (width <= 0 || height <= 0) return true;
+    std::size_t perFrame = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    return frames <= kMaxDocumentCells / perFrame;
+}
+
+std::unique_ptr<CAnsiPage> CCellscribeDoc::NewPage() const {
+    auto page = std::make_unique<CAnsiPage>();
+    page->Resize(pageWidth_, pageHeight_, CellAttr::Reset(defaultHighlight_));
+    page->UndoLog().SetCaretHost(caretHost_);
+    return page;
+}
+
+void CCellscribeDoc::SetPageSize(int width, int height) {
+    pageWidth_ = ClampInt(width, 1, kMaxPageWidth);
+    pageHeight_ = ClampInt(height, 1, kMaxPageHeight);
+}
+
+void CCellscribeDoc::CreatePages(int frameCount, int width, int height, int defaultHighlight) {
+    defaultHighlight_ = defaultHighlight ? 1 : 0;
+    SetPageSize(width, height);
+    frameCount = ClampInt(frameCount, 1, kMaxFrameCount);
+    pages_.clear();
+    pages_.reserve(frameCount);
+    for (int i = 0; i < frameCount; ++i) pages_.push_back(NewPage());
+    frameHistory_.assign(1, 0);
+    historyPos_ = 0;
+    currentFrame_ = 0;
+    PointAtCurrentPage();
+    Notify([](IDocumentObserver& o) { o.OnFramesReloaded(); });
+    SelectCurrentOnly();
+}
+
+void CCellscribeDoc::PointAtCurrentPage() {
+    CAnsiPage& page = CurrentPage();
+    if (caretHost_) {
+        caretHost_->SetCaretPosition(page.caretX, page.caretY);
+        caretHost_->UpdateCaret();
+    }
+    int index = currentFrame_;
+    Notify([index](IDocumentObserver& o) { o.OnFrameShown(index); });
+}
+
+void CCellscribeDoc::SelectCurrentOnly() {
+    int index = currentFrame_;
+    Notify([index](IDocumentObserver& o) { o.OnSelectOnly(index); });
+}
+
+void CCellscribeDoc::NewDocument(const DocumentOptions& options) {
+    int oldWidth = pageWidth_, oldHeight = pageHeight_;
+    bool hadPages = !pages_.empty();
+    author.clear();
+    keywords.clear();
+    comment.clear();
+    path_.clear();
+    modified_ = false;
+    openTruncated_ = false;
+    CreatePages(1, options.pageWidth, options.pageHeight, options.defaultHighlight);
+    if (hadPages && (oldWidth != pageWidth_ || oldHeight != pageHeight_))
+        Notify([](IDocumentObserver& o) { o.OnPageSizeChanged(); });
+    Notify([](IDocumentObserver& o) { o.OnDocumentStateChanged(); });
+}
+
+void CCellscribeDoc::SwitchToFrame(int index, bool addToHistory, bool syncCaret) {
+    index = ClampInt(index, 0, FrameCount() - 1);
+    if (syncCaret && caretHost_ && currentFrame_ >= 0 && currentFrame_ < FrameCount()) {
+        CAnsiPage& leaving = CurrentPage();
+        leaving.caretX = ClampInt(caretHost_->CaretX(), 0, leaving.Width() - 1);
+        leaving.caretY = ClampInt(caretHost_->CaretY(), 0, leaving.Height() - 1);
+    }
+    Notify([index](IDocumentObserver& o) { o.OnEnsureVisible(index); });
+    const int previous = currentFrame_;
+    currentFrame_ = index;
+    PointAtCurrentPage();
+    if (index == previous || !addToHistory) return;
+    frameHistory_.resize(std::min<std::size_t>(frameHistory_.size(), historyPos_ + 1));
+    frameHistory_.push_back(index);
+    historyPos_ = static_cast<int>(frameHistory_.size()) - 1;
+}
+
+bool CCellscribeDoc::ResizeAll(int width, int height) {
+    width = ClampInt(width, 1, kMaxPageWidth);
+    height = ClampInt(height, 1, kMaxPageHeight);
+    if (!FitsMemoryBound(pages_.size(), width, height)) return false;
+    SetModifiedFlag(true);
+    if (caretHost_) {
+        caretHost_->SetCaretPosition(std::min(caretHost_->CaretX(), width - 1),
+                                     std::min(caretHost_->CaretY(), height - 1));
+    }
+    const CellAttr fill = CellAttr::Reset(defaultHighlight_);
+    for (auto& page : pages_) page->Resize(width, height, fill);
+    SetPageSize(width, height);
+    SwitchToFrame(currentFrame_, true, true);
+    Notify([](IDocumentObserver& o) { o.OnPageSizeChanged(); });
+    Notify([](IDocumentObserver& o) { o.OnFramesReloaded(); });
+    return true;
+}
+
+bool CCellscribeDoc::InsertFrames(int count, bool after, bool copyContent) {
+    if (count < 1 || count > kMaxInsertCount) return false;
+    if (pages_.size() + count > static_cast<std::size_t>(kMaxFrameCount) ||
+        !FitsMemoryBound(pages_.size() + count, pageWidth_, pageHeight_))
+        return false;
+    std::vector<std::unique_ptr<CAnsiPage>> block;
+    block.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        auto page = std::make_unique<CAnsiPage>();
+        page->UndoLog().SetCaretHost(caretHost_);
+        if (copyContent)
+            page->CopyFrom(CurrentPage());
+        else
+            page->Resize(pageWidth_, pageHeight_, CellAttr::Reset(defaultHighlight_));
+        block.push_back(std::move(page));
+    }
+    const int at = currentFrame_ + (after ? 1 : 0);
+    pages_.insert(pages_.begin() + at, std::make_move_iterator(block.begin()),
+                  std::make_move_iterator(block.end()));
+    if (!after) currentFrame_ += count;
+    SetModifiedFlag(true);
+    Notify([](IDocumentObserver& o) { o.OnFramesReloaded(); });
+    SwitchToFrame(currentFrame_, true, true);
+    SelectCurrentOnly();
+    return true;
+}
+
+bool CCellscribeDoc::DuplicateFrame() {
+    if (pages_.size() + 1 > static_cast<std::size_t>(kMaxFrameCount) ||
+        !FitsMemoryBound(pages_.size() + 1, pageWidth_, pageHeight_))
+        return false;
+    auto page = std::make_unique<CAnsiPage>();
+    page->UndoLog().SetCaretHost(caretHost_);
+    page->CopyFrom(CurrentPage());
+    pages_.insert(pages_.begin() + currentFrame_ + 1, std::move(page));
+    SetModifiedFlag(true);
+    Notify([](IDocumentObserver& o) { o.OnFramesReloaded(); });
+    SelectCurrentOnly();
+    return true;
+}
+
+bool CCellscribeDoc::CopyFromPreviousFrame() {
+    if (!CanGoPrevious()) return false;
+    CurrentPage().CopyFrom(*pages_[currentFrame_ - 1]);
+    SetModifiedFlag(true);
+    SwitchToFrame(currentFrame_, true, true);
+    Notify([](IDocumentObserver& o) { o.OnContentChanged(); });
+    return true;
+}
+
+bool CCellscribeDoc::CopyFromNextFrame() {
+    if (!CanGoNext()) return false;
+    CurrentPage().CopyFrom(*pages_[currentFrame_ + 1]);
+    SetModifiedFlag(true);
+    SwitchToFrame(currentFrame_, true, true);
+    Notify([](IDocumentObserver& o) { o.OnContentChanged(); });
+    return true;
+}
+
+bool CCellscribeDoc::DeleteFrames(std::vector<int> selected) {
+    std::sort(selected.begin(), selected.end());
+    selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
+    selected.erase(std::remove_if(selected.begin(), selected.end(),
+                                  [this](int i) { return i < 0 || i >= FrameCount(); }),
+                   selected.end());
+    // A document always keeps one frame: deleting every frame is refused.
+    if (selected.empty() || selected.size() >= pages_.size()) return false;
+    const int remaining = FrameCount() - static_cast<int>(selected.size());
+    currentFrame_ = std::min(currentFrame_, remaining - 1);
+    for (auto it = selected.rbegin(); it != selected.rend(); ++it) pages_.erase(pages_.begin() + *it);
+    SetModifiedFlag(true);
+    SwitchToFrame(currentFrame_, true, false);
+    Notify([](IDocumentObserver& o) { o.OnFramesReloaded(); });
+    SelectCurrentOnly();
+    return true;
+}
+
+bool CCellscribeDoc::FirstFrame() {
+    if (!CanGoPrevious()) return false;
+    SwitchToFrame(0, true, true);
+    SelectCurrentOnly();
+    return true;
+}
+
+bool CCellscribeDoc::PreviousFrame() {
+    if (!CanGoPrevious()) return false;
+    SwitchToFrame(currentFrame_ - 1, true, true);
+    SelectCurrentOnly();
+    return true;
+}
+
+bool CCellscribeDoc::NextFrame() {
+    if (!CanGoNext()) return false;
+    SwitchToFrame(currentFrame_ + 1, true, true);
+    SelectCurrentOnly();
+    return true;
+}
+
+bool CCellscribeDoc::LastFrame() {
+    if (!CanGoNext()) return false;
+    SwitchToFrame(FrameCount() - 1, true, true);
+    SelectCurrentOnly();
+    return true;
+}
+
+bool CCellscribeDoc::HistoryBack() {
+    bool moved = false;
+    while (historyPos_ > 0) {
+        --historyPos_;
+        int entry = frameHistory_[historyPos_];
+        if (entry >= 0 && entry < FrameCount()) {
+            SwitchToFrame(entry, false, true);
+            moved = true;
+            break;
+        }
+        // A frame deleted since the visit: the entry goes, the search goes on.
+        frameHistory_.erase(frameHistory_.begin() + historyPos_);
+    }
+    if (frameHistory_.empty()) {
+        frameHistory_.assign(1, currentFrame_);
+        historyPos_ = 0;
+    }
+    if (moved) SelectCurrentOnly();
+    return moved;
+}
+
+bool CCellscribeDoc::HistoryForward() {
+    bool moved = false;
+    while (historyPos_ < static_cast<int>(frameHistory_.size()) - 1) {
+        int entry = frameHistory_[historyPos_ + 1];
+        if (entry >= 0 && entry < FrameCount()) {
+            ++historyPos_;
+            SwitchToFrame(entry, false, true);
+            moved = true;
+            break;
+        }
+        frameHistory_.erase(frameHistory_.begin() + historyPos_ + 1);
+    }
+    if (moved) SelectCurrentOnly();
+    return moved;
+}
+
+void CCellscribeDoc::SetTimings(const std::vector<int>& selected, int timing) {
+    timing = ClampInt(timing, 0, kMaxTiming);
+    bool changed = false;
+    for (int i : selected) {
+        if (i < 0 || i >= FrameCount() || pages_[i]->timing == timing) continue;
+        pages_[i]->timing = timing;
+        changed = true;
+    }
+    if (!changed) return;
+    SetModifiedFlag(true);
+    Notify([](IDocumentObserver& o) { o.OnTimingsChanged(); });
+}
+
+bool CCellscribeDoc::ApplyProperties(const std::string& newAuthor, const std::string& newKeywords,
+                                     const std::string& newComment, int width, int height) {
+    if (newAuthor != author) {
+        author = newAuthor;
+        SetModifiedFlag(true);
+    }
+    if (newKeywords != keywords) {
+        keywords = newKeywords;
+        SetModifiedFlag(true);
+    }
+    if (newComment != comment) {
+        comment = newComment;
+        SetModifiedFlag(true);
+    }
+    if (width != pageWidth_ || height != pageHeight_) return ResizeAll(width, height);
+    return true;
+}
+
+void CCellscribeDoc::NotifyContentChanged() {
+    SetModifiedFlag(true);
+    Notify([](IDocumentObserver& o) { o.OnContentChanged(); });
+}
+
+bool CCellscribeDoc::IsModified() const {
+    if (modified_) return true;
+    for (const auto& page : pages_)
+        if (page->IsModified()) return true;
+    return false;
+}
+
+void CCellscribeDoc::SetModifiedFlag(bool modified) {
+    if (modified_ == modified) return;
+    modified_ = modified;
+    Notify([](IDocumentObserver& o) { o.OnDocumentStateChanged(); });
+}
+
+std::string CCellscribeDoc::FileTitle() const {
+    std::size_t slash = path_.find_last_of('/');
+    return slash == std::string::npos ? path_ : path_.substr(slash + 1);
+}
+
+std::string CCellscribeDoc::SaveToBytes(const AnsiOutputOptions& output) const {
+    return WriteDocumentFile(pages_, pageWidth_, pageHeight_, author, keywords, comment, output);
+}
+
+bool CCellscribeDoc::Save(const std::string& path, const AnsiOutputOptions& output,
+                          std::string* error) {
+    if (!textfile::WriteFileAtomic(path, SaveToBytes(output))) {
+        if (error) *error = "error when save document";
+        return false;
+    }
+    for (auto& page : pages_) page->MarkSaved(false);
+    path_ = path;
+    modified_ = true; // so the change below is announced once
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CCellscribeDoc::Open(const std::string& path, const DocumentOptions& options,
+                          std::string* error) {
+    std::string bytes;
+    textfile::ReadStatus status =
+        textfile::ReadFileBytes(path, bytes, textfile::kMaxTextFileBytes);
+    if (status != textfile::ReadStatus::Ok) {
+        openTruncated_ = false;
+        if (error)
+            *error = status == textfile::ReadStatus::Missing ? "cannot open " + path
+                                                             : "cannot read " + path;
+        return false;
+    }
+    if (!OpenFromBytes(bytes, options, error)) return false;
+    path_ = path;
+    Notify([](IDocumentObserver& o) { o.OnDocumentStateChanged(); });
+    return true;
+}
+
+bool CCellscribeDoc::OpenAnsiText(std::string_view bytes, const DocumentOptions& options) {
+    const std::string text = textfile::DecodeText(bytes);
+    int width = options.pageWidth;
+    int height = options.pageHeight;
+    if (options.autoSizeNotCe3Doc) {
+        AnsiExtent extent = MeasureAnsi(text);
+        // Empty text measures no lines; the page keeps the option size then.
+        if (extent.rows > 0 && extent.columns > 0) {
+            width = extent.columns;
+            height = extent.rows;
+        }
+    }
+    CreatePages(1, width, height, options.defaultHighlight);
+    ReadAnsi(CurrentPage(), 0, 0, text, false, kPasteAll, defaultHighlight_);
+    return true;
+}
+
+bool CCellscribeDoc::OpenFromBytes(std::string_view bytes, const DocumentOptions& options,
+                                   std::string* error) {
+    openTruncated_ = false;
+    const int oldWidth = pageWidth_, oldHeight = pageHeight_;
+    DocumentOptions defaults = options;
+    defaults.pageWidth = ClampInt(options.pageWidth, 1, kMaxPageWidth);
+    defaults.pageHeight = ClampInt(options.pageHeight, 1, kMaxPageHeight);
+
+    DocumentHeader header;
+    std::size_t bodyStart = 0;
+    HeaderStatus status = ReadDocumentHeader(bytes, defaults, header, bodyStart, error);
+    if (status == HeaderStatus::Failed) return false; // the document is left as it was
+
+    author.clear();
+    keywords.clear();
+    comment.clear();
+    modified_ = false;
+    bool ok = true;
+    if (status == HeaderStatus::NotADocument) {
+        OpenAnsiText(bytes, defaults);
+    } else {
+        author = header.author;
+        keywords = header.keywords;
+        comment = header.comment;
+        CreatePages(header.pageCount, header.pageWidth, header.pageHeight,
+                    options.defaultHighlight);
+        for (int i = 0; i < FrameCount(); ++i) pages_[i]->timing = HeaderTiming(header, i);
+        int whole = ReadDocumentFrames(bytes, bodyStart, pageHeight_, defaultHighlight_, pages_);
+        if (whole < FrameCount()) {
+            openTruncated_ = true;
+            ok = false;
+            if (error)
+                *error = "the document ends inside frame " + std::to_string(whole + 1) + " of " +
+                         std::to_string(FrameCount()) + "; the frames read so far are kept";
+        }
+        PointAtCurrentPage();
+    }
+    if (oldWidth != pageWidth_ || oldHeight != pageHeight_)
+        Notify([](IDocumentObserver& o) { o.OnPageSizeChanged(); });
+    Notify([](IDocumentObserver& o) { o.OnDocumentStateChanged(); });
+    return ok;
+}

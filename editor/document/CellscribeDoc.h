@@ -1,0 +1,170 @@
+// The editor's document: the frames of an animation, their common page size,
+// the document properties and the current frame with its browsing history.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "page/AnsiOptions.h"
+#include "page/AnsiPage.h"
+#include "page/UndoLog.h"
+
+// What the Qt side (view, animation bar, frame) hears from the document.
+// Every method has an empty default so a listener takes only what it needs.
+class IDocumentObserver {
+public:
+    virtual ~IDocumentObserver() = default;
+    // The current frame changed or was re-pointed: the view takes the page's
+    // caret (already set through the caret host) and repaints.
+    virtual void OnFrameShown(int /*index*/) {}
+    // The page size changed: the view updates its scroll extent.
+    virtual void OnPageSizeChanged() {}
+    // Frames were added, removed or reordered: the animation bar reloads.
+    virtual void OnFramesReloaded() {}
+    // Navigation: the animation bar selects this frame alone and repaints.
+    virtual void OnSelectOnly(int /*index*/) {}
+    // The animation bar scrolls the frame into view.
+    virtual void OnEnsureVisible(int /*index*/) {}
+    // Frame timings changed: the animation bar repaints.
+    virtual void OnTimingsChanged() {}
+    // The modified flag or the path changed (title bar).
+    virtual void OnDocumentStateChanged() {}
+    // Cells of frames changed outside the view's own editing (replace over
+    // pages, copy from a neighbour): the view and the thumbnails repaint.
+    virtual void OnContentChanged() {}
+};
+
+// Option values the document reads when it creates or opens pages.
+struct DocumentOptions {
+    int pageWidth = 80;           // PageWidth
+    int pageHeight = 24;          // PageHeight
+    bool autoSizeNotCe3Doc = true; // AutoSizeNotCe3Doc
+    int defaultHighlight = 0;     // DefaultHighlight
+};
+
+class CCellscribeDoc {
+public:
+    static constexpr int kMaxPageWidth = 512;
+    static constexpr int kMaxPageHeight = 65535;
+    static constexpr int kMaxInsertCount = 512;
+    static constexpr int kMaxTiming = 50;
+    // Not a limit of the format: the most frames a document may have, so a
+    // corrupt header cannot make the reader create millions of pages.
+    static constexpr int kMaxFrameCount = 65535;
+    // The most cells all frames together may hold (3 bytes each in memory,
+    // about 400 MB). Opening, resizing and inserting refuse to go beyond.
+    static constexpr std::size_t kMaxDocumentCells = std::size_t(1) << 27;
+
+    CCellscribeDoc();
+    ~CCellscribeDoc();
+
+    void AddObserver(IDocumentObserver* observer);
+    void RemoveObserver(IDocumentObserver* observer);
+    // The view's caret; also handed to every page's undo log.
+    void SetCaretHost(ICaretHost* host);
+
+    // --- frames -----------------------------------------------------------
+    int FrameCount() const { return static_cast<int>(pages_.size()); }
+    int CurrentFrame() const { return currentFrame_; }
+    CAnsiPage& CurrentPage() { return *pages_[currentFrame_]; }
+    const CAnsiPage& CurrentPage() const { return *pages_[currentFrame_]; }
+    CAnsiPage& Page(int index) { return *pages_[index]; }
+    const CAnsiPage& Page(int index) const { return *pages_[index]; }
+    int PageWidth() const { return pageWidth_; }
+    int PageHeight() const { return pageHeight_; }
+    bool IsLeadCell(int row, int column) const { return CurrentPage().IsLeadCell(row, column); }
+
+    const std::vector<int>& FrameHistory() const { return frameHistory_; }
+    int HistoryPos() const { return historyPos_; }
+
+    // Empty new document of the option size with one frame.
+    void NewDocument(const DocumentOptions& options);
+    void SwitchToFrame(int index, bool addToHistory, bool syncCaret);
+    // False (nothing changes) when the frames would exceed kMaxDocumentCells.
+    // The size is clamped into 1..kMaxPageWidth x 1..kMaxPageHeight.
+    bool ResizeAll(int width, int height);
+    // True when `frames` frames of width x height stay within the cell bound.
+    static bool FitsMemoryBound(std::size_t frames, int width, int height);
+
+    // Animation menu commands; each returns false (and changes nothing) when
+    // its enabling rule says no.
+    bool InsertFrames(int count, bool after, bool copyContent);
+    bool DuplicateFrame();
+    bool CopyFromPreviousFrame();
+    bool CopyFromNextFrame();
+    // Deletes the given frames (animation bar selection); always keeps one frame.
+    bool DeleteFrames(std::vector<int> selected);
+    bool FirstFrame();
+    bool PreviousFrame();
+    bool NextFrame();
+    bool LastFrame();
+    bool HistoryBack();
+    bool HistoryForward();
+    bool CanDeleteFrames() const { return FrameCount() > 1; }
+    bool CanGoPrevious() const { return currentFrame_ > 0; }
+    bool CanGoNext() const { return currentFrame_ < FrameCount() - 1; }
+    bool CanHistoryBack() const { return historyPos_ > 0; }
+    bool CanHistoryForward() const {
+        return historyPos_ < static_cast<int>(frameHistory_.size()) - 1;
+    }
+    // Frame properties: timing (0..50) for every selected frame.
+    void SetTimings(const std::vector<int>& selected, int timing);
+
+    // --- properties ---------------------------------------------------------
+    std::string author, keywords, comment; // GBK bytes
+    // Document properties dialog: takes over what differs, resizes when needed.
+    // False when the new size was refused (the properties are taken over all the same).
+    bool ApplyProperties(const std::string& newAuthor, const std::string& newKeywords,
+                         const std::string& newComment, int width, int height);
+    // Replace and other edits made outside the undo log: marks the document
+    // modified and tells the observers to repaint.
+    void NotifyContentChanged();
+    int DefaultHighlight() const { return defaultHighlight_; }
+
+    // --- modified flag, path, title ----------------------------------------
+    bool IsModified() const;
+    void SetModifiedFlag(bool modified = true);
+    const std::string& Path() const { return path_; }
+    // The file name without its folder, or "" for an untitled document.
+    std::string FileTitle() const;
+
+    // --- files --------------------------------------------------------------
+    // Writes the document format atomically. On failure the old file stays
+    // whole, the document stays modified and `error` says why.
+    bool Save(const std::string& path, const AnsiOutputOptions& output, std::string* error);
+    // Opens a document file, or any other file as ANSI text into one frame.
+    bool Open(const std::string& path, const DocumentOptions& options, std::string* error);
+    // The same from bytes already in memory (the path stays as it was).
+    bool OpenFromBytes(std::string_view bytes, const DocumentOptions& options,
+                       std::string* error);
+    // The document file's bytes as Save writes them.
+    std::string SaveToBytes(const AnsiOutputOptions& output) const;
+    // After a failed open: the file ended inside the frames, and the document
+    // holds the frames (and part frame) read before the end.
+    bool OpenWasTruncated() const { return openTruncated_; }
+
+private:
+    void CreatePages(int frameCount, int width, int height, int defaultHighlight);
+    void PointAtCurrentPage();
+    void SetPageSize(int width, int height);
+    void SelectCurrentOnly();
+    std::unique_ptr<CAnsiPage> NewPage() const;
+    bool OpenAnsiText(std::string_view bytes, const DocumentOptions& options);
+    template <typename F> void Notify(F f);
+
+    std::vector<std::unique_ptr<CAnsiPage>> pages_;
+    std::vector<IDocumentObserver*> observers_;
+    ICaretHost* caretHost_ = nullptr;
+    int currentFrame_ = 0;
+    std::vector<int> frameHistory_;
+    int historyPos_ = 0;
+    int pageWidth_ = 80;
+    int pageHeight_ = 24;
+    int defaultHighlight_ = 0;
+    bool modified_ = false;
+    std::string path_;
+    bool openTruncated_ = false;
+};

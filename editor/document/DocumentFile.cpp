@@ -1,0 +1,228 @@
+#include "document/DocumentFile.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "document/CellscribeDoc.h"
+#include "document/PropertyText.h"
+#include "page/AnsiPage.h"
+#include "page/AnsiReader.h"
+#include "page/AnsiWriter.h"
+
+namespace {
+
+// atoi as the header values were always read: blanks, a sign, digits up to
+// the first other byte, no digits giving 0. Saturates instead of overflowing
+// so that an absurd value is reported as out of range rather than wrapping
+// into range.
+long long HeaderNumber(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
+    long long v = 0;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
+        v = v * 10 + (s[i] - '0');
+        if (v > (1LL << 40)) v = 1LL << 40;
+    }
+    return negative ? -v : v;
+}
+
+bool CheckRange(const char* what, long long value, long long lo, long long hi,
+                std::string* error) {
+    if (value >= lo && value <= hi) return true;
+    if (error)
+        *error = std::string("the document's ") + what + " " + std::to_string(value) +
+                 " is outside " + std::to_string(lo) + ".." + std::to_string(hi);
+    return false;
+}
+
+void AppendNumber(std::string& out, int n) { out += std::to_string(n); }
+
+void AppendProperty(std::string& out, const char* tag, const std::string& value) {
+    if (value.empty()) return;
+    out += "\t<";
+    out += tag;
+    out += '>';
+    out += EncodePropertyText(value);
+    out += "</";
+    out += tag;
+    out += ">\r\n";
+}
+
+} // namespace
+
+bool CLineCursor::Next(std::string_view& line) {
+    if (pos_ >= bytes_.size()) return false;
+    const char* base = bytes_.data() + pos_;
+    std::size_t remaining = bytes_.size() - pos_;
+    const void* lf = std::memchr(base, '\n', remaining);
+    std::size_t len = lf ? static_cast<const char*>(lf) - base : remaining;
+    pos_ += lf ? len + 1 : len;
+    std::size_t keep = len;
+    if (lf && keep > 0 && base[keep - 1] == '\r') --keep;
+    if (const void* zero = std::memchr(base, 0, keep)) keep = static_cast<const char*>(zero) - base;
+    line = std::string_view(base, keep);
+    return true;
+}
+
+HeaderStatus ReadDocumentHeader(std::string_view bytes, const DocumentOptions& defaults,
+                                DocumentHeader& header, std::size_t& bodyStart,
+                                std::string* error) {
+    CLineCursor cursor(bytes);
+    std::string_view line;
+    if (!cursor.Next(line) || !cursor.Next(line) || line != "<AnsiDocument>")
+        return HeaderStatus::NotADocument;
+
+    header = DocumentHeader();
+    header.pageWidth = defaults.pageWidth;
+    header.pageHeight = defaults.pageHeight;
+    long long count = 1, width = defaults.pageWidth, height = defaults.pageHeight;
+    bool ended = false;
+    while (cursor.Next(line)) {
+        if (line == "</Header>") {
+            ended = true;
+            break;
+        }
+        std::size_t open = line.find('<');
+        if (open == std::string_view::npos) continue;
+        std::size_t close = line.find('>', open + 1);
+        if (close == std::string_view::npos) continue;
+        std::size_t next = line.find('<', close + 1);
+        if (next == std::string_view::npos) continue;
+        std::string_view tag = line.substr(open + 1, close - open - 1);
+        std::string_view value = line.substr(close + 1, next - close - 1);
+        if (tag == "PageCount") {
+            count = HeaderNumber(value);
+        } else if (tag == "PageWidth") {
+            width = HeaderNumber(value);
+        } else if (tag == "PageHeight") {
+            height = HeaderNumber(value);
+        } else if (tag == "PageTiming") {
+            header.timings.clear();
+            std::size_t pos = 0;
+            // The piece after the last ";" is dropped. Entries beyond the
+            // most frames a document may have can never be used.
+            while (header.timings.size() < static_cast<std::size_t>(CCellscribeDoc::kMaxFrameCount)) {
+                std::size_t semi = value.find(';', pos);
+                if (semi == std::string_view::npos) break;
+                long long t = HeaderNumber(value.substr(pos, semi - pos));
+                header.timings.push_back(static_cast<int>(
+                    std::max<long long>(0, std::min<long long>(t, CCellscribeDoc::kMaxTiming))));
+                pos = semi + 1;
+            }
+        } else if (tag == "Author") {
+            header.author = DecodePropertyText(value);
+        } else if (tag == "Keywords") {
+            header.keywords = DecodePropertyText(value);
+        } else if (tag == "Comment") {
+            header.comment = DecodePropertyText(value);
+        }
+    }
+    if (!ended) {
+        if (error) *error = "the document's header is cut short (no \"</Header>\" line)";
+        return HeaderStatus::Failed;
+    }
+    if (!CheckRange("page count", count, 1, CCellscribeDoc::kMaxFrameCount, error) ||
+        !CheckRange("page width", width, 1, CCellscribeDoc::kMaxPageWidth, error) ||
+        !CheckRange("page height", height, 1, CCellscribeDoc::kMaxPageHeight, error))
+        return HeaderStatus::Failed;
+    if (!CCellscribeDoc::FitsMemoryBound(static_cast<std::size_t>(count), static_cast<int>(width),
+                                         static_cast<int>(height))) {
+        if (error) {
+            unsigned long long cells = static_cast<unsigned long long>(count) *
+                                       static_cast<unsigned long long>(width) *
+                                       static_cast<unsigned long long>(height);
+            *error = "the document's " + std::to_string(count) + " pages of " +
+                     std::to_string(width) + " x " + std::to_string(height) + " cells (" +
+                     std::to_string(cells) + " cells) exceed the limit of " +
+                     std::to_string(CCellscribeDoc::kMaxDocumentCells) + " cells";
+        }
+        return HeaderStatus::Failed;
+    }
+    header.pageCount = static_cast<int>(count);
+    header.pageWidth = static_cast<int>(width);
+    header.pageHeight = static_cast<int>(height);
+
+    // The "<Body>" and "<![CDATA[" lines, whatever they hold.
+    cursor.Next(line);
+    cursor.Next(line);
+    bodyStart = cursor.Position();
+    return HeaderStatus::Ok;
+}
+
+int HeaderTiming(const DocumentHeader& header, int index) {
+    if (index >= 0 && static_cast<std::size_t>(index) < header.timings.size())
+        return header.timings[index];
+    return 1;
+}
+
+int ReadDocumentFrames(std::string_view bytes, std::size_t bodyStart, int pageHeight,
+                       int defaultHighlight, std::vector<std::unique_ptr<CAnsiPage>>& pages) {
+    CLineCursor cursor(bytes, bodyStart);
+    std::string joined;
+    std::string_view line;
+    for (std::size_t f = 0; f < pages.size(); ++f) {
+        const std::size_t start = cursor.Position();
+        int lines = 0;
+        bool hasZero = false;
+        while (lines < pageHeight && cursor.Next(line)) {
+            // A line cut at a zero byte is shorter than its bytes.
+            const char* lineEnd = line.data() + line.size();
+            if (lineEnd < bytes.data() + cursor.Position() &&
+                *lineEnd == '\0')
+                hasZero = true;
+            ++lines;
+        }
+        const std::size_t end = cursor.Position();
+        std::string_view text;
+        if (!hasZero) {
+            // The frame's lines as they stand: the reader splits at LF and
+            // drops a CR before it, just as the line cursor does.
+            text = bytes.substr(start, end - start);
+        } else {
+            joined.clear();
+            CLineCursor again(bytes, start);
+            for (int i = 0; i < lines && again.Next(line); ++i) {
+                joined.append(line);
+                joined.push_back('\n');
+            }
+            text = joined;
+        }
+        ReadAnsi(*pages[f], 0, 0, text, false, kPasteAll, defaultHighlight);
+        if (lines < pageHeight) return static_cast<int>(f);
+    }
+    return static_cast<int>(pages.size());
+}
+
+std::string WriteDocumentFile(const std::vector<std::unique_ptr<CAnsiPage>>& pages, int pageWidth,
+                              int pageHeight, const std::string& author,
+                              const std::string& keywords, const std::string& comment,
+                              AnsiOutputOptions output) {
+    // Saved documents keep `reverse`.
+    output.convertReverse = false;
+    std::string out;
+    out.reserve(256 + pages.size() * (static_cast<std::size_t>(pageWidth) + 8) * pageHeight);
+    out += "<?xml version=\"1.0\" encoding=\"gbk\" ?>\r\n<AnsiDocument>\r\n<Header>\r\n"
+           "\t<Version>3</Version>\t\r\n";
+    out += "\t<PageCount>";
+    AppendNumber(out, static_cast<int>(pages.size()));
+    out += "</PageCount>\r\n\t<PageWidth>";
+    AppendNumber(out, pageWidth);
+    out += "</PageWidth>\r\n\t<PageHeight>";
+    AppendNumber(out, pageHeight);
+    out += "</PageHeight>\r\n\t<PageTiming>";
+    for (const auto& page : pages) {
+        AppendNumber(out, page->timing);
+        out += ';';
+    }
+    out += "</PageTiming>\r\n";
+    AppendProperty(out, "Author", author);
+    AppendProperty(out, "Keywords", keywords);
+    AppendProperty(out, "Comment", comment);
+    out += "</Header>\r\n<Body>\r\n<![CDATA[\r\n";
+    for (const auto& page : pages)
+        out += WriteAnsi(*page, 0, 0, pageWidth - 1, pageHeight - 1, true, output);
+    out += "]]>\r\n</Body>\r\n</AnsiDocument>";
+    return out;
+}

@@ -1,0 +1,124 @@
+// The options record and the remembered dialog values the core reads, with
+// one key table per record so loading, saving and the command line's
+// "--option KEY=VALUE" all go through the same list of names and defaults.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "page/AnsiOptions.h"
+
+namespace profile {
+class CProfile;
+}
+
+struct DocumentOptions;
+
+// One entry of a key table: the settings key, the field it lands in and the
+// field's default. Exactly one of intField/stringField is set.
+template <typename Record>
+struct SettingKey {
+    const char* key;
+    int Record::*intField;
+    std::string Record::*stringField;
+    int intDefault;
+    const char* stringDefault; // GBK bytes
+    int minValue;               // accepted range for the command line (ints)
+    int maxValue;
+};
+
+// Options record; fields are named like their keys in section "Options".
+class CAppOptions {
+public:
+    static constexpr const char* kSection = "Options";
+
+    int EscType = 2;
+    int ConvertReverse = 0;
+    int PageWidth = 80;
+    int PageHeight = 24;
+    int FixGridSize = 6;
+    int FixColCount = 80;
+    std::string DefaultFont = "\xcb\xce\xcc\xe5"; // 宋体
+    std::string DisabledPlugins;
+    int ShowGrid = 1;
+    std::string SampleText = "\xca\xbe\xc0\xfd" "ABC"; // 示例ABC
+    int CanvasMode = 0;
+    int DisplayMode = 3;
+    int wheelLines = 2; // not stored
+    int RunStartupScript = 1;
+    int PromptDocScript = 0;
+    int MRUCount = 4;
+    int VerticalInput = 0;
+    int DefaultHighlight = 0;
+    int OutputLightEsc = 1;
+    int CrossLineEsc = 1;
+    int AutoSizeNotCe3Doc = 1;
+    int PrevAniTimingBase = 200;
+    int PrevFromCurFrame = 0;
+    int BackPicMode = 0;
+
+    CAppOptions() = default;
+
+    void ResetOptions();
+    // Each stored key read with the field's current value as default.
+    void LoadOptions(const profile::CProfile& profile);
+    // Writes every stored field (not wheelLines).
+    void SaveOptions(profile::CProfile& profile) const;
+
+    AnsiOutputOptions Output() const;
+    DocumentOptions Document() const;
+
+    // The stored keys, in table order.
+    static const std::vector<SettingKey<CAppOptions>>& Keys();
+};
+
+// The "Dialog" keys of the animation export wizard.
+struct AnimationExportSettings {
+    static constexpr const char* kSection = "Dialog";
+
+    int AnimateType = 0;   // 0 flip-page, 1 delay animation
+    int TimingBase = 200;  // ExportAnimate.TimingBase
+    int AutoInsert = 1;
+    std::string FrameProlog =
+        "\xc7\xeb\xb0\xb4\xbf\xd5\xb8\xf1(SPACE)\xb9\xdb\xc9\xcd"; // 请按空格(SPACE)观赏
+    int GenerateProlog = 1;
+    int FrameLineCount = 21;
+    int MaxLineLen = 250;
+
+    void Reset() { *this = AnimationExportSettings(); }
+    void Load(const profile::CProfile& profile);
+    void Save(profile::CProfile& profile) const;
+
+    // Keys are the full names ("ExportAnimate.TimingBase").
+    static const std::vector<SettingKey<AnimationExportSettings>>& Keys();
+};
+
+// The "Dialog" keys of the insert-frame dialog.
+struct InsertFrameSettings {
+    static constexpr const char* kSection = "Dialog";
+
+    int InsertDirection = 1; // 1 after the current frame, 0 before
+    int PageCount = 1;
+    int CopyContent = 1;
+
+    void Load(const profile::CProfile& profile);
+    void Save(profile::CProfile& profile) const;
+};
+
+// Section "Data": the flip tables; read only, never written.
+struct FlipTableSettings {
+    static constexpr const char* kSection = "Data";
+    std::string HorzTransChars; // GBK, pairs of characters
+    std::string VertTransChars;
+
+    // Built-in tables when the keys are missing.
+    static FlipTableSettings Defaults();
+    static FlipTableSettings Load(const profile::CProfile& profile);
+};
+
+// Sets one key of a table from text; false for an unknown key or a value
+// that is not a number in range (ints). Used by the command line.
+bool SetOptionFromText(CAppOptions& options, std::string_view key, std::string_view value);
+bool SetOptionFromText(AnimationExportSettings& settings, std::string_view key,
+                       std::string_view value);
