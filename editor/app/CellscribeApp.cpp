@@ -1,0 +1,301 @@
+#include "app/CellscribeApp.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "frame/CommandIds.h"
+#include "frame/CommandTable.h"
+#include "frame/EditingView.h"
+#include "frame/MainFrame.h"
+#include "profile/Profile.h"
+#include "shell/AboutDialog.h"
+#include "shell/FileDialogs.h"
+#include "shell/ShellHooks.h"
+
+namespace {
+CCellscribeApp* g_app = nullptr;
+
+std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// A folder is writable when a file can be created in it: permission bits
+// alone do not say so for read-only mounts.
+bool CanWriteIn(const QString& dir) {
+    if (!QFileInfo(dir).isDir()) return false;
+    QFile probe(QDir(dir).filePath(QStringLiteral(".cellscribe-write-test")));
+    if (!probe.open(QIODevice::WriteOnly)) return false;
+    probe.close();
+    probe.remove();
+    return true;
+}
+} // namespace
+
+CCellscribeApp::CCellscribeApp(QObject* parent)
+    : QObject(parent), recentFiles_(std::make_unique<CRecentFileList>()),
+      document_(std::make_unique<CCellscribeDoc>()) {
+    g_app = this;
+    options.ResetOptions();
+}
+
+CCellscribeApp::~CCellscribeApp() {
+    // The frame (and its view) observe the document: they go first.
+    frame_.reset();
+    if (g_app == this) g_app = nullptr;
+}
+
+CCellscribeApp* CCellscribeApp::Instance() { return g_app; }
+
+// --- files beside the program ----------------------------------------------
+
+QString CCellscribeApp::ResolveAppDirectory(const QStringList& arguments,
+                                            const QString& environment,
+                                            const QString& executableDir, QStringList* rest) {
+    QString home;
+    QStringList left;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == QStringLiteral("--home") && i + 1 < arguments.size()) {
+            home = arguments[++i];
+        } else if (a.startsWith(QStringLiteral("--home="))) {
+            home = a.mid(7);
+        } else {
+            left << a;
+        }
+    }
+    if (rest) *rest = left;
+    if (home.isEmpty()) home = environment;
+    if (home.isEmpty()) home = executableDir;
+    QString dir = QDir::cleanPath(QDir(home).absolutePath());
+    // Without a trailing separator, so "%s/name" builds every path.
+    while (dir.size() > 1 && dir.endsWith(QLatin1Char('/'))) dir.chop(1);
+    return dir;
+}
+
+void CCellscribeApp::ComputeDirectories(const QString& appDirectory) {
+    QDir().mkpath(appDirectory);
+    appDirectory_ = LocalPath(appDirectory);
+    QString settings = appDirectory;
+    if (!CanWriteIn(appDirectory)) {
+        settings = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                   QStringLiteral("/") + QString::fromLatin1(kAppName);
+        QDir().mkpath(settings);
+    }
+    settingsDirectory_ = LocalPath(settings);
+    RestoreProfile();
+}
+
+void CCellscribeApp::UseProfile(const std::string& name) {
+    profilePath_ = settingsDirectory_ + "/" + name + ".ini";
+}
+
+void CCellscribeApp::RestoreProfile() { UseProfile(kAppName); }
+
+// --- settings calls ------------------------------------------------------------
+
+profile::CProfile CCellscribeApp::ReadProfile() const {
+    profile::CProfile p;
+    p.Load(profilePath_);
+    return p;
+}
+
+int CCellscribeApp::GetProfileInt(std::string_view section, std::string_view key,
+                                  int def) const {
+    return profile::ReadProfileInt(profilePath_, section, key, def);
+}
+
+std::string CCellscribeApp::GetProfileString(std::string_view section, std::string_view key,
+                                             std::string_view def) const {
+    return profile::ReadProfileString(profilePath_, section, key, def);
+}
+
+std::optional<std::string> CCellscribeApp::GetProfileBinary(std::string_view section,
+                                                            std::string_view key) const {
+    return profile::ReadProfileBinary(profilePath_, section, key);
+}
+
+bool CCellscribeApp::WriteProfileInt(std::string_view section, std::string_view key, int value) {
+    return profile::WriteProfileInt(profilePath_, section, key, value);
+}
+
+bool CCellscribeApp::WriteProfileString(std::string_view section, std::string_view key,
+                                        std::string_view value) {
+    return profile::WriteProfileString(profilePath_, section, key, value);
+}
+
+bool CCellscribeApp::WriteProfileBinary(std::string_view section, std::string_view key,
+                                        std::string_view bytes) {
+    return profile::WriteProfileBinary(profilePath_, section, key, bytes);
+}
+
+bool CCellscribeApp::WriteProfile(const std::function<void(profile::CProfile&)>& change) {
+    profile::CProfile p;
+    if (!p.Load(profilePath_)) return false;
+    change(p);
+    return p.Save(profilePath_);
+}
+
+// --- options ---------------------------------------------------------------------
+
+bool CCellscribeApp::SetShowGrid(int value) {
+    if (options.ShowGrid == value) return false;
+    options.ShowGrid = value;
+    WriteProfileInt(CAppOptions::kSection, "ShowGrid", value);
+    return true;
+}
+
+bool CCellscribeApp::SetCanvasMode(int value) {
+    if (options.CanvasMode == value) return false;
+    options.CanvasMode = value;
+    WriteProfileInt(CAppOptions::kSection, "CanvasMode", value);
+    return true;
+}
+
+bool CCellscribeApp::SetVerticalInput(int value) {
+    if (options.VerticalInput == value) return false;
+    options.VerticalInput = value;
+    WriteProfileInt(CAppOptions::kSection, "VerticalInput", value);
+    return true;
+}
+
+bool CCellscribeApp::SaveOptions() {
+    return WriteProfile([this](profile::CProfile& p) { options.SaveOptions(p); });
+}
+
+// --- recent files ----------------------------------------------------------------
+
+void CCellscribeApp::AddToRecentFileList(const QString& path) {
+    recentFiles_->Add(LocalPath(QFileInfo(path).absoluteFilePath()));
+}
+
+void CCellscribeApp::WriteRecentFileList() {
+    WriteProfile([this](profile::CProfile& p) { recentFiles_->WriteList(p); });
+}
+
+void CCellscribeApp::RebuildRecentFileList() {
+    WriteRecentFileList();
+    recentFiles_ = std::make_unique<CRecentFileList>(options.MRUCount);
+    recentFiles_->ReadList(ReadProfile());
+    if (frame_) frame_->RebuildRecentFileMenu();
+}
+
+// --- messages ----------------------------------------------------------------------
+
+void CCellscribeApp::ShowError(const QString& text) { shell::ShowErrorMessage(text); }
+
+void CCellscribeApp::ShowErrorF(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    const int length = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    std::vector<char> buffer(length > 0 ? length + 1 : 1, '\0');
+    if (length > 0) std::vsnprintf(buffer.data(), buffer.size(), format, args);
+    va_end(args);
+    ShowError(QString::fromUtf8(buffer.data()));
+}
+
+// --- start-up and shutdown -----------------------------------------------------------
+
+bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& executableDir) {
+    QStringList rest;
+    const QString home = ResolveAppDirectory(
+        arguments, qEnvironmentVariable("CELLSCRIBE_HOME"), executableDir, &rest);
+    ComputeDirectories(home);
+
+    editing_view::InstallFontSubstitutions();
+
+    options.ResetOptions();
+    options.LoadOptions(ReadProfile());
+    // The picture layer needs a picture chosen in this run.
+    options.DisplayMode &= ~4;
+
+    recentFiles_ = std::make_unique<CRecentFileList>(options.MRUCount);
+    recentFiles_->ReadList(ReadProfile());
+
+    frame_ = std::make_unique<CMainFrame>(*this);
+
+    QString path;
+    for (const QString& a : rest) {
+        if (!a.startsWith(QStringLiteral("--"))) {
+            path = a;
+            break;
+        }
+    }
+    if (path.isEmpty()) {
+        document_->NewDocument(options.Document());
+    } else if (!OpenDocumentFile(path)) {
+        frame_.reset();
+        return false;
+    }
+    frame_->ActivateFrame();
+    return true;
+}
+
+int CCellscribeApp::ExitInstance() {
+    WriteRecentFileList();
+    return 0;
+}
+
+// --- document ---------------------------------------------------------------------
+
+bool CCellscribeApp::NewDocument() {
+    if (frame_ && !frame_->MaybeSave()) return false;
+    document_->NewDocument(options.Document());
+    return true;
+}
+
+bool CCellscribeApp::OpenDocumentFile(const QString& path) {
+    if (frame_ && frame_->isVisible() && !frame_->MaybeSave()) return false;
+    std::string error;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (!document_->Open(LocalPath(absolute), options.Document(), &error)) {
+        QString text = QStringLiteral("无法打开文件 %1。").arg(QDir::toNativeSeparators(absolute));
+        if (!error.empty()) text += QStringLiteral("\n") + QString::fromUtf8(error.c_str());
+        ShowError(text);
+        // A failed read may have cleared the document half way.
+        document_->NewDocument(options.Document());
+        return false;
+    }
+    AddToRecentFileList(absolute);
+    if (frame_) frame_->RebuildRecentFileMenu();
+    return true;
+}
+
+void CCellscribeApp::OnFileOpen() {
+    const QString path = file_dialogs::AskOpenPath(frame_.get());
+    if (!path.isEmpty()) OpenDocumentFile(path);
+}
+
+void CCellscribeApp::RegisterCommands(CCommandTable& table) {
+    table.Register(cmd::FileNew, [this] { NewDocument(); });
+    table.Register(cmd::FileOpen, [this] { OnFileOpen(); });
+    table.Register(cmd::About, [this] {
+        CAboutDialog dialog(frame_.get());
+        shell::ExecDialog(dialog);
+    });
+    table.Register(
+        cmd::ViewGrid,
+        [this] {
+            SetShowGrid(options.ShowGrid ? 0 : 1);
+            if (frame_) editing_view::Repaint(frame_->View());
+        },
+        [this] { return CommandState{true, true, options.ShowGrid == 1}; });
+    for (int id = cmd::CanvasFitWindow; id <= cmd::CanvasFixedCell; ++id) {
+        const int mode = id - cmd::CanvasFitWindow;
+        table.Register(
+            id,
+            [this, mode] {
+                if (SetCanvasMode(mode) && frame_) editing_view::RecalcLayout(frame_->View());
+            },
+            [this, mode] { return CommandState{true, true, options.CanvasMode == mode}; });
+    }
+    table.Register(
+        cmd::VerticalInput, [this] { SetVerticalInput(options.VerticalInput ? 0 : 1); },
+        [this] { return CommandState{true, true, options.VerticalInput == 1}; });
+}

@@ -1,0 +1,117 @@
+// The application object: starts the editor, owns the options record, the
+// settings file and the recent file list, and shuts the editor down.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include "app/RecentFileList.h"
+#include "document/CellscribeDoc.h"
+#include "settings/AppOptions.h"
+
+namespace profile {
+class CProfile;
+}
+class CMainFrame;
+class CCommandTable;
+
+class CCellscribeApp : public QObject {
+    Q_OBJECT
+public:
+    // The application title; the settings file is named after it.
+    static constexpr const char* kAppName = "Cellscribe";
+    // The profile name of the bar layout, shortcuts and character box settings.
+    static constexpr const char* kBarProfile = "Cellscribe3.0.0010";
+
+    explicit CCellscribeApp(QObject* parent = nullptr);
+    ~CCellscribeApp() override;
+
+    // The one application object of the process (null before it is created).
+    static CCellscribeApp* Instance();
+
+    // Start-up with the program's arguments (without the program name) and
+    // the executable's folder. False ends the process.
+    bool StartUp(const QStringList& arguments, const QString& executableDir);
+    // Writes what the run leaves behind; answers the exit code.
+    int ExitInstance();
+
+    // --- files beside the program -----------------------------------------
+    // "--home DIR" wins over $CELLSCRIBE_HOME, which wins over the executable's
+    // folder. The arguments left after the option are stored in `rest`.
+    static QString ResolveAppDirectory(const QStringList& arguments, const QString& environment,
+                                       const QString& executableDir, QStringList* rest);
+    const std::string& AppDirectory() const { return appDirectory_; }
+    // Where writable files go: appDirectory, or the per-user configuration
+    // folder when appDirectory cannot be written.
+    const std::string& SettingsDirectory() const { return settingsDirectory_; }
+    std::string ProfilePath() const { return profilePath_; }
+    void UseProfile(const std::string& name);
+    void RestoreProfile();
+
+    // --- settings calls (each reads or rewrites the file at once) ---------
+    profile::CProfile ReadProfile() const;
+    int GetProfileInt(std::string_view section, std::string_view key, int def) const;
+    std::string GetProfileString(std::string_view section, std::string_view key,
+                                 std::string_view def = {}) const;
+    std::optional<std::string> GetProfileBinary(std::string_view section,
+                                                std::string_view key) const;
+    bool WriteProfileInt(std::string_view section, std::string_view key, int value);
+    bool WriteProfileString(std::string_view section, std::string_view key,
+                            std::string_view value);
+    bool WriteProfileBinary(std::string_view section, std::string_view key,
+                            std::string_view bytes);
+    // Loads the file, applies `change`, saves atomically.
+    bool WriteProfile(const std::function<void(profile::CProfile&)>& change);
+
+    // --- options -------------------------------------------------------------
+    CAppOptions options;
+    // Each stores one field and writes it at once; true when the value changed.
+    bool SetShowGrid(int value);
+    bool SetCanvasMode(int value);
+    bool SetVerticalInput(int value);
+    // The options dialog's OK.
+    bool SaveOptions();
+
+    // --- recent files -------------------------------------------------------
+    CRecentFileList& RecentFiles() { return *recentFiles_; }
+    void AddToRecentFileList(const QString& path);
+    // Applies a changed MRUCount: the old list is written and read back at
+    // the new capacity.
+    void RebuildRecentFileList();
+    void WriteRecentFileList();
+
+    // --- messages -------------------------------------------------------------
+    void ShowError(const QString& text);
+    // printf-style; the format and string arguments are UTF-8.
+    void ShowErrorF(const char* format, ...);
+
+    // --- document and frame -------------------------------------------------
+    CCellscribeDoc& Document() { return *document_; }
+    CMainFrame* MainFrame() const { return frame_.get(); }
+    // A new empty document after the save prompt; false when the user cancelled.
+    bool NewDocument();
+    // Opens a file after the save prompt. A file that cannot be read is
+    // reported and leaves a new empty document; answers false then.
+    bool OpenDocumentFile(const QString& path);
+    // Shows the open dialog ("打开"), then OpenDocumentFile.
+    void OnFileOpen();
+
+    void RegisterCommands(CCommandTable& table);
+
+private:
+    void ComputeDirectories(const QString& appDirectory);
+
+    std::string appDirectory_;
+    std::string settingsDirectory_;
+    std::string profilePath_;
+    std::unique_ptr<CRecentFileList> recentFiles_;
+    std::unique_ptr<CCellscribeDoc> document_;
+    std::unique_ptr<CMainFrame> frame_;
+};

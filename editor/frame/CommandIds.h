@@ -1,0 +1,50 @@
+// Command and bar identifiers. They are the keys of the command table, of the
+// language sections and of the stored layouts, so they never change.
+#pragma once
+
+namespace cmd {
+// File
+constexpr int FileNew = 57600, FileOpen = 57601, FileSave = 57603, FileSaveAs = 57604;
+constexpr int FilePrint = 57607, FilePrintPreview = 57609, FilePrintSetup = 57606;
+constexpr int FileMru1 = 57616, FileMruLast = 57631, AppExit = 57665;
+constexpr int ExportClipboard = 31045, ExportAnimation = 30019, DocProperties = 30000;
+// Edit
+constexpr int EditUndo = 57643, EditRedo = 57644, EditRepeat = 30026;
+constexpr int EditCut = 57635, EditCopy = 57634, EditPaste = 57637, EditDelete = 31040;
+constexpr int EditSelectAll = 57642, EditClearAll = 57633, EditReplace = 57641;
+constexpr int CopyPlainText = 30027, CopyHtml = 30028;
+constexpr int PasteIgnoreFore = 30029, PasteIgnoreBack = 30030, PasteIgnoreAll = 30031;
+// Animation
+constexpr int InsertFrames = 31038, DeleteFrames = 31039, DuplicateFrame = 31048;
+constexpr int CopyFromPrevious = 31046, CopyFromNext = 31047, FrameProperties = 30014;
+constexpr int FirstFrame = 30021, PreviousFrame = 30015, NextFrame = 30016, LastFrame = 30022;
+constexpr int HistoryBack = 30017, HistoryForward = 30018, Preview = 30020;
+// View
+constexpr int ViewToolBar = 59392, ViewStatusBar = 59393;
+constexpr int ViewAnimationBar = 31013, ViewRecentChars = 31012, ViewColourBox = 31009;
+constexpr int ViewToolbox = 31010, ViewCharBox = 31011;
+constexpr int LayerText = 31023, LayerBackground = 31024, LayerPicture = 31025;
+constexpr int CanvasFitWindow = 31002, CanvasFitWidth = 31003, CanvasFixedColumns = 31004,
+              CanvasFixedCell = 31005;
+constexpr int ViewGrid = 31008, ViewSeamless = 30032;
+constexpr int DisplayModeButton = 31020;
+constexpr int FontSong = 31031, FontHei = 31032, FontKai = 31033, FontButton = 31034;
+// Format, Tools, Help
+constexpr int VerticalInput = 30001;
+constexpr int Options = 31000, KeyboardSettings = 31026, DefaultLanguage = 30025;
+constexpr int RunScript = 30011, StopScript = 30013;
+constexpr int CustomizeToolbar = 30002;
+constexpr int About = 57664;
+// Ranges assigned at run time
+constexpr int RecentCharFirst = 28000, RecentCharLast = 28019;
+} // namespace cmd
+
+namespace bar {
+constexpr int MainToolBar = 59392, StatusBar = 59393;
+constexpr int Toolbox = 31010, ColourBox = 31009, CharBox = 31011;
+constexpr int RecentChars = 31012, AnimationBar = 31013;
+} // namespace bar
+
+namespace pane {
+constexpr int Position = 801, DragSize = 802, Insert = 803;
+} // namespace pane

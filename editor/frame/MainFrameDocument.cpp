@@ -1,0 +1,182 @@
+// The document commands of the File and Animation menus and their dialogs.
+#include <QDir>
+#include <QDockWidget>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QToolBar>
+
+#include "app/CellscribeApp.h"
+#include "frame/AnimationBarPlaceholder.h"
+#include "frame/CommandIds.h"
+#include "frame/EditingView.h"
+#include "frame/MainFrame.h"
+#include "profile/Profile.h"
+#include "shell/DocPropertiesDialog.h"
+#include "shell/FileDialogs.h"
+#include "shell/FramePropertiesDialog.h"
+#include "shell/InsertFramesDialog.h"
+#include "shell/ShellHooks.h"
+
+namespace {
+QString UntitledName() { return QStringLiteral("无标题"); }
+
+QString DocumentName(const CCellscribeDoc& document) {
+    const std::string title = document.FileTitle();
+    return title.empty() ? UntitledName() : QFile::decodeName(QByteArray::fromStdString(title));
+}
+} // namespace
+
+void CMainFrame::UpdateTitle() {
+    setWindowTitle(QStringLiteral("%1 - %2").arg(DocumentName(document_),
+                                                 QString::fromLatin1(CCellscribeApp::kAppName)));
+}
+
+// --- save ------------------------------------------------------------------------------
+
+bool CMainFrame::MaybeSave() {
+    if (!document_.IsModified()) return true;
+    shell::MessageRequest request;
+    request.parent = this;
+    request.icon = QMessageBox::Warning;
+    request.caption = QString::fromLatin1(CCellscribeApp::kAppName);
+    request.text = QStringLiteral("将改动保存到 %1？").arg(DocumentName(document_));
+    request.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    switch (shell::ShowMessage(request)) {
+    case QMessageBox::Yes: return DoFileSave();
+    case QMessageBox::No: return true;
+    default: return false;
+    }
+}
+
+bool CMainFrame::saveTo(const QString& path) {
+    std::string error;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (!document_.Save(QFile::encodeName(absolute).toStdString(), options_.Output(), &error)) {
+        app_.ShowError(QStringLiteral("error when save document"));
+        return false;
+    }
+    app_.AddToRecentFileList(absolute);
+    UpdateTitle();
+    return true;
+}
+
+bool CMainFrame::DoFileSave() {
+    if (document_.Path().empty()) return DoSaveAs();
+    return saveTo(QFile::decodeName(QByteArray::fromStdString(document_.Path())));
+}
+
+bool CMainFrame::DoSaveAs() {
+    QString suggestion = QFile::decodeName(QByteArray::fromStdString(document_.Path()));
+    if (suggestion.isEmpty()) suggestion = UntitledName() + QStringLiteral(".ans");
+    const QString path = file_dialogs::AskSavePath(this, suggestion);
+    if (path.isEmpty()) return false;
+    return saveTo(path);
+}
+
+// --- recent files ----------------------------------------------------------------------
+
+void CMainFrame::RebuildRecentFileMenu() {
+    for (QAction* action : recentActions_) {
+        fileMenu_->removeAction(action);
+        delete action;
+    }
+    recentActions_.clear();
+    CRecentFileList& list = app_.RecentFiles();
+    recentAnchor_->setVisible(list.Size() == 0);
+    for (int i = 0; i < list.Size() && i <= cmd::FileMruLast - cmd::FileMru1; ++i) {
+        const QString name = QFile::decodeName(
+            QByteArray::fromStdString(CRecentFileList::DisplayName(list.Path(i))));
+        auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name), this);
+        action->setObjectName(QStringLiteral("Command%1").arg(cmd::FileMru1 + i));
+        action->setData(cmd::FileMru1 + i);
+        const std::string path = list.Path(i);
+        connect(action, &QAction::triggered, this, [this, path] {
+            app_.OpenDocumentFile(QFile::decodeName(QByteArray::fromStdString(path)));
+        });
+        fileMenu_->insertAction(recentAnchor_, action);
+        recentActions_.push_back(action);
+    }
+}
+
+// --- animation ---------------------------------------------------------------------------
+
+std::vector<int> CMainFrame::SelectedFrames() const {
+    if (frameList_) return frameList_->SelectedFrames();
+    return {document_.CurrentFrame()};
+}
+
+void CMainFrame::onInsertFrames() {
+    InsertFrameSettings settings;
+    settings.Load(app_.ReadProfile());
+    CInsertFramesDialog dialog(this);
+    dialog.SetValues(settings.PageCount, settings.InsertDirection, settings.CopyContent);
+    dialog.adjustSize();
+    // Keep the dialog clear of the animation bar when that bar sits left of the view.
+    if (animationBar_->isVisible()) {
+        const QRect viewRect(view_->mapToGlobal(QPoint(0, 0)), view_->size());
+        const int barLeft = animationBar_->mapToGlobal(QPoint(0, 0)).x();
+        if (barLeft < viewRect.left()) {
+            const int top =
+                (viewRect.top() + viewRect.bottom() + 1 - dialog.height() - 30) / 2 - 60;
+            dialog.move(viewRect.left() + 10, top);
+        }
+    }
+    if (shell::ExecDialog(dialog) != QDialog::Accepted) return;
+    settings.PageCount = dialog.PageCount();
+    settings.InsertDirection = dialog.InsertDirection();
+    settings.CopyContent = dialog.CopyContent();
+    app_.WriteProfile([&settings](profile::CProfile& p) { settings.Save(p); });
+    document_.InsertFrames(settings.PageCount, settings.InsertDirection == 1,
+                           settings.CopyContent != 0);
+}
+
+void CMainFrame::onFrameProperties() {
+    CFramePropertiesDialog dialog(document_.CurrentPage().timing, this);
+    if (shell::ExecDialog(dialog) != QDialog::Accepted) return;
+    document_.SetTimings(SelectedFrames(), dialog.Timing());
+}
+
+void CMainFrame::onDocProperties() {
+    CDocPropertiesDialog dialog(this);
+    dialog.SetValues(document_.author, document_.keywords, document_.comment,
+                     document_.PageWidth(), document_.PageHeight());
+    if (shell::ExecDialog(dialog) != QDialog::Accepted) return;
+    document_.ApplyProperties(dialog.Author(), dialog.Keywords(), dialog.Comment(),
+                              dialog.PageWidth(), dialog.PageHeight());
+    UpdateTitle();
+}
+
+void CMainFrame::registerDocumentCommands() {
+    CCellscribeDoc& doc = document_;
+    auto when = [](std::function<bool()> rule) {
+        return [rule] { return CommandState{rule(), false, false}; };
+    };
+    commands_.Register(cmd::FileSave, [this] { DoFileSave(); });
+    commands_.Register(cmd::FileSaveAs, [this] { DoSaveAs(); });
+    commands_.Register(cmd::DocProperties, [this] { onDocProperties(); });
+
+    commands_.Register(cmd::InsertFrames, [this] { onInsertFrames(); });
+    commands_.Register(
+        cmd::DeleteFrames, [this, &doc] { doc.DeleteFrames(SelectedFrames()); },
+        when([&doc] { return doc.CanDeleteFrames(); }));
+    commands_.Register(cmd::DuplicateFrame, [&doc] { doc.DuplicateFrame(); });
+    commands_.Register(cmd::CopyFromPrevious, [&doc] { doc.CopyFromPreviousFrame(); },
+                       when([&doc] { return doc.CanGoPrevious(); }));
+    commands_.Register(cmd::CopyFromNext, [&doc] { doc.CopyFromNextFrame(); },
+                       when([&doc] { return doc.CanGoNext(); }));
+    commands_.Register(cmd::FrameProperties, [this] { onFrameProperties(); });
+
+    commands_.Register(cmd::FirstFrame, [&doc] { doc.FirstFrame(); },
+                       when([&doc] { return doc.CanGoPrevious(); }));
+    commands_.Register(cmd::PreviousFrame, [&doc] { doc.PreviousFrame(); },
+                       when([&doc] { return doc.CanGoPrevious(); }));
+    commands_.Register(cmd::NextFrame, [&doc] { doc.NextFrame(); },
+                       when([&doc] { return doc.CanGoNext(); }));
+    commands_.Register(cmd::LastFrame, [&doc] { doc.LastFrame(); },
+                       when([&doc] { return doc.CanGoNext(); }));
+    commands_.Register(cmd::HistoryBack, [&doc] { doc.HistoryBack(); },
+                       when([&doc] { return doc.CanHistoryBack(); }));
+    commands_.Register(cmd::HistoryForward, [&doc] { doc.HistoryForward(); },
+                       when([&doc] { return doc.CanHistoryForward(); }));
+}

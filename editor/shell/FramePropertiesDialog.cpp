@@ -1,0 +1,33 @@
+#include "shell/FramePropertiesDialog.h"
+
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "document/CellscribeDoc.h"
+
+CFramePropertiesDialog::CFramePropertiesDialog(int timing, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Dialog1012"));
+    setWindowTitle(QStringLiteral("属性"));
+    auto* group = new QGroupBox(QStringLiteral("延时"), this);
+    timing_ = new QSpinBox(group);
+    timing_->setRange(0, CCellscribeDoc::kMaxTiming);
+    timing_->setValue(timing);
+    auto* groupLayout = new QHBoxLayout(group);
+    groupLayout->addWidget(timing_);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addWidget(buttons);
+}
+
+int CFramePropertiesDialog::Timing() const { return timing_->value(); }

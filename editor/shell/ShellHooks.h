@@ -1,0 +1,52 @@
+// Every modal interaction of the editor (message boxes, file dialogs, modal
+// dialogs) goes through these hooks, so a test can answer them in place of a
+// person. Without a hook installed the real Qt widget is shown.
+#pragma once
+
+#include <functional>
+
+#include <QDialog>
+#include <QMessageBox>
+#include <QString>
+
+namespace shell {
+
+struct MessageRequest {
+    QWidget* parent = nullptr;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString caption;
+    QString text;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+};
+using MessageHook = std::function<QMessageBox::StandardButton(const MessageRequest&)>;
+
+struct FileRequest {
+    QWidget* parent = nullptr;
+    bool save = false;
+    QString caption;
+    QString directory; // initial folder or file name
+    QString filter;
+    QString defaultSuffix;
+};
+// Answers the chosen path, or an empty string for a cancelled dialog.
+using FileHook = std::function<QString(const FileRequest&)>;
+
+// Answers QDialog::Accepted or Rejected; the hook may fill the dialog's fields first.
+using DialogHook = std::function<int(QDialog&)>;
+
+// Each setter returns the previous hook so a test can put it back.
+MessageHook SetMessageHook(MessageHook hook);
+FileHook SetFileHook(FileHook hook);
+DialogHook SetDialogHook(DialogHook hook);
+
+QMessageBox::StandardButton ShowMessage(const MessageRequest& request);
+QString AskFileName(const FileRequest& request);
+int ExecDialog(QDialog& dialog);
+
+// The caption of program errors.
+inline QString ErrorCaption() { return QStringLiteral("Cellscribe 3"); }
+
+// A program error: caption "Cellscribe 3", error icon, no owner, brought to the front.
+void ShowErrorMessage(const QString& text);
+
+} // namespace shell

@@ -1,0 +1,100 @@
+// The real program under its own X server: typed into through the window
+// system with xdotool, saved with Ctrl+S, and the saved bytes checked.
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "GuiTestHelpers.h"
+#include "document/CellscribeDoc.h"
+
+class EndToEndTypingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void typedTextIsSaved();
+};
+
+namespace {
+// The first line of the first frame, escape sequences removed.
+QByteArray FirstBodyLine(const QByteArray& document) {
+    const QByteArray marker("<![CDATA[\r\n");
+    const int start = document.indexOf(marker);
+    if (start < 0) return {};
+    const int from = start + marker.size();
+    QByteArray line = document.mid(from, document.indexOf("\r\n", from) - from);
+    QString text = QString::fromLatin1(line);
+    text.remove(QRegularExpression(QStringLiteral("\x1b+\\[[0-9;]*[A-Za-z]")));
+    return text.toLatin1();
+}
+} // namespace
+
+void EndToEndTypingTest::typedTextIsSaved() {
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (xvfb.isEmpty() || xdotool.isEmpty()) QSKIP("xvfb-run or xdotool is not installed");
+
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString documentPath = home.filePath(QStringLiteral("typed.ced"));
+    {
+        CCellscribeDoc document;
+        document.NewDocument(DocumentOptions{});
+        std::string error;
+        QVERIFY(document.Save(documentPath.toStdString(), AnsiOutputOptions{}, &error));
+    }
+    const QByteArray before = testing_gui::ReadFile(documentPath);
+    const QDateTime writtenBefore = QFileInfo(documentPath).lastModified();
+
+    const QString script = home.filePath(QStringLiteral("drive.sh"));
+    {
+        QFile f(script);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(R"(#!/bin/sh
+"$1" --home "$2" "$3" &
+pid=$!
+wid=$(xdotool search --sync --onlyvisible --name "typed.ced - Cellscribe" | head -n 1)
+sleep 1
+xdotool windowfocus --sync "$wid"
+sleep 0.5
+xdotool type --delay 60 "Hi2"
+sleep 0.3
+xdotool key --clearmodifiers ctrl+s
+i=0
+while [ $i -lt 50 ] && cmp -s "$3" "$4"; do sleep 0.2; i=$((i+1)); done
+kill $pid
+wait $pid 2>/dev/null
+exit 0
+)");
+    }
+    const QString beforeCopy = home.filePath(QStringLiteral("before.ced"));
+    QVERIFY(QFile::copy(documentPath, beforeCopy));
+
+    QProcess run;
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM")); // the real X server this time
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    run.setProcessEnvironment(env);
+    run.start(xvfb, {QStringLiteral("-a"), QStringLiteral("-s"),
+                     QStringLiteral("-screen 0 1280x800x24"), QStringLiteral("sh"), script,
+                     QStringLiteral(CELLSCRIBE_BINARY_DIR "/Cellscribe"), home.path(),
+                     documentPath, beforeCopy});
+    QVERIFY(run.waitForStarted(10000));
+    QVERIFY2(run.waitForFinished(90000), "the editor did not finish under Xvfb");
+    const QByteArray log = run.readAll();
+
+    const QByteArray after = testing_gui::ReadFile(documentPath);
+    // Ctrl+S went through the window system when the file was written again;
+    // the typing when its bytes changed.
+    QVERIFY2(QFileInfo(documentPath).lastModified() > writtenBefore, log.constData());
+    QVERIFY2(after != before, "saved, but the typed text did not reach the page");
+    QVERIFY(after.startsWith("<?xml version=\"1.0\" encoding=\"gbk\" ?>\r\n<AnsiDocument>\r\n"));
+    QVERIFY(after.endsWith("]]>\r\n</Body>\r\n</AnsiDocument>"));
+    const QByteArray line = FirstBodyLine(after);
+    QVERIFY2(line.startsWith("Hi2"), line.constData());
+    QCOMPARE(line.size(), 80);
+}
+
+QTEST_MAIN(EndToEndTypingTest)
+#include "EndToEndTypingTest.moc"

@@ -1,0 +1,68 @@
+// Shared pieces of the editor's Qt tests: a temporary home folder, the editor
+// started in it, and hooks that answer message boxes, file and modal dialogs.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "shell/ShellHooks.h"
+
+class CCellscribeApp;
+
+namespace testing_gui {
+
+// The editor started with --home in a fresh temporary folder.
+struct Editor {
+    QTemporaryDir home;
+    std::unique_ptr<CCellscribeApp> app;
+    QString IniPath() const;
+    // Starts (again) in the same home; false when start-up refused.
+    bool Start(const QStringList& arguments = {});
+    // Closes the frame as the user would, then ends the application object.
+    // Answers whether the window closed.
+    bool Close();
+    void Stop();
+};
+
+// Answers every message box with `answer` and records what was asked.
+class MessageRecorder {
+public:
+    explicit MessageRecorder(QMessageBox::StandardButton answer = QMessageBox::Ok);
+    ~MessageRecorder();
+    void SetAnswer(QMessageBox::StandardButton answer) { answer_ = answer; }
+    std::vector<shell::MessageRequest> requests;
+
+private:
+    QMessageBox::StandardButton answer_;
+    shell::MessageHook previous_;
+};
+
+// Answers file dialogs with a fixed path (empty: cancelled).
+class FileAnswer {
+public:
+    explicit FileAnswer(QString path);
+    ~FileAnswer();
+    std::vector<shell::FileRequest> requests;
+
+private:
+    QString path_;
+    shell::FileHook previous_;
+};
+
+// Runs `fill` on every modal dialog instead of showing it; its result is the answer.
+class DialogAnswer {
+public:
+    explicit DialogAnswer(std::function<int(QDialog&)> fill);
+    ~DialogAnswer();
+
+private:
+    shell::DialogHook previous_;
+};
+
+QByteArray ReadFile(const QString& path);
+
+} // namespace testing_gui
