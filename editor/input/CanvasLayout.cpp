@@ -1,0 +1,35 @@
+#include "input/CanvasLayout.h"
+
+#include <algorithm>
+
+int CanvasCellWidth(const CanvasLayoutInput& in) {
+    if (in.pageWidth <= 0) return 0;
+    int w;
+    switch (in.mode) {
+    case kCanvasFitWindow:
+        w = in.pageHeight > 0
+                ? std::min(in.clientWidth / in.pageWidth, in.clientHeight / (2 * in.pageHeight))
+                : in.clientWidth / in.pageWidth;
+        break;
+    case kCanvasFitWidth:
+        w = in.clientWidth / in.pageWidth;
+        break;
+    case kCanvasFixedColumns:
+        // A zero or negative count would divide by zero; such a value only comes from a
+        // damaged settings file, and one column is the narrowest sensible view.
+        w = in.clientWidth / std::max(in.fixColCount, 1);
+        break;
+    case kCanvasFixedCellSize:
+        w = in.fixGridSize;
+        break;
+    default:
+        w = 1;
+        break;
+    }
+    return std::max(w, 1);
+}
+
+CanvasExtent CanvasScrollExtent(int mode, int pageWidth, int pageHeight, int cellWidth) {
+    if (mode == kCanvasFitWindow) return CanvasExtent{pageWidth, 2 * pageHeight};
+    return CanvasExtent{pageWidth * cellWidth, pageHeight * 2 * cellWidth};
+}

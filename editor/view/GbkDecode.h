@@ -1,0 +1,15 @@
+// Fast CP936 -> Unicode lookup for painting: one table built once, so a paint
+// never calls the converter per character.
+#pragma once
+
+#include <cstdint>
+
+namespace gbkdecode {
+
+// The code point of a single byte (ASCII, and 0x80 the euro sign); control
+// codes and bytes of no character answer 0, which paints as a blank.
+char32_t Single(std::uint8_t b);
+// The code point of a lead/trail pair; 0 when the pair is no character.
+char32_t Pair(std::uint8_t lead, std::uint8_t trail);
+
+} // namespace gbkdecode

@@ -1,0 +1,13 @@
+// Renders one frame to a PNG file through the canvas paint routine.
+#pragma once
+
+#include <string>
+
+class CAnsiPage;
+
+// Fixed cell size `cellWidth` (cells twice as high), text and background
+// layers, no grid. Works without a window: when the process has no
+// application object yet, an offscreen one is made for the fonts. Returns
+// false with a reason in `error` (when given) on failure.
+bool RenderFrameToPng(const CAnsiPage& page, const std::string& pngPath, int cellWidth = 8,
+                      std::string* error = nullptr);

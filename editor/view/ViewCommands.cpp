@@ -1,0 +1,186 @@
+// The view's commands: undo/redo, repeat, layers, fonts, seamless view, printing.
+#include <QFile>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+
+#include "frame/CommandTable.h"
+#include "input/FontApply.h"
+#include "page/AnsiPage.h"
+#include "page/UndoLog.h"
+#include "settings/AppOptions.h"
+#include "view/CellscribeView.h"
+
+namespace {
+
+CommandState Checked(bool on) { return CommandState{true, true, on}; }
+
+} // namespace
+
+void CCellscribeView::RegisterCommands(CCommandTable& table) {
+    table.Register(57643, [this] { Undo(); },
+                   [this] { return CommandState{Page().UndoLog().CanUndo(), false, false}; });
+    table.Register(57644, [this] { Redo(); },
+                   [this] { return CommandState{Page().UndoLog().CanRedo(), false, false}; });
+    table.Register(30026, [this] { RepeatLastCharacter(); });
+    table.Register(31023, [this] { ToggleLayer(kLayerText); },
+                   [this] { return Checked(options_.DisplayMode & kLayerText); });
+    table.Register(31024, [this] { ToggleLayer(kLayerBackground); },
+                   [this] { return Checked(options_.DisplayMode & kLayerBackground); });
+    table.Register(31025, [this] { TogglePictureLayer(); },
+                   [this] { return Checked(options_.DisplayMode & kLayerPicture); });
+    for (int id = 31031; id <= 31033; ++id)
+        table.Register(id, [this, id] { SetFont(id - 31029); },
+                       [this, id] {
+                           // A font of 0 is the view's font, which no item stands for.
+                           return Checked(input_.state.currentAttr.font == id - 31029);
+                       });
+    table.Register(31034, [this] { ApplyFontToSelection(); });
+    table.Register(30032, [this] { ToggleSeamlessView(); },
+                   [this] {
+                       return CommandState{options_.CanvasMode == 0, true, IsSeamlessSize()};
+                   });
+    table.Register(57607, [this] { Print(); });
+    table.Register(57609, [this] { PrintPreview(); });
+}
+
+void CCellscribeView::Undo() {
+    Page().UndoLog().Undo();
+    viewport()->update();
+}
+
+void CCellscribeView::Redo() {
+    Page().UndoLog().Redo();
+    viewport()->update();
+}
+
+void CCellscribeView::RepeatLastCharacter() {
+    const std::vector<std::uint8_t> bytes = input_.RepeatBytes();
+    if (bytes.empty()) return;
+    TypeBytes(std::string(bytes.begin(), bytes.end()));
+}
+
+void CCellscribeView::ToggleLayer(int bit) {
+    options_.DisplayMode ^= bit;
+    viewport()->update();
+}
+
+bool CCellscribeView::LoadBackgroundPicture(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        emit errorMessage(QStringLiteral("文件 %1 无法打开").arg(path));
+        return false;
+    }
+    QImageReader reader(&file);
+    reader.setAutoTransform(true);
+    QImage image = reader.read();
+    if (image.isNull()) {
+        // Readable but not a picture: the layer must not come on without one.
+        emit errorMessage(QStringLiteral("文件 %1 无法打开").arg(path));
+        return false;
+    }
+    picture_ = image.convertToFormat(QImage::Format_RGB32);
+    return true;
+}
+
+void CCellscribeView::TogglePictureLayer() {
+    if (options_.DisplayMode & kLayerPicture) {
+        options_.DisplayMode &= ~kLayerPicture;
+        picture_ = QImage();
+        viewport()->update();
+        return;
+    }
+    if (picture_.isNull()) {
+        const QString path = QFileDialog::getOpenFileName(
+            this, QString(), QString(),
+            QStringLiteral("图片文件(*.bmp; *.jpg; *.gif) (*.bmp *.jpg *.gif);;所有文件 (*.*) (*)"));
+        if (path.isEmpty() || !LoadBackgroundPicture(path)) return;
+    }
+    options_.DisplayMode |= kLayerPicture;
+    viewport()->update();
+}
+
+void CCellscribeView::SetFont(int font) {
+    input_.state.currentAttr.font = std::clamp(font, 0, 4);
+    emit currentAttrChanged();
+    ApplyFontToSelection();
+}
+
+void CCellscribeView::ApplyFontToSelection() {
+    if (!hasSelection_) return;
+    RepaintChanged(ApplyFontToRect(Page(), selection_, input_.state.currentAttr.font,
+                                   input_.state.caretX, input_.state.caretY));
+}
+
+// --- seamless view -------------------------------------------------------------------------
+
+bool CCellscribeView::IsSeamlessSize() const {
+    return size() == QSize(7 * doc_.PageWidth() + 5, 14 * doc_.PageHeight() + 5);
+}
+
+void CCellscribeView::ToggleSeamlessView() {
+    QWidget* frame = window();
+    if (!frame || frame == this) return;
+    const QSize target(7 * doc_.PageWidth() + 5, 14 * doc_.PageHeight() + 5);
+    QRect goal = frame->geometry();
+    goal.setWidth(goal.width() + target.width() - width());
+    goal.setHeight(goal.height() + target.height() - height());
+    if (frame->geometry() != goal) {
+        savedPlacement_ = frame->saveGeometry();
+        hasSavedPlacement_ = true;
+        frame->showNormal();
+        frame->setGeometry(goal);
+        frame->show();
+    } else if (hasSavedPlacement_) {
+        frame->restoreGeometry(savedPlacement_);
+    }
+}
+
+// --- printing --------------------------------------------------------------------------------
+
+void CCellscribeView::Print() {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    PrintTo(&printer);
+}
+
+void CCellscribeView::PrintPreview() {
+    QPrintPreviewDialog preview(this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* printer) { PrintTo(printer); });
+    preview.exec();
+}
+
+void CCellscribeView::PrintTo(QPrinter* printer) {
+    const CAnsiPage& page = Page();
+    if (!page.HasRows()) return;
+    QPainter p;
+    if (!p.begin(printer)) return;
+    CanvasStyle style = Style();
+    style.blinkPhase = false;
+    style.hasSelection = false;
+    const int w = style.cellWidth;
+    const int h = 2 * w;
+    // The page is printed as wide as the paper, in bands of whole rows.
+    const QRect paper = printer->pageLayout().paintRectPixels(printer->resolution());
+    const qreal scale = qreal(paper.width()) / (page.Width() * w);
+    const int rowsPerSheet = std::max(1, int(std::floor(paper.height() / (scale * h))));
+    for (int firstRow = 0; firstRow < page.Height(); firstRow += rowsPerSheet) {
+        if (firstRow > 0) printer->newPage();
+        const int rows = std::min(rowsPerSheet, page.Height() - firstRow);
+        const QRect band(0, firstRow * h, page.Width() * w, rows * h);
+        p.save();
+        p.scale(scale, scale);
+        p.translate(0, -band.top());
+        painter_.Paint(p, page, band, style);
+        p.restore();
+    }
+    p.end();
+}
