@@ -92,8 +92,8 @@ exit 0
     QVERIFY(after.startsWith("<?xml version=\"1.0\" encoding=\"gbk\" ?>\r\n<AnsiDocument>\r\n"));
     QVERIFY(after.endsWith("]]>\r\n</Body>\r\n</AnsiDocument>"));
     const QByteArray line = FirstBodyLine(after);
-    QVERIFY2(line.startsWith("Hi2"), line.constData());
-    QCOMPARE(line.size(), 80);
+    // Blanks on black at a row end are not written, so the row is the text alone.
+    QCOMPARE(line, QByteArray("Hi2"));
 }
 
 QTEST_MAIN(EndToEndTypingTest)
