@@ -1,5 +1,7 @@
 #include "shell/DocPropertiesDialog.h"
 
+#include "shell/DialogButtons.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -68,12 +70,8 @@ CDocPropertiesDialog::CDocPropertiesDialog(QWidget* parent) : QDialog(parent) {
     more_->setObjectName(QStringLiteral("moreButton"));
     connect(more_, &QPushButton::clicked, this, &CDocPropertiesDialog::ToggleMore);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    auto* buttons = shell::MakeOkCancelButtons(this);
     buttons->addButton(more_, QDialogButtonBox::ActionRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -1,5 +1,7 @@
 #include "shell/ToolbarCustomizeDialog.h"
 
+#include "shell/DialogButtons.h"
+
 #include <algorithm>
 
 #include <QDialogButtonBox>
@@ -39,11 +41,7 @@ CToolbarCustomizeDialog::CToolbarCustomizeDialog(std::vector<ToolbarButtonInfo> 
     for (QPushButton* b : {add, remove, up, down, reset}) buttonColumn->addWidget(b);
     buttonColumn->addStretch();
 
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    box->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
-    box->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
-    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* box = shell::MakeOkCancelButtons(this);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("可用工具栏按钮(&V)："), this), 0, 0);

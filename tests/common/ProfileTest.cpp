@@ -19,6 +19,8 @@
 
 using profile::CProfile;
 
+#include "ScratchFiles.h"
+
 namespace {
 
 // GBK "中文" and "汉字", and a pair whose trail bytes differ only in ASCII case.
@@ -27,43 +29,6 @@ const std::string kHanZi = "\xBA\xBA\xD7\xD6";
 const std::string kTrailUpper = "\xB0\x41";
 const std::string kTrailLower = "\xB0\x61";
 
-class TempDir {
-  public:
-    TempDir() {
-        std::string tmpl = ::testing::TempDir() + "cellscribe-profile-XXXXXX";
-        if (!::mkdtemp(&tmpl[0])) ADD_FAILURE() << "mkdtemp failed";
-        path_ = tmpl;
-    }
-    ~TempDir() { std::system(("chmod -R u+w '" + path_ + "' && rm -rf '" + path_ + "'").c_str()); }
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-    const std::string& path() const { return path_; }
-
-    std::vector<std::string> Entries() const {
-        std::vector<std::string> names;
-        if (DIR* d = ::opendir(path_.c_str())) {
-            while (dirent* e = ::readdir(d)) {
-                std::string n = e->d_name;
-                if (n != "." && n != "..") names.push_back(n);
-            }
-            ::closedir(d);
-        }
-        return names;
-    }
-
-  private:
-    std::string path_;
-};
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    ASSERT_TRUE(out.good()) << path;
-}
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 CProfile Parsed(const std::string& bytes) {
     CProfile p;

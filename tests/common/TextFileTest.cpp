@@ -14,6 +14,8 @@
 
 using textfile::TextKind;
 
+#include "ScratchFiles.h"
+
 namespace {
 
 // "中" is U+4E2D, D6 D0 in GBK; "一" is U+4E00, whose low byte is zero.
@@ -27,42 +29,6 @@ std::string Bytes(std::initializer_list<int> bytes) {
     return s;
 }
 
-class TempDir {
-  public:
-    TempDir() {
-        std::string tmpl = ::testing::TempDir() + "cellscribe-textfile-XXXXXX";
-        if (!::mkdtemp(&tmpl[0])) ADD_FAILURE() << "mkdtemp failed";
-        path_ = tmpl;
-    }
-    ~TempDir() { std::system(("rm -rf '" + path_ + "'").c_str()); }
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
-    std::vector<std::string> Entries() const {
-        std::vector<std::string> names;
-        if (DIR* d = ::opendir(path_.c_str())) {
-            while (dirent* e = ::readdir(d)) {
-                std::string n = e->d_name;
-                if (n != "." && n != "..") names.push_back(n);
-            }
-            ::closedir(d);
-        }
-        return names;
-    }
-
-  private:
-    std::string path_;
-};
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    ASSERT_TRUE(out.good()) << path;
-}
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 TEST(TextFileDecode, FollowsTheTextFileRule) {
     const struct {
