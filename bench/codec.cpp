@@ -71,6 +71,20 @@ void BM_MemcpyBaseline(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * text.size());
 }
 
+// The same copy over a buffer far larger than the caches: what the memory
+// itself delivers, for reading the figures above on machines with less cache.
+void BM_MemcpyBaselineOutOfCache(benchmark::State& state) {
+    const std::size_t size = std::size_t(512) << 20;
+    std::string from(size, 'x');
+    std::string to(size, '\0');
+    for (auto _ : state) {
+        std::memcpy(&to[0], from.data(), size);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * size);
+}
+
 void BM_ReadAnsi10MB(benchmark::State& state) {
     const std::string& text = TenMegabyteText();
     const AnsiExtent extent = MeasureAnsi(text);
@@ -134,6 +148,7 @@ void BM_WriteAnimation1000Frames(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_MemcpyBaseline);
+BENCHMARK(BM_MemcpyBaselineOutOfCache);
 BENCHMARK(BM_ReadAnsi10MB);
 BENCHMARK(BM_WriteAnsi10MB);
 BENCHMARK(BM_ReadAnimation1000Frames);
