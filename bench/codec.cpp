@@ -40,7 +40,8 @@ const std::string& TenMegabyteText() {
         page.Resize(512, 1200);
         FillColourful(page, 1);
         std::string t;
-        while (t.size() < 10u << 20) t += WriteAnsi(page, 0, 0, 511, 1199, true, {});
+        while (t.size() < 10u << 20)
+            t += WriteAnsi(page, 0, 0, 511, 1199, true, {});
         return t;
     }();
     return text;
@@ -117,9 +118,11 @@ void BM_ReadAnimation1000Frames(benchmark::State& state) {
     CAnsiPage page;
     page.Resize(80, 24);
     std::size_t bytes = 0;
-    for (const auto& f : frames) bytes += f.size();
+    for (const auto& f : frames)
+        bytes += f.size();
     for (auto _ : state) {
-        for (const auto& f : frames) ReadAnsi(page, 0, 0, f, false, kPasteAll, 0);
+        for (const auto& f : frames)
+            ReadAnsi(page, 0, 0, f, false, kPasteAll, 0);
         benchmark::DoNotOptimize(page.TextRow(0));
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bytes);

@@ -100,7 +100,8 @@ double BestOpenSeconds(const std::string& bytes) {
         auto t0 = std::chrono::steady_clock::now();
         CCellscribeDoc doc;
         doc.OpenFromBytes(bytes, DocumentOptions(), nullptr);
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        best = std::min(
+            best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     }
     return best;
 }

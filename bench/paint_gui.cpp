@@ -30,7 +30,8 @@ std::unique_ptr<Setup> Make(int width, int height) {
     s->doc.ResizeAll(width, height);
     CAnsiPage& page = s->doc.CurrentPage();
     // Letters and ideographs with a colour change every few cells.
-    static const char text[] = "Cellscribe \xd6\xd0\xce\xc4 ANSI \xbb\xad\xb0\xe5 \xa8\x80\xa8\x84 ";
+    static const char text[] =
+        "Cellscribe \xd6\xd0\xce\xc4 ANSI \xbb\xad\xb0\xe5 \xa8\x80\xa8\x84 ";
     const int len = sizeof text - 1;
     for (int r = 0; r < height; ++r) {
         for (int c = 0; c + 1 < width; ++c) {
@@ -75,7 +76,7 @@ BENCHMARK(BM_PaintHugePage)->Unit(benchmark::kMillisecond);
 
 // Prints the ratio of the two mean times after the run.
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
@@ -89,7 +90,7 @@ public:
             std::printf("paint ratio huge/small page: %.2f (goal: at most 1.3)\n", huge_ / small_);
     }
 
-private:
+  private:
     double small_ = 0, huge_ = 0;
 };
 

@@ -9,7 +9,8 @@ namespace gbk {
 bool IsLeadAt(const std::uint8_t* row, int width, int column) {
     if (column < 0 || column >= width || !IsLeadByte(row[column])) return false;
     int x = 0;
-    while (x < column) x += IsLeadByte(row[x]) ? 2 : 1;
+    while (x < column)
+        x += IsLeadByte(row[x]) ? 2 : 1;
     return x == column;
 }
 

@@ -10,7 +10,9 @@
 namespace gbk {
 
 // Any byte of 0x81 or more opens a two-byte character when the walk lands on it.
-inline bool IsLeadByte(std::uint8_t b) { return b >= 0x81; }
+inline bool IsLeadByte(std::uint8_t b) {
+    return b >= 0x81;
+}
 
 // Length of the character starting at p: 2 for a lead byte with a byte after it, else 1.
 inline std::size_t CharLength(const std::uint8_t* p, std::size_t remaining) {

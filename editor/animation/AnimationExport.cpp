@@ -110,7 +110,9 @@ int FirstWrittenBold(const CAnsiPage& frame, const CAnsiPage& blank,
     return Shown(frame.Attr(0, 0), options).bold;
 }
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 // Where a piece [from, end) of single-ESC text must end so that no character
 // is cut: before a lead byte whose trail has not come yet. Attribute and font
@@ -122,7 +124,8 @@ std::size_t WholeCharacterEnd(const std::uint8_t* p, std::size_t from, std::size
     for (std::size_t i = from; i < end;) {
         if (p[i] == 0x1b) {
             std::size_t j = i + 1;
-            while (j < end && !IsLetter(static_cast<char>(p[j]))) ++j;
+            while (j < end && !IsLetter(static_cast<char>(p[j])))
+                ++j;
             if (j < end && p[j] != 'm' && p[j] != 'I') pending = false;
             i = j + 1;
             continue;
@@ -211,9 +214,11 @@ std::string ExportFlipPageAnimation(const CCellscribeDoc& doc,
     std::string out;
     const int lines = std::max(1, settings.FrameLineCount);
     if (settings.GenerateProlog) {
-        for (int i = 0; i < 9; ++i) out += "\r\n";
+        for (int i = 0; i < 9; ++i)
+            out += "\r\n";
         out += settings.FrameProlog;
-        for (int i = 0; i < lines - 12; ++i) out += "\r\n";
+        for (int i = 0; i < lines - 12; ++i)
+            out += "\r\n";
     }
     for (int f = 0; f < doc.FrameCount(); ++f) {
         const CAnsiPage& page = doc.Page(f);
@@ -222,7 +227,8 @@ std::string ExportFlipPageAnimation(const CCellscribeDoc& doc,
         if (repeat <= 0) continue;
         const std::string text =
             WriteAnsi(page, 0, 0, doc.PageWidth() - 1, lines - 1, true, options);
-        for (int r = 0; r < repeat; ++r) out += text;
+        for (int r = 0; r < repeat; ++r)
+            out += text;
     }
     return out;
 }

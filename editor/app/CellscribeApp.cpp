@@ -21,7 +21,9 @@
 namespace {
 CCellscribeApp* g_app = nullptr;
 
-std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string LocalPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
 
 // A folder is writable when a file can be created in it: permission bits
 // alone do not say so for read-only mounts.
@@ -48,7 +50,9 @@ CCellscribeApp::~CCellscribeApp() {
     if (g_app == this) g_app = nullptr;
 }
 
-CCellscribeApp* CCellscribeApp::Instance() { return g_app; }
+CCellscribeApp* CCellscribeApp::Instance() {
+    return g_app;
+}
 
 // --- files beside the program ----------------------------------------------
 
@@ -72,7 +76,8 @@ QString CCellscribeApp::ResolveAppDirectory(const QStringList& arguments,
     if (home.isEmpty()) home = executableDir;
     QString dir = QDir::cleanPath(QDir(home).absolutePath());
     // Without a trailing separator, so "%s/name" builds every path.
-    while (dir.size() > 1 && dir.endsWith(QLatin1Char('/'))) dir.chop(1);
+    while (dir.size() > 1 && dir.endsWith(QLatin1Char('/')))
+        dir.chop(1);
     return dir;
 }
 
@@ -93,7 +98,9 @@ void CCellscribeApp::UseProfile(const std::string& name) {
     profilePath_ = settingsDirectory_ + "/" + name + ".ini";
 }
 
-void CCellscribeApp::RestoreProfile() { UseProfile(kAppName); }
+void CCellscribeApp::RestoreProfile() {
+    UseProfile(kAppName);
+}
 
 // --- settings calls ------------------------------------------------------------
 
@@ -103,8 +110,7 @@ profile::CProfile CCellscribeApp::ReadProfile() const {
     return p;
 }
 
-int CCellscribeApp::GetProfileInt(std::string_view section, std::string_view key,
-                                  int def) const {
+int CCellscribeApp::GetProfileInt(std::string_view section, std::string_view key, int def) const {
     return profile::ReadProfileInt(profilePath_, section, key, def);
 }
 
@@ -185,7 +191,9 @@ void CCellscribeApp::RebuildRecentFileList() {
 
 // --- messages ----------------------------------------------------------------------
 
-void CCellscribeApp::ShowError(const QString& text) { shell::ShowErrorMessage(text); }
+void CCellscribeApp::ShowError(const QString& text) {
+    shell::ShowErrorMessage(text);
+}
 
 void CCellscribeApp::ShowErrorF(const char* format, ...) {
     va_list args;
@@ -204,8 +212,8 @@ void CCellscribeApp::ShowErrorF(const char* format, ...) {
 
 bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& executableDir) {
     QStringList rest;
-    const QString home = ResolveAppDirectory(
-        arguments, qEnvironmentVariable("CELLSCRIBE_HOME"), executableDir, &rest);
+    const QString home = ResolveAppDirectory(arguments, qEnvironmentVariable("CELLSCRIBE_HOME"),
+                                             executableDir, &rest);
     ComputeDirectories(home);
 
     editing_view::InstallFontSubstitutions();
@@ -285,7 +293,9 @@ void CCellscribeApp::RegisterCommands(CCommandTable& table) {
             SetShowGrid(options.ShowGrid ? 0 : 1);
             if (frame_) editing_view::Repaint(frame_->View());
         },
-        [this] { return CommandState{true, true, options.ShowGrid == 1}; });
+        [this] {
+            return CommandState{true, true, options.ShowGrid == 1};
+        });
     for (int id = cmd::CanvasFitWindow; id <= cmd::CanvasFixedCell; ++id) {
         const int mode = id - cmd::CanvasFitWindow;
         table.Register(
@@ -293,9 +303,13 @@ void CCellscribeApp::RegisterCommands(CCommandTable& table) {
             [this, mode] {
                 if (SetCanvasMode(mode) && frame_) editing_view::RecalcLayout(frame_->View());
             },
-            [this, mode] { return CommandState{true, true, options.CanvasMode == mode}; });
+            [this, mode] {
+                return CommandState{true, true, options.CanvasMode == mode};
+            });
     }
     table.Register(
         cmd::VerticalInput, [this] { SetVerticalInput(options.VerticalInput ? 0 : 1); },
-        [this] { return CommandState{true, true, options.VerticalInput == 1}; });
+        [this] {
+            return CommandState{true, true, options.VerticalInput == 1};
+        });
 }

@@ -24,7 +24,7 @@ class CCommandTable;
 
 class CCellscribeApp : public QObject {
     Q_OBJECT
-public:
+  public:
     // The application title; the settings file is named after it.
     static constexpr const char* kAppName = "Cellscribe";
     // The profile name of the bar layout, shortcuts and character box settings.
@@ -63,10 +63,8 @@ public:
     std::optional<std::string> GetProfileBinary(std::string_view section,
                                                 std::string_view key) const;
     bool WriteProfileInt(std::string_view section, std::string_view key, int value);
-    bool WriteProfileString(std::string_view section, std::string_view key,
-                            std::string_view value);
-    bool WriteProfileBinary(std::string_view section, std::string_view key,
-                            std::string_view bytes);
+    bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value);
+    bool WriteProfileBinary(std::string_view section, std::string_view key, std::string_view bytes);
     // Loads the file, applies `change`, saves atomically.
     bool WriteProfile(const std::function<void(profile::CProfile&)>& change);
 
@@ -105,7 +103,7 @@ public:
 
     void RegisterCommands(CCommandTable& table);
 
-private:
+  private:
     void ComputeDirectories(const QString& appDirectory);
 
     std::string appDirectory_;

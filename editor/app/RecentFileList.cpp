@@ -15,8 +15,7 @@ std::string EntryKey(int number) {
 }
 } // namespace
 
-CRecentFileList::CRecentFileList(int capacity)
-    : capacity_(std::clamp(capacity, 1, kMaxCapacity)) {}
+CRecentFileList::CRecentFileList(int capacity) : capacity_(std::clamp(capacity, 1, kMaxCapacity)) {}
 
 void CRecentFileList::Add(const std::string& path) {
     if (path.empty()) return;
@@ -39,8 +38,10 @@ void CRecentFileList::ReadList(const profile::CProfile& profile) {
 }
 
 void CRecentFileList::WriteList(profile::CProfile& profile) const {
-    for (int i = 0; i < Size(); ++i) profile.SetString(kSection, EntryKey(i + 1), paths_[i]);
-    for (int i = Size() + 1; i <= kMaxCapacity; ++i) profile.DeleteKey(kSection, EntryKey(i));
+    for (int i = 0; i < Size(); ++i)
+        profile.SetString(kSection, EntryKey(i + 1), paths_[i]);
+    for (int i = Size() + 1; i <= kMaxCapacity; ++i)
+        profile.DeleteKey(kSection, EntryKey(i));
 }
 
 std::string CRecentFileList::DisplayName(const std::string& path) {

@@ -10,7 +10,7 @@ class CProfile;
 }
 
 class CRecentFileList {
-public:
+  public:
     static constexpr const char* kSection = "Recent File List";
     static constexpr const char* kEntryFormat = "File%d";
     // The File menu has 16 command ids for the list (57616-57631).
@@ -36,7 +36,7 @@ public:
     // characters by keeping its end behind "...".
     static std::string DisplayName(const std::string& path);
 
-private:
+  private:
     int capacity_;
     std::vector<std::string> paths_;
 };

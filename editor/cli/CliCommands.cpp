@@ -22,9 +22,9 @@ struct ParsedArgs {
 
 // The keys "--option" accepts; the others only mean something to the window.
 bool OptionKeyAllowed(const std::string& key) {
-    static const char* const kKeys[] = {"EscType",        "ConvertReverse",   "OutputLightEsc",
-                                        "CrossLineEsc",   "DefaultHighlight", "AutoSizeNotCe3Doc",
-                                        "PageWidth",      "PageHeight"};
+    static const char* const kKeys[] = {"EscType",      "ConvertReverse",   "OutputLightEsc",
+                                        "CrossLineEsc", "DefaultHighlight", "AutoSizeNotCe3Doc",
+                                        "PageWidth",    "PageHeight"};
     for (const char* k : kKeys)
         if (key == k) return true;
     return false;
@@ -119,7 +119,9 @@ bool WriteOutput(const std::string& path, const std::string& bytes, std::ostream
 }
 
 // Without a foreground window, "automatic" keeps the double form.
-int CliEscForm(int escType) { return escType == 0 ? 0 : 1; }
+int CliEscForm(int escType) {
+    return escType == 0 ? 0 : 1;
+}
 
 } // namespace
 
@@ -132,7 +134,8 @@ int CliInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     out << "PageHeight: " << doc.PageHeight() << "\n";
     out << "PageCount: " << doc.FrameCount() << "\n";
     out << "PageTiming: ";
-    for (int i = 0; i < doc.FrameCount(); ++i) out << doc.Page(i).timing << ';';
+    for (int i = 0; i < doc.FrameCount(); ++i)
+        out << doc.Page(i).timing << ';';
     out << "\n";
     // As stored in the file: one line each, GBK bytes as they are.
     out << "Author: " << EncodePropertyText(doc.author) << "\n";
@@ -202,7 +205,8 @@ int RunCli(const std::vector<std::string>& argv, const std::vector<CliCommand>& 
             if (argv[0] == c.name)
                 return c.run(std::vector<std::string>(argv.begin() + 1, argv.end()), out, err);
     }
-    err << "cellscribe-cli: " << (argv.empty() ? "no command given" : "unknown command \"" + argv[0] + "\"")
+    err << "cellscribe-cli: "
+        << (argv.empty() ? "no command given" : "unknown command \"" + argv[0] + "\"")
         << "; try cellscribe-cli --help\n";
     return kCliFailed;
 }

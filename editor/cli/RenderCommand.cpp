@@ -65,8 +65,8 @@ int CliRender(const std::vector<std::string>& args, std::ostream&, std::ostream&
             << doc.FrameCount() << ")\n";
         return kCliFailed;
     }
-    if (!RenderFrameToPng(doc.Page(static_cast<int>(frame)), files[1],
-                          static_cast<int>(cellWidth), &error)) {
+    if (!RenderFrameToPng(doc.Page(static_cast<int>(frame)), files[1], static_cast<int>(cellWidth),
+                          &error)) {
         err << "cellscribe-cli: " << files[1] << ": " << error << "\n";
         return kCliFailed;
     }

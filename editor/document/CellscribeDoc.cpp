@@ -9,7 +9,9 @@
 
 namespace {
 
-int ClampInt(int v, int lo, int hi) { return std::max(lo, std::min(v, hi)); }
+int ClampInt(int v, int lo, int hi) {
+    return std::max(lo, std::min(v, hi));
+}
 
 } // namespace
 
@@ -31,12 +33,14 @@ void CCellscribeDoc::RemoveObserver(IDocumentObserver* observer) {
 template <typename F> void CCellscribeDoc::Notify(F f) {
     // A listener may remove itself while being told.
     std::vector<IDocumentObserver*> copy = observers_;
-    for (IDocumentObserver* o : copy) f(*o);
+    for (IDocumentObserver* o : copy)
+        f(*o);
 }
 
 void CCellscribeDoc::SetCaretHost(ICaretHost* host) {
     caretHost_ = host;
-    for (auto& page : pages_) page->UndoLog().SetCaretHost(host);
+    for (auto& page : pages_)
+        page->UndoLog().SetCaretHost(host);
 }
 
 bool CCellscribeDoc::FitsMemoryBound(std::size_t frames, int width, int height) {
@@ -63,7 +67,8 @@ void CCellscribeDoc::CreatePages(int frameCount, int width, int height, int defa
     frameCount = ClampInt(frameCount, 1, kMaxFrameCount);
     pages_.clear();
     pages_.reserve(frameCount);
-    for (int i = 0; i < frameCount; ++i) pages_.push_back(NewPage());
+    for (int i = 0; i < frameCount; ++i)
+        pages_.push_back(NewPage());
     frameHistory_.assign(1, 0);
     historyPos_ = 0;
     currentFrame_ = 0;
@@ -129,7 +134,8 @@ bool CCellscribeDoc::ResizeAll(int width, int height) {
                                      std::min(caretHost_->CaretY(), height - 1));
     }
     const CellAttr fill = CellAttr::Reset(defaultHighlight_);
-    for (auto& page : pages_) page->Resize(width, height, fill);
+    for (auto& page : pages_)
+        page->Resize(width, height, fill);
     SetPageSize(width, height);
     SwitchToFrame(currentFrame_, true, true);
     Notify([](IDocumentObserver& o) { o.OnPageSizeChanged(); });
@@ -206,7 +212,8 @@ bool CCellscribeDoc::DeleteFrames(std::vector<int> selected) {
     if (selected.empty() || selected.size() >= pages_.size()) return false;
     const int remaining = FrameCount() - static_cast<int>(selected.size());
     currentFrame_ = std::min(currentFrame_, remaining - 1);
-    for (auto it = selected.rbegin(); it != selected.rend(); ++it) pages_.erase(pages_.begin() + *it);
+    for (auto it = selected.rbegin(); it != selected.rend(); ++it)
+        pages_.erase(pages_.begin() + *it);
     SetModifiedFlag(true);
     SwitchToFrame(currentFrame_, true, false);
     Notify([](IDocumentObserver& o) { o.OnFramesReloaded(); });
@@ -343,7 +350,8 @@ bool CCellscribeDoc::Save(const std::string& path, const AnsiOutputOptions& outp
         if (error) *error = "error when save document";
         return false;
     }
-    for (auto& page : pages_) page->MarkSaved(false);
+    for (auto& page : pages_)
+        page->MarkSaved(false);
     path_ = path;
     modified_ = true; // so the change below is announced once
     SetModifiedFlag(false);
@@ -353,8 +361,7 @@ bool CCellscribeDoc::Save(const std::string& path, const AnsiOutputOptions& outp
 bool CCellscribeDoc::Open(const std::string& path, const DocumentOptions& options,
                           std::string* error) {
     std::string bytes;
-    textfile::ReadStatus status =
-        textfile::ReadFileBytes(path, bytes, textfile::kMaxTextFileBytes);
+    textfile::ReadStatus status = textfile::ReadFileBytes(path, bytes, textfile::kMaxTextFileBytes);
     if (status != textfile::ReadStatus::Ok) {
         openTruncated_ = false;
         if (error)
@@ -411,7 +418,8 @@ bool CCellscribeDoc::OpenFromBytes(std::string_view bytes, const DocumentOptions
         comment = header.comment;
         CreatePages(header.pageCount, header.pageWidth, header.pageHeight,
                     options.defaultHighlight);
-        for (int i = 0; i < FrameCount(); ++i) pages_[i]->timing = HeaderTiming(header, i);
+        for (int i = 0; i < FrameCount(); ++i)
+            pages_[i]->timing = HeaderTiming(header, i);
         int whole = ReadDocumentFrames(bytes, bodyStart, pageHeight_, defaultHighlight_, pages_);
         if (whole < FrameCount()) {
             openTruncated_ = true;

@@ -15,7 +15,7 @@
 // What the Qt side (view, animation bar, frame) hears from the document.
 // Every method has an empty default so a listener takes only what it needs.
 class IDocumentObserver {
-public:
+  public:
     virtual ~IDocumentObserver() = default;
     // The current frame changed or was re-pointed: the view takes the page's
     // caret (already set through the caret host) and repaints.
@@ -39,14 +39,14 @@ public:
 
 // Option values the document reads when it creates or opens pages.
 struct DocumentOptions {
-    int pageWidth = 80;           // PageWidth
-    int pageHeight = 24;          // PageHeight
+    int pageWidth = 80;            // PageWidth
+    int pageHeight = 24;           // PageHeight
     bool autoSizeNotCe3Doc = true; // AutoSizeNotCe3Doc
-    int defaultHighlight = 0;     // DefaultHighlight
+    int defaultHighlight = 0;      // DefaultHighlight
 };
 
 class CCellscribeDoc {
-public:
+  public:
     static constexpr int kMaxPageWidth = 512;
     static constexpr int kMaxPageHeight = 65535;
     static constexpr int kMaxInsertCount = 512;
@@ -138,15 +138,14 @@ public:
     // Opens a document file, or any other file as ANSI text into one frame.
     bool Open(const std::string& path, const DocumentOptions& options, std::string* error);
     // The same from bytes already in memory (the path stays as it was).
-    bool OpenFromBytes(std::string_view bytes, const DocumentOptions& options,
-                       std::string* error);
+    bool OpenFromBytes(std::string_view bytes, const DocumentOptions& options, std::string* error);
     // The document file's bytes as Save writes them.
     std::string SaveToBytes(const AnsiOutputOptions& output) const;
     // After a failed open: the file ended inside the frames, and the document
     // holds the frames (and part frame) read before the end.
     bool OpenWasTruncated() const { return openTruncated_; }
 
-private:
+  private:
     void CreatePages(int frameCount, int width, int height, int defaultHighlight);
     void PointAtCurrentPage();
     void SetPageSize(int width, int height);

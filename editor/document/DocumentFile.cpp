@@ -17,7 +17,8 @@ namespace {
 // into range.
 long long HeaderNumber(std::string_view s) {
     std::size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
+        ++i;
     bool negative = false;
     if (i < s.size() && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
     long long v = 0;
@@ -28,8 +29,7 @@ long long HeaderNumber(std::string_view s) {
     return negative ? -v : v;
 }
 
-bool CheckRange(const char* what, long long value, long long lo, long long hi,
-                std::string* error) {
+bool CheckRange(const char* what, long long value, long long lo, long long hi, std::string* error) {
     if (value >= lo && value <= hi) return true;
     if (error)
         *error = std::string("the document's ") + what + " " + std::to_string(value) +
@@ -37,7 +37,9 @@ bool CheckRange(const char* what, long long value, long long lo, long long hi,
     return false;
 }
 
-void AppendNumber(std::string& out, int n) { out += std::to_string(n); }
+void AppendNumber(std::string& out, int n) {
+    out += std::to_string(n);
+}
 
 void AppendProperty(std::string& out, const char* tag, const std::string& value) {
     if (value.empty()) return;
@@ -103,7 +105,8 @@ HeaderStatus ReadDocumentHeader(std::string_view bytes, const DocumentOptions& d
             std::size_t pos = 0;
             // The piece after the last ";" is dropped. Entries beyond the
             // most frames a document may have can never be used.
-            while (header.timings.size() < static_cast<std::size_t>(CCellscribeDoc::kMaxFrameCount)) {
+            while (header.timings.size() <
+                   static_cast<std::size_t>(CCellscribeDoc::kMaxFrameCount)) {
                 std::size_t semi = value.find(';', pos);
                 if (semi == std::string_view::npos) break;
                 long long t = HeaderNumber(value.substr(pos, semi - pos));
@@ -169,9 +172,7 @@ int ReadDocumentFrames(std::string_view bytes, std::size_t bodyStart, int pageHe
         while (lines < pageHeight && cursor.Next(line)) {
             // A line cut at a zero byte is shorter than its bytes.
             const char* lineEnd = line.data() + line.size();
-            if (lineEnd < bytes.data() + cursor.Position() &&
-                *lineEnd == '\0')
-                hasZero = true;
+            if (lineEnd < bytes.data() + cursor.Position() && *lineEnd == '\0') hasZero = true;
             ++lines;
         }
         const std::size_t end = cursor.Position();

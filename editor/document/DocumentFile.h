@@ -18,14 +18,14 @@ struct DocumentOptions;
 // at LF, one CR before the LF is dropped, and a line is cut at its first zero
 // byte (the line reader's strings end there). Never reads past the end.
 class CLineCursor {
-public:
+  public:
     explicit CLineCursor(std::string_view bytes, std::size_t pos = 0) : bytes_(bytes), pos_(pos) {}
     bool AtEnd() const { return pos_ >= bytes_.size(); }
     std::size_t Position() const { return pos_; }
     // False at the end of the bytes.
     bool Next(std::string_view& line);
 
-private:
+  private:
     std::string_view bytes_;
     std::size_t pos_;
 };
@@ -41,14 +41,13 @@ struct DocumentHeader {
 enum class HeaderStatus {
     NotADocument, // the second line is not "<AnsiDocument>": read the file as ANSI text
     Ok,
-    Failed,       // a document, but its header is cut short or out of bounds
+    Failed, // a document, but its header is cut short or out of bounds
 };
 
 // Reads and checks the header. On Ok, `bodyStart` is the offset of the first
 // frame line (after the "<Body>" and "<![CDATA[" lines).
 HeaderStatus ReadDocumentHeader(std::string_view bytes, const DocumentOptions& defaults,
-                                DocumentHeader& header, std::size_t& bodyStart,
-                                std::string* error);
+                                DocumentHeader& header, std::size_t& bodyStart, std::string* error);
 
 // The timing of frame `index` from the header's list: missing entries are a
 // new frame's 1, values outside 0..kMaxTiming are brought into that range.

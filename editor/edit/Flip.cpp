@@ -136,7 +136,8 @@ FlipStatus FlipVertical(CAnsiPage& page, CellRect sel, std::string_view gbkTable
         std::vector<std::string_view> chars = SplitCharacters(row, from, to);
         std::string mapped;
         mapped.reserve(static_cast<std::size_t>(to - from + 1));
-        for (std::string_view c : chars) mapped += table.Partner(c);
+        for (std::string_view c : chars)
+            mapped += table.Partner(c);
         std::copy(mapped.begin(), mapped.end(), row + from);
     }
     const int n = sel.right - sel.left + 1;

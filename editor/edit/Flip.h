@@ -14,7 +14,7 @@ class CAnsiPage;
 // the first half pairing with the second half position by position, the first
 // occurrence of a character deciding its partner.
 class CFlipTable {
-public:
+  public:
     // False when the decoded table has an odd length; the table is then empty.
     bool Parse(std::string_view gbkTable);
     bool IsSymmetric() const { return symmetric_; }
@@ -24,7 +24,7 @@ public:
     // character or leaving a hole.
     std::string_view Partner(std::string_view character) const;
 
-private:
+  private:
     std::unordered_map<unsigned, std::string> partners_; // key: the character's bytes
     bool symmetric_ = false;
 };
@@ -41,5 +41,5 @@ FlipStatus FlipHorizontal(CAnsiPage& page, CellRect selection, std::string_view 
 // A double-byte character that the selection's left or right edge cuts is
 // blanked (both halves become spaces) in every row that moves, since
 // exchanging half of it would pair its other half with a stranger's byte.
-FlipStatus FlipVertical(CAnsiPage& page, CellRect selection, std::string_view gbkTable,
-                        int caretX, int caretY);
+FlipStatus FlipVertical(CAnsiPage& page, CellRect selection, std::string_view gbkTable, int caretX,
+                        int caretY);

@@ -33,8 +33,7 @@ namespace {
 
 // Match positions of `find` in `text`, never starting on the trail byte of a
 // double-byte character of `text`, not overlapping.
-template <typename F>
-void ForEachMatch(std::string_view text, std::string_view find, F onMatch) {
+template <typename F> void ForEachMatch(std::string_view text, std::string_view find, F onMatch) {
     const auto* p = reinterpret_cast<const std::uint8_t*>(text.data());
     std::size_t i = 0;
     while (i + find.size() <= text.size()) {
@@ -42,7 +41,8 @@ void ForEachMatch(std::string_view text, std::string_view find, F onMatch) {
             onMatch(i);
             // Resume at the first character start at or after the match's end.
             std::size_t next = i + find.size();
-            while (i < next) i += gbk::CharLength(p + i, text.size() - i);
+            while (i < next)
+                i += gbk::CharLength(p + i, text.size() - i);
             continue;
         }
         i += gbk::CharLength(p + i, text.size() - i);
@@ -91,8 +91,8 @@ bool ReplaceInPage(CAnsiPage& page, const CellRect& r, const std::string& find,
 } // namespace
 
 bool ReplaceInRange(CCellscribeDoc& doc, const ReplaceRequest& req, const CellRect* selection) {
-    if (req.fgFrom < -1 || req.fgFrom > 15 || req.fgTo < -1 || req.fgTo > 15 ||
-        req.bgFrom < -1 || req.bgFrom > 7 || req.bgTo < -1 || req.bgTo > 7)
+    if (req.fgFrom < -1 || req.fgFrom > 15 || req.fgTo < -1 || req.fgTo > 15 || req.bgFrom < -1 ||
+        req.bgFrom > 7 || req.bgTo < -1 || req.bgTo > 7)
         return false;
     CellRect r{0, 0, doc.PageWidth() - 1, doc.PageHeight() - 1};
     if (req.scope == ReplaceScope::Selection) {
@@ -120,7 +120,8 @@ bool ReplaceInRange(CCellscribeDoc& doc, const ReplaceRequest& req, const CellRe
         last = doc.FrameCount() - 1;
     }
     for (int i = first; i <= last; ++i)
-        changed |= ReplaceInPage(doc.Page(i), r, req.find, replacement, replaceText, req, fgTo, bgTo);
+        changed |=
+            ReplaceInPage(doc.Page(i), r, req.find, replacement, replaceText, req, fgTo, bgTo);
     if (changed) doc.NotifyContentChanged();
     return true;
 }

@@ -34,5 +34,4 @@ struct ReplaceRequest {
 // False, changing nothing, for the selection scope without a selection and
 // for colour values outside their lists. Not recorded in the undo log; marks
 // the document modified when a cell changed.
-bool ReplaceInRange(CCellscribeDoc& doc, const ReplaceRequest& request,
-                    const CellRect* selection);
+bool ReplaceInRange(CCellscribeDoc& doc, const ReplaceRequest& request, const CellRect* selection);

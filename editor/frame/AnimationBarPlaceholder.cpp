@@ -14,7 +14,9 @@ CAnimationBarPlaceholder::CAnimationBarPlaceholder(CCellscribeDoc& document, QWi
     });
 }
 
-CAnimationBarPlaceholder::~CAnimationBarPlaceholder() { document_.RemoveObserver(this); }
+CAnimationBarPlaceholder::~CAnimationBarPlaceholder() {
+    document_.RemoveObserver(this);
+}
 
 void CAnimationBarPlaceholder::Reload() {
     if (reloading_) return;
@@ -22,10 +24,11 @@ void CAnimationBarPlaceholder::Reload() {
     std::vector<int> keep = SelectedFrames();
     clear();
     for (int i = 0; i < document_.FrameCount(); ++i) {
-        addItem(QStringLiteral("%1%2  (%3)")
-                    .arg(i == document_.CurrentFrame() ? QStringLiteral("▶ ") : QStringLiteral("   "))
-                    .arg(i + 1)
-                    .arg(document_.Page(i).timing));
+        addItem(
+            QStringLiteral("%1%2  (%3)")
+                .arg(i == document_.CurrentFrame() ? QStringLiteral("▶ ") : QStringLiteral("   "))
+                .arg(i + 1)
+                .arg(document_.Page(i).timing));
     }
     for (int index : keep)
         if (index < count()) item(index)->setSelected(true);
@@ -34,9 +37,11 @@ void CAnimationBarPlaceholder::Reload() {
 
 std::vector<int> CAnimationBarPlaceholder::SelectedFrames() const {
     std::vector<int> selected;
-    for (const QListWidgetItem* it : selectedItems()) selected.push_back(row(it));
+    for (const QListWidgetItem* it : selectedItems())
+        selected.push_back(row(it));
     std::sort(selected.begin(), selected.end());
-    if (selected.empty() && document_.FrameCount() > 0) selected.push_back(document_.CurrentFrame());
+    if (selected.empty() && document_.FrameCount() > 0)
+        selected.push_back(document_.CurrentFrame());
     return selected;
 }
 

@@ -11,7 +11,7 @@
 
 class CAnimationBarPlaceholder : public QListWidget, public IDocumentObserver {
     Q_OBJECT
-public:
+  public:
     CAnimationBarPlaceholder(CCellscribeDoc& document, QWidget* parent);
     ~CAnimationBarPlaceholder() override;
 
@@ -25,7 +25,7 @@ public:
     void OnTimingsChanged() override { Reload(); }
     void OnFrameShown(int) override { Reload(); }
 
-private:
+  private:
     CCellscribeDoc& document_;
     bool reloading_ = false;
 };

@@ -13,7 +13,7 @@ struct CommandState {
 };
 
 class CCommandTable {
-public:
+  public:
     using Handler = std::function<void()>;
     using Updater = std::function<CommandState()>;
 
@@ -36,7 +36,7 @@ public:
         return it->second.updater ? it->second.updater() : CommandState{};
     }
 
-private:
+  private:
     struct Entry {
         Handler handler;
         Updater updater;

@@ -48,7 +48,9 @@ void Connect(QWidget* view, std::function<void(int)> runCommand,
     QObject::connect(v, &CCellscribeView::errorMessage, v, showError);
 }
 
-bool IsCanvasView() { return true; }
+bool IsCanvasView() {
+    return true;
+}
 #else
 QWidget* Create(CCellscribeDoc& document, CAppOptions& options, QWidget* parent) {
     return new CPlaceholderView(document, options, parent);
@@ -64,11 +66,15 @@ void Repaint(QWidget* view) {
     if (auto* v = qobject_cast<CPlaceholderView*>(view)) v->viewport()->update();
 }
 
-QString StatusPane(QWidget*, int) { return {}; }
+QString StatusPane(QWidget*, int) {
+    return {};
+}
 
 void Connect(QWidget*, std::function<void(int)>, std::function<void(const QString&)>) {}
 
-bool IsCanvasView() { return false; }
+bool IsCanvasView() {
+    return false;
+}
 #endif
 
 void InstallFontSubstitutions() {

@@ -29,7 +29,9 @@ namespace {
 constexpr int kIdleMs = 250;
 constexpr int kStatusMinHeight = 20;
 
-QString BarName(int id) { return QStringLiteral("Bar%1").arg(id); }
+QString BarName(int id) {
+    return QStringLiteral("Bar%1").arg(id);
+}
 
 // A bar whose own contents are not written yet still shows its size.
 QWidget* PlaceholderContents(const QString& text, const QSize& size) {
@@ -72,28 +74,45 @@ CMainFrame::CMainFrame(CCellscribeApp& app, QWidget* parent)
     UpdateTitle();
 }
 
-CMainFrame::~CMainFrame() { document_.RemoveObserver(this); }
+CMainFrame::~CMainFrame() {
+    document_.RemoveObserver(this);
+}
 
 // --- commands -------------------------------------------------------------------
 
 void CMainFrame::createActions() {
-    for (int id : {cmd::FileNew, cmd::FileOpen, cmd::FileSave, cmd::FileSaveAs,
-                   cmd::ExportClipboard, cmd::ExportAnimation, cmd::FilePrint,
-                   cmd::FilePrintPreview, cmd::FilePrintSetup, cmd::DocProperties, cmd::AppExit,
-                   cmd::EditUndo, cmd::EditRedo, cmd::EditRepeat, cmd::EditCut, cmd::EditCopy,
-                   cmd::EditPaste, cmd::EditDelete, cmd::EditSelectAll, cmd::EditClearAll,
-                   cmd::CopyPlainText, cmd::CopyHtml, cmd::PasteIgnoreFore, cmd::PasteIgnoreBack,
-                   cmd::PasteIgnoreAll, cmd::EditReplace, cmd::InsertFrames, cmd::DeleteFrames,
-                   cmd::DuplicateFrame, cmd::CopyFromPrevious, cmd::CopyFromNext,
-                   cmd::FrameProperties, cmd::FirstFrame, cmd::PreviousFrame, cmd::NextFrame,
-                   cmd::LastFrame, cmd::HistoryBack, cmd::HistoryForward, cmd::Preview,
-                   cmd::ViewToolBar, cmd::ViewStatusBar, cmd::ViewAnimationBar,
-                   cmd::ViewRecentChars, cmd::ViewColourBox, cmd::ViewToolbox, cmd::ViewCharBox,
-                   cmd::LayerText, cmd::LayerBackground, cmd::LayerPicture, cmd::CanvasFitWindow,
-                   cmd::CanvasFitWidth, cmd::CanvasFixedColumns, cmd::CanvasFixedCell,
-                   cmd::ViewGrid, cmd::ViewSeamless, cmd::DisplayModeButton, cmd::FontSong,
-                   cmd::FontHei, cmd::FontKai, cmd::VerticalInput, cmd::Options,
-                   cmd::KeyboardSettings, cmd::DefaultLanguage, cmd::RunScript,
+    for (int id : {cmd::FileNew,          cmd::FileOpen,
+                   cmd::FileSave,         cmd::FileSaveAs,
+                   cmd::ExportClipboard,  cmd::ExportAnimation,
+                   cmd::FilePrint,        cmd::FilePrintPreview,
+                   cmd::FilePrintSetup,   cmd::DocProperties,
+                   cmd::AppExit,          cmd::EditUndo,
+                   cmd::EditRedo,         cmd::EditRepeat,
+                   cmd::EditCut,          cmd::EditCopy,
+                   cmd::EditPaste,        cmd::EditDelete,
+                   cmd::EditSelectAll,    cmd::EditClearAll,
+                   cmd::CopyPlainText,    cmd::CopyHtml,
+                   cmd::PasteIgnoreFore,  cmd::PasteIgnoreBack,
+                   cmd::PasteIgnoreAll,   cmd::EditReplace,
+                   cmd::InsertFrames,     cmd::DeleteFrames,
+                   cmd::DuplicateFrame,   cmd::CopyFromPrevious,
+                   cmd::CopyFromNext,     cmd::FrameProperties,
+                   cmd::FirstFrame,       cmd::PreviousFrame,
+                   cmd::NextFrame,        cmd::LastFrame,
+                   cmd::HistoryBack,      cmd::HistoryForward,
+                   cmd::Preview,          cmd::ViewToolBar,
+                   cmd::ViewStatusBar,    cmd::ViewAnimationBar,
+                   cmd::ViewRecentChars,  cmd::ViewColourBox,
+                   cmd::ViewToolbox,      cmd::ViewCharBox,
+                   cmd::LayerText,        cmd::LayerBackground,
+                   cmd::LayerPicture,     cmd::CanvasFitWindow,
+                   cmd::CanvasFitWidth,   cmd::CanvasFixedColumns,
+                   cmd::CanvasFixedCell,  cmd::ViewGrid,
+                   cmd::ViewSeamless,     cmd::DisplayModeButton,
+                   cmd::FontSong,         cmd::FontHei,
+                   cmd::FontKai,          cmd::VerticalInput,
+                   cmd::Options,          cmd::KeyboardSettings,
+                   cmd::DefaultLanguage,  cmd::RunScript,
                    cmd::CustomizeToolbar, cmd::About}) {
         const CommandInfo* info = command_catalog::Find(id);
         auto* action = new QAction(QString::fromUtf8(info->text), this);
@@ -116,7 +135,8 @@ void CMainFrame::createActions() {
     for (int id = cmd::CanvasFitWindow; id <= cmd::CanvasFixedCell; ++id)
         canvasGroup->addAction(actions_[id]);
     auto* fontGroup = new QActionGroup(this);
-    for (int id : {cmd::FontSong, cmd::FontHei, cmd::FontKai}) fontGroup->addAction(actions_[id]);
+    for (int id : {cmd::FontSong, cmd::FontHei, cmd::FontKai})
+        fontGroup->addAction(actions_[id]);
     canvasGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
     fontGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
 }
@@ -139,10 +159,13 @@ void CMainFrame::UpdateCommandStates() {
         action->setCheckable(state.checkable);
         if (state.checkable) action->setChecked(state.checked);
     }
-    for (QAction* action : recentActions_) action->setEnabled(true);
+    for (QAction* action : recentActions_)
+        action->setEnabled(true);
 }
 
-void CMainFrame::updateMenu(QMenu*) { UpdateCommandStates(); }
+void CMainFrame::updateMenu(QMenu*) {
+    UpdateCommandStates();
+}
 
 QAction* CMainFrame::addCommand(QMenu* menu, int id) {
     QAction* action = Action(id);
@@ -184,10 +207,11 @@ void CMainFrame::createMenus() {
     connect(fileMenu_, &QMenu::aboutToShow, this, &CMainFrame::RebuildRecentFileMenu);
 
     QMenu* edit = addMenu(QStringLiteral("编辑(&E)"));
-    for (int id : {cmd::EditUndo, cmd::EditRedo, cmd::EditRepeat}) addCommand(edit, id);
+    for (int id : {cmd::EditUndo, cmd::EditRedo, cmd::EditRepeat})
+        addCommand(edit, id);
     edit->addSeparator();
-    for (int id : {cmd::EditCut, cmd::EditCopy, cmd::EditPaste, cmd::EditDelete,
-                   cmd::EditSelectAll, cmd::EditClearAll})
+    for (int id : {cmd::EditCut, cmd::EditCopy, cmd::EditPaste, cmd::EditDelete, cmd::EditSelectAll,
+                   cmd::EditClearAll})
         addCommand(edit, id);
     QMenu* specialCopy = addSubMenu(edit, QStringLiteral("特殊拷贝(&S)"));
     addCommand(specialCopy, cmd::CopyPlainText);
@@ -247,22 +271,24 @@ void CMainFrame::createMenus() {
     // Menu 109: the colour box's font button drops it down.
     fontMenu_ = new QMenu(this);
     fontMenu_->setObjectName(QStringLiteral("FontMenu"));
-    for (int id : {cmd::FontSong, cmd::FontHei, cmd::FontKai}) addCommand(fontMenu_, id);
+    for (int id : {cmd::FontSong, cmd::FontHei, cmd::FontKai})
+        addCommand(fontMenu_, id);
     connect(fontMenu_, &QMenu::aboutToShow, this, [this] { updateMenu(fontMenu_); });
 
     menuBar()->installEventFilter(this);
 }
 
-void CMainFrame::ShowFontMenu(const QPoint& globalTopLeft) { fontMenu_->popup(globalTopLeft); }
+void CMainFrame::ShowFontMenu(const QPoint& globalTopLeft) {
+    fontMenu_->popup(globalTopLeft);
+}
 
 // --- bars -------------------------------------------------------------------------
 
 const std::vector<int>& CMainFrame::ButtonTemplate() {
     static const std::vector<int> buttons = {
-        cmd::FileNew, cmd::FileOpen, cmd::FileSave, cmd::ExportClipboard, 0,
-        cmd::EditCut, cmd::EditCopy, cmd::EditPaste, cmd::EditDelete, 0,
-        cmd::EditUndo, cmd::EditRedo, 0, cmd::DisplayModeButton, 0,
-        cmd::VerticalInput, 0, cmd::About,
+        cmd::FileNew, cmd::FileOpen, cmd::FileSave, cmd::ExportClipboard, 0, cmd::EditCut,
+        cmd::EditCopy, cmd::EditPaste, cmd::EditDelete, 0, cmd::EditUndo, cmd::EditRedo, 0,
+        cmd::DisplayModeButton, 0, cmd::VerticalInput, 0, cmd::About,
         // offered by the customisation dialog only
         cmd::FilePrint, cmd::Options, cmd::ViewColourBox, cmd::ViewCharBox, cmd::ViewToolbox,
         cmd::ViewGrid};
@@ -401,14 +427,22 @@ void CMainFrame::updateStatusPanes() {
 
 QWidget* CMainFrame::Bar(int id) const {
     switch (id) {
-    case bar::MainToolBar: return mainToolBar_;
-    case bar::StatusBar: return statusBar();
-    case bar::Toolbox: return toolbox_;
-    case bar::ColourBox: return colourBox_;
-    case bar::CharBox: return charBox_;
-    case bar::RecentChars: return recentChars_;
-    case bar::AnimationBar: return animationBar_;
-    default: return nullptr;
+    case bar::MainToolBar:
+        return mainToolBar_;
+    case bar::StatusBar:
+        return statusBar();
+    case bar::Toolbox:
+        return toolbox_;
+    case bar::ColourBox:
+        return colourBox_;
+    case bar::CharBox:
+        return charBox_;
+    case bar::RecentChars:
+        return recentChars_;
+    case bar::AnimationBar:
+        return animationBar_;
+    default:
+        return nullptr;
     }
 }
 
@@ -426,7 +460,9 @@ void CMainFrame::SetBarContents(int id, QWidget* contents) {
 void CMainFrame::registerBarToggle(int id, QWidget* barWidget) {
     commands_.Register(
         id, [barWidget] { barWidget->setVisible(barWidget->isHidden()); },
-        [barWidget] { return CommandState{true, true, !barWidget->isHidden()}; });
+        [barWidget] {
+            return CommandState{true, true, !barWidget->isHidden()};
+        });
 }
 
 QMenu* CMainFrame::BarsContextMenu(bool forMainToolBar) {

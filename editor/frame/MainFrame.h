@@ -24,7 +24,7 @@ class QToolBar;
 
 class CMainFrame : public QMainWindow, public IDocumentObserver {
     Q_OBJECT
-public:
+  public:
     // Show commands kept in the stored placement ("State").
     static constexpr int kShowNormal = 1, kShowMinimized = 2, kShowMaximized = 3;
     static constexpr int kBarStateVersion = 1;
@@ -88,7 +88,7 @@ public:
     void OnDocumentStateChanged() override { UpdateTitle(); }
     void OnFrameShown(int) override { UpdateTitle(); }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -96,7 +96,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     QMenu* createPopupMenu() override;
 
-private:
+  private:
     void createActions();
     void createMenus();
     void createToolBars();

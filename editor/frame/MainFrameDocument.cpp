@@ -19,7 +19,9 @@
 #include "shell/ShellHooks.h"
 
 namespace {
-QString UntitledName() { return QStringLiteral("无标题"); }
+QString UntitledName() {
+    return QStringLiteral("无标题");
+}
 
 QString DocumentName(const CCellscribeDoc& document) {
     const std::string title = document.FileTitle();
@@ -43,9 +45,12 @@ bool CMainFrame::MaybeSave() {
     request.text = QStringLiteral("将改动保存到 %1？").arg(DocumentName(document_));
     request.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     switch (shell::ShowMessage(request)) {
-    case QMessageBox::Yes: return DoFileSave();
-    case QMessageBox::No: return true;
-    default: return false;
+    case QMessageBox::Yes:
+        return DoFileSave();
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -139,8 +144,8 @@ void CMainFrame::onFrameProperties() {
 
 void CMainFrame::onDocProperties() {
     CDocPropertiesDialog dialog(this);
-    dialog.SetValues(document_.author, document_.keywords, document_.comment,
-                     document_.PageWidth(), document_.PageHeight());
+    dialog.SetValues(document_.author, document_.keywords, document_.comment, document_.PageWidth(),
+                     document_.PageHeight());
     if (shell::ExecDialog(dialog) != QDialog::Accepted) return;
     document_.ApplyProperties(dialog.Author(), dialog.Keywords(), dialog.Comment(),
                               dialog.PageWidth(), dialog.PageHeight());
@@ -161,22 +166,28 @@ void CMainFrame::registerDocumentCommands() {
         cmd::DeleteFrames, [this, &doc] { doc.DeleteFrames(SelectedFrames()); },
         when([&doc] { return doc.CanDeleteFrames(); }));
     commands_.Register(cmd::DuplicateFrame, [&doc] { doc.DuplicateFrame(); });
-    commands_.Register(cmd::CopyFromPrevious, [&doc] { doc.CopyFromPreviousFrame(); },
-                       when([&doc] { return doc.CanGoPrevious(); }));
-    commands_.Register(cmd::CopyFromNext, [&doc] { doc.CopyFromNextFrame(); },
-                       when([&doc] { return doc.CanGoNext(); }));
+    commands_.Register(
+        cmd::CopyFromPrevious, [&doc] { doc.CopyFromPreviousFrame(); },
+        when([&doc] { return doc.CanGoPrevious(); }));
+    commands_.Register(
+        cmd::CopyFromNext, [&doc] { doc.CopyFromNextFrame(); },
+        when([&doc] { return doc.CanGoNext(); }));
     commands_.Register(cmd::FrameProperties, [this] { onFrameProperties(); });
 
-    commands_.Register(cmd::FirstFrame, [&doc] { doc.FirstFrame(); },
-                       when([&doc] { return doc.CanGoPrevious(); }));
-    commands_.Register(cmd::PreviousFrame, [&doc] { doc.PreviousFrame(); },
-                       when([&doc] { return doc.CanGoPrevious(); }));
-    commands_.Register(cmd::NextFrame, [&doc] { doc.NextFrame(); },
-                       when([&doc] { return doc.CanGoNext(); }));
-    commands_.Register(cmd::LastFrame, [&doc] { doc.LastFrame(); },
-                       when([&doc] { return doc.CanGoNext(); }));
-    commands_.Register(cmd::HistoryBack, [&doc] { doc.HistoryBack(); },
-                       when([&doc] { return doc.CanHistoryBack(); }));
-    commands_.Register(cmd::HistoryForward, [&doc] { doc.HistoryForward(); },
-                       when([&doc] { return doc.CanHistoryForward(); }));
+    commands_.Register(
+        cmd::FirstFrame, [&doc] { doc.FirstFrame(); },
+        when([&doc] { return doc.CanGoPrevious(); }));
+    commands_.Register(
+        cmd::PreviousFrame, [&doc] { doc.PreviousFrame(); },
+        when([&doc] { return doc.CanGoPrevious(); }));
+    commands_.Register(
+        cmd::NextFrame, [&doc] { doc.NextFrame(); }, when([&doc] { return doc.CanGoNext(); }));
+    commands_.Register(
+        cmd::LastFrame, [&doc] { doc.LastFrame(); }, when([&doc] { return doc.CanGoNext(); }));
+    commands_.Register(
+        cmd::HistoryBack, [&doc] { doc.HistoryBack(); },
+        when([&doc] { return doc.CanHistoryBack(); }));
+    commands_.Register(
+        cmd::HistoryForward, [&doc] { doc.HistoryForward(); },
+        when([&doc] { return doc.CanHistoryForward(); }));
 }

@@ -22,15 +22,21 @@ constexpr const char* kStateKey = "State";
 constexpr const char* kBarStateKey = "BarState";
 constexpr const char* kToolBarSection = "ToolBar";
 
-std::string ToBytes(const QByteArray& a) { return std::string(a.constData(), a.size()); }
-QByteArray FromBytes(const std::string& s) { return QByteArray(s.data(), int(s.size())); }
+std::string ToBytes(const QByteArray& a) {
+    return std::string(a.constData(), a.size());
+}
+QByteArray FromBytes(const std::string& s) {
+    return QByteArray(s.data(), int(s.size()));
+}
 
 void PutInt32(std::string& out, int value) {
-    for (int i = 0; i < 4; ++i) out.push_back(char((unsigned(value) >> (8 * i)) & 0xFF));
+    for (int i = 0; i < 4; ++i)
+        out.push_back(char((unsigned(value) >> (8 * i)) & 0xFF));
 }
 int GetInt32(const std::string& in) {
     unsigned v = 0;
-    for (int i = 0; i < 4; ++i) v |= unsigned(static_cast<unsigned char>(in[i])) << (8 * i);
+    for (int i = 0; i < 4; ++i)
+        v |= unsigned(static_cast<unsigned char>(in[i])) << (8 * i);
     return int(v);
 }
 } // namespace
@@ -94,8 +100,8 @@ bool CMainFrame::DecodeToolbarLayout(const std::string& bytes, std::vector<int>*
     const auto& all = ButtonTemplate();
     std::vector<int> result;
     for (std::size_t i = 0; i < bytes.size(); i += 2) {
-        const int id = static_cast<unsigned char>(bytes[i]) |
-                       (static_cast<unsigned char>(bytes[i + 1]) << 8);
+        const int id =
+            static_cast<unsigned char>(bytes[i]) | (static_cast<unsigned char>(bytes[i + 1]) << 8);
         if (id != 0 && std::find(all.begin(), all.end(), id) == all.end()) return false;
         if (id != 0 && std::count(result.begin(), result.end(), id)) return false;
         result.push_back(id);

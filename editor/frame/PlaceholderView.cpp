@@ -10,8 +10,7 @@
 #include "page/CellAttr.h"
 #include "settings/AppOptions.h"
 
-CPlaceholderView::CPlaceholderView(CCellscribeDoc& document, CAppOptions& options,
-                                   QWidget* parent)
+CPlaceholderView::CPlaceholderView(CCellscribeDoc& document, CAppOptions& options, QWidget* parent)
     : QAbstractScrollArea(parent), document_(document), options_(options) {
     setObjectName(QStringLiteral("CellscribeView"));
     document_.AddObserver(this);
@@ -30,11 +29,20 @@ void CPlaceholderView::RecalcLayout() {
     const QSize client = viewport()->size();
     int cell = 1;
     switch (options_.CanvasMode) {
-    case 0: cell = std::min(client.width() / w, client.height() / (2 * h)); break;
-    case 1: cell = client.width() / w; break;
-    case 2: cell = client.width() / std::max(1, options_.FixColCount); break;
-    case 3: cell = options_.FixGridSize; break;
-    default: cell = 1;
+    case 0:
+        cell = std::min(client.width() / w, client.height() / (2 * h));
+        break;
+    case 1:
+        cell = client.width() / w;
+        break;
+    case 2:
+        cell = client.width() / std::max(1, options_.FixColCount);
+        break;
+    case 3:
+        cell = options_.FixGridSize;
+        break;
+    default:
+        cell = 1;
     }
     cellWidth_ = std::max(1, cell);
     const int pageW = w * cellWidth_, pageH = h * 2 * cellWidth_;
@@ -78,7 +86,9 @@ void CPlaceholderView::paintEvent(QPaintEvent* event) {
     }
     if (options_.ShowGrid) {
         p.setPen(QColor(92, 92, 92));
-        for (int r = 0; r <= page.Height(); ++r) p.drawLine(0, r * ch, page.Width() * cw, r * ch);
-        for (int c = 0; c <= page.Width(); ++c) p.drawLine(c * cw, 0, c * cw, page.Height() * ch);
+        for (int r = 0; r <= page.Height(); ++r)
+            p.drawLine(0, r * ch, page.Width() * cw, r * ch);
+        for (int c = 0; c <= page.Width(); ++c)
+            p.drawLine(c * cw, 0, c * cw, page.Height() * ch);
     }
 }

@@ -10,7 +10,7 @@ class CAppOptions;
 
 class CPlaceholderView : public QAbstractScrollArea, public IDocumentObserver, public ICaretHost {
     Q_OBJECT
-public:
+  public:
     CPlaceholderView(CCellscribeDoc& document, CAppOptions& options, QWidget* parent);
     ~CPlaceholderView() override;
 
@@ -30,11 +30,11 @@ public:
     void OnFrameShown(int) override { viewport()->update(); }
     void OnPageSizeChanged() override { RecalcLayout(); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     CCellscribeDoc& document_;
     CAppOptions& options_;
     int cellWidth_ = 1;

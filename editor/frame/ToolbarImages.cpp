@@ -182,7 +182,8 @@ void Draw(QPainter& p, int index) {
         for (int i = 1; i <= 15; i += 7) {
             p.drawLine(1, i, 15, i);
         }
-        for (int i = 1; i <= 15; i += 3) p.drawLine(i, 1, i, 15);
+        for (int i = 1; i <= 15; i += 3)
+            p.drawLine(i, 1, i, 15);
         break;
     case 18: // export to the clipboard
         p.setPen(kInk);

@@ -14,8 +14,8 @@ struct CanvasLayoutInput {
     int clientHeight = 0;
     int pageWidth = 80;
     int pageHeight = 24;
-    int fixColCount = 80;  // FixColCount, mode 2
-    int fixGridSize = 6;   // FixGridSize, mode 3
+    int fixColCount = 80; // FixColCount, mode 2
+    int fixGridSize = 6;  // FixGridSize, mode 3
 };
 
 // Cell width in pixels (the height is always twice it); 0 when the page has

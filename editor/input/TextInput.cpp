@@ -52,10 +52,18 @@ CellRect CTextInput::PressKey(CAnsiPage& page, EditKey key, bool ctrl) {
     int& y = state.caretY;
     CellRect changed;
     switch (key) {
-    case EditKey::Left: x -= hstep; break;
-    case EditKey::Right: x += hstep; break;
-    case EditKey::Up: y -= vstep; break;
-    case EditKey::Down: y += vstep; break;
+    case EditKey::Left:
+        x -= hstep;
+        break;
+    case EditKey::Right:
+        x += hstep;
+        break;
+    case EditKey::Up:
+        y -= vstep;
+        break;
+    case EditKey::Down:
+        y += vstep;
+        break;
     case EditKey::Home:
         x = 0;
         if (ctrl) y = 0;
@@ -64,15 +72,24 @@ CellRect CTextInput::PressKey(CAnsiPage& page, EditKey key, bool ctrl) {
         x = page.Width() - 1;
         if (ctrl) y = page.Height() - 1;
         break;
-    case EditKey::PageUp: y = 0; break;
-    case EditKey::PageDown: y = page.Height() - 1; break;
+    case EditKey::PageUp:
+        y = 0;
+        break;
+    case EditKey::PageDown:
+        y = page.Height() - 1;
+        break;
     case EditKey::Enter:
         ++y;
         if (!ctrl) x = 0;
         break;
-    case EditKey::Insert: state.insertMode = !state.insertMode; break;
-    case EditKey::Backspace: changed = Backspace(page); break;
-    case EditKey::Other: break;
+    case EditKey::Insert:
+        state.insertMode = !state.insertMode;
+        break;
+    case EditKey::Backspace:
+        changed = Backspace(page);
+        break;
+    case EditKey::Other:
+        break;
     }
     Normalise(page, key == EditKey::Right);
     return changed;
@@ -113,7 +130,8 @@ CellRect CTextInput::ClearToEndOfRow(CAnsiPage& page) {
     if (page.Width() <= 0 || page.Height() <= 0) return {};
     Clamp(page);
     const CellAttr blank = CellAttr::Reset(defaultHighlight);
-    for (int c = state.caretX; c < page.Width(); ++c) page.SetCell(c, state.caretY, ' ', blank);
+    for (int c = state.caretX; c < page.Width(); ++c)
+        page.SetCell(c, state.caretY, ' ', blank);
     return Row(page, state.caretY);
 }
 

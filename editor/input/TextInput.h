@@ -42,7 +42,7 @@ struct TextInputState {
 };
 
 class CTextInput {
-public:
+  public:
     TextInputState state;
 
     // Options read at every call, so a toggle takes effect at once.
@@ -75,7 +75,7 @@ public:
     // Only clamps into the page (for positions set from outside).
     void Clamp(const CAnsiPage& page);
 
-private:
+  private:
     CellRect Backspace(CAnsiPage& page);
     void BlankCell(CAnsiPage& page, int column, int row, bool record);
     void AdvanceHorizontal(const CAnsiPage& page, bool dbcs);

@@ -2,7 +2,7 @@
 #pragma once
 
 struct AnsiOutputOptions {
-    int escType = 2;          // clipboard form: 0 single ESC, 1 double ESC, 2 automatic
+    int escType = 2; // clipboard form: 0 single ESC, 1 double ESC, 2 automatic
     bool convertReverse = false;
     bool outputLightEsc = true;
     bool crossLineEsc = true;

@@ -7,12 +7,13 @@
 #include "page/PackedAttr.h"
 #include "page/UndoLog.h"
 
-
 CAnsiPage::CAnsiPage() : undoLog_(std::make_unique<CUndoLog>(*this)) {}
 
 CAnsiPage::~CAnsiPage() = default;
 
-CAnsiPage::PackedAttr CAnsiPage::Pack(const CellAttr& attr) { return PackValid(attr.Clamped()); }
+CAnsiPage::PackedAttr CAnsiPage::Pack(const CellAttr& attr) {
+    return PackValid(attr.Clamped());
+}
 
 bool CAnsiPage::Resize(int width, int height, const CellAttr& fill) {
     width = std::max(width, 0);

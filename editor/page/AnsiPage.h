@@ -11,7 +11,7 @@
 class CUndoLog;
 
 class CAnsiPage {
-public:
+  public:
     CAnsiPage();
     ~CAnsiPage();
     CAnsiPage(const CAnsiPage&) = delete;
@@ -59,12 +59,12 @@ public:
     // Pack for a record known to be in range (one that came out of Unpack).
     static PackedAttr PackValid(const CellAttr& a) {
         using namespace packed;
-        return static_cast<PackedAttr>(
-            (a.blink ? kBlink : 0) | (a.underline ? kUnderline : 0) | (a.reverse ? kReverse : 0) |
-            (a.bold ? kBold : 0) | (a.inverted ? kInverted : 0) |
-            (static_cast<unsigned>(a.background) << kBackgroundShift) |
-            (static_cast<unsigned>(a.foreground) << kForegroundShift) |
-            (static_cast<unsigned>(a.font) << kFontShift));
+        return static_cast<PackedAttr>((a.blink ? kBlink : 0) | (a.underline ? kUnderline : 0) |
+                                       (a.reverse ? kReverse : 0) | (a.bold ? kBold : 0) |
+                                       (a.inverted ? kInverted : 0) |
+                                       (static_cast<unsigned>(a.background) << kBackgroundShift) |
+                                       (static_cast<unsigned>(a.foreground) << kForegroundShift) |
+                                       (static_cast<unsigned>(a.font) << kFontShift));
     }
     static CellAttr Unpack(PackedAttr p) {
         using namespace packed;
@@ -85,12 +85,12 @@ public:
     CUndoLog& UndoLog() { return *undoLog_; }
     const CUndoLog& UndoLog() const { return *undoLog_; }
 
-    int timing = 1;         // frame delay in ticks
-    int caretX = 0;         // caret remembered for this frame
+    int timing = 1; // frame delay in ticks
+    int caretX = 0; // caret remembered for this frame
     int caretY = 0;
     int savedUndoCount = 0; // undo position at the last save
 
-private:
+  private:
     std::size_t Index(int column, int row) const {
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) +
                static_cast<std::size_t>(column);

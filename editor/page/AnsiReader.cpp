@@ -21,16 +21,19 @@ struct EscapeBodyTable {
     bool body[256] = {};
     constexpr EscapeBodyTable() {
         body[kEsc] = body[int{';'}] = body[int{'['}] = true;
-        for (int c = '0'; c <= '9'; ++c) body[c] = true;
+        for (int c = '0'; c <= '9'; ++c)
+            body[c] = true;
     }
 };
 constexpr EscapeBodyTable kEscapeBody;
 
-bool IsDigit(std::uint8_t b) { return b >= '0' && b <= '9'; }
+bool IsDigit(std::uint8_t b) {
+    return b >= '0' && b <= '9';
+}
 
 // One line after the TAB and CR rules. Lines without a TAB are used in place.
 class LineText {
-public:
+  public:
     std::string_view Prepare(std::string_view line) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.find('\t') == std::string_view::npos) return line;
@@ -44,7 +47,7 @@ public:
         return expanded_;
     }
 
-private:
+  private:
     std::string expanded_;
 };
 
@@ -53,7 +56,8 @@ private:
 std::size_t EscapeEnd(std::string_view line, std::size_t esc, bool& hasFinal) {
     const auto* p = reinterpret_cast<const std::uint8_t*>(line.data());
     std::size_t j = esc + 1;
-    while (j < line.size() && kEscapeBody.body[p[j]]) ++j;
+    while (j < line.size() && kEscapeBody.body[p[j]])
+        ++j;
     hasFinal = j < line.size();
     return hasFinal ? j + 1 : line.size();
 }
@@ -63,11 +67,21 @@ std::size_t EscapeEnd(std::string_view line, std::size_t esc, bool& hasFinal) {
 bool ApplySgrCode(unsigned code, packed::Attr& attr) {
     using namespace packed;
     switch (code) {
-    case 0: attr = Reset(0); return true; // 0 clears bold whatever the default says
-    case 1: attr |= kBold; return true;
-    case 4: attr |= kUnderline; return true;
-    case 5: attr |= kBlink; return true;
-    case 7: attr |= kReverse; return true;
+    case 0:
+        attr = Reset(0);
+        return true; // 0 clears bold whatever the default says
+    case 1:
+        attr |= kBold;
+        return true;
+    case 4:
+        attr |= kUnderline;
+        return true;
+    case 5:
+        attr |= kBlink;
+        return true;
+    case 7:
+        attr |= kReverse;
+        return true;
     default:
         if (code >= 30 && code <= 37) {
             attr = WithForeground(attr, code - 30);

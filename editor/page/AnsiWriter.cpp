@@ -48,13 +48,14 @@ bool NeedsReset(const CellAttr& carried, const CellAttr& cur, const CellAttr& re
 // The growing output of one call. Appends are mostly a few bytes (a run of
 // text between two codes, one sequence), so short copies are done inline.
 class OutputBuffer {
-public:
+  public:
     void Reserve(std::size_t n) { buf_.resize(n); }
     void Append(const char* p, std::size_t n) {
         if (size_ + n > buf_.size()) buf_.resize(std::max(buf_.size() * 2, size_ + n + 256));
         char* dst = &buf_[size_];
         if (n <= 16)
-            for (std::size_t k = 0; k < n; ++k) dst[k] = p[k];
+            for (std::size_t k = 0; k < n; ++k)
+                dst[k] = p[k];
         else
             std::memcpy(dst, p, n);
         size_ += n;
@@ -70,16 +71,17 @@ public:
         return std::move(buf_);
     }
 
-private:
+  private:
     std::string buf_;
     std::size_t size_ = 0;
 };
 
 // Codes are built in a small buffer: at most "0;1;4;5;7;3x;4x;" and the introducer.
 class CodeBuffer {
-public:
+  public:
     void Add(const char* code) {
-        while (*code) buf_[len_++] = *code++;
+        while (*code)
+            buf_[len_++] = *code++;
     }
     void AddColour(int base, int index) { // "3n;" or "4n;"
         buf_[len_++] = static_cast<char>('0' + base / 10);
@@ -93,7 +95,7 @@ public:
         out.Append(buf_, len_);
     }
 
-private:
+  private:
     static constexpr int kIntro = 3;
     char buf_[32] = {'\x1b', '\x1b', '['};
     int len_ = kIntro;
@@ -156,8 +158,8 @@ void AppendChange(OutputBuffer& out, CellAttr& prev, const CellAttr& cur, bool f
 
 } // namespace
 
-std::string WriteAnsi(const CAnsiPage& page, int left, int top, int right, int bottom,
-                      bool padRows, const AnsiOutputOptions& options) {
+std::string WriteAnsi(const CAnsiPage& page, int left, int top, int right, int bottom, bool padRows,
+                      const AnsiOutputOptions& options) {
     OutputBuffer out;
     const int width = page.Width();
     const CellAttr resetAttr = CellAttr::Reset(options.defaultHighlight);
@@ -247,7 +249,8 @@ std::string WriteAnsi(const CAnsiPage& page, int left, int top, int right, int b
     }
 
     if (padRows) {
-        for (int y = std::max(lastRow + 1, top); y <= bottom; ++y) out.Append("\r\n", 2);
+        for (int y = std::max(lastRow + 1, top); y <= bottom; ++y)
+            out.Append("\r\n", 2);
     } else {
         out.Truncate(lastNonEmptyEnd);
     }

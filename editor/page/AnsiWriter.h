@@ -10,8 +10,8 @@ class CAnsiPage;
 // Columns left..right and rows top..bottom, inclusive. With `padRows` every
 // requested row is kept (rows beyond the page become empty lines); without it
 // trailing empty rows are dropped.
-std::string WriteAnsi(const CAnsiPage& page, int left, int top, int right, int bottom,
-                      bool padRows, const AnsiOutputOptions& options);
+std::string WriteAnsi(const CAnsiPage& page, int left, int top, int right, int bottom, bool padRows,
+                      const AnsiOutputOptions& options);
 
 // The same rectangle without any codes, rows joined by CR LF.
 std::string WritePlainText(const CAnsiPage& page, int left, int top, int right, int bottom);

@@ -6,12 +6,16 @@ const std::uint32_t kPalette[16] = {
 };
 
 namespace {
-std::int32_t Flag(std::int32_t v) { return v ? 1 : 0; }
+std::int32_t Flag(std::int32_t v) {
+    return v ? 1 : 0;
+}
 std::int32_t Range(std::int32_t v, std::int32_t lo, std::int32_t hi) {
     return v < lo ? lo : (v > hi ? hi : v);
 }
 // Colour indexes beyond 0..7 only come from damaged data; keep lookups in bounds.
-int Colour(std::int32_t v) { return static_cast<int>(Range(v, 0, 7)); }
+int Colour(std::int32_t v) {
+    return static_cast<int>(Range(v, 0, 7));
+}
 } // namespace
 
 CellAttr CellAttr::Clamped() const {

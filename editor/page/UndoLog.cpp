@@ -36,7 +36,8 @@ void CUndoLog::RecordCell(int column, int row) {
 void CUndoLog::RecordRect(int left, int top, int right, int bottom) {
     for (int row = top; row <= bottom; ++row) {
         if (left > 0 && page_.IsLeadCell(row, left - 1)) RecordCell(left - 1, row);
-        for (int column = left; column <= right; ++column) RecordCell(column, row);
+        for (int column = left; column <= right; ++column)
+            RecordCell(column, row);
         if (page_.IsLeadCell(row, right)) RecordCell(right + 1, row);
     }
 }

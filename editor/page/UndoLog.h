@@ -22,7 +22,7 @@ static_assert(sizeof(UndoRecord) == 44, "undo records keep their stored layout")
 
 // Whoever shows the caret (the view); Swap exchanges its position with the step's.
 class ICaretHost {
-public:
+  public:
     virtual ~ICaretHost() = default;
     virtual int CaretX() const = 0;
     virtual int CaretY() const = 0;
@@ -32,7 +32,7 @@ public:
 };
 
 class CUndoStep {
-public:
+  public:
     CUndoStep(CAnsiPage& page, int caretX, int caretY)
         : caretX(caretX), caretY(caretY), page_(page) {}
 
@@ -42,12 +42,12 @@ public:
 
     CAnsiPage& Page() const { return page_; }
 
-private:
+  private:
     CAnsiPage& page_;
 };
 
 class CUndoLog {
-public:
+  public:
     explicit CUndoLog(CAnsiPage& page) : page_(page) {}
 
     // Starts a step, or reuses the current one when it recorded nothing yet.
@@ -78,7 +78,7 @@ public:
     // (no view, as in batch tools and tests) the page's own caret serves.
     void SetCaretHost(ICaretHost* host) { caretHost_ = host; }
 
-private:
+  private:
     void CaretOf(int& x, int& y) const;
     void SetCaret(int x, int y);
 

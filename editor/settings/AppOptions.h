@@ -17,20 +17,19 @@ struct DocumentOptions;
 
 // One entry of a key table: the settings key, the field it lands in and the
 // field's default. Exactly one of intField/stringField is set.
-template <typename Record>
-struct SettingKey {
+template <typename Record> struct SettingKey {
     const char* key;
     int Record::*intField;
     std::string Record::*stringField;
     int intDefault;
     const char* stringDefault; // GBK bytes
-    int minValue;               // accepted range for the command line (ints)
+    int minValue;              // accepted range for the command line (ints)
     int maxValue;
 };
 
 // Options record; fields are named like their keys in section "Options".
 class CAppOptions {
-public:
+  public:
     static constexpr const char* kSection = "Options";
 
     int EscType = 2;
@@ -42,7 +41,8 @@ public:
     std::string DefaultFont = "\xcb\xce\xcc\xe5"; // 宋体
     std::string DisabledPlugins;
     int ShowGrid = 1;
-    std::string SampleText = "\xca\xbe\xc0\xfd" "ABC"; // 示例ABC
+    std::string SampleText = "\xca\xbe\xc0\xfd"
+                             "ABC"; // 示例ABC
     int CanvasMode = 0;
     int DisplayMode = 3;
     int wheelLines = 2; // not stored
@@ -77,8 +77,8 @@ public:
 struct AnimationExportSettings {
     static constexpr const char* kSection = "Dialog";
 
-    int AnimateType = 0;   // 0 flip-page, 1 delay animation
-    int TimingBase = 200;  // ExportAnimate.TimingBase
+    int AnimateType = 0;  // 0 flip-page, 1 delay animation
+    int TimingBase = 200; // ExportAnimate.TimingBase
     int AutoInsert = 1;
     std::string FrameProlog =
         "\xc7\xeb\xb0\xb4\xbf\xd5\xb8\xf1(SPACE)\xb9\xdb\xc9\xcd"; // 请按空格(SPACE)观赏

@@ -5,7 +5,7 @@
 
 class CAboutDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     static constexpr int kResourceId = 1000;
     explicit CAboutDialog(QWidget* parent = nullptr);
 };

@@ -103,10 +103,18 @@ void CDocPropertiesDialog::SetValues(const std::string& author, const std::strin
     height_->setValue(height);
 }
 
-std::string CDocPropertiesDialog::Author() const { return ToGbk(author_->text(), true); }
-std::string CDocPropertiesDialog::Keywords() const { return ToGbk(keywords_->text(), true); }
+std::string CDocPropertiesDialog::Author() const {
+    return ToGbk(author_->text(), true);
+}
+std::string CDocPropertiesDialog::Keywords() const {
+    return ToGbk(keywords_->text(), true);
+}
 std::string CDocPropertiesDialog::Comment() const {
     return ToGbk(comment_->toPlainText(), true);
 }
-int CDocPropertiesDialog::PageWidth() const { return width_->value(); }
-int CDocPropertiesDialog::PageHeight() const { return height_->value(); }
+int CDocPropertiesDialog::PageWidth() const {
+    return width_->value();
+}
+int CDocPropertiesDialog::PageHeight() const {
+    return height_->value();
+}

@@ -14,7 +14,7 @@ class QWidget;
 
 class CDocPropertiesDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     static constexpr int kResourceId = 1016;
     static constexpr int kMoreHeight = 168;
 
@@ -38,7 +38,7 @@ public:
     QPlainTextEdit* commentEdit() const { return comment_; }
     QPushButton* moreButton() const { return more_; }
 
-private:
+  private:
     QSpinBox* width_;
     QSpinBox* height_;
     QLineEdit* author_;

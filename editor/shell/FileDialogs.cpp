@@ -7,16 +7,20 @@
 namespace file_dialogs {
 
 const FilterEntry kDocumentFilter[5] = {
-    {"Cellscribe文档(*.ans)", "*.ans"},
-    {"终端文件(*.ctd)", "*.ctd"},
-    {"文本文件(*.txt)", "*.txt"},
-    {"Html文件(*.htm;*.html)", "*.htm;*.html"},
+    {"Cellscribe文档(*.ans)", "*.ans"}, {"终端文件(*.ctd)", "*.ctd"},
+    {"文本文件(*.txt)", "*.txt"},       {"Html文件(*.htm;*.html)", "*.htm;*.html"},
     {"所有文件(*.*)", "*.*"},
 };
 
-QString OpenTitle() { return QStringLiteral("打开"); }
-QString SaveTitle() { return QStringLiteral("保存为"); }
-QString DefaultExtension() { return QStringLiteral("ans"); }
+QString OpenTitle() {
+    return QStringLiteral("打开");
+}
+QString SaveTitle() {
+    return QStringLiteral("保存为");
+}
+QString DefaultExtension() {
+    return QStringLiteral("ans");
+}
 
 QString QtFilter() {
     QStringList entries;

@@ -15,9 +15,9 @@ struct FilterEntry {
 };
 extern const FilterEntry kDocumentFilter[5];
 
-QString OpenTitle();          // "打开"
-QString SaveTitle();          // "保存为"
-QString DefaultExtension();   // "ans"
+QString OpenTitle();        // "打开"
+QString SaveTitle();        // "保存为"
+QString DefaultExtension(); // "ans"
 // The pairs as a Qt filter: patterns separated by blanks, "*.*" as "*" so
 // that it also lists files without an extension.
 QString QtFilter();

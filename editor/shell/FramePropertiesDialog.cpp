@@ -28,4 +28,6 @@ CFramePropertiesDialog::CFramePropertiesDialog(int timing, QWidget* parent) : QD
     layout->addWidget(buttons);
 }
 
-int CFramePropertiesDialog::Timing() const { return timing_->value(); }
+int CFramePropertiesDialog::Timing() const {
+    return timing_->value();
+}

@@ -7,13 +7,13 @@ class QSpinBox;
 
 class CFramePropertiesDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     static constexpr int kResourceId = 1012;
 
     explicit CFramePropertiesDialog(int timing, QWidget* parent = nullptr);
     int Timing() const;
     QSpinBox* timingBox() const { return timing_; }
 
-private:
+  private:
     QSpinBox* timing_;
 };

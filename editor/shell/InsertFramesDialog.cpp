@@ -44,6 +44,12 @@ void CInsertFramesDialog::SetValues(int pageCount, int insertDirection, int copy
     copy_->setChecked(copyContent != 0);
 }
 
-int CInsertFramesDialog::PageCount() const { return count_->value(); }
-int CInsertFramesDialog::InsertDirection() const { return before_->isChecked() ? 0 : 1; }
-int CInsertFramesDialog::CopyContent() const { return copy_->isChecked() ? 1 : 0; }
+int CInsertFramesDialog::PageCount() const {
+    return count_->value();
+}
+int CInsertFramesDialog::InsertDirection() const {
+    return before_->isChecked() ? 0 : 1;
+}
+int CInsertFramesDialog::CopyContent() const {
+    return copy_->isChecked() ? 1 : 0;
+}

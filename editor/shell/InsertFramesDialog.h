@@ -10,7 +10,7 @@ class QCheckBox;
 
 class CInsertFramesDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     static constexpr int kResourceId = 1010;
 
     explicit CInsertFramesDialog(QWidget* parent = nullptr);
@@ -25,7 +25,7 @@ public:
     QRadioButton* afterButton() const { return after_; }
     QCheckBox* copyBox() const { return copy_; }
 
-private:
+  private:
     QSpinBox* count_;
     QRadioButton* before_;
     QRadioButton* after_;

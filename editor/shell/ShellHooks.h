@@ -44,7 +44,9 @@ QString AskFileName(const FileRequest& request);
 int ExecDialog(QDialog& dialog);
 
 // The caption of program errors.
-inline QString ErrorCaption() { return QStringLiteral("Cellscribe 3"); }
+inline QString ErrorCaption() {
+    return QStringLiteral("Cellscribe 3");
+}
 
 // A program error: caption "Cellscribe 3", error icon, no owner, brought to the front.
 void ShowErrorMessage(const QString& text);

@@ -16,8 +16,8 @@ constexpr int kCommandRole = Qt::UserRole + 1;
 }
 
 CToolbarCustomizeDialog::CToolbarCustomizeDialog(std::vector<ToolbarButtonInfo> buttons,
-                                                 std::vector<int> layout,
-                                                 std::vector<int> initial, QWidget* parent)
+                                                 std::vector<int> layout, std::vector<int> initial,
+                                                 QWidget* parent)
     : QDialog(parent), buttons_(std::move(buttons)), initial_(std::move(initial)) {
     setObjectName(QStringLiteral("Dialog30002"));
     setWindowTitle(QStringLiteral("自定义工具栏"));
@@ -29,16 +29,15 @@ CToolbarCustomizeDialog::CToolbarCustomizeDialog(std::vector<ToolbarButtonInfo> 
     auto* down = new QPushButton(QStringLiteral("下移(&D)"), this);
     auto* reset = new QPushButton(QStringLiteral("重置(&E)"), this);
     connect(add, &QPushButton::clicked, this, [this] { AddAvailable(available_->currentRow()); });
-    connect(remove, &QPushButton::clicked, this,
-            [this] { RemoveCurrent(current_->currentRow()); });
+    connect(remove, &QPushButton::clicked, this, [this] { RemoveCurrent(current_->currentRow()); });
     connect(up, &QPushButton::clicked, this, [this] { MoveCurrent(current_->currentRow(), -1); });
-    connect(down, &QPushButton::clicked, this,
-            [this] { MoveCurrent(current_->currentRow(), +1); });
+    connect(down, &QPushButton::clicked, this, [this] { MoveCurrent(current_->currentRow(), +1); });
     connect(reset, &QPushButton::clicked, this, &CToolbarCustomizeDialog::Reset);
 
     auto* buttonColumn = new QVBoxLayout;
     buttonColumn->addStretch();
-    for (QPushButton* b : {add, remove, up, down, reset}) buttonColumn->addWidget(b);
+    for (QPushButton* b : {add, remove, up, down, reset})
+        buttonColumn->addWidget(b);
     buttonColumn->addStretch();
 
     auto* box = shell::MakeOkCancelButtons(this);
@@ -63,8 +62,8 @@ void CToolbarCustomizeDialog::Fill(const std::vector<int>& layout) {
     available_->clear();
     current_->clear();
     auto addItem = [](QListWidget* list, const ToolbarButtonInfo& info) {
-        auto* item = new QListWidgetItem(info.icon, info.command ? info.text
-                                                                 : QStringLiteral("分隔符"));
+        auto* item =
+            new QListWidgetItem(info.icon, info.command ? info.text : QStringLiteral("分隔符"));
         item->setData(kCommandRole, info.command);
         list->addItem(item);
     };
@@ -118,4 +117,6 @@ void CToolbarCustomizeDialog::MoveCurrent(int row, int delta) {
     current_->setCurrentRow(to);
 }
 
-void CToolbarCustomizeDialog::Reset() { Fill(initial_); }
+void CToolbarCustomizeDialog::Reset() {
+    Fill(initial_);
+}

@@ -20,7 +20,7 @@ struct ToolbarButtonInfo {
 
 class CToolbarCustomizeDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     // `buttons` is the whole template; `layout` the toolbar's current layout;
     // `initial` what the reset button goes back to.
     CToolbarCustomizeDialog(std::vector<ToolbarButtonInfo> buttons, std::vector<int> layout,
@@ -37,7 +37,7 @@ public:
     QListWidget* availableList() const { return available_; }
     QListWidget* currentList() const { return current_; }
 
-private:
+  private:
     void Fill(const std::vector<int>& layout);
     const ToolbarButtonInfo* Find(int command) const;
 

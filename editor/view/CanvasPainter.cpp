@@ -16,7 +16,9 @@
 
 namespace {
 
-QRgb Rgb(std::uint32_t rrggbb) { return 0xFF000000u | rrggbb; }
+QRgb Rgb(std::uint32_t rrggbb) {
+    return 0xFF000000u | rrggbb;
+}
 
 // The two-tone grid pattern: the greys alternate pixel by pixel.
 const QBrush& GridBrush() {
@@ -64,11 +66,10 @@ CCanvasPainter::Face& CCanvasPainter::FaceFor(const QString& name, int cellWidth
     for (auto& f : faces_)
         if (f->cellWidth == cellWidth && f->name == name) return *f;
     // Faces of an old cell size are useless once the layout changed.
-    faces_.erase(std::remove_if(faces_.begin(), faces_.end(),
-                                [&](const std::unique_ptr<Face>& f) {
-                                    return f->cellWidth != cellWidth;
-                                }),
-                 faces_.end());
+    faces_.erase(
+        std::remove_if(faces_.begin(), faces_.end(),
+                       [&](const std::unique_ptr<Face>& f) { return f->cellWidth != cellWidth; }),
+        faces_.end());
     auto face = std::make_unique<Face>();
     face->name = name;
     face->cellWidth = cellWidth;
@@ -90,8 +91,8 @@ const CCanvasPainter::Glyph& CCanvasPainter::GlyphOf(Face& face, char32_t cp) {
     if (it != face.glyphs.end()) return *it;
     Glyph g;
     const QString text = QString::fromUcs4(&cp, 1);
-    QList<quint32> indexes = face.raw.isValid() ? face.raw.glyphIndexesForString(text)
-                                                : QList<quint32>();
+    QList<quint32> indexes =
+        face.raw.isValid() ? face.raw.glyphIndexesForString(text) : QList<quint32>();
     if (indexes.size() == 1 && indexes[0] != 0) {
         g.index = indexes[0];
         QList<QPointF> adv = face.raw.advancesForGlyphIndexes(indexes);
@@ -137,9 +138,9 @@ void CCanvasPainter::PaintPicture(QPainter& p, const CAnsiPage& page, const QRec
     p.setClipRect(pageArea, Qt::IntersectClip);
     switch (style.backPicMode) {
     case kPictureCentred:
-        p.drawImage(QPoint((pageArea.width() - pic.width()) / 2,
-                           (pageArea.height() - pic.height()) / 2),
-                    pic);
+        p.drawImage(
+            QPoint((pageArea.width() - pic.width()) / 2, (pageArea.height() - pic.height()) / 2),
+            pic);
         break;
     case kPictureStretched:
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);
@@ -209,8 +210,8 @@ void CCanvasPainter::PaintRow(QPainter& p, const CAnsiPage& page, int row, int f
         p.setClipRect(QRect(first * w, top, n * w, h), Qt::IntersectClip);
         Face* faces[5];
         for (int f = 0; f < 5; ++f) {
-            const QString& name = (f <= 1 || style.fontTable[f].isEmpty()) ? style.viewFace
-                                                                          : style.fontTable[f];
+            const QString& name =
+                (f <= 1 || style.fontTable[f].isEmpty()) ? style.viewFace : style.fontTable[f];
             faces[f] = &FaceFor(name, w);
         }
         auto faceOf = [&](int font) { return faces[(font >= 0 && font <= 4) ? font : 1]; };
@@ -267,8 +268,8 @@ void CCanvasPainter::PaintRow(QPainter& p, const CAnsiPage& page, int row, int f
         for (int c = first; c <= last;) {
             const bool pair = gbk::IsLeadByte(text[c]) && c + 1 < width;
             const int span = pair ? 2 : 1;
-            const char32_t cp = pair ? gbkdecode::Pair(text[c], text[c + 1])
-                                     : gbkdecode::Single(text[c]);
+            const char32_t cp =
+                pair ? gbkdecode::Pair(text[c], text[c + 1]) : gbkdecode::Single(text[c]);
             const CellLook& lead = looks[c - first];
             const bool secondInView = pair && c + 1 <= last;
             const CellLook* trail = secondInView ? &looks[c + 1 - first] : nullptr;

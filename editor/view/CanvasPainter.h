@@ -16,7 +16,7 @@
 class CAnsiPage;
 
 class CCanvasPainter {
-public:
+  public:
     CCanvasPainter();
     ~CCanvasPainter();
 
@@ -26,10 +26,9 @@ public:
                const CanvasStyle& style);
 
     // The cells a clip rectangle touches, clamped into the page; empty when none.
-    static CellRect VisibleCells(const QRect& clip, int cellWidth, int pageWidth,
-                                 int pageHeight);
+    static CellRect VisibleCells(const QRect& clip, int cellWidth, int pageWidth, int pageHeight);
 
-private:
+  private:
     struct Glyph {
         quint32 index = 0;
         qreal advance = 0;

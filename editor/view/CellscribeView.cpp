@@ -19,47 +19,84 @@ namespace {
 CCellscribeView* theView = nullptr;
 
 // Pane ids and their slot in panes_.
-int PaneSlot(int id) { return id == 801 ? 0 : id == 802 ? 1 : id == 803 ? 2 : -1; }
+int PaneSlot(int id) {
+    return id == 801 ? 0 : id == 802 ? 1 : id == 803 ? 2 : -1;
+}
 
 // The digit of a Ctrl+digit key, also when Shift turned it into its symbol
 // on a US layout; -1 for any other key.
 int DigitOf(int key) {
     if (key >= Qt::Key_0 && key <= Qt::Key_9) return key - Qt::Key_0;
     switch (key) {
-    case Qt::Key_ParenRight: return 0;
-    case Qt::Key_Exclam: return 1;
-    case Qt::Key_At: return 2;
-    case Qt::Key_NumberSign: return 3;
-    case Qt::Key_Dollar: return 4;
-    case Qt::Key_Percent: return 5;
-    case Qt::Key_AsciiCircum: return 6;
-    case Qt::Key_Ampersand: return 7;
-    case Qt::Key_Asterisk: return 8;
-    default: return -1;
+    case Qt::Key_ParenRight:
+        return 0;
+    case Qt::Key_Exclam:
+        return 1;
+    case Qt::Key_At:
+        return 2;
+    case Qt::Key_NumberSign:
+        return 3;
+    case Qt::Key_Dollar:
+        return 4;
+    case Qt::Key_Percent:
+        return 5;
+    case Qt::Key_AsciiCircum:
+        return 6;
+    case Qt::Key_Ampersand:
+        return 7;
+    case Qt::Key_Asterisk:
+        return 8;
+    default:
+        return -1;
     }
 }
 
 bool EditKeyOf(int key, EditKey* out) {
     switch (key) {
-    case Qt::Key_Left: *out = EditKey::Left; return true;
-    case Qt::Key_Right: *out = EditKey::Right; return true;
-    case Qt::Key_Up: *out = EditKey::Up; return true;
-    case Qt::Key_Down: *out = EditKey::Down; return true;
-    case Qt::Key_Home: *out = EditKey::Home; return true;
-    case Qt::Key_End: *out = EditKey::End; return true;
-    case Qt::Key_PageUp: *out = EditKey::PageUp; return true;
-    case Qt::Key_PageDown: *out = EditKey::PageDown; return true;
+    case Qt::Key_Left:
+        *out = EditKey::Left;
+        return true;
+    case Qt::Key_Right:
+        *out = EditKey::Right;
+        return true;
+    case Qt::Key_Up:
+        *out = EditKey::Up;
+        return true;
+    case Qt::Key_Down:
+        *out = EditKey::Down;
+        return true;
+    case Qt::Key_Home:
+        *out = EditKey::Home;
+        return true;
+    case Qt::Key_End:
+        *out = EditKey::End;
+        return true;
+    case Qt::Key_PageUp:
+        *out = EditKey::PageUp;
+        return true;
+    case Qt::Key_PageDown:
+        *out = EditKey::PageDown;
+        return true;
     case Qt::Key_Return:
-    case Qt::Key_Enter: *out = EditKey::Enter; return true;
-    case Qt::Key_Insert: *out = EditKey::Insert; return true;
-    case Qt::Key_Backspace: *out = EditKey::Backspace; return true;
-    default: return false;
+    case Qt::Key_Enter:
+        *out = EditKey::Enter;
+        return true;
+    case Qt::Key_Insert:
+        *out = EditKey::Insert;
+        return true;
+    case Qt::Key_Backspace:
+        *out = EditKey::Backspace;
+        return true;
+    default:
+        return false;
     }
 }
 
 } // namespace
 
-CCellscribeView* TheView() { return theView; }
+CCellscribeView* TheView() {
+    return theView;
+}
 
 CCellscribeView::CCellscribeView(CCellscribeDoc& doc, CAppOptions& options, QWidget* parent)
     : QAbstractScrollArea(parent), doc_(doc), options_(options) {
@@ -135,7 +172,9 @@ QPoint CCellscribeView::ScrollOffset() const {
     return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
 }
 
-void CCellscribeView::scrollContentsBy(int, int) { viewport()->update(); }
+void CCellscribeView::scrollContentsBy(int, int) {
+    viewport()->update();
+}
 
 // --- painting --------------------------------------------------------------------
 
@@ -202,9 +241,13 @@ void CCellscribeView::SetFontTable(const std::array<QString, 5>& faces) {
     viewport()->update();
 }
 
-void CCellscribeView::RestartBlinkTimer() { blinkTimer_.start(kBlinkMs, this); }
+void CCellscribeView::RestartBlinkTimer() {
+    blinkTimer_.start(kBlinkMs, this);
+}
 
-void CCellscribeView::StopBlinkTimer() { blinkTimer_.stop(); }
+void CCellscribeView::StopBlinkTimer() {
+    blinkTimer_.stop();
+}
 
 void CCellscribeView::timerEvent(QTimerEvent* event) {
     if (event->timerId() == blinkTimer_.timerId()) {
@@ -284,7 +327,8 @@ void CCellscribeView::SyncOptionsIntoInput() {
 void CCellscribeView::TypeBytes(const std::string& bytes) {
     if (!doc_.CurrentPage().HasRows()) return;
     SyncOptionsIntoInput();
-    for (char ch : bytes) RepaintChanged(input_.TypeByte(Page(), static_cast<std::uint8_t>(ch)));
+    for (char ch : bytes)
+        RepaintChanged(input_.TypeByte(Page(), static_cast<std::uint8_t>(ch)));
     SetBlinkPhase(false);
     UpdateCaret();
 }
@@ -395,14 +439,17 @@ void CCellscribeView::inputMethodEvent(QInputMethodEvent* event) {
 
 QVariant CCellscribeView::inputMethodQuery(Qt::InputMethodQuery query) const {
     switch (query) {
-    case Qt::ImEnabled: return true;
+    case Qt::ImEnabled:
+        return true;
     case Qt::ImCursorRectangle: {
         // The composition window sits 10 pixels right of the caret and 38 below its top.
         const QRect caret = CaretRect();
         return QRect(caret.x() + 10, caret.y(), 1, 38);
     }
-    case Qt::ImHints: return int(Qt::ImhNone);
-    default: return QAbstractScrollArea::inputMethodQuery(query);
+    case Qt::ImHints:
+        return int(Qt::ImhNone);
+    default:
+        return QAbstractScrollArea::inputMethodQuery(query);
     }
 }
 
@@ -415,8 +462,9 @@ void CCellscribeView::SetCurrentTool(int tool) {
 }
 
 void CCellscribeView::SetSelection(const CellRect& cells) {
-    if (hasSelection_) InvalidateCells(selection_.left, selection_.top - 1, selection_.right,
-                                       selection_.bottom + 1);
+    if (hasSelection_)
+        InvalidateCells(selection_.left, selection_.top - 1, selection_.right,
+                        selection_.bottom + 1);
     hasSelection_ = !cells.IsEmpty();
     selection_ = cells;
     if (hasSelection_) InvalidateCells(cells.left, cells.top - 1, cells.right, cells.bottom + 1);
@@ -428,7 +476,9 @@ void CCellscribeView::ClearSelection() {
     viewport()->update();
 }
 
-void CCellscribeView::SetDragSizeText(const QString& text) { SetPane(802, text); }
+void CCellscribeView::SetDragSizeText(const QString& text) {
+    SetPane(802, text);
+}
 
 // --- status panes ---------------------------------------------------------------------------
 

@@ -19,7 +19,7 @@ class QPrinter;
 
 class CCellscribeView : public QAbstractScrollArea, public ICaretHost, public IDocumentObserver {
     Q_OBJECT
-public:
+  public:
     static constexpr int kPointerTool = 32000;
     static constexpr int kBlinkMs = 800;
 
@@ -100,7 +100,7 @@ public:
     void OnFrameShown(int index) override;
     void OnPageSizeChanged() override;
 
-signals:
+  signals:
     // A status pane's text changed (801 mouse cell, 802 drag size, 803 insert).
     void paneTextChanged(int id, const QString& text);
     // The current frame was repainted: the animation bar refreshes its thumbnail.
@@ -115,7 +115,7 @@ signals:
     // A message for the user (a picture that cannot be opened).
     void errorMessage(const QString& text);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -131,7 +131,7 @@ protected:
     void timerEvent(QTimerEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
-private:
+  private:
     CAnsiPage& Page() { return doc_.CurrentPage(); }
     CanvasStyle Style() const;
     void UpdateScrollSizes();
@@ -151,8 +151,8 @@ private:
     CTextInput input_;
     int cellWidth_ = 0;
     bool blinkPhase_ = false;
-    QBasicTimer blinkTimer_;  // timer 1: blinking cells
-    QBasicTimer caretTimer_;  // the caret's own flashing
+    QBasicTimer blinkTimer_; // timer 1: blinking cells
+    QBasicTimer caretTimer_; // the caret's own flashing
     bool caretOn_ = false;
     bool caretShown_ = false;
     bool composing_ = false;

@@ -16,7 +16,8 @@ struct Table {
     char32_t single[256] = {};
 
     Table() {
-        for (int b = 0x20; b < 0x7F; ++b) single[b] = static_cast<char32_t>(b);
+        for (int b = 0x20; b < 0x7F; ++b)
+            single[b] = static_cast<char32_t>(b);
         single[0x80] = 0x20AC;
         iconv_t cd = iconv_open("UTF-32LE", "CP936");
         if (cd == reinterpret_cast<iconv_t>(-1)) return;
@@ -45,7 +46,9 @@ const Table& TheTable() {
 
 } // namespace
 
-char32_t Single(std::uint8_t b) { return TheTable().single[b]; }
+char32_t Single(std::uint8_t b) {
+    return TheTable().single[b];
+}
 
 char32_t Pair(std::uint8_t lead, std::uint8_t trail) {
     if (lead < 0x81 || lead > 0xFE || trail < 0x40 || trail > 0xFE) return 0;

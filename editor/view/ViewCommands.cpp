@@ -19,33 +19,46 @@
 
 namespace {
 
-CommandState Checked(bool on) { return CommandState{true, true, on}; }
+CommandState Checked(bool on) {
+    return CommandState{true, true, on};
+}
 
 } // namespace
 
 void CCellscribeView::RegisterCommands(CCommandTable& table) {
-    table.Register(57643, [this] { Undo(); },
-                   [this] { return CommandState{Page().UndoLog().CanUndo(), false, false}; });
-    table.Register(57644, [this] { Redo(); },
-                   [this] { return CommandState{Page().UndoLog().CanRedo(), false, false}; });
+    table.Register(
+        57643, [this] { Undo(); },
+        [this] {
+            return CommandState{Page().UndoLog().CanUndo(), false, false};
+        });
+    table.Register(
+        57644, [this] { Redo(); },
+        [this] {
+            return CommandState{Page().UndoLog().CanRedo(), false, false};
+        });
     table.Register(30026, [this] { RepeatLastCharacter(); });
-    table.Register(31023, [this] { ToggleLayer(kLayerText); },
-                   [this] { return Checked(options_.DisplayMode & kLayerText); });
-    table.Register(31024, [this] { ToggleLayer(kLayerBackground); },
-                   [this] { return Checked(options_.DisplayMode & kLayerBackground); });
-    table.Register(31025, [this] { TogglePictureLayer(); },
-                   [this] { return Checked(options_.DisplayMode & kLayerPicture); });
+    table.Register(
+        31023, [this] { ToggleLayer(kLayerText); },
+        [this] { return Checked(options_.DisplayMode & kLayerText); });
+    table.Register(
+        31024, [this] { ToggleLayer(kLayerBackground); },
+        [this] { return Checked(options_.DisplayMode & kLayerBackground); });
+    table.Register(
+        31025, [this] { TogglePictureLayer(); },
+        [this] { return Checked(options_.DisplayMode & kLayerPicture); });
     for (int id = 31031; id <= 31033; ++id)
-        table.Register(id, [this, id] { SetFont(id - 31029); },
-                       [this, id] {
-                           // A font of 0 is the view's font, which no item stands for.
-                           return Checked(input_.state.currentAttr.font == id - 31029);
-                       });
+        table.Register(
+            id, [this, id] { SetFont(id - 31029); },
+            [this, id] {
+                // A font of 0 is the view's font, which no item stands for.
+                return Checked(input_.state.currentAttr.font == id - 31029);
+            });
     table.Register(31034, [this] { ApplyFontToSelection(); });
-    table.Register(30032, [this] { ToggleSeamlessView(); },
-                   [this] {
-                       return CommandState{options_.CanvasMode == 0, true, IsSeamlessSize()};
-                   });
+    table.Register(
+        30032, [this] { ToggleSeamlessView(); },
+        [this] {
+            return CommandState{options_.CanvasMode == 0, true, IsSeamlessSize()};
+        });
     table.Register(57607, [this] { Print(); });
     table.Register(57609, [this] { PrintPreview(); });
 }
@@ -99,7 +112,8 @@ void CCellscribeView::TogglePictureLayer() {
     if (picture_.isNull()) {
         const QString path = QFileDialog::getOpenFileName(
             this, QString(), QString(),
-            QStringLiteral("图片文件(*.bmp; *.jpg; *.gif) (*.bmp *.jpg *.gif);;所有文件 (*.*) (*)"));
+            QStringLiteral(
+                "图片文件(*.bmp; *.jpg; *.gif) (*.bmp *.jpg *.gif);;所有文件 (*.*) (*)"));
         if (path.isEmpty() || !LoadBackgroundPicture(path)) return;
     }
     options_.DisplayMode |= kLayerPicture;

@@ -21,7 +21,10 @@ TEST(GbkWalk, LeadCellsFollowTheWalkFromColumnZero) {
         // Three high bytes: the walk pairs the first two, the third stands alone.
         {"odd run of high bytes", "\xb0\xa1\xb0", {0, 2}},
         {"trail byte that looks like a lead", "\xb0\xb0\xb0\xb0", {0, 2}},
-        {"euro sign is single-byte", "\x80" "a", {}},
+        {"euro sign is single-byte",
+         "\x80"
+         "a",
+         {}},
         {"lone lead in last column", "ab\xd6", {2}},
     };
     for (const WalkCase& c : cases) {
@@ -37,7 +40,8 @@ TEST(GbkWalk, LeadCellsFollowTheWalkFromColumnZero) {
 }
 
 TEST(GbkWalk, CharStartFindsTheLeadOfATrailCell) {
-    const std::string row = "a\xd6\xd0" "b";
+    const std::string row = "a\xd6\xd0"
+                            "b";
     const auto* p = reinterpret_cast<const std::uint8_t*>(row.data());
     EXPECT_EQ(gbk::CharStart(p, 4, 0), 0);
     EXPECT_EQ(gbk::CharStart(p, 4, 1), 1);
@@ -51,12 +55,9 @@ TEST(GbkConvert, CodePage936BothWays) {
         std::string cp936;
         std::string utf8;
     } cases[] = {
-        {"ascii", "Abc 1", "Abc 1"},
-        {"chinese", "\xd6\xd0\xce\xc4", "中文"},
-        {"euro sign is 0x80", "\x80", "€"},
-        {"full block is A8 80", "\xa8\x80", "█"},
-        {"lower half block", "\xa8\x7b", "▄"},
-        {"escape bytes pass", "\x1b[1m", "\x1b[1m"},
+        {"ascii", "Abc 1", "Abc 1"},           {"chinese", "\xd6\xd0\xce\xc4", "中文"},
+        {"euro sign is 0x80", "\x80", "€"},    {"full block is A8 80", "\xa8\x80", "█"},
+        {"lower half block", "\xa8\x7b", "▄"}, {"escape bytes pass", "\x1b[1m", "\x1b[1m"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(gbk::ToUtf8(c.cp936), c.utf8) << c.name;
@@ -67,7 +68,9 @@ TEST(GbkConvert, CodePage936BothWays) {
 
 TEST(GbkConvert, UnconvertibleInputIsReplacedNotDropped) {
     // An emoji has no CP936 form: one '?' stands for the whole character.
-    EXPECT_EQ(gbk::FromUtf8("a\xF0\x9F\x98\x80" "b"), "a?b");
+    EXPECT_EQ(gbk::FromUtf8("a\xF0\x9F\x98\x80"
+                            "b"),
+              "a?b");
     // A lead byte without a trail at the end of the text.
     EXPECT_EQ(gbk::ToUtf8("a\xd6"), "a\xEF\xBF\xBD");
     EXPECT_EQ(gbk::FromUtf16(u"x\xD800y"), "x?y");

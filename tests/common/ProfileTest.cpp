@@ -29,7 +29,6 @@ const std::string kHanZi = "\xBA\xBA\xD7\xD6";
 const std::string kTrailUpper = "\xB0\x41";
 const std::string kTrailLower = "\xB0\x61";
 
-
 CProfile Parsed(const std::string& bytes) {
     CProfile p;
     EXPECT_TRUE(p.Parse(bytes));

@@ -11,7 +11,7 @@
 #include <vector>
 
 class TempDir {
-public:
+  public:
     explicit TempDir(const std::string& prefix = "cellscribe") {
         std::string tmpl = ::testing::TempDir() + prefix + "-XXXXXX";
         if (!::mkdtemp(&tmpl[0])) ADD_FAILURE() << "mkdtemp failed";
@@ -37,7 +37,7 @@ public:
         return names;
     }
 
-private:
+  private:
     std::string path_;
 };
 

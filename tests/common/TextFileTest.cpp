@@ -29,7 +29,6 @@ std::string Bytes(std::initializer_list<int> bytes) {
     return s;
 }
 
-
 TEST(TextFileDecode, FollowsTheTextFileRule) {
     const struct {
         const char* name;

@@ -33,7 +33,9 @@ struct Terminal {
                 ASSERT_LT(i + 1, text.size());
                 ASSERT_EQ(text[i + 1], '[') << "at " << i;
                 std::size_t j = i + 2;
-                while (j < text.size() && (std::isdigit(static_cast<unsigned char>(text[j])) || text[j] == ';')) ++j;
+                while (j < text.size() &&
+                       (std::isdigit(static_cast<unsigned char>(text[j])) || text[j] == ';'))
+                    ++j;
                 ASSERT_LT(j, text.size()) << "unterminated escape";
                 Dispatch(text.substr(i + 2, j - i - 2), text[j]);
                 i = j;
@@ -42,7 +44,8 @@ struct Terminal {
             } else if (c == '\n') {
                 ++y;
             } else {
-                ASSERT_TRUE(x >= 0 && x < width && y >= 0 && y < height) << "write outside at " << x << "," << y;
+                ASSERT_TRUE(x >= 0 && x < width && y >= 0 && y < height)
+                    << "write outside at " << x << "," << y;
                 bytes[y * width + x] = c;
                 attrs[y * width + x] = pen;
                 ++x;
@@ -53,16 +56,37 @@ struct Terminal {
     void Dispatch(const std::string& params, char final) {
         int n = params.empty() ? 1 : std::atoi(params.c_str());
         switch (final) {
-        case 'C': x += n; break;
-        case 'D': x -= n; break;
-        case 'B': y += n; break;
-        case 'A': y -= n; break;
-        case 'M': delay += params.empty() ? 0 : n; break;
-        case 's': savedX = x; savedY = y; break;
-        case 'u': x = savedX; y = savedY; break;
-        case 'I': pen.font = params.empty() ? 0 : n; break;
-        case 'm': Sgr(params); break;
-        default: FAIL() << "unexpected final " << final;
+        case 'C':
+            x += n;
+            break;
+        case 'D':
+            x -= n;
+            break;
+        case 'B':
+            y += n;
+            break;
+        case 'A':
+            y -= n;
+            break;
+        case 'M':
+            delay += params.empty() ? 0 : n;
+            break;
+        case 's':
+            savedX = x;
+            savedY = y;
+            break;
+        case 'u':
+            x = savedX;
+            y = savedY;
+            break;
+        case 'I':
+            pen.font = params.empty() ? 0 : n;
+            break;
+        case 'm':
+            Sgr(params);
+            break;
+        default:
+            FAIL() << "unexpected final " << final;
         }
     }
 
@@ -76,13 +100,20 @@ struct Terminal {
             std::size_t semi = params.find(';', pos);
             if (semi == std::string::npos) semi = params.size();
             int code = std::atoi(params.substr(pos, semi - pos).c_str());
-            if (code == 0) pen = CellAttr();
-            else if (code == 1) pen.bold = 1;
-            else if (code == 4) pen.underline = 1;
-            else if (code == 5) pen.blink = 1;
-            else if (code == 7) pen.reverse = 1;
-            else if (code >= 30 && code <= 37) pen.foreground = code - 30;
-            else if (code >= 40 && code <= 47) pen.background = code - 40;
+            if (code == 0)
+                pen = CellAttr();
+            else if (code == 1)
+                pen.bold = 1;
+            else if (code == 4)
+                pen.underline = 1;
+            else if (code == 5)
+                pen.blink = 1;
+            else if (code == 7)
+                pen.reverse = 1;
+            else if (code >= 30 && code <= 37)
+                pen.foreground = code - 30;
+            else if (code >= 40 && code <= 47)
+                pen.background = code - 40;
             pos = semi + 1;
         }
     }
@@ -106,7 +137,9 @@ AnimationExportSettings DelaySettings(int maxLineLen) {
     return s;
 }
 
-std::string Single(const std::string& text) { return ApplyEscType(text, 0); }
+std::string Single(const std::string& text) {
+    return ApplyEscType(text, 0);
+}
 
 // A lead byte still waiting for its trail at the end; colour and font codes
 // may stand between a character's bytes, moves and delays end a character.
@@ -145,7 +178,8 @@ TEST(AnimationExport, CursorMoveCode) {
         {-4, 2, "\x1b\x1b[4D\x1b\x1b[2B"},
         {1, -1, "\x1b\x1b[C\x1b\x1b[A"},
     };
-    for (const Row& r : rows) EXPECT_EQ(CursorMoveCode(r.dx, r.dy), r.expect) << r.dx << "," << r.dy;
+    for (const Row& r : rows)
+        EXPECT_EQ(CursorMoveCode(r.dx, r.dy), r.expect) << r.dx << "," << r.dy;
 }
 
 TEST(AnimationExport, WriteFrameDeltaSmallCases) {
@@ -160,13 +194,18 @@ TEST(AnimationExport, WriteFrameDeltaSmallCases) {
         const char* expect;
     } rows[] = {
         {"identical frames write nothing", "ab  ", "    ", "ab  ", "    ", 0, 0, ""},
-        {"two unchanged cells are retyped instead of a move", "abcd", "    ", "abcX", "    ", 1, 0, "bcX"},
+        {"two unchanged cells are retyped instead of a move", "abcd", "    ", "abcX", "    ", 1, 0,
+         "bcX"},
         {"three cells away is a move", "abcd", "    ", "abcX", "    ", 0, 0, "\x1b\x1b[3CX"},
-        {"row below: horizontal part first", "ab  ", "    ", "ab  ", "  Q ", 2, 0, "\x1b\x1b[B" "Q"},
-        {"left and down", "ab  ", "    ", "ab  ", "Q   ", 3, 0, "\x1b\x1b[3D\x1b\x1b[B" "Q"},
+        {"row below: horizontal part first", "ab  ", "    ", "ab  ", "  Q ", 2, 0,
+         "\x1b\x1b[B"
+         "Q"},
+        {"left and down", "ab  ", "    ", "ab  ", "Q   ", 3, 0,
+         "\x1b\x1b[3D\x1b\x1b[B"
+         "Q"},
         // The lead byte changed; the trail is rewritten though equal.
-        {"half of a changed character goes out again", "\xcb\xce  ", "    ", "\xcc\xce  ", "    ", 0, 0,
-         "\xcc\xce"},
+        {"half of a changed character goes out again", "\xcb\xce  ", "    ", "\xcc\xce  ", "    ",
+         0, 0, "\xcc\xce"},
     };
     for (const Row& r : rows) {
         CAnsiPage screen, frame;
@@ -220,21 +259,23 @@ TEST(AnimationExport, DelayAnimationPlaysToTheLastFrame) {
         unsigned seed;
         bool lightEsc, convertReverse;
     } rows[] = {
-        {4, 20, 6, 250, 1, true, false},  {4, 20, 6, 50, 2, true, false},
-        {6, 80, 24, 50, 3, true, false},  {3, 80, 24, 250, 4, false, false},
-        {5, 33, 7, 50, 5, false, false},  {2, 1, 1, 50, 6, true, false},
+        {4, 20, 6, 250, 1, true, false}, {4, 20, 6, 50, 2, true, false},
+        {6, 80, 24, 50, 3, true, false}, {3, 80, 24, 250, 4, false, false},
+        {5, 33, 7, 50, 5, false, false}, {2, 1, 1, 50, 6, true, false},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE("seed " + std::to_string(r.seed) + " max line " + std::to_string(r.maxLineLen));
+        SCOPED_TRACE("seed " + std::to_string(r.seed) + " max line " +
+                     std::to_string(r.maxLineLen));
         CCellscribeDoc doc;
         MakeRandomDocument(doc, r.frames, r.width, r.height, r.seed);
         // Later frames change only part of the picture, as animations do.
         std::mt19937 rng(r.seed * 7);
         for (int f = 1; f < doc.FrameCount(); ++f)
             for (int y = 0; y < r.height; ++y)
-                if (rng() % 3) std::memcpy(doc.Page(f).TextRow(y), doc.Page(f - 1).TextRow(y), r.width),
-                               std::memcpy(doc.Page(f).AttrRow(y), doc.Page(f - 1).AttrRow(y),
-                                           r.width * sizeof(CAnsiPage::PackedAttr));
+                if (rng() % 3)
+                    std::memcpy(doc.Page(f).TextRow(y), doc.Page(f - 1).TextRow(y), r.width),
+                        std::memcpy(doc.Page(f).AttrRow(y), doc.Page(f - 1).AttrRow(y),
+                                    r.width * sizeof(CAnsiPage::PackedAttr));
         AnsiOutputOptions options;
         options.outputLightEsc = r.lightEsc;
         const std::string text = Single(ExportAnimation(doc, DelaySettings(r.maxLineLen), options));
@@ -242,7 +283,8 @@ TEST(AnimationExport, DelayAnimationPlaysToTheLastFrame) {
         term.Run(text);
         EXPECT_TRUE(term.Shows(doc.Page(doc.FrameCount() - 1)));
         long long delays = 0;
-        for (int f = 0; f < doc.FrameCount(); ++f) delays += 200LL * doc.Page(f).timing;
+        for (int f = 0; f < doc.FrameCount(); ++f)
+            delays += 200LL * doc.Page(f).timing;
         EXPECT_EQ(term.delay, delays);
 
         // Pieces between the line joins: short, and never cut inside a code or a character.
@@ -250,7 +292,8 @@ TEST(AnimationExport, DelayAnimationPlaysToTheLastFrame) {
         std::size_t pos = 0;
         while (pos <= text.size()) {
             std::size_t next = text.find(join, pos);
-            std::string piece = text.substr(pos, next == std::string::npos ? std::string::npos : next - pos);
+            std::string piece =
+                text.substr(pos, next == std::string::npos ? std::string::npos : next - pos);
             EXPECT_LE(piece.size(), static_cast<std::size_t>(r.maxLineLen - 8));
             std::size_t esc = piece.rfind('\x1b');
             if (esc != std::string::npos) {
@@ -288,8 +331,9 @@ TEST(AnimationExport, SplitLinesAtMaxLineLength) {
               std::string(40, 'a') + "\x1b\x1b[s\r\n\x1b\x1b[u\x1b\x1b[31mb");
     // A character that would be cut does too.
     text = std::string(41, 'a') + "\xcb\xce" + "z";
-    EXPECT_EQ(SplitAnimationLines(text, 50),
-              std::string(41, 'a') + "\x1b\x1b[s\r\n\x1b\x1b[u\xcb\xce" "z");
+    EXPECT_EQ(SplitAnimationLines(text, 50), std::string(41, 'a') +
+                                                 "\x1b\x1b[s\r\n\x1b\x1b[u\xcb\xce"
+                                                 "z");
     EXPECT_EQ(SplitAnimationLines("short", 50), "short");
 }
 
@@ -310,7 +354,8 @@ TEST(AnimationExport, FlipPageAnimation) {
     const AnsiOutputOptions options;
     // 21 lines, row 23 cut off.
     std::string a = "A\r\n";
-    for (int i = 1; i < 21; ++i) a += "\r\n";
+    for (int i = 1; i < 21; ++i)
+        a += "\r\n";
     a += "\x1b\x1b[m";
     std::string c = "C" + a.substr(1);
     EXPECT_EQ(ExportAnimation(doc, s, options), a + a + c);
@@ -323,9 +368,11 @@ TEST(AnimationExport, FlipPageAnimation) {
     s.AutoInsert = 0;
     s.FrameLineCount = 30;
     std::string z = "A\r\n";
-    for (int i = 1; i < 23; ++i) z += "\r\n";
+    for (int i = 1; i < 23; ++i)
+        z += "\r\n";
     z += "Z\r\n";
-    for (int i = 0; i < 6; ++i) z += "\r\n";
+    for (int i = 0; i < 6; ++i)
+        z += "\r\n";
     z += "\x1b\x1b[m";
     EXPECT_EQ(ExportAnimation(doc, s, options).substr(0, z.size()), z);
     // Title page: nine line ends, the text, FrameLineCount - 12 line ends.

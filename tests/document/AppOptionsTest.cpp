@@ -12,7 +12,8 @@ TEST(AppOptions, DefaultsOfTheTable) {
     EXPECT_EQ(o.PageHeight, 24);
     EXPECT_EQ(o.FixGridSize, 6);
     EXPECT_EQ(o.DefaultFont, "\xcb\xce\xcc\xe5");
-    EXPECT_EQ(o.SampleText, "\xca\xbe\xc0\xfd" "ABC");
+    EXPECT_EQ(o.SampleText, "\xca\xbe\xc0\xfd"
+                            "ABC");
     EXPECT_EQ(o.DisplayMode, 3);
     EXPECT_EQ(o.MRUCount, 4);
     EXPECT_EQ(o.OutputLightEsc, 1);
@@ -22,14 +23,18 @@ TEST(AppOptions, DefaultsOfTheTable) {
     // ResetOptions brings a changed record back to the same defaults.
     CAppOptions changed;
     for (const auto& k : CAppOptions::Keys()) {
-        if (k.intField) changed.*k.intField = 12345;
-        else changed.*k.stringField = "x";
+        if (k.intField)
+            changed.*k.intField = 12345;
+        else
+            changed.*k.stringField = "x";
     }
     changed.wheelLines = 9;
     changed.ResetOptions();
     for (const auto& k : CAppOptions::Keys()) {
-        if (k.intField) EXPECT_EQ(changed.*k.intField, o.*k.intField) << k.key;
-        else EXPECT_EQ(changed.*k.stringField, o.*k.stringField) << k.key;
+        if (k.intField)
+            EXPECT_EQ(changed.*k.intField, o.*k.intField) << k.key;
+        else
+            EXPECT_EQ(changed.*k.stringField, o.*k.stringField) << k.key;
     }
     EXPECT_EQ(changed.wheelLines, 2);
     EXPECT_EQ(CAppOptions::Keys().size(), 23u); // every field but wheelLines
@@ -48,7 +53,8 @@ TEST(AppOptions, LoadKeepsDefaultsForMissingKeysAndSaveWritesEveryKey) {
 
     profile::CProfile out;
     o.SaveOptions(out);
-    for (const auto& k : CAppOptions::Keys()) EXPECT_TRUE(out.HasKey("Options", k.key)) << k.key;
+    for (const auto& k : CAppOptions::Keys())
+        EXPECT_TRUE(out.HasKey("Options", k.key)) << k.key;
     EXPECT_FALSE(out.HasKey("Options", "wheelLines"));
     CAppOptions back;
     back.LoadOptions(out);
@@ -70,9 +76,9 @@ TEST(AppOptions, SetFromTextChecksKeysAndRanges) {
         const char* value;
         bool ok;
     } rows[] = {
-        {"EscType", "0", true},       {"EscType", "3", false},    {"EscType", "1x", false},
-        {"PageWidth", "512", true},   {"PageWidth", "513", false}, {"PageHeight", "0", false},
-        {"PageHeight", "65535", true}, {"NoSuchKey", "1", false},  {"ConvertReverse", "", false},
+        {"EscType", "0", true},          {"EscType", "3", false},     {"EscType", "1x", false},
+        {"PageWidth", "512", true},      {"PageWidth", "513", false}, {"PageHeight", "0", false},
+        {"PageHeight", "65535", true},   {"NoSuchKey", "1", false},   {"ConvertReverse", "", false},
         {"DefaultFont", "Tahoma", true},
     };
     for (const Row& r : rows) {

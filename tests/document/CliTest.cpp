@@ -24,16 +24,16 @@ CliRun RunTool(std::vector<std::string> args) {
     return {status, out.str(), err.str()};
 }
 
-const std::string kGolden = std::string(CELLSCRIBE_SOURCE_DIR) + "/tests/data/document_two_frames.ans";
+const std::string kGolden =
+    std::string(CELLSCRIBE_SOURCE_DIR) + "/tests/data/document_two_frames.ans";
 
 } // namespace
 
 TEST(Cli, InfoPrintsSizeFramesTimingsAndProperties) {
     CliRun r = RunTool({"info", kGolden});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out,
-              "PageWidth: 3\nPageHeight: 2\nPageCount: 2\nPageTiming: 2;0;\n"
-              "Author: A&amp;B\nKeywords: \nComment: x&lt;y\x1bz\n");
+    EXPECT_EQ(r.out, "PageWidth: 3\nPageHeight: 2\nPageCount: 2\nPageTiming: 2;0;\n"
+                     "Author: A&amp;B\nKeywords: \nComment: x&lt;y\x1bz\n");
 }
 
 TEST(Cli, ConvertOpensLikeTheEditorAndSavesADocument) {
@@ -53,7 +53,10 @@ TEST(Cli, ConvertOpensLikeTheEditorAndSavesADocument) {
     ASSERT_EQ(RunTool({"convert", kGolden, again}).status, 0);
     EXPECT_TRUE(SameBytes(ReadAll(again), ReadAll(kGolden)));
     // Options decide the size of a non-document file.
-    ASSERT_EQ(RunTool({"convert", in, out, "--option", "AutoSizeNotCe3Doc=0", "--option", "PageWidth=10"}).status, 0);
+    ASSERT_EQ(
+        RunTool({"convert", in, out, "--option", "AutoSizeNotCe3Doc=0", "--option", "PageWidth=10"})
+            .status,
+        0);
     ASSERT_TRUE(doc.Open(out, DocumentOptions(), nullptr));
     EXPECT_EQ(doc.PageWidth(), 10);
     EXPECT_EQ(doc.PageHeight(), 24);
@@ -90,7 +93,7 @@ TEST(Cli, ExportAnimationUsesTheExportKeys) {
     s.AnimateType = 1;
     s.TimingBase = 10;
     CliRun r = RunTool({"export-animation", kGolden, out, "--option", "ExportAnimate.AnimateType=1",
-                    "--option", "ExportAnimate.TimingBase=10", "--option", "EscType=0"});
+                        "--option", "ExportAnimate.TimingBase=10", "--option", "EscType=0"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(ReadAll(out), ApplyEscType(ExportAnimation(doc, s, AnsiOutputOptions()), 0));
     EXPECT_NE(ReadAll(out).find("\x1b[20M"), std::string::npos); // frame 0: timing 2 x 10 ms
@@ -111,7 +114,8 @@ TEST(Cli, BadInvocationsFailWithOneLineAndWriteNothing) {
         {"export-page", kGolden, out, "--option", "NoSuchKey=1"},
         {"export-page", kGolden, out, "--option", "EscType=7"},
         {"export-page", kGolden, out, "--option", "EscType"},
-        {"export-page", kGolden, out, "--option", "ShowGrid=1"}, // a real key, but not for this tool
+        {"export-page", kGolden, out, "--option",
+         "ShowGrid=1"}, // a real key, but not for this tool
         {"export-page", kGolden, out, "--frame", "2"},
         {"export-page", kGolden, out, "--frame", "-1"},
         {"export-page", kGolden, out, "--frame"},
@@ -123,7 +127,8 @@ TEST(Cli, BadInvocationsFailWithOneLineAndWriteNothing) {
     for (const auto& args : cases) {
         CliRun r = RunTool(args);
         std::string joined;
-        for (const auto& a : args) joined += a + " ";
+        for (const auto& a : args)
+            joined += a + " ";
         EXPECT_EQ(r.status, 2) << joined;
         EXPECT_FALSE(r.err.empty()) << joined;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << joined << r.err;
@@ -133,8 +138,8 @@ TEST(Cli, BadInvocationsFailWithOneLineAndWriteNothing) {
 
 TEST(Cli, TheTableCanBeExtended) {
     std::vector<CliCommand> commands = BuiltinCliCommands();
-    commands.push_back({"render", "IN OUT", [](const std::vector<std::string>& args, std::ostream& out,
-                                               std::ostream&) {
+    commands.push_back({"render", "IN OUT",
+                        [](const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
                             out << args.size();
                             return 0;
                         }});

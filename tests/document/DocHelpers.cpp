@@ -73,8 +73,8 @@ void MakeRandomDocument(CCellscribeDoc& doc, int frames, int width, int height, 
                 return ::testing::AssertionFailure()
                        << "cell (" << x << ", " << y << "): byte " << int(a.Byte(x, y)) << " vs "
                        << int(b.Byte(x, y)) << ", fg " << p.foreground << "/" << q.foreground
-                       << " bg " << p.background << "/" << q.background << " bold " << p.bold
-                       << "/" << q.bold << " font " << p.font << "/" << q.font;
+                       << " bg " << p.background << "/" << q.background << " bold " << p.bold << "/"
+                       << q.bold << " font " << p.font << "/" << q.font;
         }
     return ::testing::AssertionSuccess();
 }
@@ -88,11 +88,10 @@ void MakeRandomDocument(CCellscribeDoc& doc, int frames, int width, int height, 
             p.inverted = q.inverted = 0;
             if (a.Byte(x, y) != b.Byte(x, y))
                 return ::testing::AssertionFailure() << "byte at (" << x << ", " << y << ")";
-            bool same = a.Byte(x, y) == ' '
-                            ? (p.underline == q.underline && BackgroundColour(p) == BackgroundColour(q))
-                            : p == q;
-            if (!same)
-                return ::testing::AssertionFailure() << "look at (" << x << ", " << y << ")";
+            bool same = a.Byte(x, y) == ' ' ? (p.underline == q.underline &&
+                                               BackgroundColour(p) == BackgroundColour(q))
+                                            : p == q;
+            if (!same) return ::testing::AssertionFailure() << "look at (" << x << ", " << y << ")";
         }
     return ::testing::AssertionSuccess();
 }
@@ -116,7 +115,8 @@ std::string Escaped(const std::string& s) {
 ::testing::AssertionResult SameBytes(const std::string& a, const std::string& b) {
     if (a == b) return ::testing::AssertionSuccess();
     std::size_t i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
     std::size_t from = i > 40 ? i - 40 : 0;
     return ::testing::AssertionFailure()
            << "sizes " << a.size() << " and " << b.size() << ", first difference at " << i

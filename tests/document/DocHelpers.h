@@ -16,9 +16,8 @@
 #include "page/AnsiPage.h"
 #include "../page/PageHelpers.h"
 
-
 class FakeCaret : public ICaretHost {
-public:
+  public:
     int x = 0, y = 0;
     int updates = 0;
     int CaretX() const override { return x; }
@@ -31,7 +30,7 @@ public:
 };
 
 class LogObserver : public IDocumentObserver {
-public:
+  public:
     std::vector<std::string> log;
     void OnFrameShown(int i) override { log.push_back("shown " + std::to_string(i)); }
     void OnPageSizeChanged() override { log.push_back("size"); }
@@ -50,7 +49,7 @@ public:
 
 // A fresh folder under the build tree, removed afterwards.
 class ScratchDir {
-public:
+  public:
     ScratchDir() {
         static int counter = 0;
         path_ = std::filesystem::path(CELLSCRIBE_BINARY_DIR) / "tests-document-scratch" /
@@ -67,7 +66,7 @@ public:
     std::string File(const std::string& name) const { return (path_ / name).string(); }
     const std::filesystem::path& Path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -11,7 +11,8 @@
 
 namespace {
 
-const std::string kGolden = std::string(CELLSCRIBE_SOURCE_DIR) + "/tests/data/document_two_frames.ans";
+const std::string kGolden =
+    std::string(CELLSCRIBE_SOURCE_DIR) + "/tests/data/document_two_frames.ans";
 
 // Header lines around a body, for hand-made documents.
 std::string Doc(const std::string& headerLines, const std::string& body) {
@@ -32,7 +33,11 @@ TEST(PropertyText, EncodesOntoOneLineAndBack) {
         {"&lt;", "&amp;lt;", "&lt;"},
         {"\xd5\xc5<\r\n&", "\xd5\xc5&lt;\x1b&amp;", "\xd5\xc5<\r\n&"},
         // A lone LF or CR is a line break too (it would split the header line).
-        {"a\nb\rc", "a\x1b" "b\x1b" "c", "a\r\nb\r\nc"},
+        {"a\nb\rc",
+         "a\x1b"
+         "b\x1b"
+         "c",
+         "a\r\nb\r\nc"},
         {"", "", ""},
     };
     for (const Row& r : rows) {
@@ -74,7 +79,8 @@ TEST(DocumentFile, GeneratedDocumentsRoundTrip) {
     ScratchDir dir;
     for (bool tidy : {true, false}) {
         for (const Row& r : rows) {
-            SCOPED_TRACE("seed " + std::to_string(r.seed) + (tidy ? " tidy blanks" : " any blanks"));
+            SCOPED_TRACE("seed " + std::to_string(r.seed) +
+                         (tidy ? " tidy blanks" : " any blanks"));
             CCellscribeDoc doc;
             MakeRandomDocument(doc, r.frames, r.width, r.height, r.seed, tidy);
             doc.author = "\xd5\xc5\xc8\xfd <me> & co\r\nline two";
@@ -138,7 +144,8 @@ TEST(DocumentFile, NonBlankCellsKeepEveryAttributeExactly) {
                             }
     CCellscribeDoc back;
     std::string error;
-    ASSERT_TRUE(back.OpenFromBytes(doc.SaveToBytes(AnsiOutputOptions()), DocumentOptions(), &error));
+    ASSERT_TRUE(
+        back.OpenFromBytes(doc.SaveToBytes(AnsiOutputOptions()), DocumentOptions(), &error));
     EXPECT_TRUE(SameCells(back.Page(0), doc.Page(0)));
 }
 
@@ -189,24 +196,52 @@ TEST(DocumentFile, HeaderReadingRules) {
         std::vector<int> timings;
     } rows[] = {
         {"defaults when tags are missing", "", 1, 5, 1, {1}},
-        {"a short timing list gives 1", "\t<PageCount>3</PageCount>\r\n\t<PageHeight>1</PageHeight>\r\n"
-                                        "\t<PageTiming>4;</PageTiming>\r\n", 3, 5, 1, {4, 1, 1}},
-        {"values like atoi", "\t<PageWidth> 7x</PageWidth>\r\n<PageHeight>1</PageHeight>\r\n", 1, 7, 1, {1}},
+        {"a short timing list gives 1",
+         "\t<PageCount>3</PageCount>\r\n\t<PageHeight>1</PageHeight>\r\n"
+         "\t<PageTiming>4;</PageTiming>\r\n",
+         3,
+         5,
+         1,
+         {4, 1, 1}},
+        {"values like atoi",
+         "\t<PageWidth> 7x</PageWidth>\r\n<PageHeight>1</PageHeight>\r\n",
+         1,
+         7,
+         1,
+         {1}},
         {"the piece after the last semicolon is dropped",
-         "<PageCount>2</PageCount>\r\n<PageHeight>1</PageHeight>\r\n<PageTiming>3;9</PageTiming>\r\n", 2, 5, 1, {3, 1}},
+         "<PageCount>2</PageCount>\r\n<PageHeight>1</PageHeight>\r\n<PageTiming>3;9</"
+         "PageTiming>\r\n",
+         2,
+         5,
+         1,
+         {3, 1}},
         {"one tag a line: the second tag of a line is not read",
-         "<PageCount>2</PageCount><PageHeight>9</PageHeight>\r\n<PageHeight>1</PageHeight>\r\n", 2, 5, 1, {1, 1}},
+         "<PageCount>2</PageCount><PageHeight>9</PageHeight>\r\n<PageHeight>1</PageHeight>\r\n",
+         2,
+         5,
+         1,
+         {1, 1}},
         {"timings are kept in the frame range",
-         "<PageCount>2</PageCount>\r\n<PageHeight>1</PageHeight>\r\n<PageTiming>99;-3;</PageTiming>\r\n", 2, 5,
-         1, {50, 0}},
-        {"other tags and lines are ignored", "junk\r\n\t<Version>9</Version>\r\n<Foo>1</Foo>\r\n<PageHeight>1<\r\n",
-         1, 5, 1, {1}},
+         "<PageCount>2</PageCount>\r\n<PageHeight>1</PageHeight>\r\n<PageTiming>99;-3;</"
+         "PageTiming>\r\n",
+         2,
+         5,
+         1,
+         {50, 0}},
+        {"other tags and lines are ignored",
+         "junk\r\n\t<Version>9</Version>\r\n<Foo>1</Foo>\r\n<PageHeight>1<\r\n",
+         1,
+         5,
+         1,
+         {1}},
     };
     for (const Row& r : rows) {
         CCellscribeDoc doc;
         DocumentOptions o = SizedOptions(5, 1);
         std::string body;
-        for (int i = 0; i < r.count; ++i) body += frame;
+        for (int i = 0; i < r.count; ++i)
+            body += frame;
         std::string error;
         ASSERT_TRUE(doc.OpenFromBytes(Doc(r.header, body), o, &error)) << r.name << ": " << error;
         EXPECT_EQ(doc.FrameCount(), r.count) << r.name;
@@ -225,15 +260,17 @@ TEST(DocumentFile, BadHeadersFailCleanlyAndLeaveTheDocumentAsItWas) {
         std::string bytes;
         const char* inMessage;
     } rows[] = {
-        {"no end of header", "<?xml ?>\r\n<AnsiDocument>\r\n<Header>\r\n\t<PageCount>1</PageCount>\r\n",
-         "</Header>"},
+        {"no end of header",
+         "<?xml ?>\r\n<AnsiDocument>\r\n<Header>\r\n\t<PageCount>1</PageCount>\r\n", "</Header>"},
         {"page count 0", Doc("<PageCount>0</PageCount>\r\n", ""), "page count"},
         {"negative width", Doc("<PageWidth>-1</PageWidth>\r\n", ""), "page width"},
         {"width 513", Doc("<PageWidth>513</PageWidth>\r\n", ""), "page width"},
         {"height 65536", Doc("<PageHeight>65536</PageHeight>\r\n", ""), "page height"},
         {"huge count", Doc("<PageCount>99999999999999999999</PageCount>\r\n", ""), "page count"},
         {"too many cells",
-         Doc("<PageCount>9</PageCount>\r\n<PageWidth>512</PageWidth>\r\n<PageHeight>65535</PageHeight>\r\n", ""),
+         Doc("<PageCount>9</PageCount>\r\n<PageWidth>512</PageWidth>\r\n<PageHeight>65535</"
+             "PageHeight>\r\n",
+             ""),
          "exceed"},
     };
     for (const Row& r : rows) {
@@ -259,7 +296,8 @@ TEST(DocumentFile, FileCutShortInTheFramesKeepsWhatWasRead) {
     // Cut inside frame 1 (frame 0 is the header's end + 4 lines).
     std::size_t bodyStart = whole.find("<![CDATA[\r\n") + 11;
     std::size_t pos = bodyStart;
-    for (int line = 0; line < 6; ++line) pos = whole.find('\n', pos) + 1; // frame 0 and two lines of frame 1
+    for (int line = 0; line < 6; ++line)
+        pos = whole.find('\n', pos) + 1; // frame 0 and two lines of frame 1
     const std::string cut = whole.substr(0, pos);
 
     CCellscribeDoc doc;
@@ -284,8 +322,9 @@ TEST(DocumentFile, FileCutShortInTheFramesKeepsWhatWasRead) {
 TEST(DocumentFile, ZeroBytesEndALineAsTheLineReaderDid) {
     CCellscribeDoc doc;
     std::string body = std::string("ab\0cd\r\nef\r\n", 11);
-    ASSERT_TRUE(doc.OpenFromBytes(Doc("<PageWidth>4</PageWidth>\r\n<PageHeight>2</PageHeight>\r\n", body),
-                                  DocumentOptions(), nullptr));
+    ASSERT_TRUE(
+        doc.OpenFromBytes(Doc("<PageWidth>4</PageWidth>\r\n<PageHeight>2</PageHeight>\r\n", body),
+                          DocumentOptions(), nullptr));
     EXPECT_EQ(RowText(doc.Page(0), 0), "ab  ");
     EXPECT_EQ(RowText(doc.Page(0), 1), "ef  ");
 }
@@ -296,9 +335,12 @@ TEST(DocumentFile, SecondLineDecidesTheFormat) {
         std::string bytes;
         bool isDocument;
     } rows[] = {
-        {"document", Doc("<PageWidth>3</PageWidth>\r\n<PageHeight>1</PageHeight>\r\n", "abc\r\n"), true},
-        {"LF line ends", "<?xml?>\n<AnsiDocument>\n<Header>\n<PageWidth>3</PageWidth>\n<PageHeight>1</PageHeight>\n"
-                         "</Header>\n<Body>\n<![CDATA[\nabc\n]]>\n", true},
+        {"document", Doc("<PageWidth>3</PageWidth>\r\n<PageHeight>1</PageHeight>\r\n", "abc\r\n"),
+         true},
+        {"LF line ends",
+         "<?xml?>\n<AnsiDocument>\n<Header>\n<PageWidth>3</PageWidth>\n<PageHeight>1</PageHeight>\n"
+         "</Header>\n<Body>\n<![CDATA[\nabc\n]]>\n",
+         true},
         {"trailing blank", "<?xml?>\r\n<AnsiDocument> \r\n<Header>\r\n</Header>\r\n", false},
         {"one line only", "<AnsiDocument>", false},
     };
@@ -320,7 +362,8 @@ TEST(DocumentFile, SecondLineDecidesTheFormat) {
 }
 
 TEST(DocumentFile, OtherFilesOpenAsAnsiText) {
-    const std::string text = std::string(100, 'x') + "\r\n\x1b[1;31mred\x1b[m\r\n" + std::string(40, 'y');
+    const std::string text =
+        std::string(100, 'x') + "\r\n\x1b[1;31mred\x1b[m\r\n" + std::string(40, 'y');
     struct Row {
         const char* name;
         bool autoSize;
@@ -349,7 +392,8 @@ TEST(DocumentFile, EmptyAndUtf16Texts) {
     // UTF-16 LE with a byte-order mark: "宋A".
     ASSERT_TRUE(doc.OpenFromBytes(std::string("\xff\xfe\x8b\x5b\x41\x00", 6), o, nullptr));
     EXPECT_EQ(doc.PageWidth(), 3);
-    EXPECT_EQ(RowText(doc.Page(0), 0), "\xcb\xce" "A");
+    EXPECT_EQ(RowText(doc.Page(0), 0), "\xcb\xce"
+                                       "A");
     // Bytes end at the first zero byte.
     ASSERT_TRUE(doc.OpenFromBytes(std::string("ab\0cd", 5), o, nullptr));
     EXPECT_EQ(RowText(doc.Page(0), 0), "ab");

@@ -18,7 +18,8 @@ void MakeMarked(CCellscribeDoc& doc, int n) {
 
 std::string Marks(const CCellscribeDoc& doc) {
     std::string s;
-    for (int i = 0; i < doc.FrameCount(); ++i) s.push_back(static_cast<char>(doc.Page(i).Byte(0, 0)));
+    for (int i = 0; i < doc.FrameCount(); ++i)
+        s.push_back(static_cast<char>(doc.Page(i).Byte(0, 0)));
     return s;
 }
 
@@ -27,8 +28,11 @@ std::string Marks(const CCellscribeDoc& doc) {
 TEST(Document, NewDocumentHasOneFrameOfTheOptionSizeAndClampsBadSizes) {
     struct Row {
         int w, h, expectW, expectH;
-    } rows[] = {{80, 24, 80, 24}, {1, 1, 1, 1}, {512, 65535, 512, 65535},
-                {0, -3, 1, 1},    {9999, 70000, 512, 65535}};
+    } rows[] = {{80, 24, 80, 24},
+                {1, 1, 1, 1},
+                {512, 65535, 512, 65535},
+                {0, -3, 1, 1},
+                {9999, 70000, 512, 65535}};
     for (const Row& r : rows) {
         CCellscribeDoc doc;
         doc.NewDocument(SizedOptions(r.w, r.h));
@@ -47,7 +51,7 @@ TEST(Document, InsertFrames) {
         const char* name;
         int current, count;
         bool after, copy;
-        const char* marks;  // frames by origin; '.' a new blank frame
+        const char* marks; // frames by origin; '.' a new blank frame
         int expectCurrent;
     } rows[] = {
         {"three before frame 2 with content", 2, 3, false, true, "abccccde", 5},
@@ -253,7 +257,8 @@ TEST(Document, HistoryBackAndForward) {
 TEST(Document, HistoryBackSkipsAndDropsEntriesPastTheLastFrame) {
     CCellscribeDoc doc;
     MakeMarked(doc, 6);
-    for (int f : {5, 1, 4, 2}) doc.SwitchToFrame(f, true, true);
+    for (int f : {5, 1, 4, 2})
+        doc.SwitchToFrame(f, true, true);
     ASSERT_EQ(doc.FrameHistory(), (std::vector<int>{0, 5, 1, 4, 2}));
     ASSERT_TRUE(doc.DeleteFrames({3, 4})); // 6 -> 4 frames: entries 5 and 4 now point past the end
     EXPECT_EQ(doc.CurrentFrame(), 2);
@@ -276,7 +281,8 @@ TEST(Document, HistoryBackSkipsAndDropsEntriesPastTheLastFrame) {
 TEST(Document, HistoryForwardDropsEntriesPastTheLastFrame) {
     CCellscribeDoc doc;
     MakeMarked(doc, 6);
-    for (int f : {5, 1, 4, 2}) doc.SwitchToFrame(f, true, true);
+    for (int f : {5, 1, 4, 2})
+        doc.SwitchToFrame(f, true, true);
     while (doc.HistoryBack()) {
     }
     ASSERT_EQ(doc.HistoryPos(), 0);

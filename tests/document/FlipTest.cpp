@@ -9,7 +9,9 @@
 
 namespace {
 
-std::string G(const char* utf8) { return gbk::FromUtf8(utf8); }
+std::string G(const char* utf8) {
+    return gbk::FromUtf8(utf8);
+}
 
 // Every row holds whole characters only (no lead byte without its trail) and no zero byte.
 bool RowsWhole(const CAnsiPage& page) {
@@ -33,9 +35,9 @@ TEST(FlipTables, BuiltInTablesAreThePublishedTexts) {
     const char* horz =
         "'/(>]}◢◥╭╰〈﹙﹛﹝（“‘〝ˊヾ↗↘→╲≥《﹤＜≮≤［︳｛〖【〔≦┌└┍┕┎┖┏┗├┝┞┟┠┡┢┣┱┭┵┹┽╃╅╉╒╓╔╘╙╚╞╟╠"
         "`\\)<[{◣◤╮╯〉﹚﹜﹞）”’〞ˋゞ↖↙←╱≤》﹥＞≯≥］▕｝〗】〕≧┐┘┑┙┒┚┓┛┤┥┦┧┨┩┪┫┲┮┶┺┾╄╆╊╕╖╗╛╜╝╡╢╣";
-    const char* vert =
-        "/▔￣╱／＾∧◢◣┞┡┦┩┱┲┭┮┺╀╃╄╇╒╓╔╕╖╗╤╥╦︻︵︹︿︽︷﹋╭╯⌒〝ˊ∪∵↗↖↑\\＿＿╲﹨ˇ∨◥◤┟┢┧┪┹┺┵┶┲╁╅╆╈╘╙╚╛╜╝╧╨╩︼︶︺﹀︾︸﹏╰╮︶"
-        "\"ˋ∩∴↘↙↓";
+    const char* vert = "/▔￣╱／＾∧◢◣┞┡┦┩┱┲┭┮┺╀╃╄╇╒╓╔╕╖╗╤╥╦︻︵︹︿︽︷﹋╭╯⌒〝ˊ∪∵↗↖↑\\＿＿╲﹨ˇ∨◥◤┟┢┧"
+                       "┪┹┺┵┶┲╁╅╆╈╘╙╚╛╜╝╧╨╩︼︶︺﹀︾︸﹏╰╮︶"
+                       "\"ˋ∩∴↘↙↓";
     FlipTableSettings t = FlipTableSettings::Defaults();
     EXPECT_EQ(gbk::ToUtf8(t.HorzTransChars), horz);
     EXPECT_EQ(gbk::ToUtf8(t.VertTransChars), vert);
@@ -60,13 +62,25 @@ TEST(FlipTables, PartnersByFirstOccurrenceAndOnlyOfTheSameWidth) {
         const char* from;
         const char* to;
     } rows[] = {
-        {&h, "'", "`"}, {&h, "`", "'"}, {&h, "/", "\\"}, {&h, "(", ")"}, {&h, "◢", "◣"},
-        {&h, "┌", "┐"}, {&h, "≥", "≤"}, {&h, "≤", "≥"},  // first occurrences decide
-        {&h, "A", "A"}, {&h, "宋", "宋"},
-        {&v, "/", "\\"}, {&v, "▔", "＿"}, {&v, "◢", "◥"}, {&v, "∧", "∨"}, {&v, "↑", "↓"},
+        {&h, "'", "`"},
+        {&h, "`", "'"},
+        {&h, "/", "\\"},
+        {&h, "(", ")"},
+        {&h, "◢", "◣"},
+        {&h, "┌", "┐"},
+        {&h, "≥", "≤"},
+        {&h, "≤", "≥"}, // first occurrences decide
+        {&h, "A", "A"},
+        {&h, "宋", "宋"},
+        {&v, "/", "\\"},
+        {&v, "▔", "＿"},
+        {&v, "◢", "◥"},
+        {&v, "∧", "∨"},
+        {&v, "↑", "↓"},
         {&v, "＿", "▔"},
         // 〝 (two bytes) and the double quote (one byte) differ in width: left alone.
-        {&v, "〝", "〝"}, {&v, "\"", "\""},
+        {&v, "〝", "〝"},
+        {&v, "\"", "\""},
     };
     for (const Row& r : rows) {
         std::string from = G(r.from);
@@ -102,7 +116,7 @@ TEST(FlipHorizontal, MirrorsCharactersAndAttributes) {
     };
     for (const Row& r : rows) {
         CAnsiPage page;
-    page.Resize(6, 1);
+        page.Resize(6, 1);
         PutText(page, 0, 0, G(r.text));
         ASSERT_EQ(FlipHorizontal(page, r.sel, table, 0, 0), FlipStatus::Done);
         std::string expect = G(r.expect);
@@ -169,20 +183,31 @@ TEST(FlipVertical, ExchangesRowsAndTransformsCharacters) {
         {"odd count keeps the middle row", {"ab", "↑c", "de"}, {0, 0, 1, 2}, {"de", "↓c", "ab"}},
         {"even count", {"/x", "yz"}, {0, 0, 1, 1}, {"yz", "\\x"}},
         {"width-changing pair left alone", {"〝\"", "ab "}, {0, 0, 2, 1}, {"ab ", "〝\""}},
-        {"cut character at the left edge is blanked", {"宋ab", "cdef"}, {1, 0, 3, 1}, {" def", "c ab"}},
-        {"cut character at the right edge is blanked", {"ab宋", "cdef"}, {0, 0, 2, 1}, {"cde ", "ab f"}},
-        {"cut character in the middle row stays", {"宋a", "宋b", "cde"}, {1, 0, 2, 2}, {" de", "宋b", "c a"}},
+        {"cut character at the left edge is blanked",
+         {"宋ab", "cdef"},
+         {1, 0, 3, 1},
+         {" def", "c ab"}},
+        {"cut character at the right edge is blanked",
+         {"ab宋", "cdef"},
+         {0, 0, 2, 1},
+         {"cde ", "ab f"}},
+        {"cut character in the middle row stays",
+         {"宋a", "宋b", "cde"},
+         {1, 0, 2, 2},
+         {" de", "宋b", "c a"}},
     };
     for (const Row& r : rows) {
         CAnsiPage page;
         page.Resize(6, static_cast<int>(r.rows.size()));
-        for (std::size_t y = 0; y < r.rows.size(); ++y) PutText(page, 0, static_cast<int>(y), G(r.rows[y]));
+        for (std::size_t y = 0; y < r.rows.size(); ++y)
+            PutText(page, 0, static_cast<int>(y), G(r.rows[y]));
         CAnsiPage before;
         before.CopyFrom(page);
         ASSERT_EQ(FlipVertical(page, r.sel, table, 0, 0), FlipStatus::Done) << r.name;
         for (std::size_t y = 0; y < r.expect.size(); ++y) {
             std::string e = G(r.expect[y]);
-            EXPECT_EQ(RowText(page, static_cast<int>(y)).substr(0, e.size()), e) << r.name << " row " << y;
+            EXPECT_EQ(RowText(page, static_cast<int>(y)).substr(0, e.size()), e)
+                << r.name << " row " << y;
         }
         EXPECT_TRUE(RowsWhole(page)) << r.name;
         // The undo step covers everything the flip touched, blanked halves included.

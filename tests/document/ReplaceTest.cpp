@@ -15,15 +15,21 @@ TEST(ReplaceLength, PadAndCut) {
         {"shorter, yes: padded", "x", 2, true, "x "},
         {"shorter, no: kept", "x", 2, false, "x"},
         {"longer: cut", "abcd", 2, false, "ab"},
-        {"cut keeps a whole character", "\xcb\xce" "ab", 3, false, "\xcb\xce" "a"},
+        {"cut keeps a whole character",
+         "\xcb\xce"
+         "ab",
+         3, false,
+         "\xcb\xce"
+         "a"},
         {"cut would split a character", "a\xcb\xce", 2, false, "a "},
         {"cut to nothing", "ab", 0, false, ""},
         {"equal length", "ab", 2, true, "ab"},
     };
     for (const Row& r : rows) {
-        std::string got = r.replacement.size() < r.findLength
-                              ? (r.pad ? PadReplacement(r.replacement, r.findLength) : r.replacement)
-                              : CutReplacement(r.replacement, r.findLength);
+        std::string got =
+            r.replacement.size() < r.findLength
+                ? (r.pad ? PadReplacement(r.replacement, r.findLength) : r.replacement)
+                : CutReplacement(r.replacement, r.findLength);
         EXPECT_EQ(got, r.expect) << r.name;
     }
 }
@@ -35,7 +41,11 @@ void TwoPages(CCellscribeDoc& doc) {
     doc.InsertFrames(1, true, false);
     for (int i = 0; i < 2; ++i) {
         PutText(doc.Page(i), 0, 0, "abXabXab");
-        PutText(doc.Page(i), 0, 1, "\xcb\xce" "ab" "\xb0\xa1" "ab");
+        PutText(doc.Page(i), 0, 1,
+                "\xcb\xce"
+                "ab"
+                "\xb0\xa1"
+                "ab");
     }
     doc.SetModifiedFlag(false);
 }
@@ -54,18 +64,45 @@ TEST(Replace, TextRulesAndScopes) {
         bool otherPageChanged;
     } rows[] = {
         {"page: every match", ReplaceScope::Page, "ab", "cd", nullptr, "cdXcdXcd",
-         "\xcb\xce" "cd" "\xb0\xa1" "cd", false},
+         "\xcb\xce"
+         "cd"
+         "\xb0\xa1"
+         "cd",
+         false},
         {"shorter kept: only its bytes", ReplaceScope::Page, "ab", "z", nullptr, "zbXzbXzb",
-         "\xcb\xce" "zb" "\xb0\xa1" "zb", false},
+         "\xcb\xce"
+         "zb"
+         "\xb0\xa1"
+         "zb",
+         false},
         {"selection only", ReplaceScope::Selection, "ab", "QQ", &sel, "abXQQXab",
-         "\xcb\xce" "ab" "\xb0\xa1" "ab", false},
+         "\xcb\xce"
+         "ab"
+         "\xb0\xa1"
+         "ab",
+         false},
         {"all pages", ReplaceScope::AllPages, "X", "-", nullptr, "ab-ab-ab",
-         "\xcb\xce" "ab" "\xb0\xa1" "ab", true},
+         "\xcb\xce"
+         "ab"
+         "\xb0\xa1"
+         "ab",
+         true},
         // "\xce\x61" is the trail of 宋 and "a": never a match start.
-        {"no match on a trail byte", ReplaceScope::Page, "\xce" "a", "zz", nullptr, "abXabXab",
-         "\xcb\xce" "ab" "\xb0\xa1" "ab", false},
+        {"no match on a trail byte", ReplaceScope::Page,
+         "\xce"
+         "a",
+         "zz", nullptr, "abXabXab",
+         "\xcb\xce"
+         "ab"
+         "\xb0\xa1"
+         "ab",
+         false},
         {"longer replacement is cut", ReplaceScope::Page, "X", "+++", nullptr, "ab+ab+ab",
-         "\xcb\xce" "ab" "\xb0\xa1" "ab", false},
+         "\xcb\xce"
+         "ab"
+         "\xb0\xa1"
+         "ab",
+         false},
     };
     for (const Row& r : rows) {
         CCellscribeDoc doc;

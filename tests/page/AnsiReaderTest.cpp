@@ -14,13 +14,20 @@ CellAttr With(std::initializer_list<std::pair<const char*, int>> fields) {
     CellAttr a;
     for (const auto& f : fields) {
         std::string n = f.first;
-        if (n == "fg") a.foreground = f.second;
-        else if (n == "bg") a.background = f.second;
-        else if (n == "bold") a.bold = f.second;
-        else if (n == "blink") a.blink = f.second;
-        else if (n == "underline") a.underline = f.second;
-        else if (n == "reverse") a.reverse = f.second;
-        else if (n == "font") a.font = f.second;
+        if (n == "fg")
+            a.foreground = f.second;
+        else if (n == "bg")
+            a.background = f.second;
+        else if (n == "bold")
+            a.bold = f.second;
+        else if (n == "blink")
+            a.blink = f.second;
+        else if (n == "underline")
+            a.underline = f.second;
+        else if (n == "reverse")
+            a.reverse = f.second;
+        else if (n == "font")
+            a.font = f.second;
     }
     return a;
 }
@@ -44,23 +51,36 @@ TEST(AnsiReader, DialectTable) {
     const ReadCase cases[] = {
         {"single ESC", "\x1b[1;31mA", {"A         "}, {{0, 0, red}}},
         {"double ESC", "\x1b\x1b[1;31mA", {"A         "}, {{0, 0, red}}},
-        {"ESC[m follows DefaultHighlight", "\x1b[31m\x1b[mA", {"A"}, {{0, 0, With({{"bold", 1}})}}, 1},
+        {"ESC[m follows DefaultHighlight",
+         "\x1b[31m\x1b[mA",
+         {"A"},
+         {{0, 0, With({{"bold", 1}})}},
+         1},
         {"ESC[0m clears bold whatever the default", "\x1b[0mA", {"A"}, {{0, 0, With({})}}, 1},
         {"unknown code stops the sequence", "\x1b[31;2;44mX", {"X"}, {{0, 0, With({{"fg", 1}})}}},
         {"final byte x ends an ignored escape", "\x1b[1x2mA", {"2mA       "}, {{2, 0, With({})}}},
         {"bracket inside parameters", "\x1b[31mB\x1b[1[2mA", {"BA"}, {{1, 0, With({{"fg", 1}})}}},
-        {"second ESC inside parameters", "\x1b[31mB\x1b[1;\x1b[2mA", {"BA"}, {{1, 0, With({{"fg", 1}})}}},
+        {"second ESC inside parameters",
+         "\x1b[31mB\x1b[1;\x1b[2mA",
+         {"BA"},
+         {{1, 0, With({{"fg", 1}})}}},
         {"empty pieces change nothing", "\x1b[32m\x1b[;mA", {"A"}, {{0, 0, With({{"fg", 2}})}}},
         {"cursor codes are ignored", "a\x1b[2Jb\x1b[10;5Hc", {"abc"}, {}},
-        {"font codes", "\x1b[3IA\x1b[IB\x1b[5IC", {"ABC"},
+        {"font codes",
+         "\x1b[3IA\x1b[IB\x1b[5IC",
+         {"ABC"},
          {{0, 0, With({{"font", 3}})}, {1, 0, With({{"font", 0}})}, {2, 0, With({{"font", 0}})}}},
         {"font 4 is kept", "\x1b[4IA", {"A"}, {{0, 0, With({{"font", 4}})}}},
-        {"every attribute code", "\x1b[4;5;7;33;46mZ", {"Z"},
+        {"every attribute code",
+         "\x1b[4;5;7;33;46mZ",
+         {"Z"},
          {{0, 0, With({{"underline", 1}, {"blink", 1}, {"reverse", 1}, {"fg", 3}, {"bg", 6}})}}},
         {"TAB is four spaces", "a\tb", {"a    b    "}, {}},
         {"one CR before LF is dropped", "ab\r\r\ncd\r", {"ab\r       ", "cd        "}, {}},
         {"control bytes are stored", "a\x01\x7f", {"a\x01\x7f"}, {}},
-        {"attributes carry over lines", "\x1b[35mx\ny", {"x", "y"},
+        {"attributes carry over lines",
+         "\x1b[35mx\ny",
+         {"x", "y"},
          {{0, 0, With({{"fg", 5}})}, {0, 1, With({{"fg", 5}})}}},
         {"escape cut by the line end is ignored", "\x1b[31\nA", {" ", "A"}, {{0, 1, With({})}}},
         {"text beyond the right edge is dropped", "0123456789abc", {"0123456789"}, {}},
@@ -95,10 +115,28 @@ TEST(AnsiReader, PasteModesKeepTheChosenFields) {
         int mode;
         CellAttr expected;
     } cases[] = {
-        {kPasteAll, With({{"bold", 1}, {"blink", 1}, {"reverse", 1}, {"underline", 1}, {"fg", 2}, {"bg", 5}, {"font", 3}})},
-        {kPasteIgnoreBackground, With({{"bold", 1}, {"blink", 1}, {"reverse", 1}, {"underline", 1}, {"fg", 2}, {"bg", 6}, {"font", 3}})},
+        {kPasteAll, With({{"bold", 1},
+                          {"blink", 1},
+                          {"reverse", 1},
+                          {"underline", 1},
+                          {"fg", 2},
+                          {"bg", 5},
+                          {"font", 3}})},
+        {kPasteIgnoreBackground, With({{"bold", 1},
+                                       {"blink", 1},
+                                       {"reverse", 1},
+                                       {"underline", 1},
+                                       {"fg", 2},
+                                       {"bg", 6},
+                                       {"font", 3}})},
         {kPasteIgnoreForeground, With({{"underline", 1}, {"fg", 3}, {"bg", 5}})},
-        {kPasteIgnoreBackground | kPasteIgnoreForeground, With({{"bold", 1}, {"blink", 1}, {"reverse", 1}, {"underline", 1}, {"fg", 2}, {"bg", 6}, {"font", 3}})},
+        {kPasteIgnoreBackground | kPasteIgnoreForeground, With({{"bold", 1},
+                                                                {"blink", 1},
+                                                                {"reverse", 1},
+                                                                {"underline", 1},
+                                                                {"fg", 2},
+                                                                {"bg", 6},
+                                                                {"font", 3}})},
         {kPasteTextOnly, start},
     };
     for (const Case& c : cases) {

@@ -22,7 +22,7 @@ struct WriteCase {
     const char* name;
     std::function<void(CAnsiPage&)> draw; // on a 6 x 2 page of default cells
     AnsiOutputOptions options;
-    std::string expected;                 // whole page, rows not padded
+    std::string expected; // whole page, rows not padded
 };
 
 CellAttr Font(int font, CellAttr a = CellAttr()) {
@@ -41,7 +41,10 @@ TEST(AnsiWriter, CodesTable) {
     const WriteCase cases[] = {
         {"default cells write no codes", [](CAnsiPage&) {}, light, End},
         {"red bold after default text in one sequence",
-         [](CAnsiPage& p) { PutText(p, 0, 0, "a"); PutText(p, 1, 0, "B", Colours(1, 0, 1)); },
+         [](CAnsiPage& p) {
+             PutText(p, 0, 0, "a");
+             PutText(p, 1, 0, "B", Colours(1, 0, 1));
+         },
          Plain(), "a" + E + "1;31mB" + End},
         {"bold off writes a reset and what stays set",
          [](CAnsiPage& p) {
@@ -93,10 +96,14 @@ TEST(AnsiWriter, CodesTable) {
          },
          lightNoCross, E + "0;31mR\r\n" + E + "0;31mS" + End},
         {"font alone writes only the font code",
-         [](CAnsiPage& p) { PutText(p, 0, 0, "a"); PutText(p, 1, 0, "F", Font(3)); }, Plain(),
-         "a" + E + "3IF" + End},
-        {"font follows the colour codes", [](CAnsiPage& p) { PutText(p, 0, 0, "F", Font(0, Colours(2, 0))); },
-         Plain(), E + "32m" + E + "IF" + End},
+         [](CAnsiPage& p) {
+             PutText(p, 0, 0, "a");
+             PutText(p, 1, 0, "F", Font(3));
+         },
+         Plain(), "a" + E + "3IF" + End},
+        {"font follows the colour codes",
+         [](CAnsiPage& p) { PutText(p, 0, 0, "F", Font(0, Colours(2, 0))); }, Plain(),
+         E + "32m" + E + "IF" + End},
         {"font is restated after a reset",
          [](CAnsiPage& p) {
              PutText(p, 0, 0, "A", Font(3, Colours(2, 0, 1)));
@@ -110,22 +117,32 @@ TEST(AnsiWriter, CodesTable) {
          },
          Plain(), E + "31m\xd6" + E + "32m\xd0" + End},
         {"an underlined blank at the row end stays",
-         [underlined](CAnsiPage& p) { PutText(p, 0, 0, "a "); PutText(p, 1, 0, " ", underlined); },
+         [underlined](CAnsiPage& p) {
+             PutText(p, 0, 0, "a ");
+             PutText(p, 1, 0, " ", underlined);
+         },
          Plain(), "a" + E + "4m " + E + "0m" + End},
-        {"reverse converted", [](CAnsiPage& p) {
+        {"reverse converted",
+         [](CAnsiPage& p) {
              CellAttr r = Colours(3, 4, 1);
              r.reverse = 1;
              PutText(p, 0, 0, "X", r);
          },
-         [] { AnsiOutputOptions o = Plain(); o.convertReverse = true; return o; }(),
+         [] {
+             AnsiOutputOptions o = Plain();
+             o.convertReverse = true;
+             return o;
+         }(),
          E + "34;43mX" + E + "40m" + End},
-        {"reverse kept", [](CAnsiPage& p) {
+        {"reverse kept",
+         [](CAnsiPage& p) {
              CellAttr r = Colours(3, 4);
              r.reverse = 1;
              PutText(p, 0, 0, "X", r);
          },
          Plain(), E + "7;33;44mX" + E + "30m" + End},
-        {"inverted is never written", [](CAnsiPage& p) {
+        {"inverted is never written",
+         [](CAnsiPage& p) {
              CellAttr a;
              a.inverted = 1;
              PutText(p, 0, 0, "X", a);
@@ -155,7 +172,9 @@ TEST(AnsiWriter, RowsArePaddedOrTrimmed) {
 TEST(AnsiWriter, EdgesNeverCutACharacter) {
     CAnsiPage page;
     page.Resize(5, 1);
-    PutText(page, 0, 0, "a\xd6\xd0" "bc");
+    PutText(page, 0, 0,
+            "a\xd6\xd0"
+            "bc");
     const AnsiOutputOptions o = Plain();
     EXPECT_EQ(WriteAnsi(page, 2, 0, 4, 0, false, o), " bc" + End) << "left edge on a trail";
     EXPECT_EQ(WriteAnsi(page, 0, 0, 1, 0, false, o), "a" + End) << "right edge on a lead";

@@ -99,12 +99,14 @@ TEST(AnsiRoundTrip, RandomPagesUnderEveryOptionCombination) {
             ReadAnsi(back, 0, 0, text, false, kPasteAll, o.defaultHighlight);
             for (int y = 0; y < height; ++y) {
                 ASSERT_EQ(RowText(back, y), RowText(page, y))
-                    << "round " << round << " combo " << combo << " row " << y << "\n" << text;
+                    << "round " << round << " combo " << combo << " row " << y << "\n"
+                    << text;
                 for (int x = 0; x < width; ++x) {
                     const CellAttr want = Written(page.Attr(x, y), o);
                     ASSERT_TRUE(SameCell(page.Byte(x, y), want, back.Attr(x, y)))
                         << "round " << round << " combo " << combo << " cell " << x << "," << y
-                        << "\n" << text;
+                        << "\n"
+                        << text;
                 }
             }
         }

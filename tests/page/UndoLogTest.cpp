@@ -8,7 +8,7 @@ namespace {
 
 // Stands in for the view: the caret that steps begin at and Swap exchanges.
 class FakeCaret : public ICaretHost {
-public:
+  public:
     int CaretX() const override { return x; }
     int CaretY() const override { return y; }
     void SetCaretPosition(int nx, int ny) override { x = nx, y = ny; }
@@ -25,7 +25,7 @@ void Type(CAnsiPage& page, FakeCaret& caret, char c) {
 }
 
 class UndoLogTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         page.Resize(6, 2);
         page.UndoLog().SetCaretHost(&caret);
@@ -102,12 +102,15 @@ TEST_F(UndoLogTest, RecordingWithoutAStepBeginsOneAtTheCaret) {
 }
 
 TEST_F(UndoLogTest, RecordRectWidensToWholeCharacters) {
-    PutText(page, 0, 0, "\xd6\xd0" "ab\xce\xc4");
+    PutText(page, 0, 0,
+            "\xd6\xd0"
+            "ab\xce\xc4");
     CUndoLog& log = page.UndoLog();
     log.BeginStep(0, 0);
     log.RecordRect(1, 0, 4, 0); // starts on a trail, ends on a lead
     std::vector<int> columns;
-    for (const UndoRecord& r : log.CurrentStep()->records) columns.push_back(r.column);
+    for (const UndoRecord& r : log.CurrentStep()->records)
+        columns.push_back(r.column);
     EXPECT_EQ(columns, (std::vector<int>{0, 1, 2, 3, 4, 5}));
 }
 

@@ -29,7 +29,8 @@ TEST(CanvasLayout, CellWidthPerMode) {
         {"an unknown mode is one pixel", {7, 800, 600, 80, 24, 80, 6}, 1},
         {"a page without columns leaves the layout alone", {0, 800, 600, 0, 24, 80, 6}, 0},
     };
-    for (const LayoutCase& c : cases) EXPECT_EQ(CanvasCellWidth(c.in), c.expect) << c.name;
+    for (const LayoutCase& c : cases)
+        EXPECT_EQ(CanvasCellWidth(c.in), c.expect) << c.name;
 }
 
 TEST(CanvasLayout, ScrollExtent) {
@@ -65,7 +66,8 @@ TEST(FontApply, WidensToWholeCharactersAndIsOneStep) {
     EXPECT_EQ(page.UndoLog().StepCount(), 1);
     page.UndoLog().Undo();
     for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 6; ++c) EXPECT_EQ(page.Attr(c, r).font, 1) << c << "," << r;
+        for (int c = 0; c < 6; ++c)
+            EXPECT_EQ(page.Attr(c, r).font, 1) << c << "," << r;
 }
 
 TEST(FontApply, ClampsIntoThePage) {
@@ -73,7 +75,8 @@ TEST(FontApply, ClampsIntoThePage) {
     page.Resize(3, 1);
     CellRect changed = ApplyFontToRect(page, CellRect::Cells(-5, -5, 10, 10), 4, 0, 0);
     EXPECT_EQ(changed, CellRect::Cells(0, 0, 2, 0));
-    for (int c = 0; c < 3; ++c) EXPECT_EQ(page.Attr(c, 0).font, 4);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(page.Attr(c, 0).font, 4);
 }
 
 } // namespace

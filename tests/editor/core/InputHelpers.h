@@ -28,7 +28,8 @@ inline std::string RowText(const CAnsiPage& page, int row) {
 
 inline std::vector<std::string> AllRows(const CAnsiPage& page) {
     std::vector<std::string> rows;
-    for (int r = 0; r < page.Height(); ++r) rows.push_back(RowText(page, r));
+    for (int r = 0; r < page.Height(); ++r)
+        rows.push_back(RowText(page, r));
     return rows;
 }
 
@@ -38,7 +39,7 @@ inline std::string Padded(std::string s, int width) {
 }
 
 class CInputCaretHost : public ICaretHost {
-public:
+  public:
     explicit CInputCaretHost(CTextInput& input) : input_(input) {}
     int CaretX() const override { return input_.state.caretX; }
     int CaretY() const override { return input_.state.caretY; }
@@ -49,12 +50,13 @@ public:
     void UpdateCaret() override { ++updates; }
     int updates = 0;
 
-private:
+  private:
     CTextInput& input_;
 };
 
 inline void TypeBytes(CTextInput& input, CAnsiPage& page, const std::string& bytes) {
-    for (char ch : bytes) input.TypeByte(page, static_cast<std::uint8_t>(ch));
+    for (char ch : bytes)
+        input.TypeByte(page, static_cast<std::uint8_t>(ch));
 }
 
 } // namespace inputtest

@@ -82,7 +82,8 @@ TEST(TypingUndo, RestoresBlankedHalvesAndShiftedRows) {
         if (c.composition) f.input.BeginComposition(f.page);
         TypeBytes(f.input, f.page, c.bytes);
         ASSERT_NE(AllRows(f.page), before) << c.name;
-        while (f.page.UndoLog().CanUndo()) f.page.UndoLog().Undo();
+        while (f.page.UndoLog().CanUndo())
+            f.page.UndoLog().Undo();
         EXPECT_EQ(AllRows(f.page), before) << c.name;
         EXPECT_EQ(f.input.state.caretX, c.x) << c.name;
         EXPECT_EQ(f.input.state.caretY, 0) << c.name;

@@ -11,7 +11,7 @@ using namespace testing_gui;
 
 class AppExampleTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void animationOpensFromCommandLine();
     void everyExampleOpens_data();
     void everyExampleOpens();

@@ -15,7 +15,7 @@ using testing_gui::MessageRecorder;
 
 class AppSettingsTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void appDirectory_data();
     void appDirectory();
     void firstStartHasDefaults();
@@ -36,16 +36,17 @@ void AppSettingsTest::appDirectory_data() {
     QTest::addColumn<QString>("environment");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QStringList>("rest");
-    QTest::newRow("executable folder") << QStringList{} << "" << "/opt/cs" << QStringList{};
+    QTest::newRow("executable folder") << QStringList{} << ""
+                                       << "/opt/cs" << QStringList{};
     QTest::newRow("environment wins over folder") << QStringList{"a.ans"} << "/env/home"
                                                   << "/env/home" << QStringList{"a.ans"};
     QTest::newRow("--home wins over environment")
-        << QStringList{"--home", "/h/x/", "b.ans"} << "/env/home" << "/h/x"
-        << QStringList{"b.ans"};
-    QTest::newRow("--home= form") << QStringList{"--home=/h/y", "c"} << "" << "/h/y"
-                                  << QStringList{"c"};
-    QTest::newRow("--home without value is a plain argument")
-        << QStringList{"--home"} << "" << "/opt/cs" << QStringList{"--home"};
+        << QStringList{"--home", "/h/x/", "b.ans"} << "/env/home"
+        << "/h/x" << QStringList{"b.ans"};
+    QTest::newRow("--home= form") << QStringList{"--home=/h/y", "c"} << ""
+                                  << "/h/y" << QStringList{"c"};
+    QTest::newRow("--home without value is a plain argument") << QStringList{"--home"} << ""
+                                                              << "/opt/cs" << QStringList{"--home"};
 }
 
 void AppSettingsTest::appDirectory() {
@@ -84,10 +85,12 @@ void AppSettingsTest::togglesWriteAtOnce_data() {
     QTest::addColumn<int>("afterTwice");
     QTest::addColumn<bool>("checkedAfterTwice");
     QTest::newRow("grid 31008") << cmd::ViewGrid << "ShowGrid" << 0 << 1 << true;
-    QTest::newRow("vertical input 30001") << cmd::VerticalInput << "VerticalInput" << 1 << 0 << false;
+    QTest::newRow("vertical input 30001")
+        << cmd::VerticalInput << "VerticalInput" << 1 << 0 << false;
     QTest::newRow("fixed cell 31005") << cmd::CanvasFixedCell << "CanvasMode" << 3 << 3 << true;
     QTest::newRow("fit width 31003") << cmd::CanvasFitWidth << "CanvasMode" << 1 << 1 << true;
-    QTest::newRow("fixed columns 31004") << cmd::CanvasFixedColumns << "CanvasMode" << 2 << 2 << true;
+    QTest::newRow("fixed columns 31004")
+        << cmd::CanvasFixedColumns << "CanvasMode" << 2 << 2 << true;
 }
 
 void AppSettingsTest::togglesWriteAtOnce() {

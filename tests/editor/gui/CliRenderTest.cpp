@@ -11,7 +11,7 @@
 
 class CliRenderTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void rendersTheChosenFrameAtTheCellWidth();
     void refusesBadArguments_data();
     void refusesBadArguments();
@@ -34,8 +34,9 @@ void CliRenderTest::rendersTheChosenFrameAtTheCellWidth() {
     }
     const QString png = dir.filePath("out.png");
     std::ostringstream out, err;
-    const int rc = RunCli({"render", docPath, png.toStdString(), "--frame", "1", "--cell-width", "6"},
-                          CliCommandsWithRender(), out, err);
+    const int rc =
+        RunCli({"render", docPath, png.toStdString(), "--frame", "1", "--cell-width", "6"},
+               CliCommandsWithRender(), out, err);
     QCOMPARE(rc, kCliOk);
     QImage image(png);
     QVERIFY(!image.isNull());
@@ -47,8 +48,10 @@ void CliRenderTest::rendersTheChosenFrameAtTheCellWidth() {
 void CliRenderTest::refusesBadArguments_data() {
     QTest::addColumn<QStringList>("args");
     QTest::newRow("missing output") << QStringList{"render", "in.ans"};
-    QTest::newRow("cell width zero") << QStringList{"render", "in.ans", "o.png", "--cell-width", "0"};
-    QTest::newRow("cell width not a number") << QStringList{"render", "in.ans", "o.png", "--cell-width", "x"};
+    QTest::newRow("cell width zero")
+        << QStringList{"render", "in.ans", "o.png", "--cell-width", "0"};
+    QTest::newRow("cell width not a number")
+        << QStringList{"render", "in.ans", "o.png", "--cell-width", "x"};
     QTest::newRow("unknown option") << QStringList{"render", "in.ans", "o.png", "--grid"};
     QTest::newRow("unreadable input") << QStringList{"render", "/nonexistent/in.ans", "o.png"};
 }

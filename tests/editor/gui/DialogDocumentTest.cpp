@@ -21,7 +21,7 @@ using namespace testing_gui;
 
 class DialogDocumentTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void savePrompt_data();
     void savePrompt();
     void failedSaveKeepsWindowOpen();
@@ -193,7 +193,8 @@ void DialogDocumentTest::documentPropertiesApply() {
     QCOMPARE(doc.CurrentPage().Width(), 40);
     QVERIFY(doc.IsModified());
     doc.SetModifiedFlag(false);
-    for (int i = 0; i < doc.FrameCount(); ++i) doc.Page(i).MarkSaved(false);
+    for (int i = 0; i < doc.FrameCount(); ++i)
+        doc.Page(i).MarkSaved(false);
 }
 
 void DialogDocumentTest::moreButtonTogglesFields() {
@@ -232,7 +233,8 @@ void DialogDocumentTest::framePropertiesSetTiming() {
     QCOMPARE(maximum, 50);
     QCOMPARE(doc.Page(doc.CurrentFrame()).timing, 7);
     doc.SetModifiedFlag(false);
-    for (int i = 0; i < doc.FrameCount(); ++i) doc.Page(i).MarkSaved(false);
+    for (int i = 0; i < doc.FrameCount(); ++i)
+        doc.Page(i).MarkSaved(false);
 }
 
 void DialogDocumentTest::navigationEnabling_data() {
@@ -270,7 +272,8 @@ void DialogDocumentTest::navigationEnabling() {
     QCOMPARE(frame->ExecuteCommand(command), enabled);
     QCOMPARE(doc.CurrentFrame(), currentAfter);
     doc.SetModifiedFlag(false);
-    for (int i = 0; i < doc.FrameCount(); ++i) doc.Page(i).MarkSaved(false);
+    for (int i = 0; i < doc.FrameCount(); ++i)
+        doc.Page(i).MarkSaved(false);
 }
 
 QTEST_MAIN(DialogDocumentTest)

@@ -11,7 +11,7 @@
 
 class EndToEndTypingTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void typedTextIsSaved();
 };
 
@@ -76,10 +76,10 @@ exit 0
     env.remove(QStringLiteral("QT_QPA_PLATFORM")); // the real X server this time
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     run.setProcessEnvironment(env);
-    run.start(xvfb, {QStringLiteral("-a"), QStringLiteral("-s"),
-                     QStringLiteral("-screen 0 1280x800x24"), QStringLiteral("sh"), script,
-                     QStringLiteral(CELLSCRIBE_BINARY_DIR "/Cellscribe"), home.path(),
-                     documentPath, beforeCopy});
+    run.start(xvfb,
+              {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x800x24"),
+               QStringLiteral("sh"), script, QStringLiteral(CELLSCRIBE_BINARY_DIR "/Cellscribe"),
+               home.path(), documentPath, beforeCopy});
     QVERIFY(run.waitForStarted(10000));
     QVERIFY2(run.waitForFinished(90000), "the editor did not finish under Xvfb");
     const QByteArray log = run.readAll();

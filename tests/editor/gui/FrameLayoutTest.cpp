@@ -23,8 +23,10 @@ std::vector<int> CommandIds(const QMenu* menu) {
     std::vector<int> ids;
     for (QAction* a : menu->actions()) {
         if (a->isSeparator()) continue;
-        if (a->menu()) ids.push_back(-1);
-        else ids.push_back(a->data().toInt());
+        if (a->menu())
+            ids.push_back(-1);
+        else
+            ids.push_back(a->data().toInt());
     }
     return ids;
 }
@@ -35,7 +37,7 @@ QMenu* TopMenu(CMainFrame* frame, int index) {
 
 class FrameLayoutTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void cleanup();
     void topLevelMenus();
@@ -58,7 +60,7 @@ private slots:
     void toolbarLayoutEncoding_data();
     void toolbarLayoutEncoding();
 
-private:
+  private:
     Editor* editor_ = nullptr;
     CMainFrame* frame() { return editor_->app->MainFrame(); }
 };
@@ -75,7 +77,8 @@ void FrameLayoutTest::cleanup() {
 
 void FrameLayoutTest::topLevelMenus() {
     QStringList titles;
-    for (QAction* a : frame()->menuBar()->actions()) titles << a->text();
+    for (QAction* a : frame()->menuBar()->actions())
+        titles << a->text();
     QCOMPARE(titles, (QStringList{"文件(&F)", "编辑(&E)", "动画(&D)", "查看(&V)", "格式(&O)",
                                   "工具(&T)", "帮助(&H)"}));
 }
@@ -83,18 +86,14 @@ void FrameLayoutTest::topLevelMenus() {
 void FrameLayoutTest::menuItems_data() {
     QTest::addColumn<int>("menu");
     QTest::addColumn<std::vector<int>>("ids"); // -1: a submenu
-    QTest::newRow("file") << 0
-                          << std::vector<int>{57600, 57601, 57603, 57604, 31045, 30019, 57607,
-                                              57609, 57606, 30000, 0, 57665};
-    QTest::newRow("edit") << 1
-                          << std::vector<int>{57643, 57644, 30026, 57635, 57634, 57637, 31040,
-                                              57642, 57633, -1, -1, 57641};
-    QTest::newRow("animation") << 2
-                               << std::vector<int>{31038, 31039, 31048, 31046, 31047, 30014, -1,
-                                                   30020};
-    QTest::newRow("view") << 3
-                          << std::vector<int>{59392, 59393, 31013, 31012, 31009, 31010, 31011, -1,
-                                              -1, 31008, 30032};
+    QTest::newRow("file") << 0 << std::vector<int>{57600, 57601, 57603, 57604, 31045, 30019,
+                                                   57607, 57609, 57606, 30000, 0,     57665};
+    QTest::newRow("edit") << 1 << std::vector<int>{57643, 57644, 30026, 57635, 57634, 57637,
+                                                   31040, 57642, 57633, -1,    -1,    57641};
+    QTest::newRow("animation") << 2 << std::vector<int>{31038, 31039, 31048, 31046,
+                                                        31047, 30014, -1,    30020};
+    QTest::newRow("view") << 3 << std::vector<int>{59392, 59393, 31013, 31012, 31009, 31010,
+                                                   31011, -1,    -1,    31008, 30032};
     QTest::newRow("format") << 4 << std::vector<int>{30001};
     QTest::newRow("tools") << 5 << std::vector<int>{31000, 31026, -1, -1};
     QTest::newRow("help") << 6 << std::vector<int>{57664};
@@ -124,8 +123,8 @@ void FrameLayoutTest::laterFeaturesAreDisabled() {
 
 void FrameLayoutTest::toolbarTemplate() {
     QCOMPARE(int(CMainFrame::ButtonTemplate().size()), 24);
-    const std::vector<int> shown{57600, 57601, 57603, 31045, 0, 57635, 57634, 57637, 31040,
-                                 0, 57643, 57644, 0, 31020, 0, 30001, 0, 57664};
+    const std::vector<int> shown{57600, 57601, 57603, 31045, 0,     57635, 57634, 57637, 31040,
+                                 0,     57643, 57644, 0,     31020, 0,     30001, 0,     57664};
     QCOMPARE(frame()->ToolbarLayout(), shown);
     std::vector<int> onBar;
     for (QAction* a : frame()->MainToolBar()->actions())
@@ -166,9 +165,9 @@ void FrameLayoutTest::bars_data() {
     QTest::newRow("recent characters") << 31012 << "最近使用字符栏" << int(Qt::AllToolBarAreas)
                                        << int(Qt::BottomToolBarArea) << true;
     QTest::newRow("character box") << 31011 << "ab" << int(Qt::AllDockWidgetAreas) << 0 << false;
-    QTest::newRow("animation bar") << 31013 << "动画栏"
-                                   << int(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea)
-                                   << int(Qt::LeftDockWidgetArea) << false;
+    QTest::newRow("animation bar")
+        << 31013 << "动画栏" << int(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea)
+        << int(Qt::LeftDockWidgetArea) << false;
 }
 
 void FrameLayoutTest::bars() {
@@ -227,10 +226,11 @@ void FrameLayoutTest::barTogglesCheckMarks() {
 
 void FrameLayoutTest::statusPanes() {
     QStringList names;
-    for (QLabel* l : frame()->statusBar()->findChildren<QLabel*>(QString(),
-                                                                  Qt::FindDirectChildrenOnly))
+    for (QLabel* l :
+         frame()->statusBar()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
         names << l->objectName();
-    for (int id : {801, 802, 1, 2, 803}) QVERIFY(frame()->StatusPane(id));
+    for (int id : {801, 802, 1, 2, 803})
+        QVERIFY(frame()->StatusPane(id));
     // Left to right after the message area.
     QVERIFY(QTest::qWaitForWindowExposed(frame()));
     int x = -1;
@@ -266,7 +266,7 @@ void FrameLayoutTest::displayModeDropDown() {
 void FrameLayoutTest::customisedToolbarComesBack() {
     DialogAnswer fill([](QDialog& d) {
         auto& dialog = dynamic_cast<CToolbarCustomizeDialog&>(d);
-        dialog.RemoveCurrent(0);  // New off the bar
+        dialog.RemoveCurrent(0); // New off the bar
         int gridRow = -1;
         for (int i = 0; i < dialog.availableList()->count(); ++i)
             if (dialog.availableList()->item(i)->text() == QStringLiteral("网格")) gridRow = i;
@@ -290,8 +290,8 @@ void FrameLayoutTest::toolbarLayoutEncoding_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<std::vector<int>>("layout");
-    QTest::newRow("new, separator, grid") << QByteArray("\x00\xe1\x00\x00\x20\x79", 6) << true
-                                          << std::vector<int>{57600, 0, 31008};
+    QTest::newRow("new, separator, grid")
+        << QByteArray("\x00\xe1\x00\x00\x20\x79", 6) << true << std::vector<int>{57600, 0, 31008};
     QTest::newRow("odd length") << QByteArray("\x00\xe1\x00", 3) << false << std::vector<int>{};
     QTest::newRow("unknown command") << QByteArray("\x01\x00", 2) << false << std::vector<int>{};
     QTest::newRow("button twice") << QByteArray("\x00\xe1\x00\xe1", 4) << false

@@ -8,7 +8,9 @@
 
 namespace testing_gui {
 
-QString Editor::IniPath() const { return home.filePath(QStringLiteral("Cellscribe.ini")); }
+QString Editor::IniPath() const {
+    return home.filePath(QStringLiteral("Cellscribe.ini"));
+}
 
 bool Editor::Start(const QStringList& arguments) {
     Stop();
@@ -41,7 +43,9 @@ MessageRecorder::MessageRecorder(QMessageBox::StandardButton answer) : answer_(a
         return answer_;
     });
 }
-MessageRecorder::~MessageRecorder() { shell::SetMessageHook(previous_); }
+MessageRecorder::~MessageRecorder() {
+    shell::SetMessageHook(previous_);
+}
 
 FileAnswer::FileAnswer(QString path) : path_(std::move(path)) {
     previous_ = shell::SetFileHook([this](const shell::FileRequest& request) {
@@ -49,12 +53,16 @@ FileAnswer::FileAnswer(QString path) : path_(std::move(path)) {
         return path_;
     });
 }
-FileAnswer::~FileAnswer() { shell::SetFileHook(previous_); }
+FileAnswer::~FileAnswer() {
+    shell::SetFileHook(previous_);
+}
 
 DialogAnswer::DialogAnswer(std::function<int(QDialog&)> fill) {
     previous_ = shell::SetDialogHook(std::move(fill));
 }
-DialogAnswer::~DialogAnswer() { shell::SetDialogHook(previous_); }
+DialogAnswer::~DialogAnswer() {
+    shell::SetDialogHook(previous_);
+}
 
 QByteArray ReadFile(const QString& path) {
     QFile f(path);

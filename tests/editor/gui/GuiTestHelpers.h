@@ -30,36 +30,36 @@ struct Editor {
 
 // Answers every message box with `answer` and records what was asked.
 class MessageRecorder {
-public:
+  public:
     explicit MessageRecorder(QMessageBox::StandardButton answer = QMessageBox::Ok);
     ~MessageRecorder();
     void SetAnswer(QMessageBox::StandardButton answer) { answer_ = answer; }
     std::vector<shell::MessageRequest> requests;
 
-private:
+  private:
     QMessageBox::StandardButton answer_;
     shell::MessageHook previous_;
 };
 
 // Answers file dialogs with a fixed path (empty: cancelled).
 class FileAnswer {
-public:
+  public:
     explicit FileAnswer(QString path);
     ~FileAnswer();
     std::vector<shell::FileRequest> requests;
 
-private:
+  private:
     QString path_;
     shell::FileHook previous_;
 };
 
 // Runs `fill` on every modal dialog instead of showing it; its result is the answer.
 class DialogAnswer {
-public:
+  public:
     explicit DialogAnswer(std::function<int(QDialog&)> fill);
     ~DialogAnswer();
 
-private:
+  private:
     shell::DialogHook previous_;
 };
 

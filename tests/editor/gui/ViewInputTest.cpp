@@ -52,7 +52,7 @@ struct Fixture {
 
 class ViewInputTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void keyClicksType();
     void chineseKeyTextTypesTwoCells();
     void compositionIsOneUndoStep();
@@ -116,7 +116,8 @@ void ViewInputTest::caretKeys_data() {
     QTest::addColumn<QPoint>("start");
     QTest::addColumn<QPoint>("expect");
     QTest::newRow("left at origin") << int(Qt::Key_Left) << 0 << QPoint(0, 0) << QPoint(79, 0);
-    QTest::newRow("right at last cell") << int(Qt::Key_Right) << 0 << QPoint(79, 23) << QPoint(0, 23);
+    QTest::newRow("right at last cell")
+        << int(Qt::Key_Right) << 0 << QPoint(79, 23) << QPoint(0, 23);
     QTest::newRow("ctrl+right") << int(Qt::Key_Right) << int(Qt::ControlModifier) << QPoint(5, 5)
                                 << QPoint(8, 5);
     QTest::newRow("ctrl+end") << int(Qt::Key_End) << int(Qt::ControlModifier) << QPoint(5, 5)

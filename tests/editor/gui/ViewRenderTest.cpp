@@ -15,7 +15,9 @@
 
 namespace {
 
-QRgb Palette(int i) { return 0xFF000000u | kPalette[i]; }
+QRgb Palette(int i) {
+    return 0xFF000000u | kPalette[i];
+}
 
 CellAttr Colours(int fg, int bg) {
     CellAttr a;
@@ -57,7 +59,7 @@ int CountColour(const QImage& image, const QRect& r, QRgb colour) {
 
 class ViewRenderTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { InstallFontSubstitutions(); }
 
     void cellSizeRules_data();
@@ -132,13 +134,15 @@ void ViewRenderTest::blocksFillTheirCellsWithoutGaps() {
     page.Resize(8, 2);
     // Three characters side by side on two rows: seams must not show.
     for (int row = 0; row < 2; ++row)
-        for (int c = 0; c < 6; c += 2) Put(page, c, row, bytes.constData(), Colours(2, 4));
+        for (int c = 0; c < 6; c += 2)
+            Put(page, c, row, bytes.constData(), Colours(2, 4));
     const QImage image = Render(page, w);
     for (int row = 0; row < 2; ++row)
         for (int c = 0; c < 6; c += 2) {
             const QRect cell(c * w, row * box, box, box);
-            const QRect on(cell.left() + filled.left() * box / 8, cell.top() + filled.top() * box / 8,
-                           filled.width() * box / 8, filled.height() * box / 8);
+            const QRect on(cell.left() + filled.left() * box / 8,
+                           cell.top() + filled.top() * box / 8, filled.width() * box / 8,
+                           filled.height() * box / 8);
             QCOMPARE(Mismatches(image, on, Palette(2)), 0);
             QCOMPARE(CountColour(image, cell, Palette(2)), on.width() * on.height());
         }
@@ -149,16 +153,20 @@ void ViewRenderTest::boxLinesJoinAcrossCells() {
     CAnsiPage page;
     page.Resize(8, 3);
     // ─ across a row, │ down a column, ═ across another row.
-    for (int c = 0; c < 8; c += 2) Put(page, c, 0, "\xa9\xa4", Colours(7, 0));
-    for (int r = 0; r < 3; ++r) Put(page, 6, r, "\xa9\xa6", Colours(7, 0));
-    for (int c = 0; c < 6; c += 2) Put(page, c, 2, "\xa8\x54", Colours(7, 0));
+    for (int c = 0; c < 8; c += 2)
+        Put(page, c, 0, "\xa9\xa4", Colours(7, 0));
+    for (int r = 0; r < 3; ++r)
+        Put(page, 6, r, "\xa9\xa6", Colours(7, 0));
+    for (int c = 0; c < 6; c += 2)
+        Put(page, c, 2, "\xa8\x54", Colours(7, 0));
     const QImage image = Render(page, w);
     const QRgb white = Palette(7);
     // Some pixel row in the first text row is lit across all of columns 0-5.
     auto litRow = [&](int rowTop, int width) {
         for (int y = rowTop; y < rowTop + 2 * w; ++y) {
             bool all = true;
-            for (int x = 0; x < width && all; ++x) all = image.pixel(x, y) == white;
+            for (int x = 0; x < width && all; ++x)
+                all = image.pixel(x, y) == white;
             if (all) return y;
         }
         return -1;
@@ -167,7 +175,8 @@ void ViewRenderTest::boxLinesJoinAcrossCells() {
     int column = -1;
     for (int x = 6 * w; x < 8 * w && column < 0; ++x) {
         bool all = true;
-        for (int y = 0; y < 3 * 2 * w && all; ++y) all = image.pixel(x, y) == white;
+        for (int y = 0; y < 3 * 2 * w && all; ++y)
+            all = image.pixel(x, y) == white;
         if (all) column = x;
     }
     QVERIFY2(column >= 0, "the vertical line runs through three rows without a gap");
@@ -177,7 +186,8 @@ void ViewRenderTest::boxLinesJoinAcrossCells() {
     int second = -1;
     for (int y = first + 1; y < 3 * 2 * w && second < 0; ++y) {
         bool all = true;
-        for (int x = 0; x < 6 * w && all; ++x) all = image.pixel(x, y) == white;
+        for (int x = 0; x < 6 * w && all; ++x)
+            all = image.pixel(x, y) == white;
         if (all && image.pixel(0, y - 1) != white) second = y;
     }
     QVERIFY2(second > first + 1, "two separate strokes");
@@ -250,7 +260,8 @@ void ViewRenderTest::gridLinesUseTheTwoGreys() {
         QVERIFY(image.pixel(8, y) == light || image.pixel(8, y) == dark);
         if (y > 0) QVERIFY(image.pixel(8, y) != image.pixel(8, y - 1)); // alternating
     }
-    for (int x = 0; x < 64; ++x) QVERIFY(image.pixel(x, 16) == light || image.pixel(x, 16) == dark);
+    for (int x = 0; x < 64; ++x)
+        QVERIFY(image.pixel(x, 16) == light || image.pixel(x, 16) == dark);
     QCOMPARE(image.pixel(4, 4), Palette(0)); // inside a cell
 }
 
@@ -289,7 +300,10 @@ void ViewRenderTest::chineseTextStaysInsideItsCells() {
     const int w = 10;
     CAnsiPage page;
     page.Resize(12, 3);
-    Put(page, 0, 1, "\xd6\xd0\xce\xc4" "Agy|", Colours(7, 4));
+    Put(page, 0, 1,
+        "\xd6\xd0\xce\xc4"
+        "Agy|",
+        Colours(7, 4));
     const QImage image = Render(page, w);
     const QRgb bg = Palette(4);
     int lit = 0;
