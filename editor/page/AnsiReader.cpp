@@ -62,37 +62,41 @@ std::size_t EscapeEnd(std::string_view line, std::size_t esc, bool& hasFinal) {
     return hasFinal ? j + 1 : line.size();
 }
 
+// Each SGR code of the dialect as a mask of the fields it keeps and the bits
+// it sets, so applying one is a branch-free (attr & keep) | set. Codes
+// outside the dialect keep nothing and end the sequence.
+struct SgrCodeTable {
+    static constexpr unsigned kCodes = 48;
+    packed::Attr keep[kCodes] = {};
+    packed::Attr set[kCodes] = {};
+    bool known[kCodes] = {};
+    constexpr SgrCodeTable() {
+        using namespace packed;
+        constexpr unsigned all = 0xFFFF;
+        Define(0, 0, Reset(0)); // 0 clears bold whatever the default says
+        Define(1, all, kBold);
+        Define(4, all, kUnderline);
+        Define(5, all, kBlink);
+        Define(7, all, kReverse);
+        for (unsigned n = 0; n < 8; ++n) {
+            Define(30 + n, all & ~kForegroundMask, n << kForegroundShift);
+            Define(40 + n, all & ~kBackgroundMask, n << kBackgroundShift);
+        }
+    }
+    constexpr void Define(unsigned code, unsigned keepMask, unsigned setBits) {
+        keep[code] = static_cast<packed::Attr>(keepMask);
+        set[code] = static_cast<packed::Attr>(setBits);
+        known[code] = true;
+    }
+};
+constexpr SgrCodeTable kSgrCodes;
+
 // One SGR code on an attribute; false for a code outside the dialect, which
 // ends the sequence.
-bool ApplySgrCode(unsigned code, packed::Attr& attr) {
-    using namespace packed;
-    switch (code) {
-    case 0:
-        attr = Reset(0);
-        return true; // 0 clears bold whatever the default says
-    case 1:
-        attr |= kBold;
-        return true;
-    case 4:
-        attr |= kUnderline;
-        return true;
-    case 5:
-        attr |= kBlink;
-        return true;
-    case 7:
-        attr |= kReverse;
-        return true;
-    default:
-        if (code >= 30 && code <= 37) {
-            attr = WithForeground(attr, code - 30);
-            return true;
-        }
-        if (code >= 40 && code <= 47) {
-            attr = WithBackground(attr, code - 40);
-            return true;
-        }
-        return false;
-    }
+inline bool ApplySgrCode(unsigned code, packed::Attr& attr) {
+    if (code >= SgrCodeTable::kCodes || !kSgrCodes.known[code]) return false;
+    attr = static_cast<packed::Attr>((attr & kSgrCodes.keep[code]) | kSgrCodes.set[code]);
+    return true;
 }
 
 // Collects the escape that starts at p[i] (ESC) and applies it to `attr` in
@@ -114,24 +118,32 @@ std::size_t ReadEscape(const std::uint8_t* p, std::size_t n, std::size_t i, pack
     const std::size_t paramStart = j;
     bool digitsOnly = true; // the parameters hold only digits and ";"
     bool stopped = false;   // a code outside the dialect was met
-    unsigned code = 0;
-    bool inNumber = false;
     packed::Attr next = attr;
-    for (; j < n; ++j) {
-        const std::uint8_t b = p[j];
-        if (IsDigit(b)) {
-            code = code * 10 + (b - '0');
+    unsigned code = 0;      // the piece being read
+    bool inNumber = false;
+    // Piece by piece: a run of digits, then what ends it.
+    while (j < n) {
+        code = 0;
+        const std::size_t digits = j;
+        while (j < n && IsDigit(p[j])) {
+            code = code * 10 + (p[j] - '0');
             if (code > 100000) code = 100000; // no code of the dialect; never overflows
-            inNumber = true;
-        } else if (b == ';') {
-            if (inNumber && !stopped) stopped = !ApplySgrCode(code, next);
-            code = 0;
-            inNumber = false;
-        } else if (b == kEsc || b == '[') {
-            digitsOnly = false;
-        } else {
-            break;
+            ++j;
         }
+        inNumber = j > digits;
+        if (j >= n) break;
+        if (p[j] == ';') {
+            if (inNumber && !stopped) stopped = !ApplySgrCode(code, next);
+            inNumber = false;
+            ++j;
+            continue;
+        }
+        if (p[j] == kEsc || p[j] == '[') {
+            // No longer a sequence of the dialect; only its end matters now.
+            digitsOnly = false;
+            while (j < n && kEscapeBody.body[p[j]]) ++j;
+        }
+        break;
     }
     if (j >= n || !introduced) return j >= n ? n : j + 1;
     const std::uint8_t final = p[j];

@@ -21,17 +21,17 @@ constexpr unsigned kBackgroundMask = 7u << kBackgroundShift;
 constexpr unsigned kForegroundMask = 7u << kForegroundShift;
 constexpr unsigned kFontMask = 7u << kFontShift;
 
-inline Attr WithForeground(Attr a, unsigned v) {
+constexpr Attr WithForeground(Attr a, unsigned v) {
     return static_cast<Attr>((a & ~kForegroundMask) | (v << kForegroundShift));
 }
-inline Attr WithBackground(Attr a, unsigned v) {
+constexpr Attr WithBackground(Attr a, unsigned v) {
     return static_cast<Attr>((a & ~kBackgroundMask) | (v << kBackgroundShift));
 }
-inline Attr WithFont(Attr a, unsigned v) {
+constexpr Attr WithFont(Attr a, unsigned v) {
     return static_cast<Attr>((a & ~kFontMask) | (v << kFontShift));
 }
 // The default attribute: white on black, font 1, bold as DefaultHighlight says.
-inline Attr Reset(int defaultHighlight) {
+constexpr Attr Reset(int defaultHighlight) {
     return static_cast<Attr>((7u << kForegroundShift) | (1u << kFontShift) |
                              (defaultHighlight ? kBold : 0));
 }
