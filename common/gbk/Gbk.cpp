@@ -8,10 +8,13 @@ namespace gbk {
 
 bool IsLeadAt(const std::uint8_t* row, int width, int column) {
     if (column < 0 || column >= width || !IsLeadByte(row[column])) return false;
-    int x = 0;
-    while (x < column)
-        x += IsLeadByte(row[x]) ? 2 : 1;
-    return x == column;
+    // The walk from column 0 always lands just after a byte below 0x81 (a
+    // single-byte character or a trail byte), so the run of high bytes that
+    // ends at `column` starts on a character boundary and pairs up from there.
+    int runStart = column;
+    while (runStart > 0 && IsLeadByte(row[runStart - 1]))
+        --runStart;
+    return (column - runStart) % 2 == 0;
 }
 
 int CharStart(const std::uint8_t* row, int width, int column) {

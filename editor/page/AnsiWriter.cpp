@@ -24,25 +24,28 @@ packed::Attr ConvertReverse(packed::Attr a) {
     return packed::WithBackground(packed::WithForeground(a, bg), fg);
 }
 
-bool SameLook(const CellAttr& a, const CellAttr& b) {
-    return a.foreground == b.foreground && a.background == b.background && a.bold == b.bold &&
-           a.blink == b.blink && a.underline == b.underline && a.reverse == b.reverse &&
-           a.font == b.font;
+unsigned Foreground(packed::Attr a) {
+    return (a & packed::kForegroundMask) >> packed::kForegroundShift;
 }
+unsigned Background(packed::Attr a) {
+    return (a & packed::kBackgroundMask) >> packed::kBackgroundShift;
+}
+unsigned Font(packed::Attr a) {
+    return (a & packed::kFontMask) >> packed::kFontShift;
+}
+
+// The flags whose switching off needs a reset.
+constexpr unsigned kFlags = packed::kBold | packed::kUnderline | packed::kBlink | packed::kReverse;
 
 // True when some field of `cur` equals the default while `carried` differs:
 // codes written against the default would not restate it.
-bool NeedsReset(const CellAttr& carried, const CellAttr& cur, const CellAttr& reset) {
-    auto lost = [](int carriedValue, int curValue, int resetValue) {
-        return curValue == resetValue && carriedValue != resetValue;
-    };
-    return lost(carried.foreground, cur.foreground, reset.foreground) ||
-           lost(carried.background, cur.background, reset.background) ||
-           lost(carried.bold, cur.bold, reset.bold) ||
-           lost(carried.blink, cur.blink, reset.blink) ||
-           lost(carried.underline, cur.underline, reset.underline) ||
-           lost(carried.reverse, cur.reverse, reset.reverse) ||
-           lost(carried.font, cur.font, reset.font);
+bool NeedsReset(packed::Attr carried, packed::Attr cur, packed::Attr reset) {
+    static const unsigned kFields[] = {
+        packed::kForegroundMask, packed::kBackgroundMask, packed::kBold,    packed::kBlink,
+        packed::kUnderline,      packed::kReverse,        packed::kFontMask};
+    for (unsigned field : kFields)
+        if (((cur ^ reset) & field) == 0 && ((carried ^ reset) & field) != 0) return true;
+    return false;
 }
 
 // The growing output of one call. Appends are mostly a few bytes (a run of
@@ -102,55 +105,39 @@ class CodeBuffer {
 };
 
 // Edge repair of one row: where the rectangle cuts a double-byte character.
-// One walk answers both questions.
 void RepairEdges(const std::uint8_t* row, int width, int& start, int& end, bool& leadingSpace) {
-    leadingSpace = false;
-    int x = 0;
-    while (x <= end && x < width) {
-        bool lead = gbk::IsLeadByte(row[x]);
-        if (lead && x == start - 1) {
-            leadingSpace = true; // the half character is written as a space
-        }
-        if (lead && x == end) {
-            --end; // the half character is left out
-            break;
-        }
-        x += lead ? 2 : 1;
-    }
+    leadingSpace = start > 0 && gbk::IsLeadAt(row, width, start - 1); // written as a space
+    if (gbk::IsLeadAt(row, width, end)) --end;                        // left out
     if (leadingSpace) ++start;
 }
 
 // The SGR (and font) sequences that move the terminal from `prev` to `cur`.
-void AppendChange(OutputBuffer& out, CellAttr& prev, const CellAttr& cur, bool firstCodeOfRow,
+void AppendChange(OutputBuffer& out, packed::Attr& prev, packed::Attr cur, bool firstCodeOfRow,
                   bool forceReset, const AnsiOutputOptions& options) {
-    if (options.outputLightEsc && firstCodeOfRow) prev.bold = cur.bold ? 0 : 1;
-    bool reset = forceReset || (prev.bold && !cur.bold) || (prev.underline && !cur.underline) ||
-                 (prev.blink && !cur.blink) || (prev.reverse && !cur.reverse);
+    using namespace packed;
+    // Explicit brightness: pretend the terminal has the opposite, so the
+    // first code of a row says either "1;" or a reset.
+    if (options.outputLightEsc && firstCodeOfRow)
+        prev = static_cast<packed::Attr>((prev & ~kBold) | (~cur & kBold));
+    const bool reset = forceReset || (prev & ~cur & kFlags) != 0;
+    const unsigned flags = reset ? (cur & kFlags) : (cur & ~prev & kFlags);
     CodeBuffer codes;
-    if (reset) {
-        codes.Add("0;");
-        if (cur.bold) codes.Add("1;");
-        if (cur.underline) codes.Add("4;");
-        if (cur.blink) codes.Add("5;");
-        if (cur.reverse) codes.Add("7;");
-        if (cur.foreground != 7) codes.AddColour(30, cur.foreground);
-        if (cur.background != 0) codes.AddColour(40, cur.background);
-    } else {
-        if (cur.bold && !prev.bold) codes.Add("1;");
-        if (cur.underline && !prev.underline) codes.Add("4;");
-        if (cur.blink && !prev.blink) codes.Add("5;");
-        if (cur.reverse && !prev.reverse) codes.Add("7;");
-        if (cur.foreground != prev.foreground) codes.AddColour(30, cur.foreground);
-        if (cur.background != prev.background) codes.AddColour(40, cur.background);
-    }
+    if (reset) codes.Add("0;");
+    if (flags & kBold) codes.Add("1;");
+    if (flags & kUnderline) codes.Add("4;");
+    if (flags & kBlink) codes.Add("5;");
+    if (flags & kReverse) codes.Add("7;");
+    const unsigned fg = Foreground(cur), bg = Background(cur);
+    if (reset ? fg != 7 : fg != Foreground(prev)) codes.AddColour(30, static_cast<int>(fg));
+    if (reset ? bg != 0 : bg != Background(prev)) codes.AddColour(40, static_cast<int>(bg));
     if (!codes.Empty()) codes.AppendTo(out);
     // A reset brings the reader's font back to 1, so after one the font must be
     // stated again unless it is 1.
-    int fontBefore = reset ? 1 : prev.font;
-    if (cur.font != fontBefore) {
-        const char font[5] = {'\x1b', '\x1b', '[', static_cast<char>('0' + cur.font), 'I'};
-        if (cur.font != 0)
-            out.Append(font, 5);
+    const unsigned font = Font(cur);
+    if (font != (reset ? 1u : Font(prev))) {
+        const char code[5] = {'\x1b', '\x1b', '[', static_cast<char>('0' + font), 'I'};
+        if (font != 0)
+            out.Append(code, 5);
         else
             out.Append("\x1b\x1b[I", 4);
     }
@@ -162,7 +149,7 @@ std::string WriteAnsi(const CAnsiPage& page, int left, int top, int right, int b
                       const AnsiOutputOptions& options) {
     OutputBuffer out;
     const int width = page.Width();
-    const CellAttr resetAttr = CellAttr::Reset(options.defaultHighlight);
+    const packed::Attr resetAttr = packed::Reset(options.defaultHighlight);
     left = std::max(left, 0);
     top = std::max(top, 0);
     right = std::min(right, width - 1);
@@ -170,8 +157,7 @@ std::string WriteAnsi(const CAnsiPage& page, int left, int top, int right, int b
     if (width > 0 && lastRow >= top)
         out.Reserve(static_cast<std::size_t>(right - left + 8) * (lastRow - top + 1) * 4);
 
-    CellAttr prev = resetAttr;
-    packed::Attr prevLook = CAnsiPage::PackValid(prev); // `prev` in packed form
+    packed::Attr prev = resetAttr; // the state the terminal is assumed to be in
     std::size_t lastNonEmptyEnd = 0;
     for (int y = top; y <= lastRow; ++y) {
         const std::size_t rowStart = out.Size();
@@ -186,24 +172,10 @@ std::string WriteAnsi(const CAnsiPage& page, int left, int top, int right, int b
         int run = start;
         bool firstCodeOfRow = true;
         for (int i = start; i <= end; ++i) {
-            // Fast path on the packed form: most cells look like the one before.
-            packed::Attr look = attrs[i] & ~packed::kInverted; // display only, never written
-            if (options.convertReverse && (look & packed::kReverse)) look = ConvertReverse(look);
-            const bool atRowStart = i == start && !options.crossLineEsc && text[i] != ' ';
-            if (!atRowStart) {
-                if (text[i] == ' ') {
-                    // Only the background (and underline) of a blank shows.
-                    if (((look ^ prevLook) & packed::kUnderline) == 0 &&
-                        EffectiveBackground(look) == EffectiveBackground(prevLook))
-                        continue;
-                } else if (look == prevLook) {
-                    continue;
-                }
-            }
-
-            CellAttr cur = CAnsiPage::Unpack(look);
+            packed::Attr cur = attrs[i] & ~packed::kInverted; // display only, never written
+            if (options.convertReverse && (cur & packed::kReverse)) cur = ConvertReverse(cur);
             bool forceReset = false;
-            if (atRowStart) {
+            if (i == start && !options.crossLineEsc && text[i] != ' ') {
                 // The row is written as if the terminal reset at its start. A
                 // reader that carries the state over would keep any field that
                 // the carried state has and the default lacks, unless the codes
@@ -211,36 +183,26 @@ std::string WriteAnsi(const CAnsiPage& page, int left, int top, int right, int b
                 forceReset = NeedsReset(prev, cur, resetAttr);
                 prev = resetAttr;
             }
-            if (text[i] == ' ' && prev.underline == cur.underline) {
-                if (BackgroundColour(cur) == BackgroundColour(prev)) {
-                    prevLook = CAnsiPage::PackValid(prev);
-                    continue;
-                }
-                int effective = cur.EffectiveBackground();
-                cur = prev;
-                if (prev.reverse)
-                    cur.foreground = effective;
-                else
-                    cur.background = effective;
+            if (text[i] == ' ' && ((prev ^ cur) & packed::kUnderline) == 0) {
+                // Only the background of a blank shows.
+                const unsigned effective = EffectiveBackground(cur);
+                if (effective == EffectiveBackground(prev)) continue;
+                cur = (prev & packed::kReverse) ? packed::WithForeground(prev, effective)
+                                                : packed::WithBackground(prev, effective);
             }
-            if (!forceReset && SameLook(cur, prev)) {
-                prevLook = CAnsiPage::PackValid(prev);
-                continue;
-            }
+            if (!forceReset && cur == prev) continue;
             out.Append(text + run, i - run);
             AppendChange(out, prev, cur, firstCodeOfRow, forceReset, options);
             firstCodeOfRow = false;
             run = i;
             prev = cur;
-            prevLook = CAnsiPage::PackValid(prev);
         }
 
         // Blanks on black at the row end are not written; an underlined blank shows, so it stays.
         int tail = end;
         while (tail >= run && text[tail] == ' ') {
-            CellAttr a = CAnsiPage::Unpack(attrs[tail]);
-            a.inverted = 0;
-            if (BackgroundColour(a) != kPalette[0] || a.underline) break;
+            const packed::Attr a = attrs[tail];
+            if (EffectiveBackground(a) != 0 || (a & packed::kUnderline)) break;
             --tail;
         }
         if (tail >= run) out.Append(text + run, tail - run + 1);

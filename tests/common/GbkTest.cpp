@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,25 @@ TEST(GbkWalk, LeadCellsFollowTheWalkFromColumnZero) {
         EXPECT_EQ(found, c.leadColumns) << c.name;
         EXPECT_FALSE(gbk::IsLeadAt(row, width, -1)) << c.name;
         EXPECT_FALSE(gbk::IsLeadAt(row, width, width)) << c.name;
+    }
+}
+
+TEST(GbkWalk, AgreesWithAWalkFromColumnZeroOnRandomRows) {
+    std::mt19937 rng(936);
+    for (int round = 0; round < 2000; ++round) {
+        const int width = 1 + static_cast<int>(rng() % 40);
+        std::vector<std::uint8_t> row(width);
+        // Mostly high bytes, with trail-range low bytes between them.
+        for (auto& b : row)
+            b = static_cast<std::uint8_t>(rng() % 3 ? 0x81 + rng() % 0x7E : 0x40 + rng() % 0x3F);
+        std::vector<bool> lead(width, false);
+        for (int x = 0; x < width;) {
+            if (row[x] >= 0x81) lead[x] = true;
+            x += row[x] >= 0x81 ? 2 : 1;
+        }
+        for (int x = 0; x < width; ++x)
+            ASSERT_EQ(gbk::IsLeadAt(row.data(), width, x), lead[x])
+                << "round " << round << " x " << x;
     }
 }
 
