@@ -2,7 +2,7 @@
 
 #include "animation/AnimationExport.h"
 #include "document/CellscribeDoc.h"
-#include "document/PropertyText.h"
+#include "gbk/Gbk.h"
 #include "page/AnsiWriter.h"
 #include "settings/AppOptions.h"
 #include "textfile/TextFile.h"
@@ -118,6 +118,26 @@ bool WriteOutput(const std::string& path, const std::string& bytes, std::ostream
     return false;
 }
 
+// A property for a terminal: UTF-8, one line, and no control byte that the
+// terminal would act on (a property may hold escape sequences).
+std::string PrintableProperty(const std::string& gbkText) {
+    std::string out;
+    for (unsigned char c : gbk::ToUtf8(gbkText)) {
+        if (c == '\r') continue;
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c < 0x20 || c == 0x7F) {
+            static const char kHex[] = "0123456789ABCDEF";
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 // Without a foreground window, "automatic" keeps the double form.
 int CliEscForm(int escType) {
     return escType == 0 ? 0 : 1;
@@ -137,10 +157,9 @@ int CliInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     for (int i = 0; i < doc.FrameCount(); ++i)
         out << doc.Page(i).timing << ';';
     out << "\n";
-    // As stored in the file: one line each, GBK bytes as they are.
-    out << "Author: " << EncodePropertyText(doc.author) << "\n";
-    out << "Keywords: " << EncodePropertyText(doc.keywords) << "\n";
-    out << "Comment: " << EncodePropertyText(doc.comment) << "\n";
+    out << "Author: " << PrintableProperty(doc.author) << "\n";
+    out << "Keywords: " << PrintableProperty(doc.keywords) << "\n";
+    out << "Comment: " << PrintableProperty(doc.comment) << "\n";
     return kCliOk;
 }
 

@@ -33,7 +33,22 @@ TEST(Cli, InfoPrintsSizeFramesTimingsAndProperties) {
     CliRun r = RunTool({"info", kGolden});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "PageWidth: 3\nPageHeight: 2\nPageCount: 2\nPageTiming: 2;0;\n"
-                     "Author: A&amp;B\nKeywords: \nComment: x&lt;y\x1bz\n");
+                     "Author: A&B\nKeywords: \nComment: x<y\\nz\n");
+}
+
+TEST(Cli, InfoShowsPropertiesAsUtf8WithoutControlBytes) {
+    ScratchDir dir;
+    const std::string path = dir.File("props.ans");
+    {
+        CCellscribeDoc doc;
+        doc.NewDocument(DocumentOptions{});
+        doc.author = "\xd6\xd0\x07\x1b[2J"; // GBK text, a bell and a screen-clearing code
+        std::string error;
+        ASSERT_TRUE(doc.Save(path, AnsiOutputOptions{}, &error)) << error;
+    }
+    CliRun r = RunTool({"info", path});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Author: \xe4\xb8\xad\\x07\\n[2J\n"), std::string::npos) << r.out;
 }
 
 TEST(Cli, ConvertOpensLikeTheEditorAndSavesADocument) {
