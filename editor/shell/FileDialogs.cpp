@@ -37,26 +37,25 @@ QString QtFilter() {
     return entries.join(QStringLiteral(";;"));
 }
 
-QString AskOpenPath(QWidget* parent, const QString& directory) {
+namespace {
+QString AskPath(QWidget* parent, bool save, const QString& directory) {
     shell::FileRequest request;
     request.parent = parent;
-    request.save = false;
-    request.caption = OpenTitle();
+    request.save = save;
+    request.caption = save ? SaveTitle() : OpenTitle();
     request.directory = directory;
     request.filter = QtFilter();
     request.defaultSuffix = DefaultExtension();
     return shell::AskFileName(request);
 }
+} // namespace
+
+QString AskOpenPath(QWidget* parent, const QString& directory) {
+    return AskPath(parent, false, directory);
+}
 
 QString AskSavePath(QWidget* parent, const QString& suggestion) {
-    shell::FileRequest request;
-    request.parent = parent;
-    request.save = true;
-    request.caption = SaveTitle();
-    request.directory = suggestion;
-    request.filter = QtFilter();
-    request.defaultSuffix = DefaultExtension();
-    return shell::AskFileName(request);
+    return AskPath(parent, true, suggestion);
 }
 
 } // namespace file_dialogs
