@@ -16,4 +16,5 @@ summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$l
 failed=$(echo "$summary" | sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\1/')
 total=$(echo "$summary" | sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\2/')
 echo "fuzz: ${fuzz_targets} targets ran ${fuzz_seconds}s each without a finding"
-echo "tests: $((total - failed)) passed, ${failed} failed"
+skipped=$(grep -cE '^[[:space:]]+[0-9]+ - .*\(Skipped\)$' "$log" || true)
+echo "tests: $((total - failed - skipped)) passed, ${failed} failed, ${skipped} skipped"
