@@ -2,6 +2,7 @@
 // text, beside a plain memcpy of the same bytes.
 #include "EscapeOptimiser.h"
 #include "HtmlConverter.h"
+#include "../tests/optimiser/BoardText.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,32 +12,9 @@
 
 namespace {
 
-// Rows of blocks and Chinese characters, every colour change written in full,
-// padded rows and resets, as pictures on the boards are saved.
+// Ten megabytes of board-style rows: 76 columns, four backgrounds, some blinking.
 const std::string& BoardText() {
-    static const std::string text = [] {
-        std::mt19937 rng(42);
-        const char* glyphs[] = {"\xa8\x80", "\xa8\x7b", "\xa8\x88",
-                                "\xd6\xd0", "\xce\xc4", "\xa1\xf1"};
-        std::string t;
-        t.reserve(10u << 20);
-        while (t.size() < (10u << 20)) {
-            int x = 0;
-            while (x < 76) {
-                t += "\x1b[0;" + std::string(rng() % 2 ? "1;" : "") + (rng() % 9 == 0 ? "5;" : "") +
-                     std::to_string(30 + rng() % 8) + ";" + std::to_string(40 + rng() % 4) + "m";
-                const int n = 1 + static_cast<int>(rng() % 6);
-                for (int i = 0; i < n; ++i, x += 2)
-                    t += glyphs[rng() % 6];
-                if (rng() % 3 == 0) {
-                    t += "\x1b[0;37;40m    ";
-                    x += 4;
-                }
-            }
-            t += "\x1b[0;37;40m      \x1b[m\r\n";
-        }
-        return t;
-    }();
+    static const std::string text = slimtest::BoardText(42, 0, {76, 4, 9}, 10u << 20);
     return text;
 }
 
