@@ -5,10 +5,10 @@
 #include <QtTest>
 
 #include "document/CellscribeDoc.h"
-#include "frame/CommandTable.h"
+#include "command/CommandRegistry.h"
 #include "page/AnsiPage.h"
 #include "page/UndoLog.h"
-#include "settings/AppOptions.h"
+#include "settings/OptionsModel.h"
 #include "view/CellscribeView.h"
 
 namespace {
@@ -38,9 +38,9 @@ void Compose(QWidget* w, const QString& preedit, const QString& commit) {
 
 struct Fixture {
     CCellscribeDoc doc;
-    CAppOptions options;
+    COptionsModel options;
     CCellscribeView view{doc, options};
-    CCommandTable table;
+    CCommandRegistry table;
     Fixture() {
         view.RegisterCommands(table);
         view.resize(700, 400);
@@ -79,7 +79,7 @@ void ViewInputTest::chineseKeyTextTypesTwoCells() {
     KeyText(&f.view, QStringLiteral("x中"));
     QCOMPARE(Row(f.Page(), 0, 4), std::string("x\xd6\xd0 "));
     QCOMPARE(f.view.CaretX(), 3);
-    QVERIFY(f.Page().IsLeadCell(0, 1));
+    QVERIFY(f.Page().IsLeadCell(1, 0));
 }
 
 void ViewInputTest::compositionIsOneUndoStep() {
@@ -169,7 +169,7 @@ void ViewInputTest::insertKeyShowsPane803() {
 
 void ViewInputTest::verticalInputFollowsTheOption() {
     Fixture f;
-    f.options.VerticalInput = 1;
+    f.options.SetInt("VerticalInput", 1);
     QTest::keyClicks(&f.view, "ab");
     QCOMPARE(f.Page().Byte(0, 0), 'a');
     QCOMPARE(f.Page().Byte(0, 1), 'b');
