@@ -68,6 +68,7 @@ TEST(EditSession, TypingDamagesOnlyTheTypedRow) {
     EXPECT_EQ(RowText(f.doc.CurrentPage(), 1), "  ab      ");
     // The typing rules report the row, since insert mode shifts all of it.
     EXPECT_EQ(f.rec->AllDamage(), (CellRect{0, 1, 9, 1}));
+    ASSERT_FALSE(f.rec->frames.empty());
     EXPECT_EQ(f.rec->frames.front(), 0);
 }
 

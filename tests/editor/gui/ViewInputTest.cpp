@@ -48,6 +48,29 @@ struct Fixture {
     CAnsiPage& Page() { return doc.CurrentPage(); }
 };
 
+// Collects what the viewport is asked to repaint.
+class CPaintSpy : public QObject {
+  public:
+    explicit CPaintSpy(QWidget* w) { w->installEventFilter(this); }
+    QRegion region;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// Shows the view and lets its first paints pass, so the spy sees only what follows.
+void ShowSettled(Fixture& f, CPaintSpy& spy) {
+    f.view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+    f.view.SetBlinkPhase(false);
+    QTRY_VERIFY(!spy.region.isEmpty());
+    QCoreApplication::processEvents();
+    spy.region = QRegion();
+}
+
 } // namespace
 
 class ViewInputTest : public QObject {
@@ -59,6 +82,9 @@ class ViewInputTest : public QObject {
     void undoRedoCommands();
     void caretKeys_data();
     void caretKeys();
+    void caretMoveRepaintsTheCellsLeftAndEntered_data();
+    void caretMoveRepaintsTheCellsLeftAndEntered();
+    void undoRepaintsOnlyTheStep();
     void ctrlDigitsPickColours();
     void insertKeyShowsPane803();
     void verticalInputFollowsTheOption();
@@ -136,6 +162,49 @@ void ViewInputTest::caretKeys() {
     f.view.SetCaretPosition(start.x(), start.y());
     QTest::keyClick(&f.view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(QPoint(f.view.CaretX(), f.view.CaretY()), expect);
+}
+
+void ViewInputTest::caretMoveRepaintsTheCellsLeftAndEntered_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QPoint>("start");
+    QTest::newRow("right") << int(Qt::Key_Right) << QPoint(3, 2);
+    QTest::newRow("left") << int(Qt::Key_Left) << QPoint(3, 2);
+    QTest::newRow("down") << int(Qt::Key_Down) << QPoint(3, 2);
+    QTest::newRow("up") << int(Qt::Key_Up) << QPoint(10, 5);
+    QTest::newRow("home") << int(Qt::Key_Home) << QPoint(10, 5);
+}
+
+void ViewInputTest::caretMoveRepaintsTheCellsLeftAndEntered() {
+    QFETCH(int, key);
+    QFETCH(QPoint, start);
+    Fixture f;
+    CPaintSpy spy(f.view.viewport());
+    f.view.SetCaretPosition(start.x(), start.y());
+    ShowSettled(f, spy);
+    const QRect left = f.view.CaretRect();
+    QTest::keyClick(&f.view, Qt::Key(key));
+    const QRect entered = f.view.CaretRect();
+    QVERIFY(left != entered);
+    QTRY_VERIFY(!spy.region.isEmpty());
+    // No trail: nothing but the two cells is drawn again.
+    QCOMPARE(spy.region, QRegion(left).united(entered));
+}
+
+void ViewInputTest::undoRepaintsOnlyTheStep() {
+    Fixture f;
+    CPaintSpy spy(f.view.viewport());
+    f.view.SetCaretPosition(20, 10);
+    QTest::keyClicks(&f.view, "x");
+    ShowSettled(f, spy);
+    QVERIFY(f.table.Execute(57643));
+    QCOMPARE(Row(f.Page(), 10, 21).back(), ' ');
+    QTRY_VERIFY(!spy.region.isEmpty());
+    // The undone cell with a neighbour each side (both halves of a character
+    // at an edge), and the caret cells: far from the whole view.
+    const int w = f.view.CellWidth(), h = f.view.CellHeight();
+    const QRect cells(19 * w, 10 * h, 3 * w, h);
+    QVERIFY(cells.contains(spy.region.boundingRect()));
+    QVERIFY(spy.region.boundingRect().contains(QRect(20 * w, 10 * h, w, h)));
 }
 
 void ViewInputTest::ctrlDigitsPickColours() {
