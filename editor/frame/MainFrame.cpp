@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "command/CommandIds.h"
+#include "frame/CommandActions.h"
 #include "frame/FrameList.h"
 #include "frame/ToolbarImages.h"
 #include "lang/StringIds.h"
@@ -105,12 +106,7 @@ bool CMainFrame::ExecuteCommand(int id) {
 }
 
 void CMainFrame::UpdateCommandStates() {
-    for (auto& [id, action] : actions_) {
-        const CommandState state = commands_.State(id);
-        action->setEnabled(state.enabled);
-        action->setCheckable(state.checkable);
-        if (state.checkable) action->setChecked(state.checked);
-    }
+    actions_->UpdateStates();
     for (QAction* action : recentActions_)
         action->setEnabled(true);
 }
