@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "command/CommandIds.h"
+#include "command/ToolbarLayout.h"
 #include "frame/CommandActions.h"
 #include "frame/FrameList.h"
 #include "frame/ToolbarImages.h"
@@ -118,19 +119,12 @@ void CMainFrame::ShowFontMenu(const QPoint& globalTopLeft) {
 // --- bars -------------------------------------------------------------------------
 
 const std::vector<int>& CMainFrame::ButtonTemplate() {
-    static const std::vector<int> buttons = {
-        cmd::FileNew, cmd::FileOpen, cmd::FileSave, cmd::ExportClipboard, 0, cmd::EditCut,
-        cmd::EditCopy, cmd::EditPaste, cmd::EditDelete, 0, cmd::EditUndo, cmd::EditRedo, 0,
-        cmd::DisplayModeButton, 0, cmd::VerticalInput, 0, cmd::About,
-        // offered by the customisation dialog only
-        cmd::FilePrint, cmd::Options, cmd::ViewColourBox, cmd::ViewCharBox, cmd::ViewToolbox,
-        cmd::ViewGrid};
-    return buttons;
+    return toolbar_layout::MainButtons();
 }
 
 std::vector<int> CMainFrame::InitialToolbarLayout() {
     const auto& all = ButtonTemplate();
-    return std::vector<int>(all.begin(), all.begin() + 18);
+    return std::vector<int>(all.begin(), all.begin() + toolbar_layout::kInitiallyShown);
 }
 
 void CMainFrame::ApplyToolbarLayout(const std::vector<int>& layout) {

@@ -323,7 +323,10 @@ void CCellscribeView::keyPressEvent(QKeyEvent* event) {
         session_.SetSuppressChar(true);
         return;
     }
-    if (isShortcut_ && isShortcut_(qt_keys::FromEvent(*event))) return;
+    const ShortcutKey pressed = qt_keys::FromEvent(*event);
+    if (isShortcut_ && isShortcut_(pressed)) return;
+    if (!pressed.IsNone() && session_.ToolKey(pressed.key, ToolModifiers(event->modifiers())))
+        return;
     StopBlinkTimer();
     SetBlinkPhase(false);
     if (HandleEditKey(event)) return;
