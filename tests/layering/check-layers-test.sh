@@ -48,5 +48,8 @@ expect_caught editor/frame/MainFrame.h '#include "app/CellscribeApp.h"' 'include
 expect_caught editor/render/CanvasPainter.h '#include "view/CellscribeView.h"' 'includes editor/view'
 expect_caught editor/cli/CliCommands.h '#include "shell/ShellHooks.h"' 'includes editor/shell'
 expect_caught editor/newroom/Thing.h '#include "page/CellRect.h"' 'has no floor'
+expect_caught editor/script/vbscript/Engine.h '#include <QJSEngine>' 'includes Qt'
+expect_caught editor/script/vbscript/Engine.h '#include "script/Host.h"' 'includes editor/script'
+expect_caught editor/script/Host.h '#include "frame/MainFrame.h"' 'includes editor/frame'
 rm -rf "$scratch"
 exit $status
