@@ -3,6 +3,7 @@
 // the ends of the rows), and font loading for a font of the shipped size.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -51,6 +52,21 @@ void BM_Compose(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_Compose)->RangeMultiplier(10)->Range(10, 100000)->Complexity(benchmark::oN);
+
+// The baseline: copying as many bytes as the composition of the same text makes.
+void BM_MemcpyResult(benchmark::State& state) {
+    banner::CBannerFont font;
+    font.Parse(FontText());
+    const std::string result =
+        banner::ComposeBanner(font, Text(static_cast<std::size_t>(state.range(0))), 1);
+    std::string copy(result.size(), '\0');
+    for (auto _ : state) {
+        std::memcpy(copy.data(), result.data(), result.size());
+        benchmark::DoNotOptimize(copy.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_MemcpyResult)->Arg(10000);
 
 void BM_LoadFont(benchmark::State& state) {
     for (auto _ : state) {
