@@ -52,6 +52,7 @@ class GroupArtCharFormTest : public QObject {
     void outputIsSelectedForCopying();
     void layoutFollowsTheWindowSize();
     void closeHidesTheWindow();
+    void flatButtonReleasedOutsideDoesNotClick();
     void infoBoxSizesItselfFromItsText();
     void screenshot();
 
@@ -218,6 +219,20 @@ void GroupArtCharFormTest::closeHidesTheWindow() {
         QVERIFY2(!form.isVisible(), button);
         QCOMPARE(form.result(), int(QDialog::Rejected));
     }
+}
+
+void GroupArtCharFormTest::flatButtonReleasedOutsideDoesNotClick() {
+    CGroupArtCharForm form(folder_);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* close = Child<QToolButton>(form, "cmdClose");
+    QVERIFY(close->autoRaise()); // flat until the pointer is over it
+    QTest::mousePress(close, Qt::LeftButton, {}, close->rect().center());
+    QVERIFY(close->isDown());
+    QTest::mouseRelease(close, Qt::LeftButton, {}, QPoint(-10, -10));
+    QVERIFY(form.isVisible());
+    QTest::mouseClick(close, Qt::LeftButton, {}, close->rect().center());
+    QVERIFY(!form.isVisible());
 }
 
 void GroupArtCharFormTest::infoBoxSizesItselfFromItsText() {
