@@ -102,7 +102,7 @@ void CGroupArtCharForm::loadFontList() {
     QFileInfoList files =
         dir.entryInfoList({QStringLiteral("*.fnt")}, QDir::Files | QDir::Readable, QDir::NoSort);
     std::stable_sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
-        return a.fileName().compare(b.fileName(), Qt::CaseInsensitive) < 0;
+        return a.fileName().chopped(4).compare(b.fileName().chopped(4), Qt::CaseInsensitive) < 0;
     });
     for (const QFileInfo& f : files) {
         // The file's own path is kept, so "X.FNT" opens as itself.

@@ -73,11 +73,12 @@ void GroupArtCharFormTest::init() {
 
 void GroupArtCharFormTest::fontsAreListedWithoutCase() {
     Write(folder_ + "/c.FNT", kFontB);
+    Write(folder_ + "/a-b.fnt", kFontB); // by name "a" < "a-b", though "." > "-"
     CGroupArtCharForm form(folder_);
-    QCOMPARE(form.fontNames(), QStringList({"A", "b", "c"}));
+    QCOMPARE(form.fontNames(), QStringList({"A", "a-b", "b", "c"}));
     auto* list = Child<QComboBox>(form, "cbFonts");
     QVERIFY(list->isEnabled());
-    QCOMPARE(list->count(), 3);
+    QCOMPARE(list->count(), 4);
     QCOMPARE(list->currentText(), QStringLiteral("A"));
 }
 
