@@ -140,6 +140,12 @@ TEST(FlfConverter, ShippedFontsAreTheConvertersOutput) {
 
         const auto font = Load(shipped);
         EXPECT_GT(font.FontHeight(), 0) << name;
+        // The FIGlet font's first comment line (its author) and the licence.
+        const std::string author =
+            flfBytes.substr(flfBytes.find('\n') + 1,
+                            flfBytes.find('\n', flfBytes.find('\n') + 1) - flfBytes.find('\n') - 1);
+        EXPECT_NE(font.Description().find(author), std::string::npos) << name << ": " << author;
+        EXPECT_NE(font.Description().find("BSD-3-clause"), std::string::npos) << name;
         for (int code = 33; code <= 126; ++code)
             if (code != '=')
                 EXPECT_FALSE(font.Glyph(std::string(1, char(code))).empty()) << name << " " << code;

@@ -60,6 +60,15 @@ TEST_F(BannerCli, SpacingWidensTheJunctions) {
                      "AA     AA \n");
 }
 
+TEST_F(BannerCli, TextOutsideGbkBecomesQuestionMarks) {
+    // The emoji has no GBK form; it becomes "?", which this font lacks.
+    const BannerRun r = RunBanner({"--font", font_,
+                                   "A\xF0\x9F\x98\x80"
+                                   "A"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, RunBanner({"--font", font_, "AA"}).out);
+}
+
 TEST_F(BannerCli, EmptyTextPrintsOneEmptyLinePerRow) {
     const BannerRun r = RunBanner({"--font", font_, ""});
     ASSERT_EQ(r.status, 0) << r.err;

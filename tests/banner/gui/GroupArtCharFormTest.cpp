@@ -46,6 +46,7 @@ class GroupArtCharFormTest : public QObject {
     void spacingBox_data();
     void spacingBox();
     void spacingRecomposes();
+    void spacingBoxSelectsAllOnFocus();
     void choosingAFontRecomposes();
     void aboutShowsTheDescription();
     void moreFontsOpensTheFontsFolder();
@@ -138,6 +139,17 @@ void GroupArtCharFormTest::spacingRecomposes() {
     Child<QPlainTextEdit>(form, "txtIn")->setPlainText("AB");
     Child<QLineEdit>(form, "txtSpace")->setText("3");
     QCOMPARE(form.composedText(), QStringLiteral("\n/\\  |)\nAA  |)"));
+}
+
+void GroupArtCharFormTest::spacingBoxSelectsAllOnFocus() {
+    CGroupArtCharForm form(folder_);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* box = Child<QLineEdit>(form, "txtSpace");
+    box->setText("12");
+    box->deselect();
+    box->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(box->selectedText(), QStringLiteral("12"));
 }
 
 void GroupArtCharFormTest::choosingAFontRecomposes() {
