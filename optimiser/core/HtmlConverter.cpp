@@ -2,7 +2,7 @@
 
 #include "SgrParams.h"
 
-#include <cstdio>
+#include <cstdint>
 #include <cstring>
 
 namespace slim {
@@ -12,9 +12,16 @@ const char* const kDark[8] = {"#000000", "#800000", "#008000", "#808000",
                               "#000080", "#800080", "#008080", "#c0c0c0"};
 const char* const kBright[8] = {"#808080", "#ff0000", "#00ff00", "#ffff00",
                                 "#0000ff", "#ff00ff", "#00ffff", "#ffffff"};
+constexpr std::size_t kColourLength = 7; // "#rrggbb"
 
 // "宋体" in GBK: the page is written in the text's own code page.
 constexpr const char kSongTi[] = "\xcb\xce\xcc\xe5";
+
+// Longest pieces, for making room before writing them unchecked.
+constexpr std::size_t kMaxTag = 96;        // "</font>" and a blink tag with a 20-digit id
+constexpr std::size_t kMaxScriptLine = 48; // "\tid" id ".color = '#rrggbb';\r\n"
+constexpr std::size_t kClassLine = 50;     // ".ft701 {color:...; background-color:...}\r\n"
+constexpr std::size_t kTypicalTag = 26;    // "</font><font class=ft701>"
 
 struct Pen {
     int fg = 37, bg = 40, intensity = 1;
@@ -24,71 +31,150 @@ struct Pen {
     }
 };
 
-class HtmlWriter {
+// Bytes the converter writes other than themselves: entities and escapes.
+struct CareTable {
+    bool care[256] = {};
+    CareTable() { care['&'] = care['<'] = care['>'] = care[27] = true; }
+};
+const CareTable kCare;
+
+// A write position in a ByteBuffer with the room checked in advance, so the
+// byte loops below store without a test per byte.
+class Cursor {
   public:
-    HtmlWriter(std::size_t textSize, int fontSize) {
-        body_.reserve(textSize + textSize / 4 + 64);
-        head_ = "<html>\r\n<meta http-equiv='Content-Type' content='text/html; charset=gb2312'>\r\n"
-                "<style>\r\nbody {background-color:#000000; font-size:";
-        head_ += std::to_string(fontSize);
-        head_ += "px; font-family:";
-        head_ += kSongTi;
-        head_ += "; line-height=";
-        head_ += std::to_string(fontSize);
-        head_ += "px}\r\n";
-        body_ = "</style>\r\n<body text=white><pre>\r\n";
-    }
-
-    void Text(char c) {
-        switch (c) {
-        case '&':
-            body_ += "&amp;";
-            break;
-        case '<':
-            body_ += "&lt;";
-            break;
-        case '>':
-            body_ += "&gt;";
-            break;
-        default:
-            body_ += c;
-            break;
+    explicit Cursor(ByteBuffer& b) : b_(b) { Sync(b.size()); }
+    void Room(std::size_t n) {
+        if (static_cast<std::size_t>(cap_ - w_) < n) {
+            const std::size_t used = Used();
+            b_.Resize(used);
+            b_.ReserveMore(n);
+            Sync(used);
         }
     }
-    void TextRun(const char* p, std::size_t n) { body_.append(p, n); }
-
-    void Sgr(std::string_view params) {
-        if (params.empty()) {
-            Apply(0);
-        } else {
-            SgrParamReader reader;
-            reader.Read(params, [&](long v) { Apply(v); });
-        }
-        if (pen_ != written_) {
-            Tag();
-            written_ = pen_;
-        }
+    void Put(const char* s, std::size_t n) {
+        std::memcpy(w_, s, n);
+        w_ += n;
     }
-
-    std::string Finish() {
-        if (open_) body_ += "</font>";
-        std::string out;
-        out.reserve(head_.size() + body_.size() + show_.size() + hide_.size() + 256);
-        out += head_;
-        out += body_;
-        out += "</pre>\r\n";
-        if (!show_.empty()) {
-            out += "<SCRIPT>\r\nfunction show() {\r\n";
-            out += show_;
-            out += "\tsetTimeout('hide()',800);\r\n}\r\nfunction hide() {\r\n";
-            out += hide_;
-            out += "\tsetTimeout('show()',800);\r\n}\r\n\r\nshow();\r\n</SCRIPT>\r\n";
-        }
-        out += "</body></html>";
-        return out;
-    }
+    template <std::size_t N> void Put(const char (&s)[N]) { Put(s, N - 1); }
+    void Put(char c) { *w_++ = c; }
+    void Colour(const char* c) { Put(c, kColourLength); }
+    void Done() { b_.Resize(Used()); }
 
   private:
+    std::size_t Used() const { return static_cast<std::size_t>(w_ - b_.data()); }
+    void Sync(std::size_t used) {
+        w_ = b_.data() + used;
+        cap_ = b_.data() + b_.capacity();
+    }
+    ByteBuffer& b_;
+    char* w_ = nullptr;
+    char* cap_ = nullptr;
+};
+
+// The blink number as printf's "%.5d" writes it: at least five digits.
+std::size_t BlinkId(std::uint64_t k, char* out) {
+    char digits[24];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + k % 10);
+        k /= 10;
+    } while (k);
+    while (n < 5)
+        digits[n++] = '0';
+    for (int i = 0; i < n; ++i)
+        out[i] = digits[n - 1 - i];
+    return static_cast<std::size_t>(n);
+}
+
+class HtmlWriter {
+  public:
+    HtmlWriter(ByteBuffer& out, TerminalStart start) : c_(out) {
+        pen_.intensity = StartState(start).intensity;
+        written_ = pen_;
+    }
+
+    void Body(std::string_view text) {
+        const char* t = text.data();
+        const std::size_t n = text.size();
+        std::size_t i = 0;
+        while (i < n) {
+            // Plain runs are copied in one go; they are most of any picture.
+            std::size_t run = i;
+            while (run < n && !kCare.care[static_cast<unsigned char>(t[run])])
+                ++run;
+            if (run > i) {
+                c_.Room(run - i);
+                c_.Put(t + i, run - i);
+            }
+            i = run;
+            if (i >= n) break;
+            const char ch = t[i];
+            if (ch != kEsc) {
+                Entity(ch);
+                ++i;
+                continue;
+            }
+            if (i + 1 < n && t[i + 1] != '[') {
+                ++i; // a lone ESC (or the first of ESC ESC) is dropped
+                continue;
+            }
+            std::size_t letter = i + 2;
+            while (letter < n && !IsAsciiLetter(t[letter]))
+                ++letter;
+            if (letter < n && t[letter] == 'm') Sgr(text.substr(i + 2, letter - i - 2));
+            i = letter < n ? letter + 1 : n;
+        }
+    }
+
+    void Finish() {
+        c_.Room(64);
+        if (open_) c_.Put("</font>");
+        c_.Put("</pre>\r\n");
+        if (!blinks_.empty()) {
+            c_.Room(256 + 2 * blinks_.size() * kMaxScriptLine);
+            c_.Put("<SCRIPT>\r\nfunction show() {\r\n");
+            ScriptLines(true);
+            c_.Put("\tsetTimeout('hide()',800);\r\n}\r\nfunction hide() {\r\n");
+            ScriptLines(false);
+            c_.Put("\tsetTimeout('show()',800);\r\n}\r\n\r\nshow();\r\n</SCRIPT>\r\n");
+        }
+        c_.Room(16);
+        c_.Put("</body></html>");
+        c_.Done();
+    }
+
+    // The class definitions for the head, in the order of first use.
+    std::size_t ClassLinesSize() const { return classCount_ * kClassLine; }
+    void WriteClassLines(char* w) const {
+        for (int k = 0; k < classCount_; ++k) {
+            const int key = classOrder_[k];
+            const int f = key >> 4, b = (key >> 1) & 7, bright = key & 1;
+            std::memcpy(w, ".ft", 3);
+            w[3] = static_cast<char>('0' + f);
+            w[4] = static_cast<char>('0' + b);
+            w[5] = static_cast<char>('0' + bright);
+            std::memcpy(w + 6, " {color:", 8);
+            std::memcpy(w + 14, PaletteColour(f, bright), kColourLength);
+            std::memcpy(w + 21, "; background-color:", 19);
+            std::memcpy(w + 40, PaletteColour(b, false), kColourLength);
+            std::memcpy(w + 47, "}\r\n", 3);
+            w += kClassLine;
+        }
+    }
+
+    Cursor& cursor() { return c_; }
+
+  private:
+    void Entity(char ch) {
+        c_.Room(5);
+        if (ch == '&')
+            c_.Put("&amp;");
+        else if (ch == '<')
+            c_.Put("&lt;");
+        else
+            c_.Put("&gt;");
+    }
+
     void Apply(long v) {
         if (v == 0) {
             pen_ = Pen{};
@@ -104,60 +190,82 @@ class HtmlWriter {
         }
     }
 
+    void Sgr(std::string_view params) {
+        if (params.empty()) {
+            Apply(0);
+        } else {
+            SgrParamReader reader;
+            reader.Read(params, [&](long v) { Apply(v); });
+        }
+        if (pen_ != written_) {
+            Tag();
+            written_ = pen_;
+        }
+    }
+
     void Tag() {
-        if (open_) body_ += "</font>";
+        c_.Room(kMaxTag);
+        if (open_) c_.Put("</font>");
         const int f = pen_.fg - 30, b = pen_.bg - 40;
-        const char* fore = PaletteColour(f, pen_.intensity == 1);
-        const char* back = PaletteColour(b, false);
+        const bool bright = pen_.intensity == 1;
         if (!pen_.blink) {
-            char name[4] = {char('0' + f), char('0' + b), char('0' + pen_.intensity), 0};
-            body_ += "<font class=ft";
-            body_ += name;
-            body_ += '>';
-            const int key = (f * 8 + b) * 2 + pen_.intensity;
+            c_.Put("<font class=ft");
+            c_.Put(static_cast<char>('0' + f));
+            c_.Put(static_cast<char>('0' + b));
+            c_.Put(static_cast<char>('0' + pen_.intensity));
+            c_.Put('>');
+            const int key = (f << 4) | (b << 1) | (bright ? 1 : 0);
             if (!defined_[key]) {
                 defined_[key] = true;
-                head_ += ".ft";
-                head_ += name;
-                head_ += " {color:";
-                head_ += fore;
-                head_ += "; background-color:";
-                head_ += back;
-                head_ += "}\r\n";
+                classOrder_[classCount_++] = key;
             }
         } else {
-            char id[16];
-            std::snprintf(id, sizeof id, "%.5d", blinkNumber_++);
-            body_ += "<font color=";
-            body_ += fore;
-            body_ += " id=id";
-            body_ += id;
-            body_ += " style=\"background-color: ";
-            body_ += back;
-            body_ += "\">";
-            show_ += "\tid";
-            show_ += id;
-            show_ += ".color = '";
-            show_ += fore;
-            show_ += "';\r\n";
-            hide_ += "\tid";
-            hide_ += id;
-            hide_ += ".color = '";
-            hide_ += back;
-            hide_ += "';\r\n";
+            char id[24];
+            const std::size_t idLength = BlinkId(blinks_.size(), id);
+            c_.Put("<font color=");
+            c_.Colour(PaletteColour(f, bright));
+            c_.Put(" id=id");
+            c_.Put(id, idLength);
+            c_.Put(" style=\"background-color: ");
+            c_.Colour(PaletteColour(b, false));
+            c_.Put("\">");
+            const char look = static_cast<char>(f | (bright ? 8 : 0) | (b << 4));
+            blinks_.Append(&look, 1);
         }
         open_ = true;
     }
 
-    std::string head_, body_, show_, hide_;
+    // One line per blink tag: its colour to show, or its background to hide it.
+    void ScriptLines(bool show) {
+        char id[24];
+        for (std::size_t k = 0; k < blinks_.size(); ++k) {
+            const int look = static_cast<unsigned char>(blinks_.data()[k]);
+            c_.Put("\tid");
+            c_.Put(id, BlinkId(k, id));
+            c_.Put(".color = '");
+            c_.Colour(show ? PaletteColour(look & 7, (look & 8) != 0)
+                           : PaletteColour(look >> 4, false));
+            c_.Put("';\r\n");
+        }
+    }
+
+    Cursor c_;
     Pen pen_, written_;
-    bool defined_[128] = {};
     bool open_ = false;
-    int blinkNumber_ = 0;
+    bool defined_[128] = {};
+    int classOrder_[128];
+    int classCount_ = 0;
+    ByteBuffer blinks_; // per blink tag: foreground index, bright bit, background index
 };
 
-bool NeedsCare(unsigned char c) {
-    return c == '&' || c == '<' || c == '>' || c == 27;
+std::size_t CountOf(std::string_view text, std::size_t& extra) {
+    std::size_t esc = 0, more = 0;
+    for (char ch : text) {
+        esc += ch == kEsc;
+        more += ch == '&' ? 4 : (ch == '<' || ch == '>') ? 3 : 0;
+    }
+    extra = more;
+    return esc;
 }
 
 } // namespace
@@ -167,35 +275,48 @@ const char* PaletteColour(int index, bool bright) {
     return bright ? kBright[index] : kDark[index];
 }
 
-std::string ConvertToHtml(std::string_view text, int fontSize) {
-    HtmlWriter html(text.size(), fontSize);
-    const std::size_t n = text.size();
-    std::size_t i = 0;
-    while (i < n) {
-        // Plain runs are copied in one go; they are most of any picture.
-        std::size_t run = i;
-        while (run < n && !NeedsCare(static_cast<unsigned char>(text[run])))
-            ++run;
-        if (run > i) html.TextRun(text.data() + i, run - i);
-        i = run;
-        if (i >= n) break;
-        const char c = text[i];
-        if (c != 27) {
-            html.Text(c);
-            ++i;
-            continue;
-        }
-        if (i + 1 < n && text[i + 1] != '[') {
-            ++i; // a lone ESC (or the first of ESC ESC) is dropped
-            continue;
-        }
-        std::size_t letter = i + 2;
-        while (letter < n && !IsAsciiLetter(text[letter]))
-            ++letter;
-        if (letter < n && text[letter] == 'm') html.Sgr(text.substr(i + 2, letter - i - 2));
-        i = letter < n ? letter + 1 : n;
-    }
-    return html.Finish();
+std::string_view ConvertToHtmlInto(std::string_view text, int fontSize, TerminalStart start,
+                                   ByteBuffer& out) {
+    std::string head =
+        "<html>\r\n<meta http-equiv='Content-Type' content='text/html; charset=gb2312'>\r\n"
+        "<style>\r\nbody {background-color:#000000; font-size:";
+    head += std::to_string(fontSize);
+    head += "px; font-family:";
+    head += kSongTi;
+    head += "; line-height=";
+    head += std::to_string(fontSize);
+    head += "px}\r\n";
+    // The head is finished last (its class list depends on the body), so the
+    // body starts after room for the longest head and the head is put in
+    // front of it at the end: the page is built once, in one buffer.
+    const std::size_t gap = head.size() + 128 * kClassLine;
+    std::size_t extra = 0;
+    const std::size_t escapes = CountOf(text, extra);
+    out.Clear();
+    out.Reserve(gap + text.size() + extra + escapes * kTypicalTag + 1024);
+    out.Resize(gap);
+
+    HtmlWriter html(out, start);
+    html.cursor().Room(64);
+    // The page's own text colour is what the start state shows, so text
+    // before the first colour change needs no tag.
+    if (start == TerminalStart::Plain)
+        html.cursor().Put("</style>\r\n<body text=#c0c0c0><pre>\r\n");
+    else
+        html.cursor().Put("</style>\r\n<body text=white><pre>\r\n");
+    html.Body(text);
+    html.Finish();
+
+    const std::size_t headSize = head.size() + html.ClassLinesSize();
+    char* begin = out.data() + gap - headSize;
+    std::memcpy(begin, head.data(), head.size());
+    html.WriteClassLines(begin + head.size());
+    return std::string_view(begin, out.size() - (gap - headSize));
+}
+
+std::string ConvertToHtml(std::string_view text, int fontSize, TerminalStart start) {
+    ByteBuffer out;
+    return std::string(ConvertToHtmlInto(text, fontSize, start, out));
 }
 
 } // namespace slim
