@@ -1,5 +1,6 @@
 #include "EscapeOptimiser.h"
 
+#include "ByteScan.h"
 #include "SgrParams.h"
 #include "SgrRewrite.h"
 
@@ -17,11 +18,8 @@ class LetterFinder {
     explicit LetterFinder(std::string_view text) : text_(text) {}
     std::size_t From(std::size_t from) {
         if (!(valid_ && from >= start_ && from <= found_)) {
-            std::size_t i = from;
-            while (i < text_.size() && !IsAsciiLetter(text_[i]))
-                ++i;
             start_ = from;
-            found_ = i;
+            found_ = FindLetter(text_.data(), from, text_.size());
             valid_ = true;
         }
         return found_ < text_.size() ? found_ : std::string_view::npos;

@@ -1,9 +1,12 @@
 #include "HtmlConverter.h"
 
+#include "ByteScan.h"
 #include "SgrParams.h"
+#include "ShortKey.h"
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace slim {
 namespace {
@@ -23,20 +26,86 @@ constexpr std::size_t kMaxScriptLine = 48; // "\tid" id ".color = '#rrggbb';\r\n
 constexpr std::size_t kClassLine = 50;     // ".ft701 {color:...; background-color:...}\r\n"
 constexpr std::size_t kTypicalTag = 26;    // "</font><font class=ft701>"
 
+// The pen in one word, so that applying a sequence, comparing with what was
+// written and remembering it are single operations: bits 0-2 the foreground
+// index, 3-5 the background index, 6 intensity, 7 blink.
 struct Pen {
-    int fg = 37, bg = 40, intensity = 1;
-    bool blink = false;
-    bool operator!=(const Pen& o) const {
-        return fg != o.fg || bg != o.bg || intensity != o.intensity || blink != o.blink;
-    }
+    std::uint32_t bits;
+
+    static constexpr std::uint32_t kFg = 7, kBg = 7 << 3, kIntensity = 1 << 6, kBlink = 1 << 7;
+    static Pen Start(int intensity) { return Pen{(7u) | (0u << 3) | (intensity ? kIntensity : 0)}; }
+    int fg() const { return static_cast<int>(bits & 7); }
+    int bg() const { return static_cast<int>((bits >> 3) & 7); }
+    int intensity() const { return (bits & kIntensity) ? 1 : 0; }
+    bool blink() const { return (bits & kBlink) != 0; }
 };
 
-// Bytes the converter writes other than themselves: entities and escapes.
-struct CareTable {
-    bool care[256] = {};
-    CareTable() { care['&'] = care['<'] = care['>'] = care[27] = true; }
+// What one parameter text does to the pen: each field is either kept or set.
+// The codes compose that way (0 sets all four), so the effect of a whole
+// sequence is worked out once per distinct text and then only applied.
+struct PenChange {
+    std::uint32_t keep = ~0u, set = 0;
+
+    void Field(std::uint32_t mask, std::uint32_t value) {
+        keep &= ~mask;
+        set = (set & ~mask) | value;
+    }
+    void Code(long v) {
+        if (v == 0) {
+            Field(Pen::kFg | Pen::kBg | Pen::kIntensity | Pen::kBlink, 7); // dark white on black
+        } else if (v == 1) {
+            Field(Pen::kIntensity, Pen::kIntensity);
+        } else if (v == 5) {
+            Field(Pen::kBlink, Pen::kBlink);
+        } else if (v >= 30 && v <= 37) {
+            Field(Pen::kFg, static_cast<std::uint32_t>(v - 30));
+        } else if (v >= 40 && v <= 47) {
+            Field(Pen::kBg, static_cast<std::uint32_t>(v - 40) << 3);
+        }
+    }
+    void ApplyTo(Pen& p) const { p.bits = (p.bits & keep) | set; }
 };
-const CareTable kCare;
+
+PenChange ReadPenChange(std::string_view params) {
+    PenChange c;
+    if (params.empty()) {
+        c.Code(0);
+    } else {
+        SgrParamReader reader;
+        reader.Read(params, [&](long v) { c.Code(v); });
+    }
+    return c;
+}
+
+// Direct-mapped: a miss only costs a fresh reading.
+class PenChangeCache {
+  public:
+    const PenChange& Get(std::string_view params, const char* limit) {
+        ShortKey k;
+        if (!MakeShortKey(params, limit, k)) {
+            spare_ = ReadPenChange(params);
+            return spare_;
+        }
+        Slot& slot = slots_[k.Slot(kSlotBits)];
+        if (!(slot.used && slot.key == k)) {
+            slot.key = k;
+            slot.change = ReadPenChange(params);
+            slot.used = true;
+        }
+        return slot.change;
+    }
+
+  private:
+    static constexpr unsigned kSlotBits = 12;
+    static constexpr std::size_t kSlots = std::size_t(1) << kSlotBits;
+    struct Slot {
+        ShortKey key;
+        PenChange change;
+        bool used = false;
+    };
+    std::unique_ptr<Slot[]> slots_{new Slot[kSlots]};
+    PenChange spare_;
+};
 
 // A write position in a ByteBuffer with the room checked in advance, so the
 // byte loops below store without a test per byte.
@@ -57,6 +126,16 @@ class Cursor {
     }
     template <std::size_t N> void Put(const char (&s)[N]) { Put(s, N - 1); }
     void Put(char c) { *w_++ = c; }
+    // A run of text; short ones are copied as one 16-byte move when the
+    // source has that many bytes before `limit`.
+    void PutRun(const char* s, std::size_t n, const char* limit) {
+        Room(n + 16);
+        if (n <= 16 && limit - s >= 16)
+            std::memcpy(w_, s, 16);
+        else
+            std::memcpy(w_, s, n);
+        w_ += n;
+    }
     void Colour(const char* c) { Put(c, kColourLength); }
     void Done() { b_.Resize(Used()); }
 
@@ -89,23 +168,19 @@ std::size_t BlinkId(std::uint64_t k, char* out) {
 class HtmlWriter {
   public:
     HtmlWriter(ByteBuffer& out, TerminalStart start) : c_(out) {
-        pen_.intensity = StartState(start).intensity;
+        pen_ = Pen::Start(StartState(start).intensity);
         written_ = pen_;
     }
 
     void Body(std::string_view text) {
         const char* t = text.data();
         const std::size_t n = text.size();
+        const char* limit = t + n;
         std::size_t i = 0;
         while (i < n) {
             // Plain runs are copied in one go; they are most of any picture.
-            std::size_t run = i;
-            while (run < n && !kCare.care[static_cast<unsigned char>(t[run])])
-                ++run;
-            if (run > i) {
-                c_.Room(run - i);
-                c_.Put(t + i, run - i);
-            }
+            const std::size_t run = FindCare(t, i, n);
+            if (run > i) c_.PutRun(t + i, run - i, limit);
             i = run;
             if (i >= n) break;
             const char ch = t[i];
@@ -118,10 +193,8 @@ class HtmlWriter {
                 ++i; // a lone ESC (or the first of ESC ESC) is dropped
                 continue;
             }
-            std::size_t letter = i + 2;
-            while (letter < n && !IsAsciiLetter(t[letter]))
-                ++letter;
-            if (letter < n && t[letter] == 'm') Sgr(text.substr(i + 2, letter - i - 2));
+            const std::size_t letter = FindLetter(t, i + 2, n);
+            if (letter < n && t[letter] == 'm') Sgr(text.substr(i + 2, letter - i - 2), limit);
             i = letter < n ? letter + 1 : n;
         }
     }
@@ -175,29 +248,9 @@ class HtmlWriter {
             c_.Put("&gt;");
     }
 
-    void Apply(long v) {
-        if (v == 0) {
-            pen_ = Pen{};
-            pen_.intensity = 0;
-        } else if (v == 1) {
-            pen_.intensity = 1;
-        } else if (v == 5) {
-            pen_.blink = true;
-        } else if (v >= 30 && v <= 37) {
-            pen_.fg = static_cast<int>(v);
-        } else if (v >= 40 && v <= 47) {
-            pen_.bg = static_cast<int>(v);
-        }
-    }
-
-    void Sgr(std::string_view params) {
-        if (params.empty()) {
-            Apply(0);
-        } else {
-            SgrParamReader reader;
-            reader.Read(params, [&](long v) { Apply(v); });
-        }
-        if (pen_ != written_) {
+    void Sgr(std::string_view params, const char* limit) {
+        changes_.Get(params, limit).ApplyTo(pen_);
+        if (pen_.bits != written_.bits) {
             Tag();
             written_ = pen_;
         }
@@ -206,13 +259,13 @@ class HtmlWriter {
     void Tag() {
         c_.Room(kMaxTag);
         if (open_) c_.Put("</font>");
-        const int f = pen_.fg - 30, b = pen_.bg - 40;
-        const bool bright = pen_.intensity == 1;
-        if (!pen_.blink) {
+        const int f = pen_.fg(), b = pen_.bg();
+        const bool bright = pen_.intensity() == 1;
+        if (!pen_.blink()) {
             c_.Put("<font class=ft");
             c_.Put(static_cast<char>('0' + f));
             c_.Put(static_cast<char>('0' + b));
-            c_.Put(static_cast<char>('0' + pen_.intensity));
+            c_.Put(static_cast<char>('0' + pen_.intensity()));
             c_.Put('>');
             const int key = (f << 4) | (b << 1) | (bright ? 1 : 0);
             if (!defined_[key]) {
@@ -255,18 +308,9 @@ class HtmlWriter {
     bool defined_[128] = {};
     int classOrder_[128];
     int classCount_ = 0;
+    PenChangeCache changes_;
     ByteBuffer blinks_; // per blink tag: foreground index, bright bit, background index
 };
-
-std::size_t CountOf(std::string_view text, std::size_t& extra) {
-    std::size_t esc = 0, more = 0;
-    for (char ch : text) {
-        esc += ch == kEsc;
-        more += ch == '&' ? 4 : (ch == '<' || ch == '>') ? 3 : 0;
-    }
-    extra = more;
-    return esc;
-}
 
 } // namespace
 
@@ -291,7 +335,7 @@ std::string_view ConvertToHtmlInto(std::string_view text, int fontSize, Terminal
     // front of it at the end: the page is built once, in one buffer.
     const std::size_t gap = head.size() + 128 * kClassLine;
     std::size_t extra = 0;
-    const std::size_t escapes = CountOf(text, extra);
+    const std::size_t escapes = CountEscapes(text.data(), text.size(), extra);
     out.Clear();
     out.Reserve(gap + text.size() + extra + escapes * kTypicalTag + 1024);
     out.Resize(gap);
