@@ -69,8 +69,10 @@ std::string Parse(const std::vector<std::string>& args, Options& o) {
             if (!value(s) || !ParseFontSize(s, o.fontSize)) return "--font-size needs 1..1000";
         } else if (a == "--plain-start") {
             o.start = TerminalStart::Plain;
-        } else if (!a.empty() && a[0] == '-') {
+        } else if (a.size() > 1 && a[0] == '-') {
             return "unknown option " + a;
+        } else if (o.mode == Mode::None) {
+            return "--optimise or --html is needed"; // a file (or "-") by itself
         } else {
             return "unexpected argument " + a;
         }
