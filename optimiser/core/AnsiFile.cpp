@@ -79,8 +79,12 @@ bool SaveFileAtomically(const std::string& path, std::string_view bytes) {
     if (fd < 0) return false;
     bool ok = true;
     std::size_t done = 0;
+    // In blocks: one write of a few hundred megabytes holds the file's lock
+    // through all the kernel's dirty-page throttling.
+    constexpr std::size_t kBlock = std::size_t(1) << 20;
     while (ok && done < bytes.size()) {
-        ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+        const std::size_t n = bytes.size() - done < kBlock ? bytes.size() - done : kBlock;
+        ssize_t w = ::write(fd, bytes.data() + done, n);
         if (w <= 0)
             ok = false;
         else

@@ -36,6 +36,15 @@ inline unsigned CareMask(const char* p) {
         _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('>')), _mm_cmpeq_epi8(v, _mm_set1_epi8(27))));
     return static_cast<unsigned>(_mm_movemask_epi8(m));
 }
+inline unsigned ByteMask(const char* p, char c) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(c))));
+}
+inline unsigned BlankOrEscMask(const char* p) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    return static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(v, _mm_set1_epi8(27)))));
+}
 #endif
 
 } // namespace scan
@@ -60,6 +69,31 @@ inline std::size_t FindCare(const char* t, std::size_t from, std::size_t n) {
         if (const unsigned m = scan::CareMask(t + i)) return i + __builtin_ctz(m);
 #endif
     while (i < n && !scan::IsCare(static_cast<unsigned char>(t[i])))
+        ++i;
+    return i;
+}
+
+// Index of the first ESC in [from, n) of `t`, or n. Escapes in board text are
+// a dozen bytes apart, too close for a call to memchr to pay.
+inline std::size_t FindEsc(const char* t, std::size_t from, std::size_t n) {
+    std::size_t i = from;
+#if defined(__SSE2__)
+    for (; i + 16 <= n; i += 16)
+        if (const unsigned m = scan::ByteMask(t + i, 27)) return i + __builtin_ctz(m);
+#endif
+    while (i < n && t[i] != 27)
+        ++i;
+    return i;
+}
+
+// Index of the first blank or ESC in [from, n) of `t`, or n.
+inline std::size_t FindBlankOrEsc(const char* t, std::size_t from, std::size_t n) {
+    std::size_t i = from;
+#if defined(__SSE2__)
+    for (; i + 16 <= n; i += 16)
+        if (const unsigned m = scan::BlankOrEscMask(t + i)) return i + __builtin_ctz(m);
+#endif
+    while (i < n && t[i] != ' ' && t[i] != 27)
         ++i;
     return i;
 }

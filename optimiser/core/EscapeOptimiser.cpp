@@ -50,14 +50,9 @@ Following FollowingSgrAt(std::string_view text, std::size_t from, LetterFinder& 
 }
 
 std::size_t FindEscBracket(std::string_view t, std::size_t from) {
-    while (from < t.size()) {
-        const char* hit =
-            static_cast<const char*>(std::memchr(t.data() + from, kEsc, t.size() - from));
-        if (!hit) return std::string_view::npos;
-        const std::size_t e = static_cast<std::size_t>(hit - t.data());
-        if (e + 1 < t.size() && t[e + 1] == '[') return e;
-        from = e + 1;
-    }
+    const std::size_t n = t.size();
+    for (std::size_t e = FindEsc(t.data(), from, n); e < n; e = FindEsc(t.data(), e + 1, n))
+        if (e + 1 < n && t[e + 1] == '[') return e;
     return std::string_view::npos;
 }
 
@@ -80,14 +75,12 @@ std::string_view PassParameters(std::string_view params, std::string& spelt) {
 // line break follows it. Copies what comes before the run and returns where
 // to go on.
 std::size_t TrimBlankRun(std::string_view w, std::size_t p, ByteBuffer& out) {
-    std::size_t q = p;
-    while (q < w.size() && w[q] != ' ' && w[q] != kEsc)
-        ++q;
+    const std::size_t q = FindBlankOrEsc(w.data(), p, w.size());
     if (q >= w.size() || w[q] != ' ') return p;
     std::size_t r = q;
     while (r < w.size() && w[r] == ' ')
         ++r;
-    out.Append(w.data() + p, q - p);
+    out.AppendFrom(w.data() + p, q - p, w.data() + w.size());
     return (r < w.size() && (w[r] == '\r' || w[r] == '\n')) ? r : q;
 }
 
@@ -142,6 +135,7 @@ std::string RewriteSgr(std::string_view text, std::size_t paramsPos, std::size_t
 void OptimisePassInto(std::string_view w, ByteBuffer& out, TerminalStart start) {
     out.Clear();
     out.Reserve(w.size() + kMaxSgrReplacement);
+    const char* limit = w.data() + w.size();
     LetterFinder letters(w);
     SgrState state = StartState(start);
     SgrCarry carry;
@@ -156,11 +150,11 @@ void OptimisePassInto(std::string_view w, ByteBuffer& out, TerminalStart start) 
         const std::size_t letter = letters.From(esc + 2);
         if (letter == std::string_view::npos) break;
         if (w[letter] != 'm') {
-            out.Append(w.data() + p, esc + 1 - p);
+            out.AppendFrom(w.data() + p, esc + 1 - p, limit);
             p = esc + 1;
             continue;
         }
-        out.Append(w.data() + p, esc - p);
+        out.AppendFrom(w.data() + p, esc - p, limit);
         const Following f = FollowingSgrAt(w, letter + 1, letters);
         const std::string_view params = PassParameters(w.substr(esc + 2, letter - esc - 2), spelt);
         out.ReserveMore(kMaxSgrReplacement);
