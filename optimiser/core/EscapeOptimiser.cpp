@@ -157,8 +157,11 @@ void OptimisePassInto(std::string_view w, ByteBuffer& out, TerminalStart start) 
         out.AppendFrom(w.data() + p, esc - p, limit);
         const Following f = FollowingSgrAt(w, letter + 1, letters);
         const std::string_view params = PassParameters(w.substr(esc + 2, letter - esc - 2), spelt);
+        // The codes are read sixteen bytes at a time, never past their own text.
+        const char* paramsLimit = params.data() == w.data() + esc + 2 ? limit : nullptr;
         out.ReserveMore(kMaxSgrReplacement);
-        out.Grow(RewriteSequence(params, f.exists, f.nothingPainted, state, carry, out.end()));
+        out.Grow(RewriteSequence(params, f.exists, f.nothingPainted, state, carry, out.end(),
+                                 paramsLimit));
         p = letter + 1;
         if (state.bg == 40) p = TrimBlankRun(w, p, out);
     }

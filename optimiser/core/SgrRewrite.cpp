@@ -1,5 +1,6 @@
 #include "SgrRewrite.h"
 
+#include "SgrOwnCodes.h"
 #include "SgrParams.h"
 
 namespace slim {
@@ -38,7 +39,7 @@ class Params {
 } // namespace
 
 std::size_t RewriteSequence(std::string_view own, bool following, bool nothingPainted, SgrState& s,
-                            SgrCarry& carry, char* out) {
+                            SgrCarry& carry, char* out, const char* limit) {
     SgrCarry incoming = carry;
     carry.count = 0;
     if (incoming.count == 0 && own.empty()) return 0;
@@ -101,7 +102,15 @@ std::size_t RewriteSequence(std::string_view own, bool following, bool nothingPa
         reader.Feed(incoming.numbers[k]);
         apply(incoming.numbers[k], true);
     }
-    reader.Read(own, [&](long v) { apply(v, false); });
+    SgrSetFlags set{setFg, setBg, setBlink, setUnderline};
+    if (ApplyPlainOwnCodes(own, limit, s, set, zeroOrOne)) {
+        setFg = set.fg;
+        setBg = set.bg;
+        setBlink = set.blink;
+        setUnderline = set.underline;
+    } else {
+        reader.Read(own, [&](long v) { apply(v, false); });
+    }
 
     Params P;
     bool fgDone = false, bgDone = false;

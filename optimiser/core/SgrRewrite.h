@@ -27,8 +27,9 @@ constexpr std::size_t kMaxSgrReplacement = 16;
 // follows across white space only (`following`) and whether the bytes in
 // between paint no cell (`nothingPainted`: only CR and LF, or nothing).
 // Writes the replacement to `out` (room for kMaxSgrReplacement bytes) and
-// returns its length, possibly 0.
+// returns its length, possibly 0. `limit`, when known, ends the readable
+// bytes around `own`, which lets the codes be read sixteen bytes at a time.
 std::size_t RewriteSequence(std::string_view own, bool following, bool nothingPainted, SgrState& s,
-                            SgrCarry& carry, char* out);
+                            SgrCarry& carry, char* out, const char* limit = nullptr);
 
 } // namespace slim

@@ -37,6 +37,10 @@ const PassCase kPassCases[] = {
     {"DeferredResetIsNotAlsoWrittenHere", E "0;5;31mA" E "0m  " E "1mB", E "0;5;31mA  " E "0;1mB"},
     {"UnderlineOffIsNotDeferredOverBlanks", E "0;4;31mA" E "0m  " E "1mB",
      E "0;4;31mA" E "0m  " E "1mB"},
+    // Long enough for the codes to be read sixteen bytes at a time.
+    {"LeadingZerosCount", E "031;0042mXXXXXXXXXXXXXXXX", E "31;42mXXXXXXXXXXXXXXXX"},
+    {"LongNumbersAreNoCodes", E "100031;42mXXXXXXXXXXXXXXXX", E "42mXXXXXXXXXXXXXXXX"},
+    {"EmptyParameterRepeats", E "31;;5mXXXXXXXXXXXXXXXX", E "1;5;31mXXXXXXXXXXXXXXXX"},
     {"UnderlineOffIsNotDeferredOverATab", E "4mA" E "m\t" E "43;35;45;45mX",
      E "1;4mA" E "0m\t" E "35;45mX"},
     // Nothing is painted in between, so the rewrite hands the reset on as stated.

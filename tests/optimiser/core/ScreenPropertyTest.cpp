@@ -42,6 +42,7 @@ std::string RandomText(std::mt19937& rng) {
             const int n = 1 + pick(4);
             for (int i = 0; i < n; ++i) {
                 if (i) t += ';';
+                if (pick(16) == 0) t += '0'; // a leading zero changes nothing
                 t += std::to_string(kCodes[pick(20)]);
             }
             t += 'm';

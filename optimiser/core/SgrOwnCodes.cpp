@@ -1,0 +1,146 @@
+#include "SgrOwnCodes.h"
+
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace slim {
+namespace {
+
+// Packed state: bits 0-2 foreground index, 3-5 background index, 6 intensity,
+// 7 blink, 8 underline. Set flags: 0 fg, 1 bg, 2 blink, 3 underline.
+constexpr std::uint32_t kFg = 7, kBg = 7 << 3, kIntensity = 1 << 6, kBlink = 1 << 7,
+                        kUnderline = 1 << 8;
+
+struct CodeEffect {
+    std::uint32_t keep = ~0u, put = 0;       // state = (state & keep) | put
+    std::uint32_t keepSet = ~0u, addSet = 0; // flags likewise
+    std::uint32_t zeroOrOne = 0;
+};
+
+// Codes 0-47; entry 48 changes nothing and stands for every other code.
+struct CodeTable {
+    CodeEffect e[49];
+    constexpr CodeTable() : e() {
+        e[0] = {0, 7, 0, 0, 1}; // dark white on black, every set flag cleared
+        e[1] = {~kIntensity, kIntensity, ~0u, 0, 1};
+        e[4] = {~kUnderline, kUnderline, ~0u, 8, 0};
+        e[5] = {~kBlink, kBlink, ~0u, 4, 0};
+        for (std::uint32_t c = 0; c < 8; ++c) {
+            e[30 + c] = {~kFg, c, ~0u, 1, 0};
+            e[40 + c] = {~kBg, c << 3, ~0u, 2, 0};
+        }
+    }
+};
+constexpr CodeTable kCodes;
+
+std::uint32_t Pack(const SgrState& s) {
+    return std::uint32_t(s.fg - 30) | std::uint32_t(s.bg - 40) << 3 |
+           (s.intensity ? kIntensity : 0) | (s.blink ? kBlink : 0) | (s.underline ? kUnderline : 0);
+}
+
+// The packed state, flags and 0-or-1 mark while a sequence is read.
+struct Reading {
+    std::uint32_t state, flags, zo = 0;
+    void Apply(std::uint32_t code) {
+        const CodeEffect& e = kCodes.e[code < 48 ? code : 48];
+        state = (state & e.keep) | e.put;
+        flags = (flags & e.keepSet) | e.addSet;
+        zo |= e.zeroOrOne;
+    }
+};
+
+// Byte by byte, without a branch per byte.
+bool ReadBytes(std::string_view own, Reading& r) {
+    std::uint32_t value = 0, bad = 0, afterSeparator = 1;
+    for (char ch : own) {
+        const std::uint32_t c = static_cast<unsigned char>(ch);
+        const std::uint32_t digit = c - '0';
+        const std::uint32_t isSeparator = c == ';';
+        bad |= (digit > 9) & !isSeparator;
+        bad |= isSeparator & afterSeparator; // an empty parameter reads differently
+        afterSeparator = isSeparator;
+        // At a separator the number read is applied, elsewhere nothing (entry 48).
+        r.Apply(isSeparator ? value : 48);
+        const std::uint32_t next = value * 10 + digit;
+        value = isSeparator ? 0 : (next < 100000 ? next : 100000); // large codes mean nothing
+    }
+    if (bad | afterSeparator) return false;
+    r.Apply(value);
+    return true;
+}
+
+#if defined(__SSE2__)
+// Sixteen bytes at once: masks of separators and digits check the form, then
+// each number (one or two digits, nearly always) is read where it stands.
+bool ReadSixteen(const char* p, std::size_t n, Reading& r) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const unsigned inside = n == 16 ? 0xFFFFu : (1u << n) - 1;
+    const unsigned sep =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(';')))) & inside;
+    const __m128i d = _mm_sub_epi8(v, _mm_set1_epi8('0'));
+    const unsigned digits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(
+                                _mm_max_epu8(d, _mm_set1_epi8(9)), _mm_set1_epi8(9)))) &
+                            inside;
+    if ((sep | digits) != inside || (sep & 1) || (sep >> (n - 1)) || (sep & (sep >> 1)))
+        return false;
+    unsigned ends = sep | (1u << n);
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = static_cast<std::size_t>(__builtin_ctz(ends));
+        const std::uint32_t d0 = static_cast<unsigned char>(p[start]) - '0';
+        std::uint32_t value;
+        if (end - start == 1) {
+            value = d0;
+        } else if (end - start == 2) {
+            value = d0 * 10 + (static_cast<unsigned char>(p[start + 1]) - '0');
+        } else {
+            // Leading zeros still count ("031" is 31); beyond that, no code.
+            value = 0;
+            for (std::size_t i = start; i < end; ++i) {
+                value = value * 10 + (static_cast<unsigned char>(p[i]) - '0');
+                if (value > 100000) value = 100000;
+            }
+        }
+        r.Apply(value);
+        if (end == n) return true;
+        ends &= ends - 1;
+        start = end + 1;
+    }
+}
+#endif
+
+} // namespace
+
+bool ApplyPlainOwnCodes(std::string_view own, const char* limit, SgrState& s, SgrSetFlags& set,
+                        bool& zeroOrOne) {
+    if (own.empty() || s.fg < 30 || s.fg > 37 || s.bg < 40 || s.bg > 47 || (s.intensity & ~1))
+        return false;
+    Reading r;
+    r.state = Pack(s);
+    r.flags =
+        (set.fg ? 1u : 0) | (set.bg ? 2u : 0) | (set.blink ? 4u : 0) | (set.underline ? 8u : 0);
+    bool ok;
+#if defined(__SSE2__)
+    if (own.size() <= 16 && limit && limit - own.data() >= 16)
+        ok = ReadSixteen(own.data(), own.size(), r);
+    else
+#endif
+        ok = ReadBytes(own, r);
+    if (!ok) return false;
+    s.fg = 30 + int(r.state & 7);
+    s.bg = 40 + int((r.state >> 3) & 7);
+    s.intensity = (r.state & kIntensity) ? 1 : 0;
+    s.blink = (r.state & kBlink) != 0;
+    s.underline = (r.state & kUnderline) != 0;
+    set.fg = r.flags & 1;
+    set.bg = r.flags & 2;
+    set.blink = r.flags & 4;
+    set.underline = r.flags & 8;
+    zeroOrOne = zeroOrOne || r.zo;
+    return true;
+}
+
+} // namespace slim
