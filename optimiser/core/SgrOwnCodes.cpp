@@ -74,7 +74,8 @@ bool ReadBytes(std::string_view own, Reading& r) {
 
 #if defined(__SSE2__)
 // Sixteen bytes at once: masks of separators and digits check the form, then
-// each number (one or two digits, nearly always) is read where it stands.
+// each number of one or two digits is read where it stands, without a branch
+// on its length. Longer numbers (rare) go the byte-by-byte way.
 bool ReadSixteen(const char* p, std::size_t n, Reading& r) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const unsigned inside = n == 16 ? 0xFFFFu : (1u << n) - 1;
@@ -86,25 +87,16 @@ bool ReadSixteen(const char* p, std::size_t n, Reading& r) {
                             inside;
     if ((sep | digits) != inside || (sep & 1) || (sep >> (n - 1)) || (sep & (sep >> 1)))
         return false;
+    if (digits & (digits >> 1) & (digits >> 2)) return ReadBytes(std::string_view(p, n), r);
+    unsigned char b[17];
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(b), d);
+    b[16] = 0;
     unsigned ends = sep | (1u << n);
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = static_cast<std::size_t>(__builtin_ctz(ends));
-        const std::uint32_t d0 = static_cast<unsigned char>(p[start]) - '0';
-        std::uint32_t value;
-        if (end - start == 1) {
-            value = d0;
-        } else if (end - start == 2) {
-            value = d0 * 10 + (static_cast<unsigned char>(p[start + 1]) - '0');
-        } else {
-            // Leading zeros still count ("031" is 31); beyond that, no code.
-            value = 0;
-            for (std::size_t i = start; i < end; ++i) {
-                value = value * 10 + (static_cast<unsigned char>(p[i]) - '0');
-                if (value > 100000) value = 100000;
-            }
-        }
-        r.Apply(value);
+        const std::uint32_t one = b[start], two = one * 10 + b[start + 1];
+        r.Apply(end - start == 1 ? one : two);
         if (end == n) return true;
         ends &= ends - 1;
         start = end + 1;
