@@ -11,7 +11,7 @@ namespace slim {
 namespace {
 
 const char kUsage[] =
-    "usage: Slimcode [FILE]       the window, with FILE opened\n"
+    "usage: Slimcode [--plain-start] [FILE]   the window, with FILE opened\n"
     "       Slimcode --optimise IN [-o OUT] [--plain-start]\n"
     "       Slimcode --html IN [-o OUT] [--font-size N] [--plain-start]\n"
     "       Slimcode --help | --version\n"
@@ -101,7 +101,7 @@ bool WriteOutput(const Options& o, std::string_view result, std::ostream& out) {
 
 bool WantsWindow(const std::vector<std::string>& args) {
     for (const std::string& a : args)
-        if (a.empty() || a[0] == '-') return false;
+        if (a.empty() || (a[0] == '-' && a != "--plain-start")) return false;
     return true;
 }
 

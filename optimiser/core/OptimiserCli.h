@@ -20,8 +20,8 @@ enum CliStatus : int {
 };
 
 // True when the arguments ask for the window: none at all, or files only
-// (the first is opened). Everything else, flags and mistakes included, is answered on the
-// terminal, so main() decides this before anything of the window is loaded.
+// (the first is opened), perhaps with --plain-start. Everything else, flags and mistakes included,
+// is answered on the terminal, so main() decides this before anything of the window is loaded.
 bool WantsWindow(const std::vector<std::string>& args);
 
 // args excludes the program name. Messages go to `err` in UTF-8.

@@ -11,9 +11,10 @@ extern "C" __attribute__((visibility("default"))) int SlimcodeWindowMain(int arg
     QApplication app(argc, argv);
     QApplication::setApplicationName("Slimcode");
     slim::COptimiserDlg window;
+    QStringList rest = app.arguments().mid(1);
+    if (rest.removeAll("--plain-start") > 0) window.SetTerminalStart(slim::TerminalStart::Plain);
     window.show();
     // A file named on the command line is opened as if chosen with Open.
-    const QStringList rest = app.arguments().mid(1);
     if (!rest.isEmpty()) window.LoadFile(rest.first());
     return app.exec();
 }
