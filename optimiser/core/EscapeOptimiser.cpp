@@ -5,6 +5,7 @@
 #include "SgrRewrite.h"
 
 #include <cstring>
+#include <memory>
 #include <string.h> // memrchr
 
 namespace slim {
@@ -84,6 +85,8 @@ std::size_t TrimBlankRun(std::string_view w, std::size_t p, ByteBuffer& out) {
     return (r < w.size() && (w[r] == '\r' || w[r] == '\n')) ? r : q;
 }
 
+constexpr std::size_t kCodeCacheFrom = 4096;
+
 std::size_t CountEscapes(std::string_view text) {
     std::size_t n = 0;
     for (char c : text)
@@ -140,6 +143,9 @@ void OptimisePassInto(std::string_view w, ByteBuffer& out, TerminalStart start) 
     SgrState state = StartState(start);
     SgrCarry carry;
     std::string spelt;
+    // Worth its set-up only when the text has more than a few sequences.
+    std::unique_ptr<SgrCodeCache> codes;
+    if (w.size() >= kCodeCacheFrom) codes.reset(new SgrCodeCache);
     // A pass begins with the start state written out as a sequence. It equals
     // the state, so it rewrites to nothing; what it does is let the first
     // blank run of the text be trimmed.
@@ -161,7 +167,7 @@ void OptimisePassInto(std::string_view w, ByteBuffer& out, TerminalStart start) 
         const char* paramsLimit = params.data() == w.data() + esc + 2 ? limit : nullptr;
         out.ReserveMore(kMaxSgrReplacement);
         out.Grow(RewriteSequence(params, f.exists, f.nothingPainted, state, carry, out.end(),
-                                 paramsLimit));
+                                 paramsLimit, codes.get()));
         p = letter + 1;
         if (state.bg == 40) p = TrimBlankRun(w, p, out);
     }

@@ -52,8 +52,21 @@ struct Reading {
     }
 };
 
+// The effect of several codes in a row, as one: masks and sets compose.
+struct Composite {
+    CodeEffect e;
+    void Apply(std::uint32_t code) {
+        const CodeEffect& c = kCodes.e[code < 48 ? code : 48];
+        e.keep &= c.keep;
+        e.put = (e.put & c.keep) | c.put;
+        e.keepSet &= c.keepSet;
+        e.addSet = (e.addSet & c.keepSet) | c.addSet;
+        e.zeroOrOne |= c.zeroOrOne;
+    }
+};
+
 // Byte by byte, without a branch per byte.
-bool ReadBytes(std::string_view own, Reading& r) {
+template <class R> bool ReadBytes(std::string_view own, R& r) {
     std::uint32_t value = 0, bad = 0, afterSeparator = 1;
     for (char ch : own) {
         const std::uint32_t c = static_cast<unsigned char>(ch);
@@ -76,7 +89,7 @@ bool ReadBytes(std::string_view own, Reading& r) {
 // Sixteen bytes at once: masks of separators and digits check the form, then
 // each number of one or two digits is read where it stands, without a branch
 // on its length. Longer numbers (rare) go the byte-by-byte way.
-bool ReadSixteen(const char* p, std::size_t n, Reading& r) {
+template <class R> bool ReadSixteen(const char* p, std::size_t n, R& r) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const unsigned inside = n == 16 ? 0xFFFFu : (1u << n) - 1;
     const unsigned sep =
@@ -106,22 +119,61 @@ bool ReadSixteen(const char* p, std::size_t n, Reading& r) {
 
 } // namespace
 
+namespace {
+
+template <class R> bool ReadPlain(std::string_view params, const char* limit, R& r) {
+#if defined(__SSE2__)
+    if (params.size() <= 16 && limit && limit - params.data() >= 16)
+        return ReadSixteen(params.data(), params.size(), r);
+#endif
+    return ReadBytes(params, r);
+}
+
+} // namespace
+
+SgrCodeCache::SgrCodeCache() : slots_(new Slot[std::size_t(1) << kSlotBits]) {}
+
+const SgrCodeEffect& SgrCodeCache::Get(std::string_view params, const char* limit) {
+    auto read = [&](SgrCodeEffect& out) {
+        Composite c;
+        out.plain = !params.empty() && ReadPlain(params, limit, c);
+        out.keep = c.e.keep;
+        out.put = c.e.put;
+        out.keepSet = c.e.keepSet;
+        out.addSet = c.e.addSet;
+        out.zeroOrOne = c.e.zeroOrOne;
+    };
+    ShortKey k;
+    if (!MakeShortKey(params, limit, k)) {
+        read(spare_);
+        return spare_;
+    }
+    Slot& slot = slots_[k.Slot(kSlotBits)];
+    if (!(slot.used && slot.key == k)) {
+        slot.key = k;
+        read(slot.effect);
+        slot.used = true;
+    }
+    return slot.effect;
+}
+
 bool ApplyPlainOwnCodes(std::string_view own, const char* limit, SgrState& s, SgrSetFlags& set,
-                        bool& zeroOrOne) {
+                        bool& zeroOrOne, SgrCodeCache* cache) {
     if (own.empty() || s.fg < 30 || s.fg > 37 || s.bg < 40 || s.bg > 47 || (s.intensity & ~1))
         return false;
     Reading r;
     r.state = Pack(s);
     r.flags =
         (set.fg ? 1u : 0) | (set.bg ? 2u : 0) | (set.blink ? 4u : 0) | (set.underline ? 8u : 0);
-    bool ok;
-#if defined(__SSE2__)
-    if (own.size() <= 16 && limit && limit - own.data() >= 16)
-        ok = ReadSixteen(own.data(), own.size(), r);
-    else
-#endif
-        ok = ReadBytes(own, r);
-    if (!ok) return false;
+    if (cache) {
+        const SgrCodeEffect& e = cache->Get(own, limit);
+        if (!e.plain) return false;
+        r.state = (r.state & e.keep) | e.put;
+        r.flags = (r.flags & e.keepSet) | e.addSet;
+        r.zo = e.zeroOrOne;
+    } else if (!ReadPlain(own, limit, r)) {
+        return false;
+    }
     s.fg = 30 + int(r.state & 7);
     s.bg = 40 + int((r.state >> 3) & 7);
     s.intensity = (r.state & kIntensity) ? 1 : 0;

@@ -39,7 +39,7 @@ class Params {
 } // namespace
 
 std::size_t RewriteSequence(std::string_view own, bool following, bool nothingPainted, SgrState& s,
-                            SgrCarry& carry, char* out, const char* limit) {
+                            SgrCarry& carry, char* out, const char* limit, SgrCodeCache* codes) {
     SgrCarry incoming = carry;
     carry.count = 0;
     if (incoming.count == 0 && own.empty()) return 0;
@@ -103,7 +103,7 @@ std::size_t RewriteSequence(std::string_view own, bool following, bool nothingPa
         apply(incoming.numbers[k], true);
     }
     SgrSetFlags set{setFg, setBg, setBlink, setUnderline};
-    if (ApplyPlainOwnCodes(own, limit, s, set, zeroOrOne)) {
+    if (ApplyPlainOwnCodes(own, limit, s, set, zeroOrOne, codes)) {
         setFg = set.fg;
         setBg = set.bg;
         setBlink = set.blink;

@@ -2,6 +2,7 @@
 // passes call it for every sequence of the text, so it allocates nothing.
 #pragma once
 
+#include "SgrOwnCodes.h"
 #include "SgrState.h"
 
 #include <cstddef>
@@ -28,8 +29,10 @@ constexpr std::size_t kMaxSgrReplacement = 16;
 // between paint no cell (`nothingPainted`: only CR and LF, or nothing).
 // Writes the replacement to `out` (room for kMaxSgrReplacement bytes) and
 // returns its length, possibly 0. `limit`, when known, ends the readable
-// bytes around `own`, which lets the codes be read sixteen bytes at a time.
+// bytes around `own`, which lets the codes be read sixteen bytes at a time;
+// `codes`, when given, remembers what parameter texts do.
 std::size_t RewriteSequence(std::string_view own, bool following, bool nothingPainted, SgrState& s,
-                            SgrCarry& carry, char* out, const char* limit = nullptr);
+                            SgrCarry& carry, char* out, const char* limit = nullptr,
+                            SgrCodeCache* codes = nullptr);
 
 } // namespace slim
