@@ -115,6 +115,21 @@ TEST_P(ScreenProperty, EveryPassLooksTheSame) {
     }
 }
 
+// Long texts take the paths short ones do not (remembered parameter texts,
+// sixteen-byte reads): random pieces run together.
+TEST_P(ScreenProperty, LongTextsLookTheSame) {
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        std::mt19937 rng(seed * 104729u);
+        std::string input;
+        while (input.size() < 20000)
+            input += RandomText(rng);
+        std::string optimised = input;
+        slim::OptimiseText(optimised, GetParam());
+        const std::string shown = slim::CollapseEscapes(optimised);
+        ASSERT_EQ(Dump(Looks(input)), Dump(Looks(shown))) << "seed " << seed;
+    }
+}
+
 // The two starts differ on screen, so telling the optimiser the wrong one
 // must show: this keeps the test above from passing with the start ignored.
 TEST_P(ScreenProperty, TheStartMatters) {
