@@ -17,13 +17,12 @@ struct ShortKey {
     bool operator==(const ShortKey& o) const {
         return lo == o.lo && hi == o.hi && length == o.length;
     }
-    // A slot among 2^bits: the top bits of a multiplication, which depend on
-    // every byte of the text (the low bits would see only its first bytes).
+    // A slot among 2^bits: the top bits of products, which depend on every
+    // byte of the text (the low bits would see only its first bytes). The
+    // two products are independent, so the hash costs about one.
     std::size_t Slot(unsigned bits) const {
-        std::uint64_t h = lo ^ (hi * 0xC2B2AE3D27D4EB4Full) ^ (std::uint64_t(length) << 59);
-        h *= 0x9E3779B97F4A7C15ull;
-        h ^= h >> 31;
-        h *= 0xBF58476D1CE4E5B9ull;
+        const std::uint64_t h = (lo * 0x9E3779B97F4A7C15ull) ^ (hi * 0xC2B2AE3D27D4EB4Full) ^
+                                (std::uint64_t(length) * 0x165667B19E3779F9ull);
         return static_cast<std::size_t>(h >> (64 - bits));
     }
 };
@@ -37,11 +36,21 @@ inline bool MakeShortKey(std::string_view s, const char* limit, ShortKey& k) {
     if (s.size() > kShortKeyMax) return false;
     k.length = static_cast<std::uint32_t>(s.size());
     if (limit - s.data() >= 16) {
+        // Which bytes of each word belong to the text, by its length.
+        static constexpr struct Masks {
+            std::uint64_t lo[17], hi[17];
+            constexpr Masks() : lo(), hi() {
+                for (int n = 0; n <= 16; ++n) {
+                    const int a = n < 8 ? n : 8, b = n < 8 ? 0 : n - 8;
+                    lo[n] = a == 8 ? ~0ull : (1ull << (8 * a)) - 1;
+                    hi[n] = b == 8 ? ~0ull : (1ull << (8 * b)) - 1;
+                }
+            }
+        } kMasks;
         std::uint64_t w[2];
         std::memcpy(w, s.data(), 16);
-        const std::size_t n = s.size();
-        k.lo = n >= 8 ? w[0] : (n == 0 ? 0 : w[0] & (~0ull >> (64 - 8 * n)));
-        k.hi = n <= 8 ? 0 : (n == 16 ? w[1] : w[1] & (~0ull >> (64 - 8 * (n - 8))));
+        k.lo = w[0] & kMasks.lo[s.size()];
+        k.hi = w[1] & kMasks.hi[s.size()];
     } else {
         unsigned char b[16] = {};
         std::memcpy(b, s.data(), s.size());
