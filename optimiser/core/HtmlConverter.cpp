@@ -337,7 +337,12 @@ std::string_view ConvertToHtmlInto(std::string_view text, int fontSize, Terminal
     std::size_t extra = 0;
     const std::size_t escapes = CountEscapes(text.data(), text.size(), extra);
     out.Clear();
-    out.Reserve(gap + text.size() + extra + escapes * kTypicalTag + 1024);
+    // Sized once from the counts; the tags' share is capped at twice the text,
+    // since ESC bytes need not start sequences at all (the cursor grows the
+    // buffer in the rare case a page outruns this).
+    const std::size_t tags = escapes * kTypicalTag;
+    out.Reserve(gap + text.size() + extra + (tags < 2 * text.size() ? tags : 2 * text.size()) +
+                1024);
     out.Resize(gap);
 
     HtmlWriter html(out, start);
