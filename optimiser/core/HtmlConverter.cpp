@@ -137,6 +137,12 @@ class Cursor {
         w_ += n;
     }
     void Colour(const char* c) { Put(c, kColourLength); }
+    // Copies a whole block of `block` bytes (room made by the caller) and
+    // keeps the first `n`: a fixed-size move is cheaper than a varying one.
+    void PutFixed(const char* s, std::size_t block, std::size_t n) {
+        std::memcpy(w_, s, block);
+        w_ += n;
+    }
     void Done() { b_.Resize(Used()); }
 
   private:
@@ -149,6 +155,27 @@ class Cursor {
     char* w_ = nullptr;
     char* cap_ = nullptr;
 };
+
+// "</font><font class=ftXYZ>" for every pen without blink, indexed by the
+// pen's low seven bits; without an open tag the text starts at "<font". Each
+// entry has room for a 32-byte move from either start.
+struct ClassTags {
+    struct Tag {
+        char text[40];
+    } tags[128];
+    ClassTags() : tags() {
+        for (int bits = 0; bits < 128; ++bits) {
+            const char lead[] = "</font><font class=ft";
+            for (int i = 0; i < 21; ++i)
+                tags[bits].text[i] = lead[i];
+            tags[bits].text[21] = static_cast<char>('0' + (bits & 7));
+            tags[bits].text[22] = static_cast<char>('0' + ((bits >> 3) & 7));
+            tags[bits].text[23] = static_cast<char>('0' + ((bits >> 6) & 1));
+            tags[bits].text[24] = '>';
+        }
+    }
+};
+const ClassTags kClassTags;
 
 // The blink number as printf's "%.5d" writes it: at least five digits.
 std::size_t BlinkId(std::uint64_t k, char* out) {
@@ -258,21 +285,19 @@ class HtmlWriter {
 
     void Tag() {
         c_.Room(kMaxTag);
-        if (open_) c_.Put("</font>");
         const int f = pen_.fg(), b = pen_.bg();
         const bool bright = pen_.intensity() == 1;
         if (!pen_.blink()) {
-            c_.Put("<font class=ft");
-            c_.Put(static_cast<char>('0' + f));
-            c_.Put(static_cast<char>('0' + b));
-            c_.Put(static_cast<char>('0' + pen_.intensity()));
-            c_.Put('>');
+            // The commonest tag, the close before it included, as one move.
+            const ClassTags::Tag& tag = kClassTags.tags[pen_.bits & 127];
+            c_.PutFixed(tag.text + (open_ ? 0 : 7), 32, open_ ? 25 : 18);
             const int key = (f << 4) | (b << 1) | (bright ? 1 : 0);
             if (!defined_[key]) {
                 defined_[key] = true;
                 classOrder_[classCount_++] = key;
             }
         } else {
+            if (open_) c_.Put("</font>");
             char id[24];
             const std::size_t idLength = BlinkId(blinks_.size(), id);
             c_.Put("<font color=");
