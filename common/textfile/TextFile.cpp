@@ -129,6 +129,8 @@ TextKind DetectTextKind(std::string_view bytes) {
     if (size >= 2 && Byte(bytes, 0) == 0xFF && Byte(bytes, 1) == 0xFE) return TextKind::Utf16LEMark;
     if (size >= 2 && Byte(bytes, 0) == 0xFE && Byte(bytes, 1) == 0xFF) return TextKind::Utf16BEMark;
     if (size < 4 || size % 2 != 0) return TextKind::Bytes;
+    // Both UTF-16 rules below need zero bytes; most files have none.
+    if (bytes.find('\0') == std::string_view::npos) return TextKind::Bytes;
 
     // Stand-in for a statistical Unicode test. CP936 text never holds a zero
     // byte, while UTF-16 text with any ASCII in it (line ends, escape codes,

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "gbk/Gbk.h"
@@ -119,7 +120,7 @@ std::size_t ReadEscape(const std::uint8_t* p, std::size_t n, std::size_t i, pack
     bool digitsOnly = true; // the parameters hold only digits and ";"
     bool stopped = false;   // a code outside the dialect was met
     packed::Attr next = attr;
-    unsigned code = 0;      // the piece being read
+    unsigned code = 0; // the piece being read
     bool inNumber = false;
     // Piece by piece: a run of digits, then what ends it.
     while (j < n) {
@@ -141,7 +142,8 @@ std::size_t ReadEscape(const std::uint8_t* p, std::size_t n, std::size_t i, pack
         if (p[j] == kEsc || p[j] == '[') {
             // No longer a sequence of the dialect; only its end matters now.
             digitsOnly = false;
-            while (j < n && kEscapeBody.body[p[j]]) ++j;
+            while (j < n && kEscapeBody.body[p[j]])
+                ++j;
         }
         break;
     }
@@ -229,10 +231,16 @@ AnsiCaret ReadAnsi(CAnsiPage& page, int column, int row, std::string_view text, 
                         attrs[x++] = attr;
                     }
                 } else {
-                    while (x < stop && i < n && bytes[i] != kEsc) {
-                        cells[x] = bytes[i++];
-                        attrs[x++] = attr;
-                    }
+                    // The whole run at once: up to the next escape or the last column.
+                    const std::size_t room = static_cast<std::size_t>(stop - x);
+                    const std::size_t limit = std::min(n - i, room);
+                    const void* esc = std::memchr(bytes + i, kEsc, limit);
+                    const std::size_t run =
+                        esc ? static_cast<const std::uint8_t*>(esc) - (bytes + i) : limit;
+                    std::memcpy(cells + x, bytes + i, run);
+                    std::fill(attrs + x, attrs + x + run, attr);
+                    x += static_cast<int>(run);
+                    i += run;
                 }
                 continue;
             }
@@ -253,28 +261,32 @@ AnsiCaret ReadAnsi(CAnsiPage& page, int column, int row, std::string_view text, 
     return result;
 }
 
-AnsiExtent MeasureAnsi(std::string_view text) {
+AnsiExtent MeasureAnsi(std::string_view text, int maxRows) {
     AnsiExtent extent{1, 0};
     if (text.empty()) return extent;
     LineText lineText;
     std::size_t pos = 0;
-    while (pos <= text.size()) {
+    while (pos <= text.size() && extent.rows < maxRows) {
         std::size_t lf = text.find('\n', pos);
         if (lf == std::string_view::npos) lf = text.size();
         std::string_view line = lineText.Prepare(text.substr(pos, lf - pos));
         pos = lf + 1;
         ++extent.rows;
-        int visible = 0;
+        // Visible bytes are the line less its escapes, found run by run.
+        std::size_t visible = 0;
         for (std::size_t i = 0; i < line.size();) {
-            if (line[i] == '\x1b') {
-                bool hasFinal;
-                i = EscapeEnd(line, i, hasFinal);
-            } else {
-                ++visible;
-                ++i;
+            const void* esc = std::memchr(line.data() + i, '\x1b', line.size() - i);
+            if (!esc) {
+                visible += line.size() - i;
+                break;
             }
+            const std::size_t at = static_cast<const char*>(esc) - line.data();
+            visible += at - i;
+            bool hasFinal;
+            i = EscapeEnd(line, at, hasFinal);
         }
-        extent.columns = std::max(extent.columns, visible);
+        extent.columns = std::max(extent.columns, static_cast<int>(std::min<std::size_t>(
+                                                      visible, std::numeric_limits<int>::max())));
     }
     return extent;
 }

@@ -235,4 +235,33 @@ TEST(AnsiMeasure, LinesAndVisibleBytes) {
     }
 }
 
+TEST(AnsiMeasure, StopsAfterTheRowsAPageKeeps) {
+    // The long line lies past the rows asked for, so it neither widens the
+    // page nor gets read.
+    const std::string text = "ab\ncde\nf\n" + std::string(50, 'x');
+    struct Case {
+        int maxRows, columns, rows;
+    } cases[] = {{1, 2, 1}, {2, 3, 2}, {3, 3, 3}, {4, 50, 4}, {100, 50, 4}};
+    for (const Case& c : cases) {
+        AnsiExtent e = MeasureAnsi(text, c.maxRows);
+        EXPECT_EQ(e.columns, c.columns) << "maxRows " << c.maxRows;
+        EXPECT_EQ(e.rows, c.rows) << "maxRows " << c.maxRows;
+    }
+}
+
+TEST(AnsiReader, LongRunsStopAtTheLastColumnAndAtEscapes) {
+    // Runs longer than the row, runs cut by escapes, and a double-byte
+    // character offered at the last column.
+    CAnsiPage page;
+    page.Resize(6, 3);
+    ReadAnsi(page, 0, 0, "abcdefghij\nxy\x1b[31mzw\x1b[mq\nabcd\xd6\xd0", false, kPasteAll, 0);
+    EXPECT_EQ(RowText(page, 0), "abcdef");
+    EXPECT_EQ(RowText(page, 1), "xyzwq ");
+    EXPECT_EQ(page.Attr(1, 1), CellAttr());
+    EXPECT_EQ(page.Attr(2, 1).foreground, 1);
+    EXPECT_EQ(page.Attr(3, 1).foreground, 1);
+    EXPECT_EQ(page.Attr(4, 1), CellAttr());
+    EXPECT_EQ(RowText(page, 2), "abcd\xd6\xd0");
+}
+
 } // namespace

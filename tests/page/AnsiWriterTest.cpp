@@ -199,4 +199,40 @@ TEST(AnsiWriter, EscTypeForms) {
     EXPECT_EQ(ApplyEscType(text, 2), text);
 }
 
+TEST(AnsiWriter, AppendAnsiAddsTheSameTextAfterWhatIsThere) {
+    CAnsiPage page;
+    page.Resize(6, 3);
+    PutText(page, 0, 0, "ab", Colours(2, 4, 1));
+    PutText(page, 2, 1, "\xd6\xd0", Colours(3, 0));
+    for (bool pad : {false, true}) {
+        const std::string alone = WriteAnsi(page, 0, 0, 5, 4, pad, AnsiOutputOptions());
+        std::string text = "head";
+        AppendAnsi(text, page, 0, 0, 5, 4, pad, AnsiOutputOptions());
+        EXPECT_EQ(text, "head" + alone) << "padRows " << pad;
+        AppendAnsi(text, page, 0, 0, 5, 4, pad, AnsiOutputOptions());
+        EXPECT_EQ(text, "head" + alone + alone) << "padRows " << pad;
+    }
+}
+
+TEST(AnsiWriter, EscTypeInPlaceMatchesTheCopyingForm) {
+    const std::string cases[] = {
+        "",
+        "\x1b",
+        "\x1b\x1b",
+        "\x1b\x1b\x1b",
+        "a\x1b\x1b[1mb\x1b\x1b[m",
+        "\x1b\x1b\x1b\x1b[m",
+        "plain",
+    };
+    for (const std::string& c : cases)
+        for (int form : {0, 1, 2}) {
+            std::string text = c;
+            ApplyEscTypeInPlace(text, form);
+            EXPECT_EQ(text, ApplyEscType(c, form)) << "form " << form;
+        }
+    std::string text = "\x1b\x1b[1mx";
+    ApplyEscTypeInPlace(text, 0);
+    EXPECT_EQ(text, "\x1b[1mx");
+}
+
 } // namespace
