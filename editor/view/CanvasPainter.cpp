@@ -4,7 +4,9 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 
@@ -32,6 +34,33 @@ const QBrush& GridBrush() {
         return QBrush(tile);
     }();
     return brush;
+}
+
+// One grid line of the two-tone pattern, `length` pixels long plus one, so
+// that a line can start on either tone: pixel k is light when k is even.
+// Lines are copied out of it rather than filled with the pattern brush, which
+// costs a textured fill per line. Kept per thread, grown on demand.
+const QImage& GridStrip(int length, bool vertical) {
+    thread_local QImage strips[2];
+    QImage& strip = strips[vertical ? 1 : 0];
+    const int have = vertical ? strip.height() : strip.width();
+    if (have < length + 1) {
+        const int n = std::max(length + 1, 2 * have);
+        strip = vertical ? QImage(1, n, QImage::Format_RGB32) : QImage(n, 1, QImage::Format_RGB32);
+        const QRgb light = qRgb(156, 156, 156), dark = qRgb(92, 92, 92);
+        for (int k = 0; k < n; ++k)
+            strip.setPixel(vertical ? 0 : k, vertical ? k : 0, k % 2 == 0 ? light : dark);
+    }
+    return strip;
+}
+
+// True when page pixels land on device pixels one to one (shifted by whole
+// pixels) on a raster device, so grid lines can be copied in.
+bool PixelExact(QPainter& p) {
+    if (!p.paintEngine() || p.paintEngine()->type() != QPaintEngine::Raster) return false;
+    const QTransform t = p.combinedTransform();
+    return t.type() <= QTransform::TxTranslate && t.dx() == std::round(t.dx()) &&
+           t.dy() == std::round(t.dy());
 }
 
 struct CellLook {
@@ -318,14 +347,28 @@ void CCanvasPainter::PaintGrid(QPainter& p, const CAnsiPage& page, const CellRec
                                const QRect& clip, const CanvasStyle& style) {
     const int w = style.cellWidth;
     const int h = 2 * w;
-    const QBrush& brush = GridBrush();
-    p.save();
-    p.setBrushOrigin(0, 0);
     // Lines run across the whole page; only the part inside the clip is drawn.
     const int x0 = std::max(0, clip.left());
     const int x1 = std::min(page.Width() * w, clip.left() + clip.width());
     const int y0 = std::max(0, clip.top());
     const int y1 = std::min(page.Height() * h, clip.top() + clip.height());
+    if (PixelExact(p)) {
+        // Pixel (x, y) of a line is light when x + y is even, as with the brush.
+        if (x1 > x0) {
+            const QImage& strip = GridStrip(x1 - x0, false);
+            for (int r = cells.top; r <= cells.bottom + 1; ++r)
+                p.drawImage(QPoint(x0, r * h), strip, QRect((x0 + r * h) & 1, 0, x1 - x0, 1));
+        }
+        if (y1 > y0) {
+            const QImage& strip = GridStrip(y1 - y0, true);
+            for (int k = cells.left; k <= cells.right + 1; ++k)
+                p.drawImage(QPoint(k * w, y0), strip, QRect(0, (k * w + y0) & 1, 1, y1 - y0));
+        }
+        return;
+    }
+    const QBrush& brush = GridBrush();
+    p.save();
+    p.setBrushOrigin(0, 0);
     for (int r = cells.top; r <= cells.bottom + 1; ++r)
         if (x1 > x0) p.fillRect(QRect(x0, r * h, x1 - x0, 1), brush);
     for (int k = cells.left; k <= cells.right + 1; ++k)
