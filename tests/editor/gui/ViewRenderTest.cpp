@@ -66,6 +66,8 @@ class ViewRenderTest : public QObject {
     void cellSizeRules_data();
     void cellSizeRules();
     void pngHasThePageSize();
+    void pngHoldsTheWholePaintAcrossBands_data();
+    void pngHoldsTheWholePaintAcrossBands();
     void blocksFillTheirCellsWithoutGaps_data();
     void blocksFillTheirCellsWithoutGaps();
     void boxLinesJoinAcrossCells();
@@ -120,6 +122,42 @@ void ViewRenderTest::pngHasThePageSize() {
     const QImage image = Render(page, 8);
     QCOMPARE(image.size(), QSize(80, 48));
     QCOMPARE(Mismatches(image, image.rect(), Palette(0)), 0); // blank page is black
+}
+
+void ViewRenderTest::pngHoldsTheWholePaintAcrossBands_data() {
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cellWidth");
+    // The export paints and compresses bands of rows apart; heights that end
+    // inside a band, on a band edge and in one band.
+    QTest::newRow("one band") << 5 << 8;
+    QTest::newRow("several bands, last one short") << 83 << 8;
+    QTest::newRow("bands of one row") << 9 << 64;
+    QTest::newRow("odd cell width") << 120 << 5;
+}
+
+void ViewRenderTest::pngHoldsTheWholePaintAcrossBands() {
+    QFETCH(int, rows);
+    QFETCH(int, cellWidth);
+    CAnsiPage page;
+    page.Resize(23, rows);
+    static const char text[] = "Cellscribe \xd6\xd0\xce\xc4 \xa8\x80\xa1\xf1 ANSI ";
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c + 1 < 23; ++c) {
+            CellAttr a = Colours((r + c / 3) % 8, (r / 2 + c / 5) % 8);
+            a.underline = (r + c) % 7 == 0;
+            page.SetCell(c, r, static_cast<std::uint8_t>(text[(r * 5 + c) % (sizeof text - 1)]), a);
+        }
+    QImage whole(23 * cellWidth, rows * 2 * cellWidth, QImage::Format_RGB32);
+    {
+        QPainter p(&whole);
+        CanvasStyle style;
+        style.cellWidth = cellWidth;
+        CCanvasPainter canvas;
+        canvas.Paint(p, page, whole.rect(), style);
+    }
+    const QImage png = Render(page, cellWidth);
+    QCOMPARE(png.size(), whole.size());
+    QCOMPARE(png, whole);
 }
 
 void ViewRenderTest::blocksFillTheirCellsWithoutGaps_data() {
