@@ -422,7 +422,8 @@ TEST(DocumentFile, TallAnsiTextIsMeasuredOnlyOverTheRowsThePageKeeps) {
 
 TEST(DocumentFile, EvenSizedTextsWithoutZeroBytesOpenAsBytes) {
     // No zero byte means no UTF-16 by either rule, whatever the length.
-    const std::string text = "\xd6\xd0\xce\xc4ab\r\ncd";
+    const std::string text = "\xd6\xd0\xce\xc4"
+                             "ab\r\ncd";
     ASSERT_EQ(text.size() % 2, 0u);
     CCellscribeDoc doc;
     ASSERT_TRUE(doc.OpenFromBytes(text, DocumentOptions(), nullptr));
