@@ -60,8 +60,10 @@ class OutputBuffer {
   private:
     void Grow(std::size_t n) {
         constexpr std::size_t kStep = std::size_t(1) << 16;
-        std::size_t want = std::max(size_ + n, buf_.size() + kStep);
-        if (want > buf_.capacity()) want = std::max(size_ + n, buf_.capacity() * 2);
+        const std::size_t need = size_ + n, capacity = buf_.capacity();
+        std::size_t want = std::max(need, buf_.size() + kStep);
+        // Within the reserve the step stops at its end; beyond it, double.
+        if (want > capacity) want = need <= capacity ? capacity : std::max(need, capacity * 2);
         buf_.resize(want);
     }
 
