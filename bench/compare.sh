@@ -81,7 +81,8 @@ row() { rows+=("| $1 | $2 | $3 |"); }
 echo "Canvas paint ..."
 "$bin/bench_paint_gui" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_color=false \
     >"$work/paint.txt" 2>/dev/null
-paint="$(grep -E '^(grid on/off|paint ratio)' "$work/paint.txt" | tr '\n' ';' | sed 's/;$//; s/;/<br>/g')"
+paint="$(sed 's/\x1b\[[0-9;]*m//g' "$work/paint.txt" | grep -E '^(grid on/off|paint ratio)' |
+    tr '\n' ';' | sed 's/;$//; s/;/<br>/g')"
 row "a 1200 x 800 canvas paint, grid on and off" "$paint" "-"
 
 echo "Slimcode --html on $((big / 1000000)) MB ..."

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <unistd.h>
 
 #include "document/CellscribeDoc.h"
 #include "page/AnsiPage.h"
@@ -81,6 +82,7 @@ BENCHMARK(BM_PaintHugePage)->ArgName("grid")->Arg(1)->Arg(0)->Unit(benchmark::kM
 // the single rows do.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
+    using ConsoleReporter::ConsoleReporter;
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
@@ -116,7 +118,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     InstallFontSubstitutions();
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    // Colours only on a terminal, so the lines read cleanly from a file or pipe.
+    RatioReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
+                                                 : benchmark::ConsoleReporter::OO_None);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -88,7 +88,7 @@ bool CPngStream::WriteChunk(const char type[4], const std::string& data) {
 bool CPngStream::Open(const std::string& path, int width, int height, std::string* error) {
     file_ = std::fopen(path.c_str(), "wb");
     if (!file_) {
-        if (error) *error = std::strerror(errno);
+        if (error) *error = std::string("Cannot open device for writing: ") + std::strerror(errno);
         return false;
     }
     std::fwrite("\x89PNG\r\n\x1a\n", 1, 8, file_);

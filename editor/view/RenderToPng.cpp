@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -139,9 +140,13 @@ bool RenderFrameToPng(const CAnsiPage& page, const std::string& pngPath, int cel
     }
     for (std::thread& t : threads)
         t.join();
+    // A picture cut short is no picture: it is removed.
     if (failed) {
         png.Finish(nullptr);
+        std::remove(pngPath.c_str());
         return Fail(error, ok ? "out of memory for the image" : "cannot write " + pngPath);
     }
-    return png.Finish(error);
+    if (png.Finish(error)) return true;
+    std::remove(pngPath.c_str());
+    return false;
 }
