@@ -77,6 +77,24 @@ void AppendChange(OutputBuffer& out, packed::Attr prev, packed::Attr cur, bool f
     out.Append(codes, terminal::WriteChange(codes, prev, cur, forceReset));
 }
 
+// The first cell from `i` to `end` (inclusive) whose attribute, inversion
+// aside, is not `look`; end + 1 when there is none. Four cells are compared
+// at a time, since runs of one look are long.
+int SkipSameLook(const packed::Attr* attrs, int i, int end, packed::Attr look) {
+    constexpr std::uint64_t kLanes = 0x0001000100010001ull;
+    const std::uint64_t mask = kLanes * static_cast<packed::Attr>(~packed::kInverted);
+    const std::uint64_t want = kLanes * look;
+    while (i + 3 <= end) {
+        std::uint64_t four;
+        std::memcpy(&four, attrs + i, sizeof four);
+        if ((four & mask) != want) break;
+        i += 4;
+    }
+    while (i <= end && (attrs[i] & ~packed::kInverted) == look)
+        ++i;
+    return i;
+}
+
 // Edge repair of one row: where the rectangle cuts a double-byte character.
 void RepairEdges(const std::uint8_t* row, int width, int& start, int& end, bool& leadingSpace) {
     leadingSpace = start > 0 && gbk::IsLeadAt(row, width, start - 1); // written as a space
@@ -125,8 +143,7 @@ void AppendAnsi(std::string& dest, const CAnsiPage& page, int left, int top, int
             // blank or not; prev never holds the display-only inversion, nor
             // a reverse when reversed cells are converted.
             if (i > start) {
-                while (i <= end && (attrs[i] & ~packed::kInverted) == prev)
-                    ++i;
+                i = SkipSameLook(attrs, i, end, prev);
                 if (i > end) break;
             }
             packed::Attr cur = terminal::WrittenAttr(attrs[i], options.convertReverse);

@@ -235,4 +235,34 @@ TEST(AnsiWriter, EscTypeInPlaceMatchesTheCopyingForm) {
     EXPECT_EQ(text, "\x1b[1mx");
 }
 
+TEST(AnsiWriter, RunsOfOneLookEndExactlyWhereTheLookChanges) {
+    // Runs of every length at every offset: the writer skips over cells that
+    // look like the terminal state, so each change must still be found, and
+    // the display-only inversion must never count as one.
+    for (int offset = 0; offset < 4; ++offset)
+        for (int len = 1; len <= 9; ++len) {
+            CAnsiPage page;
+            page.Resize(offset + 3 * len + 1, 1);
+            int x = 0;
+            PutText(page, x, 0, std::string(offset, 'o'));
+            x += offset;
+            CellAttr green = Colours(2, 0), greenInverted = Colours(2, 0);
+            greenInverted.inverted = 1;
+            for (int k = 0; k < len; ++k, ++x)
+                PutText(page, x, 0, "g", k % 2 ? greenInverted : green);
+            for (int k = 0; k < len; ++k, ++x)
+                PutText(page, x, 0, "c", Colours(6, 0)); // only the foreground changes
+            CellAttr under = Colours(6, 0);
+            under.underline = 1;
+            for (int k = 0; k < len; ++k, ++x)
+                PutText(page, x, 0, "u", under);
+            PutText(page, x, 0, "b", Colours(6, 1)); // only the background changes
+            const std::string expected = std::string(offset, 'o') + E + "32m" +
+                                         std::string(len, 'g') + E + "36m" + std::string(len, 'c') +
+                                         E + "4m" + std::string(len, 'u') + E + "0;36;41mb" + End;
+            EXPECT_EQ(WriteAnsi(page, 0, 0, page.Width() - 1, 0, false, Plain()), expected)
+                << "offset " << offset << ", runs of " << len;
+        }
+}
+
 } // namespace
