@@ -165,6 +165,17 @@ std::size_t ReadEscape(const std::uint8_t* p, std::size_t n, std::size_t i, pack
     return j + 1;
 }
 
+// `n` cells of one attribute, four at a time: runs are short, and a plain
+// loop stores 16 bits at a time.
+void FillAttrs(packed::Attr* attrs, std::size_t n, packed::Attr attr) {
+    const std::uint64_t four = 0x0001000100010001ull * attr;
+    std::size_t k = 0;
+    for (; k + 4 <= n; k += 4)
+        std::memcpy(attrs + k, &four, sizeof four);
+    for (; k < n; ++k)
+        attrs[k] = attr;
+}
+
 // The fields that each paste mode keeps from before the escape.
 unsigned KeptByMode(int pasteMode) {
     using namespace packed;
@@ -238,7 +249,7 @@ AnsiCaret ReadAnsi(CAnsiPage& page, int column, int row, std::string_view text, 
                     const std::size_t run =
                         esc ? static_cast<const std::uint8_t*>(esc) - (bytes + i) : limit;
                     std::memcpy(cells + x, bytes + i, run);
-                    std::fill(attrs + x, attrs + x + run, attr);
+                    FillAttrs(attrs + x, run, attr);
                     x += static_cast<int>(run);
                     i += run;
                 }

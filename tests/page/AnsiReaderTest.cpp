@@ -264,4 +264,20 @@ TEST(AnsiReader, LongRunsStopAtTheLastColumnAndAtEscapes) {
     EXPECT_EQ(RowText(page, 2), "abcd\xd6\xd0");
 }
 
+TEST(AnsiReader, EveryCellOfARunTakesItsAttribute) {
+    // Runs of every length from 1 to 11 on a row of 12 cells.
+    for (int len = 1; len <= 11; ++len) {
+        CAnsiPage page;
+        page.Resize(12, 1);
+        const std::string text = "\x1b[1;32m" + std::string(len, 'g') + "\x1b[mz";
+        ReadAnsi(page, 0, 0, text, false, kPasteAll, 0);
+        for (int x = 0; x < 12; ++x) {
+            const CellAttr want = x < len ? Colours(2, 0, 1) : CellAttr();
+            EXPECT_EQ(page.Attr(x, 0), want) << "run of " << len << ", cell " << x;
+            EXPECT_EQ(page.Byte(x, 0), x < len ? 'g' : (x == len ? 'z' : ' '))
+                << "run of " << len << ", cell " << x;
+        }
+    }
+}
+
 } // namespace
