@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QRegion>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
@@ -61,6 +62,51 @@ bool PixelExact(QPainter& p) {
     const QTransform t = p.combinedTransform();
     return t.type() <= QTransform::TxTranslate && t.dx() == std::round(t.dx()) &&
            t.dy() == std::round(t.dy());
+}
+
+// The grid written straight into the pixels of the image being painted: the
+// cheapest form, for the view's and the export's own images. Only for an
+// unshared image painted one to one (see PixelExact), plainly, through a
+// clip of one rectangle; false when it does not apply.
+bool WriteGridPixels(QPainter& p, const std::vector<int>& rowLines,
+                     const std::vector<int>& columnLines, int x0, int x1, int y0, int y1) {
+    QPaintDevice* device = p.device();
+    if (!device || device->devType() != QInternal::Image) return false;
+    QImage& image = *static_cast<QImage*>(device);
+    const QImage::Format f = image.format();
+    if ((f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 &&
+         f != QImage::Format_ARGB32_Premultiplied) ||
+        image.devicePixelRatio() != 1 || !image.isDetached() ||
+        p.compositionMode() != QPainter::CompositionMode_SourceOver || p.opacity() != 1)
+        return false;
+    const QTransform t = p.combinedTransform();
+    const int dx = int(t.dx()), dy = int(t.dy());
+    // What may be drawn, in page pixels: the image, within the clip.
+    QRect allowed = image.rect().translated(-dx, -dy);
+    if (p.hasClipping()) {
+        const QRegion region = p.clipRegion();
+        if (region.rectCount() > 1) return false;
+        allowed &= region.boundingRect();
+    }
+    // Rows of pixels along [x0, x1), columns along [y0, y1); the last line
+    // of each lies on the page's far edge, just outside those ranges.
+    const QRect rows = allowed & QRect(QPoint(x0, allowed.top()), QPoint(x1 - 1, allowed.bottom()));
+    const QRect columns =
+        allowed & QRect(QPoint(allowed.left(), y0), QPoint(allowed.right(), y1 - 1));
+    const QRgb light = qRgb(156, 156, 156), dark = qRgb(92, 92, 92);
+    if (!rows.isEmpty())
+        for (int y : rowLines) {
+            if (y < rows.top() || y > rows.bottom()) continue;
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y + dy)) + dx;
+            for (int x = rows.left(); x <= rows.right(); ++x)
+                line[x] = ((x + y) & 1) ? dark : light;
+        }
+    for (int y = columns.top(); y <= columns.bottom() && !columns.isEmpty(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y + dy)) + dx;
+        for (int x : columnLines)
+            if (x >= columns.left() && x <= columns.right()) line[x] = ((x + y) & 1) ? dark : light;
+    }
+    return true;
 }
 
 struct CellLook {
@@ -354,6 +400,12 @@ void CCanvasPainter::PaintGrid(QPainter& p, const CAnsiPage& page, const CellRec
     const int y1 = std::min(page.Height() * h, clip.top() + clip.height());
     if (PixelExact(p)) {
         // Pixel (x, y) of a line is light when x + y is even, as with the brush.
+        std::vector<int> rowLines, columnLines;
+        for (int r = cells.top; r <= cells.bottom + 1; ++r)
+            rowLines.push_back(r * h);
+        for (int k = cells.left; k <= cells.right + 1; ++k)
+            columnLines.push_back(k * w);
+        if (x1 > x0 && y1 > y0 && WriteGridPixels(p, rowLines, columnLines, x0, x1, y0, y1)) return;
         if (x1 > x0) {
             const QImage& strip = GridStrip(x1 - x0, false);
             for (int r = cells.top; r <= cells.bottom + 1; ++r)

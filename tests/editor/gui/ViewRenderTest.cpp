@@ -2,6 +2,7 @@
 // cell sizes, layers, block shapes without gaps, grid, blink and halves.
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -77,6 +78,8 @@ class ViewRenderTest : public QObject {
     void gridLinesUseTheTwoGreys();
     void gridMatchesThePatternBrushAtAnyOffset_data();
     void gridMatchesThePatternBrushAtAnyOffset();
+    void gridKeepsToTheCallersClip_data();
+    void gridKeepsToTheCallersClip();
     void gridIsDrawnThroughAScaledPainter();
     void updateStartingOnATrailDrawsTheWholeCharacter();
     void halvesOfDifferentColourKeepTheirColours();
@@ -311,7 +314,9 @@ namespace {
 
 // A clip of a 10 x 4 page of coloured text at cell width 8, painted the way
 // the view paints it, with or without the grid.
-QImage PaintClip(const CAnsiPage& page, const QRect& clip, bool grid) {
+// `callerClip` (page pixels), when not empty, is set on the painter first.
+QImage PaintClip(const CAnsiPage& page, const QRect& clip, bool grid,
+                 const QRegion& callerClip = QRegion()) {
     QImage image(clip.size(), QImage::Format_RGB32);
     image.fill(Qt::red);
     CanvasStyle style;
@@ -319,6 +324,7 @@ QImage PaintClip(const CAnsiPage& page, const QRect& clip, bool grid) {
     style.showGrid = grid;
     QPainter p(&image);
     p.translate(-clip.topLeft());
+    if (!callerClip.isEmpty()) p.setClipRegion(callerClip);
     CCanvasPainter canvas;
     canvas.Paint(p, page, clip, style);
     return image;
@@ -326,7 +332,8 @@ QImage PaintClip(const CAnsiPage& page, const QRect& clip, bool grid) {
 
 // The grid as a pattern brush draws it: a 2 x 2 tile of the two greys
 // anchored at the page origin, one fill per line, clipped to the page.
-void FillGridWithBrush(QImage& image, const CAnsiPage& page, const QRect& clip) {
+void FillGridWithBrush(QImage& image, const CAnsiPage& page, const QRect& clip,
+                       const QRegion& callerClip = QRegion()) {
     QImage tile(2, 2, QImage::Format_RGB32);
     const QRgb light = qRgb(156, 156, 156), dark = qRgb(92, 92, 92);
     tile.setPixel(0, 0, light);
@@ -335,7 +342,8 @@ void FillGridWithBrush(QImage& image, const CAnsiPage& page, const QRect& clip) 
     tile.setPixel(0, 1, dark);
     QPainter p(&image);
     p.translate(-clip.topLeft());
-    p.setClipRect(clip);
+    if (!callerClip.isEmpty()) p.setClipRegion(callerClip);
+    p.setClipRect(clip, callerClip.isEmpty() ? Qt::ReplaceClip : Qt::IntersectClip);
     p.setBrushOrigin(0, 0);
     const QBrush brush(tile);
     const int w = 8, h = 16;
@@ -374,6 +382,23 @@ void ViewRenderTest::gridMatchesThePatternBrushAtAnyOffset() {
     FillGridWithBrush(expected, page, clip);
     QVERIFY(withGrid != PaintClip(page, clip, false)); // the grid shows at all
     QCOMPARE(withGrid, expected);
+}
+
+void ViewRenderTest::gridKeepsToTheCallersClip_data() {
+    QTest::addColumn<QRegion>("callerClip");
+    QTest::newRow("one rectangle") << QRegion(5, 7, 30, 20);
+    QTest::newRow("two rectangles") << (QRegion(5, 7, 30, 20) | QRegion(41, 30, 20, 25));
+    QTest::newRow("outside the clip") << QRegion(200, 200, 10, 10);
+}
+
+void ViewRenderTest::gridKeepsToTheCallersClip() {
+    QFETCH(QRegion, callerClip);
+    CAnsiPage page;
+    FillColourful(page);
+    const QRect clip(3, 5, 70, 55);
+    QImage expected = PaintClip(page, clip, false, callerClip);
+    FillGridWithBrush(expected, page, clip, callerClip);
+    QCOMPARE(PaintClip(page, clip, true, callerClip), expected);
 }
 
 void ViewRenderTest::gridIsDrawnThroughAScaledPainter() {
