@@ -11,9 +11,9 @@
 
 #include "document/CellscribeDoc.h"
 #include "page/AnsiPage.h"
-#include "settings/AppOptions.h"
+#include "settings/OptionsModel.h"
 #include "view/CellscribeView.h"
-#include "view/ViewFonts.h"
+#include "render/ViewFonts.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ const QSize kViewport(1200, 800);
 
 struct Setup {
     CCellscribeDoc doc;
-    CAppOptions options;
+    COptionsModel options;
     std::unique_ptr<CCellscribeView> view;
     QRect area;
 };
@@ -44,9 +44,9 @@ std::unique_ptr<Setup> Make(int width, int height) {
             page.SetCell(c, r, static_cast<std::uint8_t>(text[(r * 7 + c) % len]), a);
         }
     }
-    s->options.CanvasMode = 3;
-    s->options.FixGridSize = kCellWidth;
-    s->options.ShowGrid = 1;
+    s->options.SetInt("CanvasMode", 3);
+    s->options.SetInt("FixGridSize", kCellWidth);
+    s->options.SetInt("ShowGrid", 1);
     s->view = std::make_unique<CCellscribeView>(s->doc, s->options);
     s->view->resize(kViewport);
     s->view->RecalcLayout(0, 0, true);
@@ -54,11 +54,16 @@ std::unique_ptr<Setup> Make(int width, int height) {
     const int pageHeightPx = height * 2 * kCellWidth;
     const int top = std::max(0, (pageHeightPx - kViewport.height()) / 2);
     s->area = QRect(QPoint(0, top), kViewport);
+    // One paint before timing: faces and glyphs are looked up on first use,
+    // which would count against whichever benchmark runs first.
+    s->view->RenderPagePixels(s->area);
     return s;
 }
 
 void Paint(benchmark::State& state, Setup& s) {
-    s.options.ShowGrid = state.range(0) != 0 ? 1 : 0; // the view reads it at every paint
+    const int grid = state.range(0) != 0 ? 1 : 0;
+    s.options.SetInt("ShowGrid", grid);
+    if (s.options->ShowGrid != grid) state.SkipWithError("the grid option did not take");
     for (auto _ : state) {
         QImage image = s.view->RenderPagePixels(s.area);
         benchmark::DoNotOptimize(image.constBits());

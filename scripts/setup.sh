@@ -17,6 +17,8 @@ packages=(
     zlib1g-dev
     # bench/compare.sh measures these peers beside the programs
     aha colorized-logs
+    # FIGlet's fonts, from which flf2fnt makes the banner fonts (checked by a test)
+    figlet
 )
 
 missing=()

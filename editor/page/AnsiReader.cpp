@@ -258,7 +258,7 @@ AnsiCaret ReadAnsi(CAnsiPage& page, int column, int row, std::string_view text, 
             // The last column: a half character may not start there.
             std::uint8_t b = bytes[i++];
             if (gbk::IsLeadByte(b)) {
-                if (trailOk < 0) trailOk = width >= 2 && page.IsLeadCell(y, width - 2);
+                if (trailOk < 0) trailOk = width >= 2 && page.IsLeadCell(width - 2, y);
                 if (!trailOk) continue; // try the next byte at the same column
             }
             if (recordUndo) undo.RecordCell(x, y);
