@@ -60,6 +60,10 @@ std::unique_ptr<Setup> Make(int width, int height) {
     return s;
 }
 
+// Both pages are made before any timing starts: filling the large one
+// touches a hundred megabytes, whose after-effects must not land in a run.
+std::unique_ptr<Setup> gSmall, gHuge;
+
 void Paint(benchmark::State& state, Setup& s) {
     const int grid = state.range(0) != 0 ? 1 : 0;
     s.options.SetInt("ShowGrid", grid);
@@ -71,12 +75,10 @@ void Paint(benchmark::State& state, Setup& s) {
 }
 
 void BM_PaintSmallPage(benchmark::State& state) {
-    static std::unique_ptr<Setup> s = Make(80, 24);
-    Paint(state, *s);
+    Paint(state, *gSmall);
 }
 void BM_PaintHugePage(benchmark::State& state) {
-    static std::unique_ptr<Setup> s = Make(512, 65535);
-    Paint(state, *s);
+    Paint(state, *gHuge);
 }
 BENCHMARK(BM_PaintSmallPage)->ArgName("grid")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintHugePage)->ArgName("grid")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
@@ -126,7 +128,11 @@ int main(int argc, char** argv) {
     // Colours only on a terminal, so the lines read cleanly from a file or pipe.
     RatioReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
                                                  : benchmark::ConsoleReporter::OO_None);
+    gSmall = Make(80, 24);
+    gHuge = Make(512, 65535);
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    gSmall.reset();
+    gHuge.reset();
     benchmark::Shutdown();
     return 0;
 }
