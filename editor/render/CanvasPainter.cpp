@@ -101,10 +101,14 @@ bool WriteGridPixels(QPainter& p, const std::vector<int>& rowLines,
             for (int x = rows.left(); x <= rows.right(); ++x)
                 line[x] = ((x + y) & 1) ? dark : light;
         }
-    for (int y = columns.top(); y <= columns.bottom() && !columns.isEmpty(); ++y) {
+    if (columns.isEmpty()) return true;
+    std::vector<int> xs; // the column lines inside the clip
+    for (int x : columnLines)
+        if (x >= columns.left() && x <= columns.right()) xs.push_back(x);
+    for (int y = columns.top(); y <= columns.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y + dy)) + dx;
-        for (int x : columnLines)
-            if (x >= columns.left() && x <= columns.right()) line[x] = ((x + y) & 1) ? dark : light;
+        for (int x : xs)
+            line[x] = ((x + y) & 1) ? dark : light;
     }
     return true;
 }
