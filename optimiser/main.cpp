@@ -2,6 +2,7 @@
 #include "COptimiserDlg.h"
 #include "OptimiserCli.h"
 #include "WebEngineSetup.h"
+#include "program/GuardedMain.h"
 
 #include <QApplication>
 #include <iostream>
@@ -13,7 +14,9 @@ int main(int argc, char** argv) {
     // Decided before any QApplication: batch runs must work without a display.
     if (slim::IsCliInvocation(args)) {
         std::ios::sync_with_stdio(false);
-        return slim::RunCli(args, std::cin, std::cout, std::cerr);
+        const int status = program::RunGuarded(
+            "Slimcode", [&] { return slim::RunCli(args, std::cin, std::cout, std::cerr); });
+        return program::FinishStandardOutput("Slimcode", status);
     }
     slim::PrepareWebEngine();
     QApplication app(argc, argv);

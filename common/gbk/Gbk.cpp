@@ -33,7 +33,8 @@ namespace {
 // offending unit is replaced by `replacement` (already in the target
 // encoding) and conversion continues after it.
 std::string Convert(const char* to, const char* from, const char* in, std::size_t inLen,
-                    std::size_t unit, std::string_view replacement, bool utf8Input = false) {
+                    std::size_t unit, std::string_view replacement, bool utf8Input = false,
+                    std::size_t* replaced = nullptr) {
     iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv cannot convert");
     std::string out;
@@ -54,6 +55,7 @@ std::string Convert(const char* to, const char* from, const char* in, std::size_
             if (out.size() - used < replacement.size()) out.resize(out.size() * 2 + 16);
             out.replace(used, replacement.size(), replacement);
             used += replacement.size();
+            if (replaced) ++*replaced;
             std::size_t skip = srcLeft < unit ? srcLeft : unit;
             src += skip;
             srcLeft -= skip;
@@ -96,8 +98,9 @@ std::string ToUtf8(std::string_view cp936) {
     return Convert("UTF-8", "CP936", cp936.data(), cp936.size(), 1, "\xEF\xBF\xBD");
 }
 
-std::string FromUtf8(std::string_view utf8) {
-    return Convert("CP936", "UTF-8", utf8.data(), utf8.size(), 1, "?", true);
+std::string FromUtf8(std::string_view utf8, std::size_t* replaced) {
+    if (replaced) *replaced = 0;
+    return Convert("CP936", "UTF-8", utf8.data(), utf8.size(), 1, "?", true, replaced);
 }
 
 } // namespace gbk

@@ -346,10 +346,7 @@ std::string CCellscribeDoc::SaveToBytes(const AnsiOutputOptions& output) const {
 
 bool CCellscribeDoc::Save(const std::string& path, const AnsiOutputOptions& output,
                           std::string* error) {
-    if (!textfile::WriteFileAtomic(path, SaveToBytes(output))) {
-        if (error) *error = "error when save document";
-        return false;
-    }
+    if (!textfile::WriteFileAtomic(path, SaveToBytes(output), error)) return false;
     for (auto& page : pages_)
         page->MarkSaved(false);
     path_ = path;
@@ -361,12 +358,10 @@ bool CCellscribeDoc::Save(const std::string& path, const AnsiOutputOptions& outp
 bool CCellscribeDoc::Open(const std::string& path, const DocumentOptions& options,
                           std::string* error) {
     std::string bytes;
-    textfile::ReadStatus status = textfile::ReadFileBytes(path, bytes, textfile::kMaxTextFileBytes);
-    if (status != textfile::ReadStatus::Ok) {
+    if (textfile::ReadFileBytes(path, bytes, textfile::kMaxTextFileBytes, error) !=
+        textfile::ReadStatus::Ok) {
         openTruncated_ = false;
-        if (error)
-            *error = status == textfile::ReadStatus::Missing ? "cannot open " + path
-                                                             : "cannot read " + path;
+        openReport_ = OpenReport();
         return false;
     }
     if (!OpenFromBytes(bytes, options, error)) return false;
@@ -376,11 +371,14 @@ bool CCellscribeDoc::Open(const std::string& path, const DocumentOptions& option
 }
 
 bool CCellscribeDoc::OpenAnsiText(std::string_view bytes, const DocumentOptions& options) {
-    const std::string text = textfile::DecodeText(bytes);
+    textfile::DecodeReport decoded;
+    const std::string text = textfile::DecodeText(bytes, options.detectUtf8, &decoded);
+    openReport_.readAsUtf8 = decoded.kind == textfile::TextKind::Utf8;
+    openReport_.replacedCharacters = decoded.replaced;
+    const AnsiExtent extent = MeasureAnsi(text);
     int width = options.pageWidth;
     int height = options.pageHeight;
     if (options.autoSizeNotCe3Doc) {
-        AnsiExtent extent = MeasureAnsi(text);
         // Empty text measures no lines; the page keeps the option size then.
         if (extent.rows > 0 && extent.columns > 0) {
             width = extent.columns;
@@ -389,12 +387,17 @@ bool CCellscribeDoc::OpenAnsiText(std::string_view bytes, const DocumentOptions&
     }
     CreatePages(1, width, height, options.defaultHighlight);
     ReadAnsi(CurrentPage(), 0, 0, text, false, kPasteAll, defaultHighlight_);
+    // A final line end starts no line of content.
+    const int contentRows = extent.rows - (!text.empty() && text.back() == '\n' ? 1 : 0);
+    openReport_.droppedRows = std::max(0, contentRows - pageHeight_);
+    openReport_.droppedColumns = extent.rows > 0 ? std::max(0, extent.columns - pageWidth_) : 0;
     return true;
 }
 
 bool CCellscribeDoc::OpenFromBytes(std::string_view bytes, const DocumentOptions& options,
                                    std::string* error) {
     openTruncated_ = false;
+    openReport_ = OpenReport();
     const int oldWidth = pageWidth_, oldHeight = pageHeight_;
     DocumentOptions defaults = options;
     defaults.pageWidth = ClampInt(options.pageWidth, 1, kMaxPageWidth);
@@ -404,6 +407,21 @@ bool CCellscribeDoc::OpenFromBytes(std::string_view bytes, const DocumentOptions
     std::size_t bodyStart = 0;
     HeaderStatus status = ReadDocumentHeader(bytes, defaults, header, bodyStart, error);
     if (status == HeaderStatus::Failed) return false; // the document is left as it was
+    if (status == HeaderStatus::Ok) {
+        // Pages are built only for lines the file really holds: a short body
+        // under a header that declares thousands of rows fails here, small.
+        const std::size_t needed = static_cast<std::size_t>(header.pageCount) *
+                                   static_cast<std::size_t>(header.pageHeight);
+        const std::size_t lines = CountBodyLines(bytes, bodyStart, needed);
+        if (lines < needed) {
+            openTruncated_ = true;
+            if (error)
+                *error = "the document ends inside frame " +
+                         std::to_string(lines / header.pageHeight + 1) + " of " +
+                         std::to_string(header.pageCount);
+            return false;
+        }
+    }
 
     author.clear();
     keywords.clear();
@@ -420,14 +438,8 @@ bool CCellscribeDoc::OpenFromBytes(std::string_view bytes, const DocumentOptions
                     options.defaultHighlight);
         for (int i = 0; i < FrameCount(); ++i)
             pages_[i]->timing = HeaderTiming(header, i);
-        int whole = ReadDocumentFrames(bytes, bodyStart, pageHeight_, defaultHighlight_, pages_);
-        if (whole < FrameCount()) {
-            openTruncated_ = true;
-            ok = false;
-            if (error)
-                *error = "the document ends inside frame " + std::to_string(whole + 1) + " of " +
-                         std::to_string(FrameCount()) + "; the frames read so far are kept";
-        }
+        ok = ReadDocumentFrames(bytes, bodyStart, pageHeight_, defaultHighlight_, pages_) ==
+             FrameCount();
         PointAtCurrentPage();
     }
     if (oldWidth != pageWidth_ || oldHeight != pageHeight_)

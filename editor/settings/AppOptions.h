@@ -54,6 +54,7 @@ class CAppOptions {
     int OutputLightEsc = 1;
     int CrossLineEsc = 1;
     int AutoSizeNotCe3Doc = 1;
+    int DetectUtf8 = 1; // text files without a mark that are UTF-8 are read as such
     int PrevAniTimingBase = 200;
     int PrevFromCurFrame = 0;
     int BackPicMode = 0;

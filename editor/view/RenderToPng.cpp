@@ -1,6 +1,9 @@
 #include "view/RenderToPng.h"
 
+#include "file/OutputFile.h"
+
 #include <QGuiApplication>
+#include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
@@ -39,7 +42,7 @@ bool EnsureGuiApplication(std::string* error) {
 
 bool RenderFrameToPng(const CAnsiPage& page, const std::string& pngPath, int cellWidth,
                       std::string* error) {
-    if (cellWidth < 1 || cellWidth > 64)
+    if (cellWidth < 1 || cellWidth > kMaxRenderCellWidth)
         return Fail(error, "cell width must be between 1 and 64 pixels");
     if (!page.HasRows()) return Fail(error, "the frame has no cells");
     const qint64 width = qint64(page.Width()) * cellWidth;
@@ -62,7 +65,10 @@ bool RenderFrameToPng(const CAnsiPage& page, const std::string& pngPath, int cel
         CCanvasPainter canvas;
         canvas.Paint(painter, page, image.rect(), style);
     }
-    QImageWriter writer(QString::fromStdString(pngPath), "png");
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
     if (!writer.write(image)) return Fail(error, writer.errorString().toStdString());
-    return true;
+    return file::WriteWholeFile(pngPath, std::string_view(png.constData(), png.size()), error);
 }

@@ -70,6 +70,8 @@ class HtmlWriter {
         }
     }
 
+    std::size_t Size() const { return head_.size() + body_.size() + show_.size() + hide_.size(); }
+
     std::string Finish() {
         if (open_) body_ += "</font>";
         std::string out;
@@ -168,10 +170,20 @@ const char* PaletteColour(int index, bool bright) {
 }
 
 std::string ConvertToHtml(std::string_view text, int fontSize) {
+    std::string page;
+    ConvertToHtml(text, fontSize, static_cast<std::size_t>(-1), page);
+    return page;
+}
+
+bool ConvertToHtml(std::string_view text, int fontSize, std::size_t maxBytes, std::string& page) {
+    page.clear();
     HtmlWriter html(text.size(), fontSize);
     const std::size_t n = text.size();
     std::size_t i = 0;
     while (i < n) {
+        // Colour changes make tags many times their size: stop at the bound
+        // rather than build a page no one can use.
+        if (html.Size() > maxBytes) return false;
         // Plain runs are copied in one go; they are most of any picture.
         std::size_t run = i;
         while (run < n && !NeedsCare(static_cast<unsigned char>(text[run])))
@@ -195,7 +207,10 @@ std::string ConvertToHtml(std::string_view text, int fontSize) {
         if (letter < n && text[letter] == 'm') html.Sgr(text.substr(i + 2, letter - i - 2));
         i = letter < n ? letter + 1 : n;
     }
-    return html.Finish();
+    page = html.Finish();
+    if (page.size() <= maxBytes) return true;
+    page.clear();
+    return false;
 }
 
 } // namespace slim

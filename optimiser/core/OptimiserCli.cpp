@@ -5,9 +5,11 @@
 #include "EscapeOptimiser.h"
 #include "HtmlConverter.h"
 
-#include <climits>
-#include <cstdlib>
-#include <iterator>
+#include "file/FileLimits.h"
+#include "file/InputFile.h"
+#include "number/StrictInt.h"
+
+#include <optional>
 
 namespace slim {
 namespace {
@@ -29,11 +31,9 @@ struct Options {
 };
 
 bool ParseFontSize(const std::string& s, int& size) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    long v = std::strtol(s.c_str(), &end, 10);
-    if (*end != '\0' || v < 1 || v > 1000) return false;
-    size = static_cast<int>(v);
+    const std::optional<long long> v = number::ParseStrictInt(s, 1, 1000);
+    if (!v) return false;
+    size = static_cast<int>(*v);
     return true;
 }
 
@@ -69,15 +69,41 @@ std::string Parse(const std::vector<std::string>& args, Options& o) {
     return {};
 }
 
+// Standard input read to its end, but never past the input bound.
+bool ReadStream(std::istream& in, std::string& bytes, std::string& reason) {
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        if (bytes.size() + static_cast<std::size_t>(in.gcount()) > file::kMaxInputBytes) {
+            bytes.clear();
+            reason = file::OverLimitReason(file::kMaxInputBytes);
+            return false;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad()) {
+        reason = "read error";
+        return false;
+    }
+    return true;
+}
+
 // Same rule as loading a file in the window: the text ends at its first zero byte.
-bool ReadInput(const std::string& name, std::istream& in, std::string& text) {
+bool ReadInput(const std::string& name, std::istream& in, std::string& text, std::string& reason) {
     if (name == "-") {
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad()) return false;
+        std::string bytes;
+        if (!ReadStream(in, bytes, reason)) return false;
         text.assign(CutAtZero(bytes));
         return true;
     }
-    return LoadAnsiFile(name, text) != LoadStatus::Unreadable;
+    return LoadAnsiFile(name, text, &reason) != LoadStatus::Unreadable;
+}
+
+std::string InputName(const std::string& name) {
+    return name == "-" ? file::kStandardInputName : name;
+}
+
+std::string OutputName(const Options& o) {
+    return o.hasOutput && o.output != "-" ? o.output : "standard output";
 }
 
 } // namespace
@@ -100,9 +126,9 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         out << kUsage;
         return kCliOk;
     }
-    std::string text;
-    if (!ReadInput(o.input, in, text)) {
-        err << msg::kCannotRead << '\n';
+    std::string text, reason;
+    if (!ReadInput(o.input, in, text, reason)) {
+        err << FileMessage(msg::kCannotRead, InputName(o.input), reason) << '\n';
         return kCliCannotRead;
     }
     std::string result;
@@ -111,12 +137,15 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         result.swap(text);
         err << "优化前总长度: " << stats.lengthBefore << '\n'
             << "优化后总长度: " << stats.lengthAfter << '\n';
-    } else {
-        result = ConvertToHtml(text, o.fontSize);
+    } else if (!ConvertToHtml(text, o.fontSize, file::kMaxOutputBytes, result)) {
+        err << FileMessage(msg::kCannotSave, OutputName(o),
+                           "the page would be " + file::OverLimitReason(file::kMaxOutputBytes))
+            << '\n';
+        return kCliCannotSave;
     }
     if (o.hasOutput && o.output != "-") {
-        if (!SaveFileAtomically(o.output, result)) {
-            err << msg::kCannotSave << '\n';
+        if (!SaveFileAtomically(o.output, result, &reason)) {
+            err << FileMessage(msg::kCannotSave, o.output, reason) << '\n';
             return kCliCannotSave;
         }
         return kCliOk;
@@ -124,7 +153,7 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     out.write(result.data(), static_cast<std::streamsize>(result.size()));
     out.flush();
     if (!out) {
-        err << msg::kCannotSave << '\n';
+        err << FileMessage(msg::kCannotSave, "standard output", "write error") << '\n';
         return kCliCannotSave;
     }
     return kCliOk;

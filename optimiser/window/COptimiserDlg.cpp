@@ -25,7 +25,6 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -202,10 +201,10 @@ void COptimiserDlg::UpdatePaste() {
 
 void COptimiserDlg::LoadFile(const QString& path) {
     path_ = path;
-    std::string text;
-    switch (LoadAnsiFile(LocalPath(path), text)) {
+    std::string text, reason;
+    switch (LoadAnsiFile(LocalPath(path), text, &reason)) {
     case LoadStatus::Unreadable:
-        ShowTextMessage(msg::kCannotRead);
+        ShowTextMessage(FileMessage(msg::kCannotRead, LocalPath(path), reason).c_str());
         return;
     case LoadStatus::Empty:
         return;
@@ -256,10 +255,9 @@ void COptimiserDlg::OnPrevious() {
 }
 
 bool COptimiserDlg::SaveBytes(const QString& path, const std::string& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(Bytes(bytes)) != qint64(bytes.size()) ||
-        !file.commit()) {
-        ShowTextMessage(msg::kCannotSave);
+    std::string reason;
+    if (!SaveFileAtomically(LocalPath(path), bytes, &reason)) {
+        ShowTextMessage(FileMessage(msg::kCannotSave, LocalPath(path), reason).c_str());
         return false;
     }
     return true;

@@ -35,7 +35,7 @@ void CliRenderTest::rendersTheChosenFrameAtTheCellWidth() {
     const QString png = dir.filePath("out.png");
     std::ostringstream out, err;
     const int rc =
-        RunCli({"render", docPath, png.toStdString(), "--frame", "1", "--cell-width", "6"},
+        RunCli({"render", docPath, png.toStdString(), "--frame", "2", "--cell-width", "6"},
                CliCommandsWithRender(), out, err);
     QCOMPARE(rc, kCliOk);
     QImage image(png);
@@ -53,6 +53,10 @@ void CliRenderTest::refusesBadArguments_data() {
     QTest::newRow("cell width not a number")
         << QStringList{"render", "in.ans", "o.png", "--cell-width", "x"};
     QTest::newRow("unknown option") << QStringList{"render", "in.ans", "o.png", "--grid"};
+    QTest::newRow("frame 0: frames count from 1")
+        << QStringList{"render", "in.ans", "o.png", "--frame", "0"};
+    QTest::newRow("frame past the last")
+        << QStringList{"render", "in.ans", "o.png", "--frame", "2"};
     QTest::newRow("unreadable input") << QStringList{"render", "/nonexistent/in.ans", "o.png"};
 }
 

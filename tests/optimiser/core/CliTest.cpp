@@ -79,13 +79,15 @@ TEST_F(CliFiles, Failures) {
     struct Row {
         std::vector<std::string> args;
         int status;
-        const char* err;
+        std::string err;
     } rows[] = {
-        {{"--optimise", dir_ + "/missing.ans"}, slim::kCliCannotRead, "不能读取文件\n"},
-        {{"--html", dir_}, slim::kCliCannotRead, "不能读取文件\n"}, // a folder
+        {{"--optimise", dir_ + "/missing.ans"},
+         slim::kCliCannotRead,
+         "不能读取文件 " + dir_ + "/missing.ans: no such file or directory\n"},
+        {{"--html", dir_}, slim::kCliCannotRead, "不能读取文件 " + dir_ + ": it is a folder\n"},
         {{"--optimise", Write("x.ans", "A"), "-o", dir_ + "/no/such/dir/out"},
          slim::kCliCannotSave,
-         "不能保存文件\n"},
+         "不能保存文件 " + dir_ + "/no/such/dir/out: no such file or directory\n"},
     };
     for (const Row& r : rows) {
         const CliRun run = Cli(r.args);

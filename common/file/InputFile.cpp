@@ -1,0 +1,130 @@
+#include "file/InputFile.h"
+
+#include "file/FileLimits.h"
+#include "file/FileReason.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace file {
+
+namespace {
+
+struct Fd {
+    int fd = -1;
+    ~Fd() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+bool Fail(std::string* reason, std::string text) {
+    if (reason) *reason = std::move(text);
+    return false;
+}
+
+// Reads to the end into `bytes`, starting with `sizeHint` bytes of room and
+// growing with what really arrives, never past `maxBytes`.
+bool ReadToEnd(int fd, std::size_t maxBytes, std::size_t sizeHint, std::string& bytes,
+               std::string* reason) {
+    bytes.clear();
+    bytes.resize(sizeHint < maxBytes ? sizeHint : maxBytes);
+    std::size_t used = 0;
+    for (;;) {
+        if (used == bytes.size()) {
+            if (bytes.size() >= maxBytes) {
+                // Full to the bound: one more byte means the input is too large.
+                char probe;
+                const ssize_t r = ::read(fd, &probe, 1);
+                if (r == 0) break;
+                if (r < 0 && errno == EINTR) continue;
+                bytes.clear();
+                bytes.shrink_to_fit();
+                return Fail(reason, r < 0 ? ErrnoReason(errno) : OverLimitReason(maxBytes));
+            }
+            const std::size_t room = maxBytes - bytes.size();
+            const std::size_t grow = bytes.size() < 65536 ? 65536 : bytes.size();
+            bytes.resize(bytes.size() + (grow < room ? grow : room));
+        }
+        const ssize_t r = ::read(fd, &bytes[used], bytes.size() - used);
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            const int error = errno;
+            bytes.clear();
+            return Fail(reason, ErrnoReason(error));
+        }
+        if (r == 0) break;
+        used += static_cast<std::size_t>(r);
+    }
+    bytes.resize(used);
+    return true;
+}
+
+} // namespace
+
+ReadStatus ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& bytes,
+                           std::string* reason) {
+    bytes.clear();
+    Fd f;
+    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a
+    // writer for ever, before the type check below could refuse it.
+    f.fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (f.fd < 0) {
+        const int error = errno;
+        Fail(reason, ErrnoReason(error));
+        return (error == ENOENT || error == ENOTDIR) ? ReadStatus::Missing : ReadStatus::Failed;
+    }
+    struct stat st;
+    if (::fstat(f.fd, &st) != 0) {
+        Fail(reason, ErrnoReason(errno));
+        return ReadStatus::Failed;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        Fail(reason, KindReason(st.st_mode));
+        return ReadStatus::Failed;
+    }
+    if (st.st_size < 0 || static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+        Fail(reason, OverLimitReason(maxBytes));
+        return ReadStatus::Failed;
+    }
+    const int flags = ::fcntl(f.fd, F_GETFL);
+    if (flags >= 0) ::fcntl(f.fd, F_SETFL, flags & ~O_NONBLOCK);
+    // The size is only a hint: the file may grow or shrink while it is read.
+    return ReadToEnd(f.fd, maxBytes, static_cast<std::size_t>(st.st_size), bytes, reason)
+               ? ReadStatus::Ok
+               : ReadStatus::Failed;
+}
+
+bool ReadDescriptor(int fd, std::size_t maxBytes, std::string& bytes, std::string* reason) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        bytes.clear();
+        return Fail(reason, ErrnoReason(errno));
+    }
+    if (S_ISDIR(st.st_mode)) {
+        bytes.clear();
+        return Fail(reason, KindReason(st.st_mode));
+    }
+    std::size_t hint = 0;
+    if (S_ISREG(st.st_mode)) {
+        // A redirected file says its size up front; refuse it before reading.
+        if (st.st_size > 0 && static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+            bytes.clear();
+            return Fail(reason, OverLimitReason(maxBytes));
+        }
+        hint = static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0);
+    }
+    return ReadToEnd(fd, maxBytes, hint, bytes, reason);
+}
+
+ReadStatus ReadInputOrStdin(const std::string& name, std::size_t maxBytes, std::string& bytes,
+                            std::string* reason) {
+    if (name == "-")
+        return ReadDescriptor(STDIN_FILENO, maxBytes, bytes, reason) ? ReadStatus::Ok
+                                                                     : ReadStatus::Failed;
+    return ReadRegularFile(name, maxBytes, bytes, reason);
+}
+
+} // namespace file
