@@ -24,6 +24,8 @@ int RunGuarded(const char* name, const std::function<int()>& body) {
 }
 
 int FinishStandardOutput(const char* name, int status) {
+    // A failed run has said why already; one line is enough.
+    if (status != 0) return status;
     errno = 0;
     std::cout.flush();
     const bool streamFailed = !std::cout;

@@ -13,9 +13,9 @@ constexpr int kExitFailed = 2;
 // Runs `body` and answers its status; `name` starts the message line.
 int RunGuarded(const char* name, const std::function<int()>& body);
 
-// Flushes standard output; when that or an earlier write failed, prints
-// "NAME: cannot write standard output: REASON" and answers kExitFailed,
-// otherwise `status`.
+// After a run that succeeded (`status` 0): flushes standard output, and when
+// that or an earlier write failed prints "NAME: cannot write standard output:
+// REASON" and answers kExitFailed. Any other status is answered as it is.
 int FinishStandardOutput(const char* name, int status);
 
 } // namespace program

@@ -6,9 +6,11 @@
 #include "HtmlConverter.h"
 
 #include "file/FileLimits.h"
+#include "file/FileReason.h"
 #include "file/InputFile.h"
 #include "number/StrictInt.h"
 
+#include <cerrno>
 #include <optional>
 
 namespace slim {
@@ -150,10 +152,13 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         }
         return kCliOk;
     }
+    errno = 0;
     out.write(result.data(), static_cast<std::streamsize>(result.size()));
     out.flush();
     if (!out) {
-        err << FileMessage(msg::kCannotSave, "standard output", "write error") << '\n';
+        err << FileMessage(msg::kCannotSave, "standard output",
+                           errno != 0 ? file::ErrnoReason(errno) : "write error")
+            << '\n';
         return kCliCannotSave;
     }
     return kCliOk;
