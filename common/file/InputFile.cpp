@@ -25,41 +25,45 @@ bool Fail(std::string* reason, std::string text) {
     return false;
 }
 
-// Reads to the end into `bytes`, starting with `sizeHint` bytes of room and
-// growing with what really arrives, never past `maxBytes`.
+// One read, retried on EINTR: bytes read, 0 at the end, -1 on error.
+ssize_t ReadSome(int fd, char* into, std::size_t room) {
+    for (;;) {
+        const ssize_t r = ::read(fd, into, room);
+        if (r >= 0 || errno != EINTR) return r;
+    }
+}
+
+// Reads to the end into `bytes`, never past `maxBytes`. The `sizeHint` bytes
+// a regular file announces are read in place; anything else (a pipe, a file
+// that grew) is appended piece by piece, so memory grows with what really
+// arrives and the untouched room of a growing string costs nothing.
 bool ReadToEnd(int fd, std::size_t maxBytes, std::size_t sizeHint, std::string& bytes,
                std::string* reason) {
-    bytes.clear();
-    bytes.resize(sizeHint < maxBytes ? sizeHint : maxBytes);
+    auto failed = [&](std::string why) {
+        bytes.clear();
+        bytes.shrink_to_fit();
+        return Fail(reason, std::move(why));
+    };
+    bytes.assign(sizeHint < maxBytes ? sizeHint : maxBytes, '\0');
     std::size_t used = 0;
-    for (;;) {
-        if (used == bytes.size()) {
-            if (bytes.size() >= maxBytes) {
-                // Full to the bound: one more byte means the input is too large.
-                char probe;
-                const ssize_t r = ::read(fd, &probe, 1);
-                if (r == 0) break;
-                if (r < 0 && errno == EINTR) continue;
-                bytes.clear();
-                bytes.shrink_to_fit();
-                return Fail(reason, r < 0 ? ErrnoReason(errno) : OverLimitReason(maxBytes));
-            }
-            const std::size_t room = maxBytes - bytes.size();
-            const std::size_t grow = bytes.size() < 65536 ? 65536 : bytes.size();
-            bytes.resize(bytes.size() + (grow < room ? grow : room));
+    while (used < bytes.size()) {
+        const ssize_t r = ReadSome(fd, &bytes[used], bytes.size() - used);
+        if (r < 0) return failed(ErrnoReason(errno));
+        if (r == 0) {
+            bytes.resize(used); // the file shrank while it was read
+            return true;
         }
-        const ssize_t r = ::read(fd, &bytes[used], bytes.size() - used);
-        if (r < 0) {
-            if (errno == EINTR) continue;
-            const int error = errno;
-            bytes.clear();
-            return Fail(reason, ErrnoReason(error));
-        }
-        if (r == 0) break;
         used += static_cast<std::size_t>(r);
     }
-    bytes.resize(used);
-    return true;
+    char chunk[65536];
+    for (;;) {
+        const ssize_t r = ReadSome(fd, chunk, sizeof chunk);
+        if (r < 0) return failed(ErrnoReason(errno));
+        if (r == 0) return true;
+        if (static_cast<std::size_t>(r) > maxBytes - bytes.size())
+            return failed(OverLimitReason(maxBytes));
+        bytes.append(chunk, static_cast<std::size_t>(r));
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "number/StrictInt.h"
 
 #include <cerrno>
+#include <iostream>
 #include <optional>
 
 namespace slim {
@@ -93,7 +94,12 @@ bool ReadStream(std::istream& in, std::string& bytes, std::string& reason) {
 bool ReadInput(const std::string& name, std::istream& in, std::string& text, std::string& reason) {
     if (name == "-") {
         std::string bytes;
-        if (!ReadStream(in, bytes, reason)) return false;
+        // The real standard input is read by its descriptor: a redirected
+        // file says its size, and one too large is refused before reading.
+        const bool ok = &in == &std::cin
+                            ? file::ReadDescriptor(0, file::kMaxInputBytes, bytes, &reason)
+                            : ReadStream(in, bytes, reason);
+        if (!ok) return false;
         text.assign(CutAtZero(bytes));
         return true;
     }
