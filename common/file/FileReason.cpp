@@ -25,8 +25,25 @@ std::string KindReason(mode_t mode) {
     return "it is not a regular file";
 }
 
+std::string Printable(std::string_view text) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c == 0x7F) {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+
 std::string FailureMessage(const char* verb, const std::string& path, const std::string& reason) {
-    return std::string("cannot ") + verb + " " + path + ": " + reason;
+    return std::string("cannot ") + verb + " " + Printable(path) + ": " + reason;
 }
 
 } // namespace file

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 
 namespace file {
@@ -15,7 +16,12 @@ std::string ErrnoReason(int error);
 // "it is a folder", "it is a character device", ...; empty for a regular file.
 std::string KindReason(mode_t mode);
 
-// "cannot <verb> <path>: <reason>", the path given once.
+// Outside text as a message may show it: control bytes (a line end, an
+// escape that a terminal would act on) become \xNN, so a message stays one
+// harmless line whatever a name holds.
+std::string Printable(std::string_view text);
+
+// "cannot <verb> <path>: <reason>", the path given once (made Printable).
 std::string FailureMessage(const char* verb, const std::string& path, const std::string& reason);
 
 } // namespace file

@@ -1,6 +1,7 @@
 #include "app/GuardedApplication.h"
 
-#include <QMessageBox>
+#include "shell/ShellHooks.h"
+
 #include <cstdio>
 #include <exception>
 #include <new>
@@ -26,6 +27,6 @@ void CGuardedApplication::Report(const QString& what) {
     // only written to standard error.
     if (reporting_) return;
     reporting_ = true;
-    QMessageBox::critical(activeWindow(), QStringLiteral("Cellscribe 3"), what);
+    shell::ShowErrorMessage(what);
     reporting_ = false;
 }

@@ -1,5 +1,7 @@
 #include "app/StartupArguments.h"
 
+#include "file/FileReason.h"
+
 namespace {
 
 const char kUsage[] = "usage: Cellscribe [--home DIR] [FILE]\n"
@@ -46,7 +48,8 @@ int CheckStartupArguments(const std::vector<std::string>& args, std::ostream& ou
         }
         if (a.rfind("--home=", 0) == 0) continue;
         if (a.rfind("--", 0) == 0 && a.size() > 2) {
-            err << "Cellscribe: unknown option \"" << a << "\"; try Cellscribe --help\n";
+            err << "Cellscribe: unknown option \"" << file::Printable(a)
+                << "\"; try Cellscribe --help\n";
             return 2;
         }
         if (QtOptionTakesValue(a)) ++i;

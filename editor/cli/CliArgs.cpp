@@ -3,9 +3,15 @@
 #include <climits>
 
 #include "animation/AnimationExport.h"
+#include "file/FileReason.h"
 #include "number/StrictInt.h"
 
 namespace {
+
+// Argument text echoed in a message, quoted and made harmless.
+std::string Quoted(const std::string& text) {
+    return "\"" + file::Printable(text) + "\"";
+}
 
 // The keys "--option" accepts; the others only mean something to the window.
 bool OptionKeyAllowed(const std::string& key) {
@@ -26,7 +32,7 @@ bool IsExportKey(const std::string& key) {
 bool ParseOption(const std::string& value, CliArgs& parsed, std::ostream& err) {
     const std::size_t eq = value.find('=');
     if (eq == std::string::npos) {
-        err << "cellscribe-cli: --option needs KEY=VALUE, not \"" << value << "\"\n";
+        err << "cellscribe-cli: --option needs KEY=VALUE, not " << Quoted(value) << "\n";
         return false;
     }
     const std::string key = value.substr(0, eq);
@@ -37,10 +43,10 @@ bool ParseOption(const std::string& value, CliArgs& parsed, std::ostream& err) {
     } else if (IsExportKey(key)) {
         ok = SetOptionFromText(parsed.animation, key, v);
     } else {
-        err << "cellscribe-cli: unknown option key \"" << key << "\"\n";
+        err << "cellscribe-cli: unknown option key " << Quoted(key) << "\n";
         return false;
     }
-    if (!ok) err << "cellscribe-cli: bad value \"" << v << "\" for " << key << "\n";
+    if (!ok) err << "cellscribe-cli: bad value " << Quoted(v) << " for " << key << "\n";
     return ok;
 }
 
@@ -69,8 +75,8 @@ bool ParseCliArgs(const std::vector<std::string>& args, std::size_t positionals,
             }
             const auto frame = number::ParseStrictInt(value, 1, INT_MAX);
             if (!frame) {
-                err << "cellscribe-cli: bad frame number \"" << value
-                    << "\" (frames count from 1)\n";
+                err << "cellscribe-cli: bad frame number " << Quoted(value)
+                    << " (frames count from 1)\n";
                 return false;
             }
             parsed.frame = *frame;
@@ -78,7 +84,7 @@ bool ParseCliArgs(const std::vector<std::string>& args, std::size_t positionals,
             continue;
         }
         if (a.size() > 1 && a.rfind("--", 0) == 0) {
-            err << "cellscribe-cli: unknown argument \"" << a << "\"\n";
+            err << "cellscribe-cli: unknown argument " << Quoted(a) << "\n";
             return false;
         }
         parsed.positional.push_back(a);

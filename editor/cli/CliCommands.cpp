@@ -23,12 +23,12 @@ bool OpenInput(CCellscribeDoc& doc, const std::string& path, const CAppOptions& 
     // exactly what the file holds.
     const OpenReport& report = doc.LastOpenReport();
     if (report.readAsUtf8 && report.replacedCharacters > 0)
-        err << "cellscribe-cli: " << path << ": read as UTF-8; " << report.replacedCharacters
-            << " character" << (report.replacedCharacters == 1 ? "" : "s")
-            << " that GBK lacks became \"?\"\n";
+        err << "cellscribe-cli: " << file::Printable(path) << ": read as UTF-8; "
+            << report.replacedCharacters << " character"
+            << (report.replacedCharacters == 1 ? "" : "s") << " that GBK lacks became \"?\"\n";
     if (report.droppedColumns > 0 || report.droppedRows > 0) {
-        err << "cellscribe-cli: " << path << ": does not fit the " << doc.PageWidth() << " x "
-            << doc.PageHeight() << " page;";
+        err << "cellscribe-cli: " << file::Printable(path) << ": does not fit the "
+            << doc.PageWidth() << " x " << doc.PageHeight() << " page;";
         if (report.droppedColumns > 0) err << " " << report.droppedColumns << " columns";
         if (report.droppedColumns > 0 && report.droppedRows > 0) err << " and";
         if (report.droppedRows > 0) err << " " << report.droppedRows << " rows";
@@ -178,7 +178,8 @@ int RunCli(const std::vector<std::string>& argv, const std::vector<CliCommand>& 
                 return c.run(std::vector<std::string>(argv.begin() + 1, argv.end()), out, err);
     }
     err << "cellscribe-cli: "
-        << (argv.empty() ? "no command given" : "unknown command \"" + argv[0] + "\"")
+        << (argv.empty() ? "no command given"
+                         : "unknown command \"" + file::Printable(argv[0]) + "\"")
         << "; try cellscribe-cli --help\n";
     return kCliFailed;
 }

@@ -25,13 +25,13 @@ int CliRender(const std::vector<std::string>& args, std::ostream&, std::ostream&
             const auto v = isFrame ? number::ParseStrictInt(value, 1, INT_MAX)
                                    : number::ParseStrictInt(value, 1, kMaxRenderCellWidth);
             if (!v) {
-                err << "cellscribe-cli: bad value for " << a << ": " << value
+                err << "cellscribe-cli: bad value for " << a << ": " << file::Printable(value)
                     << (isFrame ? " (frames count from 1)" : " (1 to 64)") << "\n";
                 return kCliFailed;
             }
             (isFrame ? frame : cellWidth) = *v;
         } else if (!a.empty() && a[0] == '-' && a != "-") {
-            err << "cellscribe-cli: unknown option " << a << "\n";
+            err << "cellscribe-cli: unknown option " << file::Printable(a) << "\n";
             return kCliFailed;
         } else {
             files.push_back(a);

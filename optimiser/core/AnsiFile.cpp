@@ -2,6 +2,7 @@
 
 #include "file/InputFile.h"
 #include "file/FileLimits.h"
+#include "file/FileReason.h"
 #include "file/OutputFile.h"
 
 #include <cstring>
@@ -27,7 +28,7 @@ bool SaveFileAtomically(const std::string& path, std::string_view bytes, std::st
 }
 
 std::string FileMessage(const char* message, const std::string& path, const std::string& reason) {
-    return std::string(message) + " " + path + ": " + reason;
+    return std::string(message) + " " + file::Printable(path) + ": " + reason;
 }
 
 } // namespace slim

@@ -116,6 +116,11 @@ std::string OutputName(const Options& o) {
 
 } // namespace
 
+std::string CheckCliArguments(const std::vector<std::string>& args) {
+    Options o;
+    return Parse(args, o);
+}
+
 bool IsCliInvocation(const std::vector<std::string>& args) {
     for (const std::string& a : args)
         if (a == "--optimise" || a == "--html" || a == "--help" || a == "-h") return true;

@@ -183,4 +183,26 @@ TEST(CliMessages, AnExportPastTheOutputLimitIsRefusedBeforeWriting) {
     EXPECT_GT(std::filesystem::file_size(out), std::uintmax_t(frames) * rows * 512);
 }
 
+TEST(CliMessages, OutsideTextInAMessageStaysOneHarmlessLine) {
+    ScratchDir dir;
+    const std::string out = dir.File("never.txt");
+    struct Row {
+        std::vector<std::string> args;
+        std::string line;
+    } rows[] = {
+        {{"export-page", kGolden, out, "--option", "Esc\nType=1"},
+         "cellscribe-cli: unknown option key \"Esc\\x0AType\"\n"},
+        {{"export-page", kGolden, out, "--frame", "\x1b[2J"},
+         "cellscribe-cli: bad frame number \"\\x1B[2J\" (frames count from 1)\n"},
+        {{"info", dir.File("a\nb")},
+         "cellscribe-cli: cannot read " + dir.File("a\\x0Ab") + ": no such file or directory\n"},
+        {{"in\rfo"}, "cellscribe-cli: unknown command \"in\\x0Dfo\"; try cellscribe-cli --help\n"},
+    };
+    for (const Row& r : rows) {
+        const CliRun run = RunTool(r.args);
+        EXPECT_EQ(run.status, kCliFailed);
+        EXPECT_EQ(run.err, r.line);
+    }
+}
+
 #endif // CELLSCRIBE_HAVE_CLI
