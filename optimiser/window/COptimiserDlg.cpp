@@ -29,6 +29,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "file/FileLimits.h"
+
 namespace slim {
 namespace {
 
@@ -211,9 +213,17 @@ void COptimiserDlg::LoadFile(const QString& path) {
     case LoadStatus::Loaded:
         break;
     }
+    std::string html;
+    if (!ConvertToHtml(text, fontSize_, file::kMaxOutputBytes, html)) {
+        ShowTextMessage(
+            FileMessage(msg::kCannotRead, LocalPath(path),
+                        "its page would be " + file::OverLimitReason(file::kMaxOutputBytes))
+                .c_str());
+        return;
+    }
     setWindowTitle(QString::fromStdString(TitleForPath(path.toStdString())));
     text_.swap(text);
-    html_ = ConvertToHtml(text_, fontSize_);
+    html_.swap(html);
     UpdateCommands();
     ShowHtml();
     optimised_ = false;
