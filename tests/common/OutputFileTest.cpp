@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <csignal>
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -188,6 +190,29 @@ TEST(OutputFile, SizeLimitIsAnErrorAndLeavesNothing) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(ReadBytes(path), "old");
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"t"});
+}
+
+TEST(OutputFile, FullDiskIsAnErrorAndLeavesNothing) {
+    // A 64 KiB file system of its own, mounted in a mount namespace of the
+    // child's, so nothing outside sees it. Where that is not allowed (not
+    // root, a container without the right), the test cannot make a full disk.
+    TempDir dir;
+    const int status = InChild([&] {
+        if (::unshare(CLONE_NEWNS) != 0) return 77;
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return 77;
+        if (::mount("tmpfs", dir.path().c_str(), "tmpfs", 0, "size=64k") != 0) return 77;
+        const std::string path = dir / "t";
+        if (!file::WriteWholeFile(path, "old")) return 1;
+        std::string reason;
+        if (file::WriteWholeFile(path, std::string(1 << 20, 'x'), &reason)) return 2;
+        if (reason != "no space left on device") return 3;
+        if (ReadBytes(path) != "old") return 4;
+        if (dir.Entries() != std::vector<std::string>{"t"}) return 5;
+        return 0;
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no file system of our own can be mounted";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1 first save, 2 success, 3 reason, 4 old file, 5 debris";
 }
 
 TEST(OutputFile, KilledDuringASaveLeavesNothingBeside) {
