@@ -1,4 +1,5 @@
 // The view's commands: undo/redo, repeat, layers, fonts, seamless view, printing.
+#include <QBuffer>
 #include <QFile>
 #include <QFileDialog>
 #include <QImageReader>
@@ -10,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "file/FileLimits.h"
+#include "file/InputFile.h"
 #include "frame/CommandTable.h"
 #include "input/FontApply.h"
 #include "page/AnsiPage.h"
@@ -85,12 +88,18 @@ void CCellscribeView::ToggleLayer(int bit) {
 }
 
 bool CCellscribeView::LoadBackgroundPicture(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        emit errorMessage(QStringLiteral("文件 %1 无法打开").arg(path));
+    // Through the file layer: a FIFO or a device is refused, not waited on.
+    std::string bytes, reason;
+    if (file::ReadRegularFile(QFile::encodeName(path).toStdString(), file::kMaxInputBytes, bytes,
+                              &reason) != file::ReadStatus::Ok) {
+        emit errorMessage(QStringLiteral("文件 %1 无法打开：%2")
+                              .arg(path, QString::fromLocal8Bit(reason.c_str())));
         return false;
     }
-    QImageReader reader(&file);
+    QByteArray data = QByteArray::fromStdString(bytes);
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setAutoTransform(true);
     QImage image = reader.read();
     if (image.isNull()) {
