@@ -18,13 +18,15 @@ int main(int argc, char** argv) {
             "Slimcode", [&] { return slim::RunCli(args, std::cin, std::cout, std::cerr); });
         return program::FinishStandardOutput("Slimcode", status);
     }
-    slim::PrepareWebEngine();
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Slimcode");
-    slim::COptimiserDlg window;
-    window.show();
-    // A file named on the command line is opened as if chosen with Open.
-    const QStringList rest = app.arguments().mid(1);
-    if (!rest.isEmpty()) window.LoadFile(rest.first());
-    return app.exec();
+    return program::RunGuarded("Slimcode", [&] {
+        slim::PrepareWebEngine();
+        QApplication app(argc, argv);
+        QApplication::setApplicationName("Slimcode");
+        slim::COptimiserDlg window;
+        window.show();
+        // A file named on the command line is opened as if chosen with Open.
+        const QStringList rest = app.arguments().mid(1);
+        if (!rest.isEmpty()) window.LoadFile(rest.first());
+        return app.exec();
+    });
 }
