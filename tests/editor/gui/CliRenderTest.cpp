@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <sstream>
+#include <sys/stat.h>
 
 #include "cli/RenderCommand.h"
 #include "document/CellscribeDoc.h"
@@ -15,6 +16,7 @@ class CliRenderTest : public QObject {
     void rendersTheChosenFrameAtTheCellWidth();
     void refusesBadArguments_data();
     void refusesBadArguments();
+    void writesDevicesDirectly();
 };
 
 void CliRenderTest::rendersTheChosenFrameAtTheCellWidth() {
@@ -79,6 +81,25 @@ void CliRenderTest::refusesBadArguments() {
     QCOMPARE(RunCli(argv, CliCommandsWithRender(), out, err), kCliFailed);
     QVERIFY(!err.str().empty());
     QVERIFY(!QFile::exists(dir.filePath("o.png")));
+}
+
+void CliRenderTest::writesDevicesDirectly() {
+    QTemporaryDir dir;
+    const QString in = dir.filePath("in.ans");
+    QFile input(in);
+    QVERIFY(input.open(QIODevice::WriteOnly));
+    input.write("\x1b[31mred\r\n");
+    input.close();
+    std::ostringstream out, err;
+    QCOMPARE(RunCli({"render", in.toStdString(), "/dev/null"}, CliCommandsWithRender(), out, err),
+             kCliOk);
+    struct stat st;
+    QCOMPARE(::stat("/dev/null", &st), 0);
+    QVERIFY(S_ISCHR(st.st_mode));
+    QCOMPARE(RunCli({"render", in.toStdString(), "/dev/full"}, CliCommandsWithRender(), out, err),
+             kCliFailed);
+    QCOMPARE(QString::fromStdString(err.str()),
+             QStringLiteral("cellscribe-cli: cannot write /dev/full: no space left on device\n"));
 }
 
 QTEST_MAIN(CliRenderTest)
