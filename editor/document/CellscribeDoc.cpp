@@ -62,13 +62,24 @@ void CCellscribeDoc::SetPageSize(int width, int height) {
 }
 
 void CCellscribeDoc::CreatePages(int frameCount, int width, int height, int defaultHighlight) {
-    defaultHighlight_ = defaultHighlight ? 1 : 0;
-    SetPageSize(width, height);
+    const int highlight = defaultHighlight ? 1 : 0;
+    const int w = ClampInt(width, 1, kMaxPageWidth);
+    const int h = ClampInt(height, 1, kMaxPageHeight);
     frameCount = ClampInt(frameCount, 1, kMaxFrameCount);
-    pages_.clear();
-    pages_.reserve(frameCount);
-    for (int i = 0; i < frameCount; ++i)
-        pages_.push_back(NewPage());
+    // Built aside and taken over at once: when memory runs out half way the
+    // document the user has open stays whole.
+    std::vector<std::unique_ptr<CAnsiPage>> fresh;
+    fresh.reserve(frameCount);
+    for (int i = 0; i < frameCount; ++i) {
+        auto page = std::make_unique<CAnsiPage>();
+        page->Resize(w, h, CellAttr::Reset(highlight));
+        page->UndoLog().SetCaretHost(caretHost_);
+        fresh.push_back(std::move(page));
+    }
+    defaultHighlight_ = highlight;
+    SetPageSize(w, h);
+    pages_.swap(fresh);
+    fresh.clear();
     frameHistory_.assign(1, 0);
     historyPos_ = 0;
     currentFrame_ = 0;
@@ -423,19 +434,22 @@ bool CCellscribeDoc::OpenFromBytes(std::string_view bytes, const DocumentOptions
         }
     }
 
-    author.clear();
-    keywords.clear();
-    comment.clear();
-    modified_ = false;
     bool ok = true;
+    // The properties change only once the new pages exist: when they
+    // cannot be made, the open document stays as it was.
     if (status == HeaderStatus::NotADocument) {
         OpenAnsiText(bytes, defaults);
+        modified_ = false;
+        author.clear();
+        keywords.clear();
+        comment.clear();
     } else {
+        CreatePages(header.pageCount, header.pageWidth, header.pageHeight,
+                    options.defaultHighlight);
+        modified_ = false;
         author = header.author;
         keywords = header.keywords;
         comment = header.comment;
-        CreatePages(header.pageCount, header.pageWidth, header.pageHeight,
-                    options.defaultHighlight);
         for (int i = 0; i < FrameCount(); ++i)
             pages_[i]->timing = HeaderTiming(header, i);
         ok = ReadDocumentFrames(bytes, bodyStart, pageHeight_, defaultHighlight_, pages_) ==

@@ -126,3 +126,46 @@ TEST(OpenReport, ShortBodyUnderAHugeHeaderFailsSmall) {
         EXPECT_EQ(WEXITSTATUS(status), 0) << "3 means it ran out of memory";
     }
 }
+
+TEST(OpenReport, OutOfMemoryWhileOpeningKeepsTheOpenDocument) {
+    // A whole document of 4096 pages of 512 x 64 cells (some 400 MB in
+    // memory from a file of 270 KB); in a child whose address space leaves
+    // no room for it, the pages cannot be made.
+    std::string bytes = "<?xml version=\"1.0\" encoding=\"gbk\" ?>\r\n<AnsiDocument>\r\n"
+                        "<Header>\r\n\t<PageCount>4096</PageCount>\r\n\t<PageWidth>512</"
+                        "PageWidth>\r\n\t<PageHeight>64</PageHeight>\r\n\t<Author>new</"
+                        "Author>\r\n</Header>\r\n<Body>\r\n<![CDATA[\r\n";
+    bytes += std::string(4096 * 64, '\n');
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        CCellscribeDoc doc;
+        doc.NewDocument(DocumentOptions{7, 3, false, 0});
+        doc.CurrentPage().SetByte(0, 0, 'k');
+        doc.author = "old";
+        struct rlimit limit;
+        ::getrlimit(RLIMIT_AS, &limit);
+        std::size_t mapped = 0;
+        if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(f, "%zu", &mapped) != 1) mapped = 0;
+            std::fclose(f);
+        }
+        limit.rlim_cur =
+            mapped * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) + (std::size_t(64) << 20);
+        ::setrlimit(RLIMIT_AS, &limit);
+        bool threw = false;
+        try {
+            doc.OpenFromBytes(bytes, DocumentOptions(), nullptr);
+        } catch (const std::bad_alloc&) {
+            threw = true;
+        }
+        if (!threw) _exit(1);
+        const bool kept = doc.FrameCount() == 1 && doc.PageWidth() == 7 && doc.PageHeight() == 3 &&
+                          doc.CurrentPage().Byte(0, 0) == 'k' && doc.author == "old";
+        _exit(kept ? 0 : 2);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "1: the pages were made after all; 2: the document changed";
+}
