@@ -6,6 +6,7 @@
 
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/types.h>
 
 #include "DocHelpers.h"
 #include "animation/AnimationExport.h"
@@ -203,6 +204,20 @@ TEST(CliMessages, OutsideTextInAMessageStaysOneHarmlessLine) {
         EXPECT_EQ(run.status, kCliFailed);
         EXPECT_EQ(run.err, r.line);
     }
+}
+
+TEST(CliMessages, BannerFontIsReadThroughTheFileLayer) {
+    ScratchDir dir;
+    const std::string fifo = dir.File("font.fnt");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const CliRun run = RunTool({"banner", "--font", fifo, "Hi"});
+    EXPECT_EQ(run.status, kCliFailed);
+    EXPECT_EQ(run.err, "cellscribe-cli: cannot read " + fifo + ": it is a FIFO\n");
+    EXPECT_EQ(RunTool({"banner", "--font", dir.File("none.fnt"), "Hi"}).err,
+              "cellscribe-cli: cannot read " + dir.File("none.fnt") +
+                  ": no such file or directory\n");
+    EXPECT_EQ(RunTool({"banner", "--font", fifo, "--spacing", "1x", "Hi"}).err,
+              "cellscribe-cli: bad spacing \"1x\" (a whole number from -1000 to 1000)\n");
 }
 
 #endif // CELLSCRIBE_HAVE_CLI
