@@ -1,6 +1,7 @@
 // The command-line parsers of both tools on arbitrary argument lists (the
 // input split at zero bytes): they answer, never crash, and a frame they
 // accept counts from 1. Nothing is read or written.
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -46,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 Check(parsed.positional.size() == positionals);
                 Check(parsed.frame >= 1);
                 Check(frameAllowed || !parsed.hasFrame);
-                Check(CliFrameIndex(parsed, 1 << 30, err) == parsed.frame - 1);
+                Check(CliFrameIndex(parsed, INT_MAX, err) == parsed.frame - 1);
             }
         }
     }
