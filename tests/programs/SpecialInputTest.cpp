@@ -102,6 +102,20 @@ TEST(SpecialInput, CommandLineToolReportsAFullStandardOutput) {
     EXPECT_EQ(RunProgram({CELLSCRIBE_CLI_PATH, "info", in}).status, 0);
 }
 
+#ifdef FLF2FNT_PATH
+TEST(SpecialInput, FontConverterRefusesEachWithOneLine) {
+    Scratch dir;
+    for (Special s : SpecialInputs(dir)) {
+        // Fonts are settings-sized files: its bound is the profile one.
+        if (s.name == "sparse 2 GiB") s.reason = "larger than the 4 MiB limit";
+        const ProgramResult r = RunProgram({FLF2FNT_PATH, s.path, dir / "out.fnt"});
+        ExpectOneLineFailure(r, 2, "flf2fnt: cannot read " + s.path + ": " + s.reason + "\n",
+                             "flf2fnt, " + s.name);
+    }
+    EXPECT_NE(::access((dir / "out.fnt").c_str(), F_OK), 0) << "nothing may be written";
+}
+#endif
+
 #ifdef SLIMCODE_PATH
 TEST(SpecialInput, SlimcodeRefusesEachWithOneLine) {
     Scratch dir;
