@@ -7,7 +7,7 @@
 #include "file/FileReason.h"
 #include "number/StrictInt.h"
 #include "settings/AppOptions.h"
-#include "view/RenderToPng.h"
+#include "render/RenderToPng.h"
 
 int CliRender(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
     std::vector<std::string> files;

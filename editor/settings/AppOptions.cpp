@@ -197,6 +197,10 @@ const std::vector<SettingKey<AnimationExportSettings>>& AnimationExportSettings:
     return keys;
 }
 
+void AnimationExportSettings::Reset() {
+    ResetFrom(*this, Keys());
+}
+
 void AnimationExportSettings::Load(const profile::CProfile& profile) {
     LoadFrom(*this, Keys(), kSection, profile);
 }

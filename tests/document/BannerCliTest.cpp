@@ -1,6 +1,5 @@
 // cellscribe-cli banner, run in-process: the bytes it prints and the
 // arguments it refuses.
-#ifdef CELLSCRIBE_HAVE_CLI
 
 #include <gtest/gtest.h>
 
@@ -125,5 +124,3 @@ TEST_F(BannerCli, SpacingAtItsBoundsIsAccepted) {
     for (const char* spacing : {"1000", "-1000", "+2", "0"})
         EXPECT_EQ(RunBanner({"--font", font_, "--spacing", spacing, "AA"}).status, 0) << spacing;
 }
-
-#endif

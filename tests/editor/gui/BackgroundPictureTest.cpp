@@ -8,6 +8,7 @@
 
 #include "document/CellscribeDoc.h"
 #include "settings/AppOptions.h"
+#include "settings/OptionsModel.h"
 #include "view/CellscribeView.h"
 
 class BackgroundPictureTest : public QObject {
@@ -21,7 +22,9 @@ void BackgroundPictureTest::loadsAPictureAndRefusesSpecialFiles() {
     CCellscribeDoc doc;
     doc.NewDocument(DocumentOptions{});
     CAppOptions options;
-    CCellscribeView view(doc, options);
+    options.ResetOptions();
+    COptionsModel model(options);
+    CCellscribeView view(doc, model);
     QSignalSpy errors(&view, &CCellscribeView::errorMessage);
 
     const QString png = dir.filePath("back.png");
