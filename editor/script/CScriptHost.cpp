@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "dispatch/TypeTable.h"
 #include "gbk/Gbk.h"
@@ -32,7 +33,9 @@ bool IsReadableFile(const std::string& path) {
 
 CScriptHost::CScriptHost(Config config)
     : CCmdTargetPlus(kIApplication, kIApplicationEvents, nullptr), config_(std::move(config)),
-      path_(WithoutTrailingSlash(config_.appDirectory)), watchdog_(config_.runLimit) {}
+      path_(WithoutTrailingSlash(config_.appDirectory)), watchdog_(config_.runLimit) {
+    window_.SetModalNotice([this](bool begin) { begin ? BeginModal() : EndModal(); });
+}
 
 CScriptHost::~CScriptHost() {
     StopScript();
@@ -44,8 +47,32 @@ std::string CScriptHost::Text(int id) const {
     return config_.ui ? config_.ui->LanguageString(id, builtIn) : builtIn;
 }
 
-void CScriptHost::ShowError(const std::string& text) const {
+void CScriptHost::ShowError(const std::string& text) {
+    BeginModal();
     if (config_.ui) config_.ui->ShowError(text);
+    EndModal();
+}
+
+void CScriptHost::Watch() {
+    timedOut_ |= watchdog_.Disarm();
+    IScriptEngine* engine = engine_.get();
+    watchdog_.Arm([engine] {
+        if (engine) engine->Interrupt();
+    });
+}
+
+void CScriptHost::Unwatch() {
+    timedOut_ |= watchdog_.Disarm();
+}
+
+void CScriptHost::BeginModal() {
+    ++modal_;
+    Unwatch();
+}
+
+void CScriptHost::EndModal() {
+    --modal_;
+    if (depth_ > 0 && modal_ == 0) Watch();
 }
 
 void CScriptHost::ReapRetired() {
@@ -181,21 +208,25 @@ void CScriptHost::OnScriptError(const ScriptError& error) {
     std::snprintf(codes, sizeof codes, "Line:%d Error:%d Scode:%x", error.line, error.code & 0xFFFF,
                   static_cast<unsigned>(error.scode));
     const std::string report = error.description + "\nSrc: " + error.source + "\n" + codes;
+    BeginModal();
     if (config_.ui) config_.ui->ShowScriptError(report);
+    EndModal();
 }
 
 void CScriptHost::OnEnterScript() {
-    if (depth_++ == 0) {
-        IScriptEngine* engine = engine_.get();
-        watchdog_.Arm([engine] {
-            if (engine) engine->Interrupt();
-        });
-    }
+    ++depth_;
+    // A handler that starts inside a modal box is watched on its own.
+    Watch();
 }
 
 void CScriptHost::OnLeaveScript() {
-    if (--depth_ > 0) return;
-    if (!watchdog_.Disarm()) return;
+    --depth_;
+    if (depth_ > 0 && modal_ == 0) {
+        Watch(); // back in the caller's code, with a fresh allowance
+        return;
+    }
+    Unwatch();
+    if (depth_ > 0 || !std::exchange(timedOut_, false)) return;
     // A script that ran past the limit is stopped as the Stop command would.
     leaving_ = true;
     StopScript();

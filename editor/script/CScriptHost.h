@@ -77,7 +77,13 @@ class CScriptHost : public CCmdTargetPlus, private IScriptSite {
     void OnLeaveScript() override;
 
     std::string Text(int id) const;
-    void ShowError(const std::string& text) const;
+    void ShowError(const std::string& text);
+    // Modal boxes wait for the user, not for the script: the watchdog is
+    // off while one is open.
+    void BeginModal();
+    void EndModal();
+    void Watch();
+    void Unwatch();
     // Engines closed while their own code was on the stack go at a safe point.
     void ReapRetired();
 
@@ -91,7 +97,9 @@ class CScriptHost : public CCmdTargetPlus, private IScriptSite {
     std::vector<std::string> scriptFiles_;
     std::string scriptDirectory_;
     int depth_ = 0;
+    int modal_ = 0;
     bool leaving_ = false;
+    bool timedOut_ = false;
     CScriptWatchdog watchdog_;
 };
 

@@ -52,7 +52,11 @@ void CScriptWindow::ClearTimeout(int id) {
 }
 
 int CScriptWindow::MessageBox(const std::string& text, const std::string& caption, int type) {
-    return host_ ? host_->MessageBox(text, caption, type) : 0;
+    if (!host_) return 0;
+    if (modalNotice_) modalNotice_(true);
+    const int answer = host_->MessageBox(text, caption, type);
+    if (modalNotice_) modalNotice_(false);
+    return answer;
 }
 
 cp_result CScriptWindow::InvokeMember(const cp_member_desc& member, bool put,

@@ -3,6 +3,8 @@
 // whose ticks it raises as OnTimeout.
 #pragma once
 
+#include <functional>
+
 #include "script/CCmdTargetPlus.h"
 #include "script/IScriptTimers.h"
 #include "script/IScriptWindowHost.h"
@@ -16,6 +18,8 @@ class CScriptWindow : public CCmdTargetPlus {
     // then answer their defaults.
     void SetHost(IScriptWindowHost* host) { host_ = host; }
     void SetTimers(IScriptTimers* timers) { timers_ = timers; }
+    // Told true before a message box opens and false after it closes.
+    void SetModalNotice(std::function<void(bool)> notice) { modalNotice_ = std::move(notice); }
 
     int GetCaretX() const;
     int GetCaretY() const;
@@ -34,6 +38,7 @@ class CScriptWindow : public CCmdTargetPlus {
   private:
     IScriptWindowHost* host_ = nullptr;
     IScriptTimers* timers_ = nullptr;
+    std::function<void(bool)> modalNotice_;
 };
 
 } // namespace script
