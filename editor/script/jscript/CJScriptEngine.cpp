@@ -50,6 +50,22 @@ std::string LineOf(const std::string& text, int line) {
     return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
+// The line in the script's own text: an error raised inside the glue code
+// (an object's failed call) is placed at the script line that called it.
+int ScriptLine(const QJSValue& error) {
+    const QStringList frames =
+        error.property(QStringLiteral("stack")).toString().split(QLatin1Char('\n'));
+    for (const QString& frame : frames) {
+        const int at = frame.indexOf(QLatin1Char('@'));
+        if (at < 0 || frame.contains(QLatin1String(kInternalFile))) continue;
+        bool ok = false;
+        const int line = frame.section(QLatin1Char(':'), -1).toInt(&ok);
+        if (ok) return line;
+        break;
+    }
+    return error.property(QStringLiteral("lineNumber")).toInt();
+}
+
 } // namespace
 
 CJScriptEngine::CJScriptEngine() = default;
@@ -137,7 +153,8 @@ void CJScriptEngine::DefineGlobals() {
                                    QJSValue(type.values[v].value));
         }
     }
-    const QJSValue defineGlobals = js_->evaluate(QString::fromUtf8(kDefineGlobals));
+    const QJSValue defineGlobals =
+        js_->evaluate(QString::fromUtf8(kDefineGlobals), QString::fromLatin1(kInternalFile));
     // Global members first: a named item of the same name ("Window") wins.
     for (const Item& item : items_) {
         if (!(item.flags & script::kItemGlobalMembers)) continue;
@@ -217,7 +234,7 @@ void CJScriptEngine::ReportError(const QJSValue& error, const std::string& text,
     const QString name = error.property(QStringLiteral("name")).toString();
     const bool compile = name == QLatin1String("SyntaxError");
     e.description = error.property(QStringLiteral("message")).toString().toStdString();
-    e.line = error.property(QStringLiteral("lineNumber")).toInt();
+    e.line = ScriptLine(error);
     e.sourceLine = text.empty() ? std::string() : LineOf(text, e.line - firstLine + 1);
     const QJSValue number = error.property(QStringLiteral("number"));
     const QJSValue source = error.property(QStringLiteral("source"));

@@ -10,6 +10,8 @@
 
 namespace jscript {
 
+const char* const kInternalFile = "cellscribe-internal";
+
 using dispatch::CVariant;
 
 namespace {
@@ -60,7 +62,8 @@ QString Describe(cp_result status) {
 
 CJsBridge::CJsBridge(QJSEngine& engine) : engine_(engine) {
     QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
-    makeProxy_ = engine_.evaluate(QString::fromUtf8(kProxyFactory));
+    makeProxy_ =
+        engine_.evaluate(QString::fromUtf8(kProxyFactory), QString::fromLatin1(kInternalFile));
 }
 
 CJsBridge::~CJsBridge() {

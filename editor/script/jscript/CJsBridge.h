@@ -18,6 +18,9 @@ class QJSEngine;
 
 namespace jscript {
 
+// The file name of the engine's own glue code, left out of error lines.
+extern const char* const kInternalFile;
+
 class CJsBridge : public QObject {
     Q_OBJECT
   public:
