@@ -1,0 +1,81 @@
+// A script that never returns is interrupted, and the host goes on working;
+// stopping a script from inside a call it made is safe.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "ScriptTestHelpers.h"
+
+using scripttest::HostFixture;
+using namespace std::chrono_literals;
+
+namespace {
+
+const char* const kTooLong = "脚本运行时间过长，已停止运行。";
+
+TEST(RunawayScript, ALoopInTopLevelCodeIsStoppedAfterTheLimit) {
+    HostFixture f("/tmp", 200ms);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(f.Js("Window.SetTimeout(10);\nwhile (true) {}\n"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    EXPECT_FALSE(f.host->IsRunning());
+    EXPECT_EQ(f.ui.errors, std::vector<std::string>{kTooLong});
+    EXPECT_TRUE(f.ui.reports.empty()); // the interruption is not a script error
+    ASSERT_TRUE(f.Js("Window.MessageBox('usable', '', 0);"));
+    ASSERT_EQ(f.window.boxes.size(), 1u);
+    EXPECT_EQ(f.window.boxes[0].text, "usable");
+}
+
+TEST(RunawayScript, ALoopInAHandlerIsStoppedAndTicksNoLongerReachIt) {
+    HostFixture f("/tmp", 200ms);
+    ASSERT_TRUE(f.Js("Window.SetTimeout(10);\n"
+                     "function Window::OnTimeout(id) { for (;;) {} }\n"));
+    ASSERT_TRUE(scripttest::WaitFor([&] { return !f.ui.errors.empty(); }));
+    EXPECT_FALSE(f.host->IsRunning());
+    scripttest::Pump(60);
+    EXPECT_EQ(f.ui.errors.size(), 1u);
+}
+
+TEST(RunawayScript, AMessageBoxLeftOpenDoesNotCountAgainstTheLimit) {
+    HostFixture f("/tmp", 100ms);
+    f.window.answer = [](const scripttest::MessageBoxCall&) {
+        scripttest::Pump(300); // the user takes a while
+        return 1;
+    };
+    ASSERT_TRUE(f.Js("Window.MessageBox('wait', '', 0); Window.MoveCaret(2, 2);"));
+    EXPECT_TRUE(f.ui.errors.empty());
+    EXPECT_EQ(f.window.caretX, 1);
+    EXPECT_TRUE(f.host->IsRunning());
+}
+
+TEST(RunawayScript, StoppingFromInsideTheScriptsOwnCallEndsIt) {
+    HostFixture f;
+    // The Stop command chosen while the script's message box is open.
+    f.window.answer = [&](const scripttest::MessageBoxCall&) {
+        f.host->StopScript();
+        return 1;
+    };
+    ASSERT_TRUE(f.Js("Window.MessageBox('first', '', 0);\nWindow.MoveCaret(5, 5);\n"));
+    EXPECT_FALSE(f.host->IsRunning());
+    EXPECT_EQ(f.window.boxes.size(), 1u);
+    EXPECT_EQ(f.window.caretX, 0); // the code after the box did not run
+    EXPECT_TRUE(f.ui.reports.empty());
+    ASSERT_TRUE(f.Js("Window.MoveCaret(3, 3);"));
+    EXPECT_EQ(f.window.caretX, 2);
+}
+
+TEST(RunawayScript, ANewScriptFromInsideAHandlerReplacesTheRunningOne) {
+    HostFixture f;
+    f.window.answer = [&](const scripttest::MessageBoxCall& box) {
+        if (box.text == "tick") f.host->RunScript("Window.MoveCaret(9, 9);", script::kJScript);
+        return 1;
+    };
+    ASSERT_TRUE(f.Js("var t = Window.SetTimeout(5);\n"
+                     "function Window::OnTimeout(id) { Window.ClearTimeout(id);"
+                     " Window.MessageBox('tick', '', 0); Window.MoveCaret(1, 1); }\n"));
+    ASSERT_TRUE(scripttest::WaitFor([&] { return !f.window.boxes.empty(); }));
+    EXPECT_TRUE(f.host->IsRunning());
+    EXPECT_EQ(f.window.caretX, 8); // the first handler's last line never ran
+}
+
+} // namespace
