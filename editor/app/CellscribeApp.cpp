@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "app/AppScripting.h"
 #include "frame/CommandIds.h"
 #include "frame/CommandTable.h"
 #include "frame/EditingView.h"
@@ -45,7 +46,10 @@ CCellscribeApp::CCellscribeApp(QObject* parent)
 }
 
 CCellscribeApp::~CCellscribeApp() {
-    // The frame (and its view) observe the document: they go first.
+    // The script host's final release stops a running script while the
+    // frame it works on still exists; the frame (and its view) observe the
+    // document, so they go next.
+    scripting_.reset();
     frame_.reset();
     if (g_app == this) g_app = nullptr;
 }
@@ -226,7 +230,10 @@ bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& execut
     recentFiles_ = std::make_unique<CRecentFileList>(options.MRUCount);
     recentFiles_->ReadList(ReadProfile());
 
+    // Before the frame: the frame's command table takes the script commands.
+    scripting_ = std::make_unique<CAppScripting>(*this);
     frame_ = std::make_unique<CMainFrame>(*this);
+    scripting_->AttachFrame(frame_.get());
 
     QString path;
     for (const QString& a : rest) {
@@ -242,10 +249,13 @@ bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& execut
         return false;
     }
     frame_->ActivateFrame();
+    if (options.RunStartupScript == 1) scripting_->Host().RunAutoRunScript();
     return true;
 }
 
 int CCellscribeApp::ExitInstance() {
+    // First of the exit sequence, while a script's engine is still connected.
+    if (scripting_) scripting_->Host().FireQuit();
     WriteRecentFileList();
     return 0;
 }
@@ -281,6 +291,7 @@ void CCellscribeApp::OnFileOpen() {
 }
 
 void CCellscribeApp::RegisterCommands(CCommandTable& table) {
+    if (scripting_) scripting_->RegisterCommands(table);
     table.Register(cmd::FileNew, [this] { NewDocument(); });
     table.Register(cmd::FileOpen, [this] { OnFileOpen(); });
     table.Register(cmd::About, [this] {

@@ -21,6 +21,7 @@ class CProfile;
 }
 class CMainFrame;
 class CCommandTable;
+class CAppScripting;
 
 class CCellscribeApp : public QObject {
     Q_OBJECT
@@ -103,6 +104,10 @@ class CCellscribeApp : public QObject {
 
     void RegisterCommands(CCommandTable& table);
 
+    // --- scripts --------------------------------------------------------------
+    // The script host (the Application object) and its seams into the editor.
+    CAppScripting& Scripting() { return *scripting_; }
+
   private:
     void ComputeDirectories(const QString& appDirectory);
 
@@ -111,5 +116,6 @@ class CCellscribeApp : public QObject {
     std::string profilePath_;
     std::unique_ptr<CRecentFileList> recentFiles_;
     std::unique_ptr<CCellscribeDoc> document_;
+    std::unique_ptr<CAppScripting> scripting_;
     std::unique_ptr<CMainFrame> frame_;
 };

@@ -262,8 +262,9 @@ void CMainFrame::createMenus() {
     addCommand(tools, cmd::KeyboardSettings);
     QMenu* language = addSubMenu(tools, QStringLiteral("&Language"));
     addCommand(language, cmd::DefaultLanguage);
-    QMenu* scripts = addSubMenu(tools, QStringLiteral("脚本(&S)"));
-    addCommand(scripts, cmd::RunScript);
+    scriptMenu_ = addSubMenu(tools, QStringLiteral("脚本(&S)"));
+    scriptMenu_->setObjectName(QStringLiteral("ScriptMenu"));
+    addCommand(scriptMenu_, cmd::RunScript);
 
     QMenu* help = addMenu(QStringLiteral("帮助(&H)"));
     addCommand(help, cmd::About);

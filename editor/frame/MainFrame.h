@@ -46,6 +46,8 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     QToolBar* MainToolBar() const { return mainToolBar_; }
     QMenu* CanvasMenu() const { return canvasMenu_; }
     QMenu* FontMenu() const { return fontMenu_; }
+    // The Script submenu of the Tools menu; its first item is "运行脚本(&R)...".
+    QMenu* ScriptMenu() const { return scriptMenu_; }
     QMenu* RecentFileMenuOwner() const { return fileMenu_; }
     // Menu 108; for the main toolbar it ends with "自定义(&C)...".
     QMenu* BarsContextMenu(bool forMainToolBar);
@@ -128,6 +130,7 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     std::vector<QAction*> recentActions_;
     QMenu* canvasMenu_ = nullptr;
     QMenu* fontMenu_ = nullptr;
+    QMenu* scriptMenu_ = nullptr;
     QMenu* barsMenu_ = nullptr;
 
     QToolBar* mainToolBar_ = nullptr;

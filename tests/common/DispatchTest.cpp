@@ -43,7 +43,9 @@ TEST(Variant, ConvertsAsLateBindingDoes) {
     for (const ConvertCase& c : cases) {
         CVariant out;
         EXPECT_EQ(c.from.ConvertTo(c.to, out), c.ok) << c.name;
-        if (c.ok) EXPECT_TRUE(out == c.expected) << c.name << ": got " << out.ToString();
+        if (c.ok) {
+            EXPECT_TRUE(out == c.expected) << c.name << ": got " << out.ToString();
+        }
     }
 }
 
