@@ -102,8 +102,8 @@ bool CJScriptEngine::AddNamedItem(const std::string& name, unsigned flags) {
 
 bool CJScriptEngine::ParseScriptText(const std::string& text, const std::string&, int startLine) {
     if (!js_ || closed_) return false;
-    RewrittenScript rewritten = RewriteHandlers(text);
-    for (HandlerDecl& h : rewritten.handlers)
+    script::RewrittenScript rewritten = script::RewriteHandlers(text);
+    for (script::HandlerDecl& h : rewritten.handlers)
         handlers_.push_back(std::move(h));
     pending_.push_back({std::move(rewritten.text), startLine});
     return true;
@@ -203,8 +203,8 @@ void CJScriptEngine::RunHandler(const std::string& item, const std::string& even
                                 const std::vector<CVariant>& args) {
     if (!js_ || closed_) return;
     // The last definition wins, as with any redefined function.
-    const HandlerDecl* found = nullptr;
-    for (const HandlerDecl& h : handlers_)
+    const script::HandlerDecl* found = nullptr;
+    for (const script::HandlerDecl& h : handlers_)
         if (dispatch::NamesEqual(h.item, item) && dispatch::NamesEqual(h.event, event)) found = &h;
     if (!found) return;
     QJSValue function = js_->globalObject().property(QString::fromStdString(found->function));

@@ -12,7 +12,7 @@
 #include "dispatch/ObjectRef.h"
 #include "dispatch/Variant.h"
 #include "script/IScriptEngine.h"
-#include "script/jscript/HandlerSyntax.h"
+#include "script/HandlerSyntax.h"
 
 class QJSEngine;
 class QJSValue;
@@ -70,7 +70,7 @@ class CJScriptEngine : public script::IScriptEngine {
     std::unique_ptr<CJsBridge> bridge_;
     std::vector<Item> items_;
     std::vector<Source> pending_;
-    std::vector<HandlerDecl> handlers_;
+    std::vector<script::HandlerDecl> handlers_;
     std::vector<Connection> connections_;
     int depth_ = 0;
     bool closed_ = false;

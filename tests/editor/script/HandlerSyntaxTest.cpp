@@ -1,7 +1,7 @@
 // The rewrite of JScript's handler heads into plain JavaScript functions.
 #include <gtest/gtest.h>
 
-#include "script/jscript/HandlerSyntax.h"
+#include "script/HandlerSyntax.h"
 
 namespace {
 
@@ -32,19 +32,19 @@ TEST(HandlerSyntax, RewritesHeadsOutsideStringsAndComments) {
         {"UnclosedString", "var s = 'open", "var s = 'open", 0},
     };
     for (const RewriteCase& c : cases) {
-        const jscript::RewrittenScript r = jscript::RewriteHandlers(c.source);
+        const script::RewrittenScript r = script::RewriteHandlers(c.source);
         EXPECT_EQ(r.text, c.expected) << c.name;
         EXPECT_EQ(r.handlers.size(), static_cast<std::size_t>(c.handlers)) << c.name;
     }
 }
 
 TEST(HandlerSyntax, ListsTheHandlersItFound) {
-    const jscript::RewrittenScript r = jscript::RewriteHandlers(
+    const script::RewrittenScript r = script::RewriteHandlers(
         "function Window::OnTimeout(id) {}\nfunction Application::OnQuit() {}\n");
     ASSERT_EQ(r.handlers.size(), 2u);
     EXPECT_EQ(r.handlers[0].item, "Window");
     EXPECT_EQ(r.handlers[0].event, "OnTimeout");
-    EXPECT_EQ(r.handlers[0].function, jscript::HandlerFunctionName("Window", "OnTimeout"));
+    EXPECT_EQ(r.handlers[0].function, script::HandlerFunctionName("Window", "OnTimeout"));
     EXPECT_EQ(r.handlers[1].item, "Application");
     EXPECT_EQ(r.handlers[1].event, "OnQuit");
 }

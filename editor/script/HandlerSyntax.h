@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace jscript {
+namespace script {
 
 struct HandlerDecl {
     std::string item;     // as written, e.g. "Window"
@@ -26,4 +26,4 @@ std::string HandlerFunctionName(const std::string& item, const std::string& even
 // Rewrites every handler head outside strings and comments. UTF-8 in and out.
 RewrittenScript RewriteHandlers(const std::string& source);
 
-} // namespace jscript
+} // namespace script

@@ -1,8 +1,8 @@
-#include "script/jscript/HandlerSyntax.h"
+#include "script/HandlerSyntax.h"
 
 #include <cstddef>
 
-namespace jscript {
+namespace script {
 
 namespace {
 
@@ -113,4 +113,4 @@ RewrittenScript RewriteHandlers(const std::string& s) {
     return out;
 }
 
-} // namespace jscript
+} // namespace script
