@@ -7,8 +7,9 @@
 
 namespace jscript {
 
-// JScript for kind 1. VBScript (kind 0) has no engine yet, so it answers
-// null and the host reports that the engine could not be loaded.
+// JScript for kind 1; VBScript for kind 0 when the build has its engine
+// (the cellvbscript library). Any other kind, or VBScript without its
+// engine, answers null, and the host reports that no engine could be loaded.
 std::unique_ptr<script::IScriptEngine> MakeEditorEngine(int kind);
 
 } // namespace jscript

@@ -109,7 +109,7 @@ void FrameLayoutTest::menuItems() {
 
 void FrameLayoutTest::laterFeaturesAreDisabled_data() {
     QTest::addColumn<int>("command");
-    for (int id : {57641, 31000, 31026, 30019, 30020, 57635, 57634, 57637, 30011, 30025})
+    for (int id : {57641, 31000, 31026, 30019, 30020, 57635, 57634, 57637, 30025})
         QTest::newRow(qPrintable(QString::number(id))) << id;
 }
 

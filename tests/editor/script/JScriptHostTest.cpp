@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptTestHelpers.h"
+#include "script/jscript/EditorEngines.h"
 
 using scripttest::HostFixture;
 using scripttest::WaitFor;
@@ -229,6 +230,12 @@ TEST(JScriptHost, VBScriptReportsThatTheEngineCannotBeLoaded) {
     EXPECT_FALSE(f.host->IsRunning());
     EXPECT_FALSE(f.host->RunScript("", script::kNoEngine));
     EXPECT_EQ(f.ui.errors.size(), 2u);
+}
+
+TEST(JScriptHost, TheEditorHasJScriptAndNoEngineForOtherKinds) {
+    EXPECT_NE(jscript::MakeEditorEngine(script::kJScript), nullptr);
+    EXPECT_EQ(jscript::MakeEditorEngine(script::kNoEngine), nullptr);
+    EXPECT_EQ(jscript::MakeEditorEngine(7), nullptr);
 }
 
 TEST(JScriptHost, GbkTextReachesTheScriptAsChinese) {

@@ -171,10 +171,12 @@ TEST(AutoRun, TheVBScriptOneWinsWhenBothExist) {
     TempDir dir("autorun-both");
     WriteBytes(dir / "AutoRun.vbs", "MsgBox \"vbs\"");
     WriteBytes(dir / "AutoRun.js", "Window.MessageBox('js', '', 0);");
-    HostFixture f(dir.path());
+    std::vector<int> kinds;
+    HostFixture f(dir.path(), std::chrono::milliseconds(10000), scripttest::JScriptOnly(&kinds));
     f.host->RunAutoRunScript();
+    EXPECT_EQ(kinds, std::vector<int>{script::kVBScript});
     EXPECT_TRUE(f.window.boxes.empty());
-    // Until a VBScript engine exists the start says it could not load one.
+    // Without a VBScript engine the start says it could not load one.
     EXPECT_EQ(f.ui.errors, std::vector<std::string>{"加载脚本引擎失败"});
 }
 

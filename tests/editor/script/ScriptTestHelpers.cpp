@@ -9,10 +9,18 @@
 
 namespace scripttest {
 
-HostFixture::HostFixture(const std::string& appDirectory, std::chrono::milliseconds runLimit) {
+script::EngineFactory JScriptOnly(std::vector<int>* kinds) {
+    return [kinds](int kind) -> std::unique_ptr<script::IScriptEngine> {
+        if (kinds) kinds->push_back(kind);
+        return kind == script::kJScript ? jscript::MakeEditorEngine(kind) : nullptr;
+    };
+}
+
+HostFixture::HostFixture(const std::string& appDirectory, std::chrono::milliseconds runLimit,
+                         script::EngineFactory engines) {
     script::CScriptHost::Config config;
     config.appDirectory = appDirectory;
-    config.engines = jscript::MakeEditorEngine;
+    config.engines = std::move(engines);
     config.ui = &ui;
     config.runLimit = runLimit;
     host = std::make_unique<script::CScriptHost>(config);

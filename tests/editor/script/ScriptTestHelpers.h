@@ -65,10 +65,15 @@ class RecordingMenu : public script::IScriptMenu {
     void AddSeparator() override { items.push_back({0, ""}); }
 };
 
+// The real JScript engine and no other, whatever this build has; records
+// the kinds asked for in `kinds` when given.
+script::EngineFactory JScriptOnly(std::vector<int>* kinds = nullptr);
+
 // A host on the real engines, in `appDirectory`.
 struct HostFixture {
     explicit HostFixture(const std::string& appDirectory = "/tmp",
-                         std::chrono::milliseconds runLimit = std::chrono::milliseconds(10000));
+                         std::chrono::milliseconds runLimit = std::chrono::milliseconds(10000),
+                         script::EngineFactory engines = JScriptOnly());
     FakeWindowHost window;
     RecordingUi ui;
     jscript::CQtScriptTimers timers;
