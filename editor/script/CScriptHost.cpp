@@ -82,11 +82,15 @@ void CScriptHost::ReapRetired() {
 bool CScriptHost::StartEngine(int kind) {
     std::unique_ptr<IScriptEngine> engine = config_.engines ? config_.engines(kind) : nullptr;
     if (!engine) return false;
-    if (!engine->SetSite(this) || !engine->InitNew()) {
+    if (!engine->SetSite(this)) {
         ShowError("failed to start script engine");
         return false;
     }
     if (!engine->AddTypeLib(CellscribeTypeLib())) ShowError("c");
+    if (!engine->InitNew()) {
+        ShowError("failed to start script engine");
+        return false;
+    }
     namedObjects_["Application"] = Abi();
     if (!engine->AddNamedItem("Application", kItemVisible | kItemIsSource | kItemGlobalMembers))
         ShowError("The script engine did not accept the object \"Application\"");
