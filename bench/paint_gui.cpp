@@ -9,9 +9,9 @@
 
 #include "document/CellscribeDoc.h"
 #include "page/AnsiPage.h"
-#include "settings/AppOptions.h"
+#include "settings/OptionsModel.h"
 #include "view/CellscribeView.h"
-#include "view/ViewFonts.h"
+#include "render/ViewFonts.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ const QSize kViewport(1200, 800);
 
 struct Setup {
     CCellscribeDoc doc;
-    CAppOptions options;
+    COptionsModel options;
     std::unique_ptr<CCellscribeView> view;
     QRect area;
 };
@@ -42,9 +42,9 @@ std::unique_ptr<Setup> Make(int width, int height) {
             page.SetCell(c, r, static_cast<std::uint8_t>(text[(r * 7 + c) % len]), a);
         }
     }
-    s->options.CanvasMode = 3;
-    s->options.FixGridSize = kCellWidth;
-    s->options.ShowGrid = 1;
+    s->options.SetInt("CanvasMode", 3);
+    s->options.SetInt("FixGridSize", kCellWidth);
+    s->options.SetInt("ShowGrid", 1);
     s->view = std::make_unique<CCellscribeView>(s->doc, s->options);
     s->view->resize(kViewport);
     s->view->RecalcLayout(0, 0, true);

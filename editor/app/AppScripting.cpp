@@ -6,20 +6,18 @@
 
 #include "app/CellscribeApp.h"
 #include "app/ScriptMessageBox.h"
-#include "frame/CommandTable.h"
+#include "command/CommandIds.h"
+#include "command/CommandRegistry.h"
+#include "command/RangeIds.h"
 #include "frame/MainFrame.h"
-#include "page/UndoLog.h"
+#include "lang/StringTable.h"
 #include "script/ScriptTexts.h"
 #include "script/jscript/CQtScriptTimers.h"
 #include "script/jscript/EditorEngines.h"
+#include "session/EditSession.h"
 #include "shell/ShellHooks.h"
 
 namespace {
-
-// The view is the caret's owner until the editing session takes it over.
-ICaretHost* CaretOf(CMainFrame* frame) {
-    return frame ? dynamic_cast<ICaretHost*>(frame->View()) : nullptr;
-}
 
 // "desc|patterns|...||" as a Qt filter: "desc (patterns)" per pair.
 QString QtFilterOf(const QString& mfcFilter) {
@@ -34,29 +32,32 @@ QString QtFilterOf(const QString& mfcFilter) {
     return filters.join(QStringLiteral(";;"));
 }
 
-class CQMenuScriptMenu : public script::IScriptMenu {
+// The Script submenu as the host fills it: the entries are commands of the
+// script range, which the frame shows after a separator of their own; the
+// Stop item is a fixed command shown only while a script runs.
+class CRegistryScriptMenu : public script::IScriptMenu {
   public:
-    CQMenuScriptMenu(QMenu& menu, CMainFrame& frame) : menu_(menu), frame_(frame) {}
+    CRegistryScriptMenu(CCommandRegistry& registry, QAction* stop)
+        : registry_(registry), stop_(stop) {}
     void ClearAfterFirst() override {
-        const QList<QAction*> actions = menu_.actions();
-        for (int i = 1; i < actions.size(); ++i) {
-            menu_.removeAction(actions[i]);
-            if (actions[i]->parent() == &menu_) actions[i]->deleteLater();
-        }
+        registry_.ForgetIn(range::ScriptFirst, range::ScriptLast);
+        if (stop_) stop_->setVisible(false);
     }
     void AddItem(int command, const std::string& text) override {
-        QAction* action = menu_.addAction(QString::fromStdString(text));
-        action->setParent(&menu_);
-        action->setObjectName(QStringLiteral("Command%1").arg(command));
-        CMainFrame* frame = &frame_;
-        QObject::connect(action, &QAction::triggered, &menu_,
-                         [frame, command] { frame->ExecuteCommand(command); });
+        if (command == cmd::StopScript) {
+            if (stop_) stop_->setVisible(true);
+            return;
+        }
+        CommandInfo info;
+        info.id = command;
+        info.text = text;
+        registry_.Describe(info);
     }
-    void AddSeparator() override { menu_.addSeparator()->setParent(&menu_); }
+    void AddSeparator() override {}
 
   private:
-    QMenu& menu_;
-    CMainFrame& frame_;
+    CCommandRegistry& registry_;
+    QAction* stop_;
 };
 
 } // namespace
@@ -79,35 +80,40 @@ CAppScripting::~CAppScripting() {
 
 void CAppScripting::AttachFrame(CMainFrame* frame) {
     frame_ = frame;
-    if (!frame_ || !frame_->ScriptMenu()) return;
-    QMenu* menu = frame_->ScriptMenu();
-    connect(menu, &QMenu::aboutToShow, this, [this, menu] { FillMenu(menu); });
+    if (!frame_) return;
+    if (QAction* stop = frame_->Action(cmd::StopScript)) stop->setVisible(false);
+    if (auto* menu = frame_->findChild<QMenu*>(QStringLiteral("ScriptMenu")))
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] { FillMenu(menu); });
 }
 
-void CAppScripting::FillMenu(QMenu* menu) {
+void CAppScripting::FillMenu(QMenu*) {
     if (!frame_) return;
-    CQMenuScriptMenu adapter(*menu, *frame_);
+    CRegistryScriptMenu adapter(frame_->Commands(), frame_->Action(cmd::StopScript));
     host_->FillScriptMenu(adapter);
 }
 
-void CAppScripting::RegisterCommands(CCommandTable& table) {
-    table.Register(script::command::RunScript, [this] { OnRunScript(); });
-    table.Register(script::command::StopScript, [this] { host_->StopScript(); });
-    for (int i = 0; i < script::command::ScriptEntryCount; ++i) {
-        const int id = script::command::FirstScriptEntry + i;
-        table.Register(id, [this, id] { host_->RunMenuScript(id); });
-    }
+void CAppScripting::RegisterCommands(CCommandRegistry& registry) {
+    registry.Register(cmd::RunScript, [this] { OnRunScript(); });
+    registry.Register(cmd::StopScript, [this] { host_->StopScript(); });
+    registry.RegisterRange(range::ScriptFirst, range::ScriptLast,
+                           [this](int id) { host_->RunMenuScript(id); });
 }
 
 void CAppScripting::OnRunScript() {
+    using script::text::BuiltIn;
     shell::FileRequest request;
     request.parent = frame_;
     request.caption = QString::fromStdString(
-        LanguageString(script::text::kOpenTitle, script::text::BuiltIn(script::text::kOpenTitle)));
-    request.filter = QtFilterOf(QString::fromStdString(LanguageString(
-        script::text::kScriptFilter, script::text::BuiltIn(script::text::kScriptFilter))));
+        LanguageString(script::text::kOpenTitle, BuiltIn(script::text::kOpenTitle)));
+    request.filter = QtFilterOf(QString::fromStdString(
+        LanguageString(script::text::kScriptFilter, BuiltIn(script::text::kScriptFilter))));
     const QString path = shell::AskFileName(request);
     if (!path.isEmpty()) host_->RunScriptFile(QFile::encodeName(path).toStdString());
+}
+
+std::string CAppScripting::LanguageString(int id, const std::string& builtIn) {
+    const std::string& text = lang::String(id);
+    return text.empty() ? builtIn : text;
 }
 
 void CAppScripting::ShowError(const std::string& text) {
@@ -124,20 +130,18 @@ void CAppScripting::ShowScriptError(const std::string& text) {
 }
 
 int CAppScripting::CaretX() const {
-    ICaretHost* caret = CaretOf(frame_);
-    return caret ? caret->CaretX() : 0;
+    return app_.Session().CaretX();
 }
 
 int CAppScripting::CaretY() const {
-    ICaretHost* caret = CaretOf(frame_);
-    return caret ? caret->CaretY() : 0;
+    return app_.Session().CaretY();
 }
 
 void CAppScripting::SetCaret(int x, int y) {
-    if (ICaretHost* caret = CaretOf(frame_)) {
-        caret->SetCaretPosition(x, y);
-        caret->UpdateCaret();
-    }
+    // Where typing lands: the session's caret, which the view follows.
+    CEditSession& session = app_.Session();
+    session.SetCaretPosition(x, y);
+    session.UpdateCaret();
 }
 
 int CAppScripting::PageWidth() const {

@@ -1,7 +1,8 @@
 // The editor's side of the script host: the host itself (the Application
 // object), its Qt timers, and the editor behind its seams: the caret of the
-// view, message boxes through the shell hooks, the Script submenu and the
-// script commands. Owned by the application object.
+// editing session, message boxes through the shell hooks, the Script submenu
+// (its entries are the command registry's script range) and the script
+// commands. Owned by the application object.
 #pragma once
 
 #include <memory>
@@ -13,7 +14,7 @@
 #include "script/IScriptWindowHost.h"
 
 class CCellscribeApp;
-class CCommandTable;
+class CCommandRegistry;
 class CMainFrame;
 class QMenu;
 
@@ -34,14 +35,15 @@ class CAppScripting : public QObject,
     // Binds the frame's Script submenu: rebuilt from the Script folder each
     // time it opens.
     void AttachFrame(CMainFrame* frame);
-    // 30011 run script, 30013 stop, 29100-29149 the Script-menu entries.
-    void RegisterCommands(CCommandTable& table);
+    // 30011 run script, 30013 stop, the range 29100-29149 of the entries.
+    void RegisterCommands(CCommandRegistry& registry);
     // The command 30011: the open dialog, then the chosen file.
     void OnRunScript();
 
     // IScriptHostUi
     void ShowError(const std::string& text) override;
     void ShowScriptError(const std::string& text) override;
+    std::string LanguageString(int id, const std::string& builtIn) override;
     // IScriptWindowHost
     int CaretX() const override;
     int CaretY() const override;

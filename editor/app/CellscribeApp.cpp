@@ -10,14 +10,16 @@
 #include <QStandardPaths>
 
 #include "app/AppScripting.h"
-#include "frame/CommandIds.h"
-#include "frame/CommandTable.h"
-#include "frame/EditingView.h"
+#include "command/CommandIds.h"
+#include "command/CommandRegistry.h"
 #include "frame/MainFrame.h"
+#include "lang/StringIds.h"
+#include "render/ViewFonts.h"
 #include "profile/Profile.h"
 #include "shell/AboutDialog.h"
 #include "shell/FileDialogs.h"
 #include "shell/ShellHooks.h"
+#include "shell/UiText.h"
 
 namespace {
 CCellscribeApp* g_app = nullptr;
@@ -40,17 +42,18 @@ bool CanWriteIn(const QString& dir) {
 
 CCellscribeApp::CCellscribeApp(QObject* parent)
     : QObject(parent), recentFiles_(std::make_unique<CRecentFileList>()),
-      document_(std::make_unique<CCellscribeDoc>()) {
+      document_(std::make_unique<CCellscribeDoc>()),
+      session_(std::make_unique<CEditSession>(*document_)) {
     g_app = this;
-    options.ResetOptions();
 }
 
 CCellscribeApp::~CCellscribeApp() {
     // The script host's final release stops a running script while the
-    // frame it works on still exists; the frame (and its view) observe the
-    // document, so they go next.
+    // session it moves the caret of still exists.
     scripting_.reset();
+    // The frame (and its view) observe the session and the document: they go first.
     frame_.reset();
+    session_.reset();
     if (g_app == this) g_app = nullptr;
 }
 
@@ -152,28 +155,25 @@ bool CCellscribeApp::WriteProfile(const std::function<void(profile::CProfile&)>&
 // --- options ---------------------------------------------------------------------
 
 bool CCellscribeApp::SetShowGrid(int value) {
-    if (options.ShowGrid == value) return false;
-    options.ShowGrid = value;
+    if (!options_.SetInt("ShowGrid", value)) return false;
     WriteProfileInt(CAppOptions::kSection, "ShowGrid", value);
     return true;
 }
 
 bool CCellscribeApp::SetCanvasMode(int value) {
-    if (options.CanvasMode == value) return false;
-    options.CanvasMode = value;
+    if (!options_.SetInt("CanvasMode", value)) return false;
     WriteProfileInt(CAppOptions::kSection, "CanvasMode", value);
     return true;
 }
 
 bool CCellscribeApp::SetVerticalInput(int value) {
-    if (options.VerticalInput == value) return false;
-    options.VerticalInput = value;
+    if (!options_.SetInt("VerticalInput", value)) return false;
     WriteProfileInt(CAppOptions::kSection, "VerticalInput", value);
     return true;
 }
 
 bool CCellscribeApp::SaveOptions() {
-    return WriteProfile([this](profile::CProfile& p) { options.SaveOptions(p); });
+    return WriteProfile([this](profile::CProfile& p) { options_->SaveOptions(p); });
 }
 
 // --- recent files ----------------------------------------------------------------
@@ -188,7 +188,7 @@ void CCellscribeApp::WriteRecentFileList() {
 
 void CCellscribeApp::RebuildRecentFileList() {
     WriteRecentFileList();
-    recentFiles_ = std::make_unique<CRecentFileList>(options.MRUCount);
+    recentFiles_ = std::make_unique<CRecentFileList>(options_->MRUCount);
     recentFiles_->ReadList(ReadProfile());
     if (frame_) frame_->RebuildRecentFileMenu();
 }
@@ -220,20 +220,23 @@ bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& execut
                                              executableDir, &rest);
     ComputeDirectories(home);
 
-    editing_view::InstallFontSubstitutions();
+    InstallFontSubstitutions();
 
-    options.ResetOptions();
-    options.LoadOptions(ReadProfile());
+    CAppOptions loaded;
+    loaded.LoadOptions(ReadProfile());
     // The picture layer needs a picture chosen in this run.
-    options.DisplayMode &= ~4;
+    loaded.DisplayMode &= ~4;
+    options_.Replace(loaded);
 
-    recentFiles_ = std::make_unique<CRecentFileList>(options.MRUCount);
+    recentFiles_ = std::make_unique<CRecentFileList>(options_->MRUCount);
     recentFiles_->ReadList(ReadProfile());
 
-    // Before the frame: the frame's command table takes the script commands.
     scripting_ = std::make_unique<CAppScripting>(*this);
-    frame_ = std::make_unique<CMainFrame>(*this);
+    frame_ = std::make_unique<CMainFrame>(
+        FrameHost{*document_, *session_, options_, *this, *this, *this});
+    RegisterCommands(frame_->Commands());
     scripting_->AttachFrame(frame_.get());
+    frame_->UpdateCommandStates();
 
     QString path;
     for (const QString& a : rest) {
@@ -243,13 +246,13 @@ bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& execut
         }
     }
     if (path.isEmpty()) {
-        document_->NewDocument(options.Document());
+        document_->NewDocument(options_->Document());
     } else if (!OpenDocumentFile(path)) {
         frame_.reset();
         return false;
     }
     frame_->ActivateFrame();
-    if (options.RunStartupScript == 1) scripting_->Host().RunAutoRunScript();
+    if (options_->RunStartupScript == 1) scripting_->Host().RunAutoRunScript();
     return true;
 }
 
@@ -264,7 +267,7 @@ int CCellscribeApp::ExitInstance() {
 
 bool CCellscribeApp::NewDocument() {
     if (frame_ && !frame_->MaybeSave()) return false;
-    document_->NewDocument(options.Document());
+    document_->NewDocument(options_->Document());
     return true;
 }
 
@@ -272,12 +275,12 @@ bool CCellscribeApp::OpenDocumentFile(const QString& path) {
     if (frame_ && frame_->isVisible() && !frame_->MaybeSave()) return false;
     std::string error;
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    if (!document_->Open(LocalPath(absolute), options.Document(), &error)) {
-        QString text = QStringLiteral("无法打开文件 %1。").arg(QDir::toNativeSeparators(absolute));
+    if (!document_->Open(LocalPath(absolute), options_->Document(), &error)) {
+        QString text = ui::Format(str::CannotOpenFile, QDir::toNativeSeparators(absolute));
         if (!error.empty()) text += QStringLiteral("\n") + QString::fromUtf8(error.c_str());
         ShowError(text);
         // A failed read may have cleared the document half way.
-        document_->NewDocument(options.Document());
+        document_->NewDocument(options_->Document());
         return false;
     }
     AddToRecentFileList(absolute);
@@ -290,7 +293,7 @@ void CCellscribeApp::OnFileOpen() {
     if (!path.isEmpty()) OpenDocumentFile(path);
 }
 
-void CCellscribeApp::RegisterCommands(CCommandTable& table) {
+void CCellscribeApp::RegisterCommands(CCommandRegistry& table) {
     if (scripting_) scripting_->RegisterCommands(table);
     table.Register(cmd::FileNew, [this] { NewDocument(); });
     table.Register(cmd::FileOpen, [this] { OnFileOpen(); });
@@ -299,28 +302,21 @@ void CCellscribeApp::RegisterCommands(CCommandTable& table) {
         shell::ExecDialog(dialog);
     });
     table.Register(
-        cmd::ViewGrid,
+        cmd::ViewGrid, [this] { SetShowGrid(options_->ShowGrid ? 0 : 1); },
         [this] {
-            SetShowGrid(options.ShowGrid ? 0 : 1);
-            if (frame_) editing_view::Repaint(frame_->View());
-        },
-        [this] {
-            return CommandState{true, true, options.ShowGrid == 1};
+            return CommandState{true, true, options_->ShowGrid == 1};
         });
     for (int id = cmd::CanvasFitWindow; id <= cmd::CanvasFixedCell; ++id) {
         const int mode = id - cmd::CanvasFitWindow;
         table.Register(
-            id,
+            id, [this, mode] { SetCanvasMode(mode); },
             [this, mode] {
-                if (SetCanvasMode(mode) && frame_) editing_view::RecalcLayout(frame_->View());
-            },
-            [this, mode] {
-                return CommandState{true, true, options.CanvasMode == mode};
+                return CommandState{true, true, options_->CanvasMode == mode};
             });
     }
     table.Register(
-        cmd::VerticalInput, [this] { SetVerticalInput(options.VerticalInput ? 0 : 1); },
+        cmd::VerticalInput, [this] { SetVerticalInput(options_->VerticalInput ? 0 : 1); },
         [this] {
-            return CommandState{true, true, options.VerticalInput == 1};
+            return CommandState{true, true, options_->VerticalInput == 1};
         });
 }

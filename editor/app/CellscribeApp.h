@@ -12,24 +12,27 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/RecentFileList.h"
 #include "document/CellscribeDoc.h"
-#include "settings/AppOptions.h"
+#include "frame/FrameHost.h"
+#include "session/EditSession.h"
+#include "settings/OptionsModel.h"
+#include "settings/RecentFileList.h"
 
 namespace profile {
 class CProfile;
 }
 class CMainFrame;
-class CCommandTable;
+class CCommandRegistry;
 class CAppScripting;
 
-class CCellscribeApp : public QObject {
+class CCellscribeApp : public QObject,
+                       public ISettingsStore,
+                       public IRecentFiles,
+                       public IDocumentOpener {
     Q_OBJECT
   public:
-    // The application title; the settings file is named after it.
-    static constexpr const char* kAppName = "Cellscribe";
-    // The profile name of the bar layout, shortcuts and character box settings.
-    static constexpr const char* kBarProfile = "Cellscribe3.0.0010";
+    static constexpr const char* kAppName = frame_names::kAppName;
+    static constexpr const char* kBarProfile = frame_names::kBarProfile;
 
     explicit CCellscribeApp(QObject* parent = nullptr);
     ~CCellscribeApp() override;
@@ -57,20 +60,23 @@ class CCellscribeApp : public QObject {
     void RestoreProfile();
 
     // --- settings calls (each reads or rewrites the file at once) ---------
-    profile::CProfile ReadProfile() const;
+    profile::CProfile ReadProfile() const override;
     int GetProfileInt(std::string_view section, std::string_view key, int def) const;
     std::string GetProfileString(std::string_view section, std::string_view key,
                                  std::string_view def = {}) const;
     std::optional<std::string> GetProfileBinary(std::string_view section,
-                                                std::string_view key) const;
+                                                std::string_view key) const override;
     bool WriteProfileInt(std::string_view section, std::string_view key, int value);
     bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value);
-    bool WriteProfileBinary(std::string_view section, std::string_view key, std::string_view bytes);
+    bool WriteProfileBinary(std::string_view section, std::string_view key,
+                            std::string_view bytes) override;
     // Loads the file, applies `change`, saves atomically.
-    bool WriteProfile(const std::function<void(profile::CProfile&)>& change);
+    bool WriteProfile(const std::function<void(profile::CProfile&)>& change) override;
 
     // --- options -------------------------------------------------------------
-    CAppOptions options;
+    // Whoever changes an option goes through the model; the view and the
+    // frame follow its reports.
+    COptionsModel& Options() { return options_; }
     // Each stores one field and writes it at once; true when the value changed.
     bool SetShowGrid(int value);
     bool SetCanvasMode(int value);
@@ -79,8 +85,8 @@ class CCellscribeApp : public QObject {
     bool SaveOptions();
 
     // --- recent files -------------------------------------------------------
-    CRecentFileList& RecentFiles() { return *recentFiles_; }
-    void AddToRecentFileList(const QString& path);
+    CRecentFileList& RecentFiles() override { return *recentFiles_; }
+    void AddToRecentFileList(const QString& path) override;
     // Applies a changed MRUCount: the old list is written and read back at
     // the new capacity.
     void RebuildRecentFileList();
@@ -93,16 +99,17 @@ class CCellscribeApp : public QObject {
 
     // --- document and frame -------------------------------------------------
     CCellscribeDoc& Document() { return *document_; }
+    CEditSession& Session() { return *session_; }
     CMainFrame* MainFrame() const { return frame_.get(); }
     // A new empty document after the save prompt; false when the user cancelled.
     bool NewDocument();
     // Opens a file after the save prompt. A file that cannot be read is
     // reported and leaves a new empty document; answers false then.
-    bool OpenDocumentFile(const QString& path);
+    bool OpenDocumentFile(const QString& path) override;
     // Shows the open dialog ("打开"), then OpenDocumentFile.
     void OnFileOpen();
 
-    void RegisterCommands(CCommandTable& table);
+    void RegisterCommands(CCommandRegistry& table);
 
     // --- scripts --------------------------------------------------------------
     // The script host (the Application object) and its seams into the editor.
@@ -115,7 +122,9 @@ class CCellscribeApp : public QObject {
     std::string settingsDirectory_;
     std::string profilePath_;
     std::unique_ptr<CRecentFileList> recentFiles_;
+    COptionsModel options_;
     std::unique_ptr<CCellscribeDoc> document_;
+    std::unique_ptr<CEditSession> session_;
     std::unique_ptr<CAppScripting> scripting_;
     std::unique_ptr<CMainFrame> frame_;
 };

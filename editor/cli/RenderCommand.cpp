@@ -5,7 +5,7 @@
 
 #include "document/CellscribeDoc.h"
 #include "settings/AppOptions.h"
-#include "view/RenderToPng.h"
+#include "render/RenderToPng.h"
 
 namespace {
 

@@ -184,6 +184,11 @@ bool CCellscribeDoc::DuplicateFrame() {
     return true;
 }
 
+void CCellscribeDoc::NotifyCellsChanged(int frame, const CellRect& cells) {
+    if (cells.IsEmpty() || frame < 0 || frame >= FrameCount()) return;
+    Notify([frame, &cells](IDocumentObserver& o) { o.OnCellsChanged(frame, cells); });
+}
+
 bool CCellscribeDoc::CopyFromPreviousFrame() {
     if (!CanGoPrevious()) return false;
     CurrentPage().CopyFrom(*pages_[currentFrame_ - 1]);

@@ -10,6 +10,7 @@
 
 #include "page/AnsiOptions.h"
 #include "page/AnsiPage.h"
+#include "page/CellRect.h"
 #include "page/UndoLog.h"
 
 // What the Qt side (view, animation bar, frame) hears from the document.
@@ -35,6 +36,9 @@ class IDocumentObserver {
     // Cells of frames changed outside the view's own editing (replace over
     // pages, copy from a neighbour): the view and the thumbnails repaint.
     virtual void OnContentChanged() {}
+    // Cells of one frame changed (typing, undo, redo, tools, scripts): only
+    // that rectangle needs repainting.
+    virtual void OnCellsChanged(int /*frame*/, const CellRect& /*cells*/) {}
 };
 
 // Option values the document reads when it creates or opens pages.
@@ -71,11 +75,11 @@ class CCellscribeDoc {
     int CurrentFrame() const { return currentFrame_; }
     CAnsiPage& CurrentPage() { return *pages_[currentFrame_]; }
     const CAnsiPage& CurrentPage() const { return *pages_[currentFrame_]; }
-    CAnsiPage& Page(int index) { return *pages_[index]; }
-    const CAnsiPage& Page(int index) const { return *pages_[index]; }
+    CAnsiPage& Page(int index) { return *pages_.at(index); }
+    const CAnsiPage& Page(int index) const { return *pages_.at(index); }
     int PageWidth() const { return pageWidth_; }
     int PageHeight() const { return pageHeight_; }
-    bool IsLeadCell(int row, int column) const { return CurrentPage().IsLeadCell(row, column); }
+    bool IsLeadCell(int column, int row) const { return CurrentPage().IsLeadCell(column, row); }
 
     const std::vector<int>& FrameHistory() const { return frameHistory_; }
     int HistoryPos() const { return historyPos_; }
@@ -122,6 +126,8 @@ class CCellscribeDoc {
     // Replace and other edits made outside the undo log: marks the document
     // modified and tells the observers to repaint.
     void NotifyContentChanged();
+    // Cells of `frame` changed inside the undo log's reach: observers repaint them.
+    void NotifyCellsChanged(int frame, const CellRect& cells);
     int DefaultHighlight() const { return defaultHighlight_; }
 
     // --- modified flag, path, title ----------------------------------------

@@ -85,9 +85,9 @@ FlipStatus FlipHorizontal(CAnsiPage& page, CellRect sel, std::string_view gbkTab
     for (int r = sel.top; r <= sel.bottom; ++r) {
         int start = sel.left;
         int end = sel.right;
-        if (start > 0 && page.IsLeadCell(r, start - 1)) --start;
+        if (start > 0 && page.IsLeadCell(start - 1, r)) --start;
         // A lone lead byte in the last column has no trail to take in.
-        if (end < width - 1 && page.IsLeadCell(r, end)) ++end;
+        if (end < width - 1 && page.IsLeadCell(end, r)) ++end;
         std::uint8_t* row = page.TextRow(r);
         std::vector<std::string_view> chars = SplitCharacters(row, start, end);
         reversed.clear();
@@ -124,11 +124,11 @@ FlipStatus FlipVertical(CAnsiPage& page, CellRect sel, std::string_view gbkTable
         int from = sel.left;
         int to = sel.right;
         // Characters cut by an edge: their bytes stay out of the transform.
-        if (from > 0 && page.IsLeadCell(r, from - 1)) {
+        if (from > 0 && page.IsLeadCell(from - 1, r)) {
             if (moves) row[from - 1] = row[from] = ' ';
             ++from;
         }
-        if (to < width - 1 && page.IsLeadCell(r, to)) {
+        if (to < width - 1 && page.IsLeadCell(to, r)) {
             if (moves) row[to] = row[to + 1] = ' ';
             --to;
         }

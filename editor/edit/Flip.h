@@ -6,7 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "edit/CellRect.h"
+#include "page/CellRect.h"
 
 class CAnsiPage;
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "edit/CellRect.h"
+#include "page/CellRect.h"
 
 class CCellscribeDoc;
 

@@ -18,12 +18,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/CellscribeApp.h"
-#include "frame/AnimationBarPlaceholder.h"
-#include "frame/CommandCatalog.h"
-#include "frame/CommandIds.h"
-#include "frame/EditingView.h"
+#include "command/CommandIds.h"
+#include "frame/FrameList.h"
 #include "frame/ToolbarImages.h"
+#include "lang/StringIds.h"
+#include "lang/StringTable.h"
+#include "settings/OptionsModel.h"
+#include "shell/ShellHooks.h"
+#include "shell/UiText.h"
+#include "view/CellscribeView.h"
 
 namespace {
 constexpr int kIdleMs = 250;
@@ -34,8 +37,9 @@ QString BarName(int id) {
 }
 
 // A bar whose own contents are not written yet still shows its size.
-QWidget* PlaceholderContents(const QString& text, const QSize& size) {
-    auto* label = new QLabel(text);
+QWidget* PlaceholderContents(int titleId, const QSize& size) {
+    auto* label = new QLabel;
+    ui::TagString(label, titleId);
     label->setAlignment(Qt::AlignCenter);
     label->setEnabled(false);
     label->setMinimumSize(size);
@@ -43,13 +47,13 @@ QWidget* PlaceholderContents(const QString& text, const QSize& size) {
 }
 } // namespace
 
-CMainFrame::CMainFrame(CCellscribeApp& app, QWidget* parent)
-    : QMainWindow(parent), app_(app), document_(app.Document()), options_(app.options) {
+CMainFrame::CMainFrame(const FrameHost& host, QWidget* parent)
+    : QMainWindow(parent), host_(host), document_(host.document), options_(host.options) {
     setObjectName(QStringLiteral("MainFrame"));
     setAcceptDrops(true);
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
 
-    view_ = editing_view::Create(document_, options_, this);
+    view_ = new CCellscribeView(host_.session, options_, this);
     setCentralWidget(view_);
 
     createActions();
@@ -58,10 +62,17 @@ CMainFrame::CMainFrame(CCellscribeApp& app, QWidget* parent)
     createDockWindows();
     createStatusBar();
     registerCommands();
-    editing_view::Connect(
-        view_, [this](int id) { ExecuteCommand(id); },
-        [this](const QString& text) { app_.ShowError(text); });
+    connect(view_, &CCellscribeView::commandRequested, this,
+            [this](int id) { ExecuteCommand(id); });
+    connect(view_, &CCellscribeView::errorMessage, this,
+            [](const QString& text) { shell::ShowErrorMessage(text); });
+    // A disabled command's shortcut still belongs to the command, not to typing.
+    view_->SetShortcutFilter(
+        [this](const ShortcutKey& key) { return keymap_.CommandFor(key) != 0; });
     document_.AddObserver(this);
+    optionsListener_ = options_.AddListener(
+        [this](const std::vector<std::string>& keys) { onOptionsChanged(keys); });
+    languageListener_ = lang::AddListener([this] { Retranslate(); });
 
     idleTimer_ = new QTimer(this);
     connect(idleTimer_, &QTimer::timeout, this, [this] {
@@ -75,76 +86,17 @@ CMainFrame::CMainFrame(CCellscribeApp& app, QWidget* parent)
 }
 
 CMainFrame::~CMainFrame() {
+    lang::RemoveListener(languageListener_);
+    options_.RemoveListener(optionsListener_);
     document_.RemoveObserver(this);
 }
 
+void CMainFrame::onOptionsChanged(const std::vector<std::string>&) {
+    // Check marks follow the options (grid, canvas mode, vertical input).
+    UpdateCommandStates();
+}
+
 // --- commands -------------------------------------------------------------------
-
-void CMainFrame::createActions() {
-    for (int id : {cmd::FileNew,          cmd::FileOpen,
-                   cmd::FileSave,         cmd::FileSaveAs,
-                   cmd::ExportClipboard,  cmd::ExportAnimation,
-                   cmd::FilePrint,        cmd::FilePrintPreview,
-                   cmd::FilePrintSetup,   cmd::DocProperties,
-                   cmd::AppExit,          cmd::EditUndo,
-                   cmd::EditRedo,         cmd::EditRepeat,
-                   cmd::EditCut,          cmd::EditCopy,
-                   cmd::EditPaste,        cmd::EditDelete,
-                   cmd::EditSelectAll,    cmd::EditClearAll,
-                   cmd::CopyPlainText,    cmd::CopyHtml,
-                   cmd::PasteIgnoreFore,  cmd::PasteIgnoreBack,
-                   cmd::PasteIgnoreAll,   cmd::EditReplace,
-                   cmd::InsertFrames,     cmd::DeleteFrames,
-                   cmd::DuplicateFrame,   cmd::CopyFromPrevious,
-                   cmd::CopyFromNext,     cmd::FrameProperties,
-                   cmd::FirstFrame,       cmd::PreviousFrame,
-                   cmd::NextFrame,        cmd::LastFrame,
-                   cmd::HistoryBack,      cmd::HistoryForward,
-                   cmd::Preview,          cmd::ViewToolBar,
-                   cmd::ViewStatusBar,    cmd::ViewAnimationBar,
-                   cmd::ViewRecentChars,  cmd::ViewColourBox,
-                   cmd::ViewToolbox,      cmd::ViewCharBox,
-                   cmd::LayerText,        cmd::LayerBackground,
-                   cmd::LayerPicture,     cmd::CanvasFitWindow,
-                   cmd::CanvasFitWidth,   cmd::CanvasFixedColumns,
-                   cmd::CanvasFixedCell,  cmd::ViewGrid,
-                   cmd::ViewSeamless,     cmd::DisplayModeButton,
-                   cmd::FontSong,         cmd::FontHei,
-                   cmd::FontKai,          cmd::VerticalInput,
-                   cmd::Options,          cmd::KeyboardSettings,
-                   cmd::DefaultLanguage,  cmd::RunScript,
-                   cmd::CustomizeToolbar, cmd::About}) {
-        const CommandInfo* info = command_catalog::Find(id);
-        auto* action = new QAction(QString::fromUtf8(info->text), this);
-        action->setObjectName(QStringLiteral("Command%1").arg(id));
-        action->setData(id);
-        if (info->icon >= 0) action->setIcon(toolbar_images::Icon(info->icon));
-        if (*info->shortcut) {
-            action->setShortcut(QKeySequence(QString::fromLatin1(info->shortcut)));
-            action->setShortcutContext(Qt::WindowShortcut);
-        }
-        action->setToolTip(command_catalog::PlainText(id));
-        action->setStatusTip(command_catalog::PlainText(id));
-        action->setIconVisibleInMenu(true);
-        connect(action, &QAction::triggered, this, [this, id] { ExecuteCommand(id); });
-        addAction(action); // shortcuts work while the menu bar is hidden too
-        actions_[id] = action;
-    }
-    // The canvas modes are one radio group, the fonts another.
-    auto* canvasGroup = new QActionGroup(this);
-    for (int id = cmd::CanvasFitWindow; id <= cmd::CanvasFixedCell; ++id)
-        canvasGroup->addAction(actions_[id]);
-    auto* fontGroup = new QActionGroup(this);
-    for (int id : {cmd::FontSong, cmd::FontHei, cmd::FontKai})
-        fontGroup->addAction(actions_[id]);
-    canvasGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
-    fontGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
-}
-
-QAction* CMainFrame::Action(int id) const {
-    auto it = actions_.find(id);
-    return it == actions_.end() ? nullptr : it->second;
-}
 
 bool CMainFrame::ExecuteCommand(int id) {
     const bool done = commands_.Execute(id);
@@ -161,122 +113,6 @@ void CMainFrame::UpdateCommandStates() {
     }
     for (QAction* action : recentActions_)
         action->setEnabled(true);
-}
-
-void CMainFrame::updateMenu(QMenu*) {
-    UpdateCommandStates();
-}
-
-QAction* CMainFrame::addCommand(QMenu* menu, int id) {
-    QAction* action = Action(id);
-    menu->addAction(action);
-    return action;
-}
-
-void CMainFrame::createMenus() {
-    auto addMenu = [this](const QString& title) {
-        QMenu* menu = menuBar()->addMenu(title);
-        connect(menu, &QMenu::aboutToShow, this, [this, menu] { updateMenu(menu); });
-        return menu;
-    };
-    auto addSubMenu = [this](QMenu* parent, const QString& title) {
-        QMenu* menu = parent->addMenu(title);
-        connect(menu, &QMenu::aboutToShow, this, [this, menu] { updateMenu(menu); });
-        return menu;
-    };
-
-    fileMenu_ = addMenu(QStringLiteral("文件(&F)"));
-    fileMenu_->setObjectName(QStringLiteral("FileMenu"));
-    for (int id : {cmd::FileNew, cmd::FileOpen, cmd::FileSave, cmd::FileSaveAs})
-        addCommand(fileMenu_, id);
-    fileMenu_->addSeparator();
-    addCommand(fileMenu_, cmd::ExportClipboard);
-    addCommand(fileMenu_, cmd::ExportAnimation);
-    fileMenu_->addSeparator();
-    for (int id : {cmd::FilePrint, cmd::FilePrintPreview, cmd::FilePrintSetup})
-        addCommand(fileMenu_, id);
-    fileMenu_->addSeparator();
-    addCommand(fileMenu_, cmd::DocProperties);
-    fileMenu_->addSeparator();
-    recentAnchor_ = new QAction(command_catalog::Text(cmd::FileMru1), this);
-    recentAnchor_->setObjectName(QStringLiteral("Command%1").arg(cmd::FileMru1));
-    recentAnchor_->setEnabled(false);
-    fileMenu_->addAction(recentAnchor_);
-    fileMenu_->addSeparator();
-    addCommand(fileMenu_, cmd::AppExit);
-    connect(fileMenu_, &QMenu::aboutToShow, this, &CMainFrame::RebuildRecentFileMenu);
-
-    QMenu* edit = addMenu(QStringLiteral("编辑(&E)"));
-    for (int id : {cmd::EditUndo, cmd::EditRedo, cmd::EditRepeat})
-        addCommand(edit, id);
-    edit->addSeparator();
-    for (int id : {cmd::EditCut, cmd::EditCopy, cmd::EditPaste, cmd::EditDelete, cmd::EditSelectAll,
-                   cmd::EditClearAll})
-        addCommand(edit, id);
-    QMenu* specialCopy = addSubMenu(edit, QStringLiteral("特殊拷贝(&S)"));
-    addCommand(specialCopy, cmd::CopyPlainText);
-    addCommand(specialCopy, cmd::CopyHtml);
-    QMenu* specialPaste = addSubMenu(edit, QStringLiteral("特殊粘贴(&E)"));
-    for (int id : {cmd::PasteIgnoreFore, cmd::PasteIgnoreBack, cmd::PasteIgnoreAll})
-        addCommand(specialPaste, id);
-    edit->addSeparator();
-    addCommand(edit, cmd::EditReplace);
-
-    QMenu* animation = addMenu(QStringLiteral("动画(&D)"));
-    for (int id : {cmd::InsertFrames, cmd::DeleteFrames, cmd::DuplicateFrame})
-        addCommand(animation, id);
-    animation->addSeparator();
-    addCommand(animation, cmd::CopyFromPrevious);
-    addCommand(animation, cmd::CopyFromNext);
-    animation->addSeparator();
-    addCommand(animation, cmd::FrameProperties);
-    QMenu* navigation = addSubMenu(animation, QStringLiteral("导航(&A)"));
-    for (int id : {cmd::FirstFrame, cmd::PreviousFrame, cmd::NextFrame, cmd::LastFrame})
-        addCommand(navigation, id);
-    navigation->addSeparator();
-    addCommand(navigation, cmd::HistoryBack);
-    addCommand(navigation, cmd::HistoryForward);
-    animation->addSeparator();
-    addCommand(animation, cmd::Preview);
-
-    QMenu* view = addMenu(QStringLiteral("查看(&V)"));
-    for (int id : {cmd::ViewToolBar, cmd::ViewStatusBar, cmd::ViewAnimationBar,
-                   cmd::ViewRecentChars, cmd::ViewColourBox, cmd::ViewToolbox, cmd::ViewCharBox})
-        addCommand(view, id);
-    view->addSeparator();
-    QMenu* layers = addSubMenu(view, QStringLiteral("图层(&L)"));
-    for (int id : {cmd::LayerText, cmd::LayerBackground, cmd::LayerPicture})
-        addCommand(layers, id);
-    canvasMenu_ = addSubMenu(view, QStringLiteral("画布(&V)"));
-    canvasMenu_->setObjectName(QStringLiteral("CanvasMenu"));
-    for (int id = cmd::CanvasFitWindow; id <= cmd::CanvasFixedCell; ++id)
-        addCommand(canvasMenu_, id);
-    addCommand(view, cmd::ViewGrid);
-    addCommand(view, cmd::ViewSeamless);
-
-    QMenu* format = addMenu(QStringLiteral("格式(&O)"));
-    addCommand(format, cmd::VerticalInput);
-
-    QMenu* tools = addMenu(QStringLiteral("工具(&T)"));
-    addCommand(tools, cmd::Options);
-    addCommand(tools, cmd::KeyboardSettings);
-    QMenu* language = addSubMenu(tools, QStringLiteral("&Language"));
-    addCommand(language, cmd::DefaultLanguage);
-    scriptMenu_ = addSubMenu(tools, QStringLiteral("脚本(&S)"));
-    scriptMenu_->setObjectName(QStringLiteral("ScriptMenu"));
-    addCommand(scriptMenu_, cmd::RunScript);
-
-    QMenu* help = addMenu(QStringLiteral("帮助(&H)"));
-    addCommand(help, cmd::About);
-
-    // Menu 109: the colour box's font button drops it down.
-    fontMenu_ = new QMenu(this);
-    fontMenu_->setObjectName(QStringLiteral("FontMenu"));
-    for (int id : {cmd::FontSong, cmd::FontHei, cmd::FontKai})
-        addCommand(fontMenu_, id);
-    connect(fontMenu_, &QMenu::aboutToShow, this, [this] { updateMenu(fontMenu_); });
-
-    menuBar()->installEventFilter(this);
 }
 
 void CMainFrame::ShowFontMenu(const QPoint& globalTopLeft) {
@@ -324,26 +160,29 @@ void CMainFrame::ApplyToolbarLayout(const std::vector<int>& layout) {
     }
 }
 
-QToolBar* CMainFrame::createDialogBar(int id, const QString& title, const QSize& size) {
-    auto* bar = new QToolBar(title, this);
+QToolBar* CMainFrame::createDialogBar(int id, int titleId, const QSize& size) {
+    auto* bar = new QToolBar(this);
+    ui::TagString(bar, titleId);
     bar->setObjectName(BarName(id));
     bar->setAllowedAreas(Qt::AllToolBarAreas);
-    bar->addWidget(PlaceholderContents(title, size));
+    bar->addWidget(PlaceholderContents(titleId, size));
     return bar;
 }
 
 void CMainFrame::createToolBars() {
-    mainToolBar_ = new QToolBar(QStringLiteral("常用"), this);
+    mainToolBar_ = new QToolBar(this);
+    ui::TagString(mainToolBar_, str::BarMain);
     mainToolBar_->setObjectName(BarName(bar::MainToolBar));
     mainToolBar_->setIconSize(QSize(toolbar_images::kImageSize, toolbar_images::kImageSize));
     mainToolBar_->setAllowedAreas(Qt::AllToolBarAreas);
     ApplyToolbarLayout(InitialToolbarLayout());
     addToolBar(Qt::TopToolBarArea, mainToolBar_);
 
-    toolbox_ = createDialogBar(bar::Toolbox, QStringLiteral("工具箱"), QSize(58, 200));
-    colourBox_ = createDialogBar(bar::ColourBox, QStringLiteral("颜色盒"), QSize(362, 40));
+    toolbox_ = createDialogBar(bar::Toolbox, str::BarToolbox, QSize(58, 200));
+    colourBox_ = createDialogBar(bar::ColourBox, str::BarColourBox, QSize(362, 40));
 
-    recentChars_ = new QToolBar(QStringLiteral("最近使用字符栏"), this);
+    recentChars_ = new QToolBar(this);
+    ui::TagString(recentChars_, str::BarRecentChars);
     recentChars_->setObjectName(BarName(bar::RecentChars));
     recentChars_->setAllowedAreas(Qt::AllToolBarAreas);
     recentChars_->setIconSize(QSize(toolbar_images::kImageSize, toolbar_images::kImageSize));
@@ -370,19 +209,21 @@ void CMainFrame::createToolBars() {
 }
 
 void CMainFrame::createDockWindows() {
-    charBox_ = new QDockWidget(QStringLiteral("ab"), this);
+    charBox_ = new QDockWidget(this);
+    ui::TagString(charBox_, str::BarCharBoxTitle);
     charBox_->setObjectName(BarName(bar::CharBox));
     charBox_->setAllowedAreas(Qt::AllDockWidgetAreas);
-    charBox_->setWidget(PlaceholderContents(QStringLiteral("字符框"), QSize(200, 300)));
+    charBox_->setWidget(PlaceholderContents(str::BarCharBox, QSize(200, 300)));
     addDockWidget(Qt::RightDockWidgetArea, charBox_);
     charBox_->setFloating(true);
     charBox_->resize(200, 300);
     charBox_->hide();
 
-    animationBar_ = new QDockWidget(QStringLiteral("动画栏"), this);
+    animationBar_ = new QDockWidget(this);
+    ui::TagString(animationBar_, str::BarAnimation);
     animationBar_->setObjectName(BarName(bar::AnimationBar));
     animationBar_->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-    frameList_ = new CAnimationBarPlaceholder(document_, animationBar_);
+    frameList_ = new CFrameList(document_, animationBar_);
     animationBar_->setWidget(frameList_);
     addDockWidget(Qt::LeftDockWidgetArea, animationBar_);
     animationBar_->hide();
@@ -407,10 +248,10 @@ void CMainFrame::createStatusBar() {
     addPane(pane::DragSize, QStringLiteral("000x000"));
     addPane(1, QStringLiteral("CAP")); // Caps Lock
     addPane(2, QStringLiteral("NUM")); // Num Lock
-    addPane(pane::Insert, QStringLiteral("插入"));
-    bar->showMessage(QStringLiteral("就绪"));
+    addPane(pane::Insert, ui::String(str::PaneInsert));
+    bar->showMessage(ui::String(str::StatusReady));
     connect(bar, &QStatusBar::messageChanged, this, [bar](const QString& text) {
-        if (text.isEmpty()) bar->showMessage(QStringLiteral("就绪"));
+        if (text.isEmpty()) bar->showMessage(ui::String(str::StatusReady));
     });
 }
 
@@ -421,7 +262,7 @@ QLabel* CMainFrame::StatusPane(int id) const {
 
 void CMainFrame::updateStatusPanes() {
     for (int id : {pane::Position, pane::DragSize, pane::Insert}) {
-        const QString text = editing_view::StatusPane(view_, id);
+        const QString text = view_->PaneText(id);
         if (panes_[id]->text() != text) panes_[id]->setText(text);
     }
 }
@@ -464,21 +305,6 @@ void CMainFrame::registerBarToggle(int id, QWidget* barWidget) {
         [barWidget] {
             return CommandState{true, true, !barWidget->isHidden()};
         });
-}
-
-QMenu* CMainFrame::BarsContextMenu(bool forMainToolBar) {
-    delete barsMenu_;
-    barsMenu_ = new QMenu(this);
-    barsMenu_->setObjectName(QStringLiteral("Menu108"));
-    for (int id : {cmd::ViewToolBar, cmd::ViewToolbox, cmd::ViewCharBox, cmd::ViewColourBox,
-                   cmd::ViewStatusBar})
-        addCommand(barsMenu_, id);
-    if (forMainToolBar) {
-        barsMenu_->addSeparator();
-        addCommand(barsMenu_, cmd::CustomizeToolbar);
-    }
-    UpdateCommandStates();
-    return barsMenu_;
 }
 
 QMenu* CMainFrame::createPopupMenu() {
@@ -527,9 +353,8 @@ void CMainFrame::onShowCanvasMenu() {
 }
 
 void CMainFrame::registerCommands() {
-    app_.RegisterCommands(commands_);
     registerDocumentCommands();
-    editing_view::RegisterCommands(view_, commands_);
+    view_->RegisterCommands(commands_);
 
     registerBarToggle(cmd::ViewToolBar, mainToolBar_);
     registerBarToggle(cmd::ViewStatusBar, statusBar());
@@ -562,7 +387,7 @@ void CMainFrame::dropEvent(QDropEvent* event) {
             event->acceptProposedAction();
             activateWindow();
             // One document at a time: the first file dropped is the one opened.
-            app_.OpenDocumentFile(url.toLocalFile());
+            host_.opener.OpenDocumentFile(url.toLocalFile());
             return;
         }
     }

@@ -1,6 +1,8 @@
 // The editor's top-level window: the main menu, the main toolbar, the docking
 // bars, the status bar and the editing view as its client. Every command goes
-// through one command table; menus and toolbars only show its actions.
+// through the command registry; menus, context menus and toolbars are built
+// from it and from the menu layouts, with texts from the string table and
+// shortcuts from the keymap.
 #pragma once
 
 #include <map>
@@ -9,12 +11,14 @@
 
 #include <QMainWindow>
 
+#include "command/CommandRegistry.h"
+#include "command/MenuLayout.h"
 #include "document/CellscribeDoc.h"
-#include "frame/CommandTable.h"
+#include "frame/FrameHost.h"
+#include "keys/Keymap.h"
 
-class CCellscribeApp;
-class CAppOptions;
-class CAnimationBarPlaceholder;
+class CCellscribeView;
+class CFrameList;
 class QAction;
 class QDockWidget;
 class QLabel;
@@ -30,24 +34,27 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     static constexpr int kBarStateVersion = 1;
     static constexpr const char* kToolbarLayoutName = "Standard ToolBar Settings";
 
-    explicit CMainFrame(CCellscribeApp& app, QWidget* parent = nullptr);
+    explicit CMainFrame(const FrameHost& host, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     // --- commands -------------------------------------------------------------
-    CCommandTable& Commands() { return commands_; }
-    QAction* Action(int id) const;
+    CCommandRegistry& Commands() { return commands_; }
+    // The action of a described command (null for others), made on first use.
+    QAction* Action(int id);
     bool ExecuteCommand(int id);
-    // Enabled and checked state of every action from the command table.
+    // Enabled and checked state of every action from the command registry.
     void UpdateCommandStates();
+    // The shortcuts; a change applies to the actions at once.
+    CKeymap& Keymap() { return keymap_; }
+    // Menus, bars, actions and open dialogs take the current string table's texts.
+    void Retranslate();
 
-    QWidget* View() const { return view_; }
+    CCellscribeView* View() const { return view_; }
     // Bars by identifier: QToolBar, QDockWidget or the status bar.
     QWidget* Bar(int id) const;
     QToolBar* MainToolBar() const { return mainToolBar_; }
     QMenu* CanvasMenu() const { return canvasMenu_; }
     QMenu* FontMenu() const { return fontMenu_; }
-    // The Script submenu of the Tools menu; its first item is "运行脚本(&R)...".
-    QMenu* ScriptMenu() const { return scriptMenu_; }
     QMenu* RecentFileMenuOwner() const { return fileMenu_; }
     // Menu 108; for the main toolbar it ends with "自定义(&C)...".
     QMenu* BarsContextMenu(bool forMainToolBar);
@@ -100,7 +107,13 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
 
   private:
     void createActions();
+    QAction* createAction(int id);
+    void applyTexts(int id, QAction* action);
+    void applyShortcuts();
     void createMenus();
+    QMenu* buildMenu(QMenu* menu, const std::vector<MenuItem>& items);
+    void fillRange(QMenu* menu, int first, int last);
+    void refillRanges();
     void createToolBars();
     void createStatusBar();
     void createDockWindows();
@@ -109,8 +122,9 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     void registerBarToggle(int id, QWidget* bar);
     QAction* addCommand(QMenu* menu, int id);
     void updateMenu(QMenu* menu);
+    void onOptionsChanged(const std::vector<std::string>& keys);
     void updateStatusPanes();
-    QToolBar* createDialogBar(int id, const QString& title, const QSize& size);
+    QToolBar* createDialogBar(int id, int titleId, const QSize& size);
     bool saveTo(const QString& path);
 
     void onInsertFrames();
@@ -118,19 +132,33 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     void onDocProperties();
     void onShowCanvasMenu();
 
-    CCellscribeApp& app_;
+    FrameHost host_;
     CCellscribeDoc& document_;
-    CAppOptions& options_;
-    CCommandTable commands_;
+    COptionsModel& options_;
+    CCommandRegistry commands_;
+    CKeymap keymap_;
     std::map<int, QAction*> actions_;
-    QWidget* view_ = nullptr;
+    // Where each runtime range shows its commands: the menu, the action the
+    // range's separator is, and the actions made for it.
+    struct RangeSlot {
+        QMenu* menu;
+        int first;
+        int last;
+        QAction* separator;
+        std::vector<QAction*> actions;
+    };
+    std::vector<RangeSlot> rangeSlots_;
+    // Popup menus by the id of their first command, which keys their titles.
+    std::vector<std::pair<QMenu*, int>> popups_;
+    CCellscribeView* view_ = nullptr;
+    int optionsListener_ = 0;
+    int languageListener_ = 0;
 
     QMenu* fileMenu_ = nullptr;
     QAction* recentAnchor_ = nullptr; // the menu's position of the recent file list
     std::vector<QAction*> recentActions_;
     QMenu* canvasMenu_ = nullptr;
     QMenu* fontMenu_ = nullptr;
-    QMenu* scriptMenu_ = nullptr;
     QMenu* barsMenu_ = nullptr;
 
     QToolBar* mainToolBar_ = nullptr;
@@ -139,7 +167,7 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     QToolBar* recentChars_ = nullptr;
     QDockWidget* charBox_ = nullptr;
     QDockWidget* animationBar_ = nullptr;
-    CAnimationBarPlaceholder* frameList_ = nullptr;
+    CFrameList* frameList_ = nullptr;
     std::map<int, QLabel*> panes_;
     std::vector<int> toolbarLayout_;
     QTimer* idleTimer_ = nullptr;

@@ -6,21 +6,24 @@
 #include <QMenu>
 #include <QToolBar>
 
-#include "app/CellscribeApp.h"
-#include "frame/AnimationBarPlaceholder.h"
-#include "frame/CommandIds.h"
-#include "frame/EditingView.h"
+#include "frame/FrameList.h"
+#include "command/CommandIds.h"
 #include "frame/MainFrame.h"
+#include "lang/StringIds.h"
 #include "profile/Profile.h"
+#include "settings/OptionsModel.h"
+#include "settings/RecentFileList.h"
 #include "shell/DocPropertiesDialog.h"
 #include "shell/FileDialogs.h"
 #include "shell/FramePropertiesDialog.h"
 #include "shell/InsertFramesDialog.h"
 #include "shell/ShellHooks.h"
+#include "shell/UiText.h"
+#include "view/CellscribeView.h"
 
 namespace {
 QString UntitledName() {
-    return QStringLiteral("无标题");
+    return ui::String(str::Untitled);
 }
 
 QString DocumentName(const CCellscribeDoc& document) {
@@ -31,7 +34,7 @@ QString DocumentName(const CCellscribeDoc& document) {
 
 void CMainFrame::UpdateTitle() {
     setWindowTitle(QStringLiteral("%1 - %2").arg(DocumentName(document_),
-                                                 QString::fromLatin1(CCellscribeApp::kAppName)));
+                                                 QString::fromLatin1(frame_names::kAppName)));
 }
 
 // --- save ------------------------------------------------------------------------------
@@ -41,8 +44,8 @@ bool CMainFrame::MaybeSave() {
     shell::MessageRequest request;
     request.parent = this;
     request.icon = QMessageBox::Warning;
-    request.caption = QString::fromLatin1(CCellscribeApp::kAppName);
-    request.text = QStringLiteral("将改动保存到 %1？").arg(DocumentName(document_));
+    request.caption = QString::fromLatin1(frame_names::kAppName);
+    request.text = ui::Format(str::AskSaveChanges, DocumentName(document_));
     request.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     switch (shell::ShowMessage(request)) {
     case QMessageBox::Yes:
@@ -57,11 +60,11 @@ bool CMainFrame::MaybeSave() {
 bool CMainFrame::saveTo(const QString& path) {
     std::string error;
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    if (!document_.Save(QFile::encodeName(absolute).toStdString(), options_.Output(), &error)) {
-        app_.ShowError(QStringLiteral("error when save document"));
+    if (!document_.Save(QFile::encodeName(absolute).toStdString(), options_->Output(), &error)) {
+        shell::ShowErrorMessage(ui::String(str::SaveFailed));
         return false;
     }
-    app_.AddToRecentFileList(absolute);
+    host_.recentFiles.AddToRecentFileList(absolute);
     UpdateTitle();
     return true;
 }
@@ -87,7 +90,7 @@ void CMainFrame::RebuildRecentFileMenu() {
         delete action;
     }
     recentActions_.clear();
-    CRecentFileList& list = app_.RecentFiles();
+    CRecentFileList& list = host_.recentFiles.RecentFiles();
     recentAnchor_->setVisible(list.Size() == 0);
     for (int i = 0; i < list.Size() && i <= cmd::FileMruLast - cmd::FileMru1; ++i) {
         const QString name = QFile::decodeName(
@@ -97,7 +100,7 @@ void CMainFrame::RebuildRecentFileMenu() {
         action->setData(cmd::FileMru1 + i);
         const std::string path = list.Path(i);
         connect(action, &QAction::triggered, this, [this, path] {
-            app_.OpenDocumentFile(QFile::decodeName(QByteArray::fromStdString(path)));
+            host_.opener.OpenDocumentFile(QFile::decodeName(QByteArray::fromStdString(path)));
         });
         fileMenu_->insertAction(recentAnchor_, action);
         recentActions_.push_back(action);
@@ -113,7 +116,7 @@ std::vector<int> CMainFrame::SelectedFrames() const {
 
 void CMainFrame::onInsertFrames() {
     InsertFrameSettings settings;
-    settings.Load(app_.ReadProfile());
+    settings.Load(host_.settings.ReadProfile());
     CInsertFramesDialog dialog(this);
     dialog.SetValues(settings.PageCount, settings.InsertDirection, settings.CopyContent);
     dialog.adjustSize();
@@ -131,7 +134,7 @@ void CMainFrame::onInsertFrames() {
     settings.PageCount = dialog.PageCount();
     settings.InsertDirection = dialog.InsertDirection();
     settings.CopyContent = dialog.CopyContent();
-    app_.WriteProfile([&settings](profile::CProfile& p) { settings.Save(p); });
+    host_.settings.WriteProfile([&settings](profile::CProfile& p) { settings.Save(p); });
     document_.InsertFrames(settings.PageCount, settings.InsertDirection == 1,
                            settings.CopyContent != 0);
 }

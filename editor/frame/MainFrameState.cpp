@@ -9,10 +9,11 @@
 #include <QScreen>
 #include <QToolBar>
 
-#include "app/CellscribeApp.h"
-#include "frame/CommandCatalog.h"
-#include "frame/CommandIds.h"
+#include "command/CommandIds.h"
 #include "frame/MainFrame.h"
+#include "lang/StringTable.h"
+#include "shell/UiText.h"
+#include "view/CellscribeView.h"
 #include "frame/ToolbarImages.h"
 #include "shell/ShellHooks.h"
 #include "shell/ToolbarCustomizeDialog.h"
@@ -49,19 +50,19 @@ void CMainFrame::SavePlacement() {
     std::string state;
     PutInt32(state, isMaximized() ? kShowMaximized : kShowNormal);
     state += ToBytes(saveGeometry());
-    app_.WriteProfileBinary(CCellscribeApp::kAppName, kStateKey, state);
+    host_.settings.WriteProfileBinary(frame_names::kAppName, kStateKey, state);
 }
 
 void CMainFrame::SaveBarState() {
-    app_.WriteProfileBinary(CCellscribeApp::kBarProfile, kBarStateKey,
-                            ToBytes(saveState(kBarStateVersion)));
+    host_.settings.WriteProfileBinary(frame_names::kBarProfile, kBarStateKey,
+                                      ToBytes(saveState(kBarStateVersion)));
 }
 
 void CMainFrame::ActivateFrame() {
     int showCommand = kShowNormal;
     if (!activated_) {
         activated_ = true;
-        const auto state = app_.GetProfileBinary(CCellscribeApp::kAppName, kStateKey);
+        const auto state = host_.settings.GetProfileBinary(frame_names::kAppName, kStateKey);
         if (state && state->size() > 4 && GetInt32(*state) != 0) {
             showCommand = GetInt32(*state);
             restoreGeometry(FromBytes(state->substr(4)));
@@ -70,7 +71,8 @@ void CMainFrame::ActivateFrame() {
         // layout says otherwise.
         const QRect frame = geometry();
         charBox_->move(frame.right() - 260, frame.top() + 180);
-        if (const auto bars = app_.GetProfileBinary(CCellscribeApp::kBarProfile, kBarStateKey))
+        if (const auto bars =
+                host_.settings.GetProfileBinary(frame_names::kBarProfile, kBarStateKey))
             restoreState(FromBytes(*bars), kBarStateVersion);
         RestoreToolbarLayout();
     }
@@ -111,12 +113,12 @@ bool CMainFrame::DecodeToolbarLayout(const std::string& bytes, std::vector<int>*
 }
 
 void CMainFrame::SaveToolbarLayout() {
-    app_.WriteProfileBinary(kToolBarSection, kToolbarLayoutName,
-                            EncodeToolbarLayout(toolbarLayout_));
+    host_.settings.WriteProfileBinary(kToolBarSection, kToolbarLayoutName,
+                                      EncodeToolbarLayout(toolbarLayout_));
 }
 
 void CMainFrame::RestoreToolbarLayout() {
-    const auto stored = app_.GetProfileBinary(kToolBarSection, kToolbarLayoutName);
+    const auto stored = host_.settings.GetProfileBinary(kToolBarSection, kToolbarLayoutName);
     std::vector<int> layout;
     if (stored && DecodeToolbarLayout(*stored, &layout)) ApplyToolbarLayout(layout);
 }
@@ -125,8 +127,8 @@ void CMainFrame::CustomizeToolbar() {
     std::vector<ToolbarButtonInfo> buttons;
     for (int id : ButtonTemplate()) {
         if (id == 0) continue;
-        const CommandInfo* info = command_catalog::Find(id);
-        buttons.push_back({id, command_catalog::PlainText(id),
+        const CommandInfo* info = commands_.Info(id);
+        buttons.push_back({id, ui::PlainMenu(id),
                            info && info->icon >= 0 ? toolbar_images::Icon(info->icon) : QIcon()});
     }
     CToolbarCustomizeDialog dialog(buttons, toolbarLayout_, InitialToolbarLayout(), this);

@@ -19,8 +19,8 @@ CellRect ApplyFontToRect(CAnsiPage& page, CellRect rect, int font, int caretX, i
     for (int row = rect.top; row <= rect.bottom; ++row) {
         int left = rect.left;
         int right = rect.right;
-        if (left > 0 && page.IsLeadCell(row, left - 1)) --left;
-        if (right < page.Width() - 1 && page.IsLeadCell(row, right)) ++right;
+        if (left > 0 && page.IsLeadCell(left - 1, row)) --left;
+        if (right < page.Width() - 1 && page.IsLeadCell(right, row)) ++right;
         for (int c = left; c <= right; ++c) {
             CellAttr a = page.Attr(c, row);
             a.font = font;

@@ -1,7 +1,7 @@
 // Gives the cells of a rectangle one `font` value as a single undo step.
 #pragma once
 
-#include "input/CellRect.h"
+#include "page/CellRect.h"
 
 class CAnsiPage;
 

@@ -37,7 +37,7 @@ void CTextInput::Normalise(const CAnsiPage& page, bool movedRight) {
         y = std::max(0, std::min(y, page.Height() - 1));
     };
     wrap();
-    if (x > 0 && page.IsLeadCell(y, x - 1)) {
+    if (x > 0 && page.IsLeadCell(x - 1, y)) {
         x += movedRight ? 1 : -1;
         // A character in the last two columns would push the caret off the
         // row; it continues on the next row as any other step past the edge.
@@ -114,7 +114,7 @@ CellRect CTextInput::Backspace(CAnsiPage& page) {
         x = page.Width() - 1;
     }
     const CellAttr blank = CellAttr::Reset(defaultHighlight);
-    if (x != 1 && page.IsLeadCell(y, x - 2)) {
+    if (x != 1 && page.IsLeadCell(x - 2, y)) {
         page.SetCell(x - 2, y, ' ', blank);
         page.SetCell(x - 1, y, ' ', blank);
         x -= 2;
@@ -187,10 +187,10 @@ CellRect CTextInput::TypeByte(CAnsiPage& page, std::uint8_t b) {
 
     // A double-byte character cannot start in the last column. The one case
     // that must pass is the trail of a lead just typed at the column before.
-    if (x == w - 1 && dbcs && !(trail && page.IsLeadCell(y, w - 2))) {
+    if (x == w - 1 && dbcs && !(trail && page.IsLeadCell(w - 2, y))) {
         // The caret on a trail half (only possible at the page's last cell):
         // the lead before it would otherwise pair with whatever follows.
-        if (!trail && page.IsLeadCell(y, w - 2)) {
+        if (!trail && page.IsLeadCell(w - 2, y)) {
             BlankCell(page, w - 2, y, true);
             changed = changed.United(CellRect::Cells(w - 2, y, w - 2, y));
         }
@@ -216,13 +216,13 @@ CellRect CTextInput::TypeByte(CAnsiPage& page, std::uint8_t b) {
 
     if (!dbcs) {
         log.BeginStep(x, y);
-        if (!state.insertMode && page.IsLeadCell(y, x)) BlankCell(page, x + 1, y, true);
+        if (!state.insertMode && page.IsLeadCell(x, y)) BlankCell(page, x + 1, y, true);
     }
     if (!state.insertMode && !trail) {
         // Overwriting only half of a double-byte character would leave the
         // other half to pair with a neighbour and garble the rest of the row.
-        if (x > 0 && page.IsLeadCell(y, x - 1)) BlankCell(page, x - 1, y, true);
-        if (dbcs && x + 2 < w && page.IsLeadCell(y, x + 1)) BlankCell(page, x + 2, y, true);
+        if (x > 0 && page.IsLeadCell(x - 1, y)) BlankCell(page, x - 1, y, true);
+        if (dbcs && x + 2 < w && page.IsLeadCell(x + 1, y)) BlankCell(page, x + 2, y, true);
     }
 
     if (state.insertMode && x < w - 1) {
@@ -249,7 +249,7 @@ CellRect CTextInput::TypeByte(CAnsiPage& page, std::uint8_t b) {
 
     // The shift pushed a character's trail off the row; a lone lead in the
     // last column would swallow the line break of any text written from it.
-    if (state.insertMode && x < w - 1 && !(dbcs && !trail) && page.IsLeadCell(y, w - 1))
+    if (state.insertMode && x < w - 1 && !(dbcs && !trail) && page.IsLeadCell(w - 1, y))
         page.SetByte(w - 1, y, ' ');
 
     changed = changed.United(Row(page, y));
@@ -298,7 +298,7 @@ bool CTextInput::AdvanceVertical(const CAnsiPage& page, bool dbcs) {
             y = page.Height() - 1;
         }
     }
-    if (x > 0 && page.IsLeadCell(y, x - 1)) {
+    if (x > 0 && page.IsLeadCell(x - 1, y)) {
         // Off a trail half: to the right, or back onto the lead when the
         // character fills the last two columns.
         x = x + 1 <= page.Width() - 1 ? x + 1 : x - 1;

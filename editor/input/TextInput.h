@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "input/CellRect.h"
+#include "page/CellRect.h"
 #include "page/CellAttr.h"
 
 class CAnsiPage;

@@ -80,7 +80,7 @@ bool CAnsiPage::IsModified() const {
     return undoLog_->Position() != savedUndoCount;
 }
 
-bool CAnsiPage::IsLeadCell(int row, int column) const {
+bool CAnsiPage::IsLeadCell(int column, int row) const {
     if (row < 0 || row >= height_) return false;
     return gbk::IsLeadAt(TextRow(row), width_, column);
 }

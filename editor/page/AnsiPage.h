@@ -36,7 +36,7 @@ class CAnsiPage {
     }
 
     // True when the byte at (column, row) begins a double-byte character.
-    bool IsLeadCell(int row, int column) const;
+    bool IsLeadCell(int column, int row) const;
 
     std::uint8_t Byte(int column, int row) const { return text_[Index(column, row)]; }
     CellAttr Attr(int column, int row) const { return Unpack(attrs_[Index(column, row)]); }

@@ -119,7 +119,7 @@ std::size_t ReadEscape(const std::uint8_t* p, std::size_t n, std::size_t i, pack
     bool digitsOnly = true; // the parameters hold only digits and ";"
     bool stopped = false;   // a code outside the dialect was met
     packed::Attr next = attr;
-    unsigned code = 0;      // the piece being read
+    unsigned code = 0; // the piece being read
     bool inNumber = false;
     // Piece by piece: a run of digits, then what ends it.
     while (j < n) {
@@ -141,7 +141,8 @@ std::size_t ReadEscape(const std::uint8_t* p, std::size_t n, std::size_t i, pack
         if (p[j] == kEsc || p[j] == '[') {
             // No longer a sequence of the dialect; only its end matters now.
             digitsOnly = false;
-            while (j < n && kEscapeBody.body[p[j]]) ++j;
+            while (j < n && kEscapeBody.body[p[j]])
+                ++j;
         }
         break;
     }
@@ -239,7 +240,7 @@ AnsiCaret ReadAnsi(CAnsiPage& page, int column, int row, std::string_view text, 
             // The last column: a half character may not start there.
             std::uint8_t b = bytes[i++];
             if (gbk::IsLeadByte(b)) {
-                if (trailOk < 0) trailOk = width >= 2 && page.IsLeadCell(y, width - 2);
+                if (trailOk < 0) trailOk = width >= 2 && page.IsLeadCell(width - 2, y);
                 if (!trailOk) continue; // try the next byte at the same column
             }
             if (recordUndo) undo.RecordCell(x, y);

@@ -35,28 +35,30 @@ void CUndoLog::RecordCell(int column, int row) {
 
 void CUndoLog::RecordRect(int left, int top, int right, int bottom) {
     for (int row = top; row <= bottom; ++row) {
-        if (left > 0 && page_.IsLeadCell(row, left - 1)) RecordCell(left - 1, row);
+        if (left > 0 && page_.IsLeadCell(left - 1, row)) RecordCell(left - 1, row);
         for (int column = left; column <= right; ++column)
             RecordCell(column, row);
-        if (page_.IsLeadCell(row, right)) RecordCell(right + 1, row);
+        if (page_.IsLeadCell(right, row)) RecordCell(right + 1, row);
     }
 }
 
-void CUndoLog::Undo() {
-    if (!CanUndo()) return;
-    Swap(*steps_[current_]);
+CellRect CUndoLog::Undo() {
+    if (!CanUndo()) return {};
+    const CellRect changed = Swap(*steps_[current_]);
     --current_;
+    return changed;
 }
 
-void CUndoLog::Redo() {
-    if (!CanRedo()) return;
+CellRect CUndoLog::Redo() {
+    if (!CanRedo()) return {};
     ++current_;
-    Swap(*steps_[current_]);
+    return Swap(*steps_[current_]);
 }
 
-void CUndoLog::Swap(CUndoStep& step) {
+CellRect CUndoLog::Swap(CUndoStep& step) {
     std::vector<UndoRecord>& records = step.records;
-    if (records.empty()) return;
+    if (records.empty()) return {};
+    CellRect changed;
     std::vector<UndoRecord> snapshot(records.size());
     for (std::size_t i = 0; i < records.size(); ++i) {
         snapshot[i] = records[i];
@@ -68,7 +70,9 @@ void CUndoLog::Swap(CUndoStep& step) {
     // Backwards, so that the earliest record of a cell (its state before the step) wins.
     for (std::size_t i = records.size(); i-- > 0;) {
         const UndoRecord& r = records[i];
-        if (page_.Contains(r.column, r.row)) page_.SetCell(r.column, r.row, r.byte, r.attr);
+        if (!page_.Contains(r.column, r.row)) continue;
+        page_.SetCell(r.column, r.row, r.byte, r.attr);
+        changed = changed.United(CellRect::Cell(r.column, r.row));
     }
     records.swap(snapshot);
 
@@ -78,6 +82,7 @@ void CUndoLog::Swap(CUndoStep& step) {
     step.caretX = x;
     step.caretY = y;
     if (caretHost_) caretHost_->UpdateCaret();
+    return changed;
 }
 
 void CUndoLog::Clear() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "page/CellAttr.h"
+#include "page/CellRect.h"
 
 class CAnsiPage;
 
@@ -59,9 +60,10 @@ class CUndoLog {
 
     bool CanUndo() const { return current_ != -1; }
     bool CanRedo() const { return current_ < last_; }
-    void Undo();
-    void Redo();
-    void Swap(CUndoStep& step);
+    // Each answers the cells it changed (empty when there was nothing to do).
+    CellRect Undo();
+    CellRect Redo();
+    CellRect Swap(CUndoStep& step);
     void Clear();
 
     // Number of steps applied: the undo position that saving remembers.

@@ -213,6 +213,10 @@ const std::vector<SettingKey<AnimationExportSettings>>& AnimationExportSettings:
     return keys;
 }
 
+void AnimationExportSettings::Reset() {
+    ResetFrom(*this, Keys());
+}
+
 void AnimationExportSettings::Load(const profile::CProfile& profile) {
     LoadFrom(*this, Keys(), kSection, profile);
 }

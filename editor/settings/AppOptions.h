@@ -32,33 +32,33 @@ class CAppOptions {
   public:
     static constexpr const char* kSection = "Options";
 
-    int EscType = 2;
-    int ConvertReverse = 0;
-    int PageWidth = 80;
-    int PageHeight = 24;
-    int FixGridSize = 6;
-    int FixColCount = 80;
-    std::string DefaultFont = "\xcb\xce\xcc\xe5"; // 宋体
+    int EscType;
+    int ConvertReverse;
+    int PageWidth;
+    int PageHeight;
+    int FixGridSize;
+    int FixColCount;
+    std::string DefaultFont;
     std::string DisabledPlugins;
-    int ShowGrid = 1;
-    std::string SampleText = "\xca\xbe\xc0\xfd"
-                             "ABC"; // 示例ABC
-    int CanvasMode = 0;
-    int DisplayMode = 3;
-    int wheelLines = 2; // not stored
-    int RunStartupScript = 1;
-    int PromptDocScript = 0;
-    int MRUCount = 4;
-    int VerticalInput = 0;
-    int DefaultHighlight = 0;
-    int OutputLightEsc = 1;
-    int CrossLineEsc = 1;
-    int AutoSizeNotCe3Doc = 1;
-    int PrevAniTimingBase = 200;
-    int PrevFromCurFrame = 0;
-    int BackPicMode = 0;
+    int ShowGrid;
+    std::string SampleText;
+    int CanvasMode;
+    int DisplayMode;
+    int wheelLines; // not stored (default 2)
+    int RunStartupScript;
+    int PromptDocScript;
+    int MRUCount;
+    int VerticalInput;
+    int DefaultHighlight;
+    int OutputLightEsc;
+    int CrossLineEsc;
+    int AutoSizeNotCe3Doc;
+    int PrevAniTimingBase;
+    int PrevFromCurFrame;
+    int BackPicMode;
 
-    CAppOptions() = default;
+    // Every field starts at its default from the key table.
+    CAppOptions() { ResetOptions(); }
 
     void ResetOptions();
     // Each stored key read with the field's current value as default.
@@ -77,16 +77,17 @@ class CAppOptions {
 struct AnimationExportSettings {
     static constexpr const char* kSection = "Dialog";
 
-    int AnimateType = 0;  // 0 flip-page, 1 delay animation
-    int TimingBase = 200; // ExportAnimate.TimingBase
-    int AutoInsert = 1;
-    std::string FrameProlog =
-        "\xc7\xeb\xb0\xb4\xbf\xd5\xb8\xf1(SPACE)\xb9\xdb\xc9\xcd"; // 请按空格(SPACE)观赏
-    int GenerateProlog = 1;
-    int FrameLineCount = 21;
-    int MaxLineLen = 250;
+    int AnimateType; // 0 flip-page, 1 delay animation
+    int TimingBase;  // ExportAnimate.TimingBase
+    int AutoInsert;
+    std::string FrameProlog;
+    int GenerateProlog;
+    int FrameLineCount;
+    int MaxLineLen;
 
-    void Reset() { *this = AnimationExportSettings(); }
+    // Every field starts at its default from the key table.
+    AnimationExportSettings() { Reset(); }
+    void Reset();
     void Load(const profile::CProfile& profile);
     void Save(profile::CProfile& profile) const;
 

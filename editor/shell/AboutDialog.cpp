@@ -5,13 +5,18 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "lang/StringIds.h"
+#include "lang/StringTable.h"
+#include "shell/UiText.h"
+
 CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Dialog1000"));
-    setWindowTitle(QStringLiteral("关于 Cellscribe"));
+    ui::Tag(this, dlg::About, CStringTable::kTitle);
     auto* title = new QLabel(QStringLiteral("<b>Cellscribe 3.0</b>"), this);
-    auto* text = new QLabel(QStringLiteral("GBK ANSI 彩色字符画与动画编辑器"), this);
+    auto* text = new QLabel(this);
+    ui::Tag(text, dlg::About, dlg::AboutText);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
+    ui::TagString(buttons->button(QDialogButtonBox::Ok), str::ButtonOk);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title);

@@ -1,5 +1,9 @@
 #include "shell/DocPropertiesDialog.h"
 
+#include "lang/StringIds.h"
+#include "lang/StringTable.h"
+#include "shell/UiText.h"
+
 #include "shell/DialogButtons.h"
 
 #include <QDialogButtonBox>
@@ -34,21 +38,27 @@ std::string ToGbk(QString text, bool multiLine) {
 
 CDocPropertiesDialog::CDocPropertiesDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Dialog1016"));
-    setWindowTitle(QStringLiteral("文件属性"));
+    ui::Tag(this, dlg::DocProperties, CStringTable::kTitle);
 
-    auto* sizeGroup = new QGroupBox(QStringLiteral("画布大小(&S)"), this);
+    auto* sizeGroup = new QGroupBox(this);
+    ui::Tag(sizeGroup, dlg::DocProperties, dlg::DocSize);
     width_ = new QSpinBox(sizeGroup);
     width_->setRange(1, CCellscribeDoc::kMaxPageWidth);
     height_ = new QSpinBox(sizeGroup);
     height_->setRange(1, CCellscribeDoc::kMaxPageHeight);
     auto* sizeLayout = new QHBoxLayout(sizeGroup);
-    sizeLayout->addWidget(new QLabel(QStringLiteral("宽："), sizeGroup));
+    auto* widthLabel = new QLabel(sizeGroup);
+    ui::Tag(widthLabel, dlg::DocProperties, dlg::DocWidth);
+    auto* heightLabel = new QLabel(sizeGroup);
+    ui::Tag(heightLabel, dlg::DocProperties, dlg::DocHeight);
+    sizeLayout->addWidget(widthLabel);
     sizeLayout->addWidget(width_);
-    sizeLayout->addWidget(new QLabel(QStringLiteral("高："), sizeGroup));
+    sizeLayout->addWidget(heightLabel);
     sizeLayout->addWidget(height_);
 
     author_ = new QLineEdit(this);
-    auto* authorLabel = new QLabel(QStringLiteral("作者(&A)"), this);
+    auto* authorLabel = new QLabel(this);
+    ui::Tag(authorLabel, dlg::DocProperties, dlg::DocAuthor);
     authorLabel->setBuddy(author_);
     auto* authorForm = new QFormLayout;
     authorForm->addRow(authorLabel, author_);
@@ -57,16 +67,19 @@ CDocPropertiesDialog::CDocPropertiesDialog(QWidget* parent) : QDialog(parent) {
     extra_->setFixedHeight(kMoreHeight);
     keywords_ = new QLineEdit(extra_);
     comment_ = new QPlainTextEdit(extra_);
-    auto* keywordsLabel = new QLabel(QStringLiteral("关键词(&K)："), extra_);
+    auto* keywordsLabel = new QLabel(extra_);
+    ui::Tag(keywordsLabel, dlg::DocProperties, dlg::DocKeywords);
     keywordsLabel->setBuddy(keywords_);
-    auto* commentLabel = new QLabel(QStringLiteral("备注(&C)："), extra_);
+    auto* commentLabel = new QLabel(extra_);
+    ui::Tag(commentLabel, dlg::DocProperties, dlg::DocComment);
     commentLabel->setBuddy(comment_);
     auto* extraForm = new QFormLayout(extra_);
     extraForm->setContentsMargins(0, 0, 0, 0);
     extraForm->addRow(keywordsLabel, keywords_);
     extraForm->addRow(commentLabel, comment_);
 
-    more_ = new QPushButton(QStringLiteral("更多&>>"), this);
+    more_ = new QPushButton(this);
+    ui::Tag(more_, dlg::DocProperties, dlg::DocMore);
     more_->setObjectName(QStringLiteral("moreButton"));
     connect(more_, &QPushButton::clicked, this, &CDocPropertiesDialog::ToggleMore);
 
@@ -90,7 +103,10 @@ void CDocPropertiesDialog::ToggleMore() {
     extra_->setVisible(expanded_);
     keywords_->setEnabled(expanded_);
     comment_->setEnabled(expanded_);
-    more_->setText(expanded_ ? QStringLiteral("&<<更少") : QStringLiteral("更多&>>"));
+    if (expanded_)
+        ui::TagString(more_, str::DocPropsLess);
+    else
+        ui::Tag(more_, dlg::DocProperties, dlg::DocMore);
     adjustSize();
 }
 

@@ -2,34 +2,32 @@
 
 #include <QStringList>
 
+#include "lang/StringIds.h"
 #include "shell/ShellHooks.h"
+#include "shell/UiText.h"
 
 namespace file_dialogs {
 
-const FilterEntry kDocumentFilter[5] = {
-    {"Cellscribe文档(*.ans)", "*.ans"}, {"终端文件(*.ctd)", "*.ctd"},
-    {"文本文件(*.txt)", "*.txt"},       {"Html文件(*.htm;*.html)", "*.htm;*.html"},
-    {"所有文件(*.*)", "*.*"},
-};
-
 QString OpenTitle() {
-    return QStringLiteral("打开");
+    return ui::String(str::OpenTitle);
 }
 QString SaveTitle() {
-    return QStringLiteral("保存为");
+    return ui::String(str::SaveTitle);
 }
 QString DefaultExtension() {
     return QStringLiteral("ans");
 }
 
 QString QtFilter() {
+    // String 1048: lines of description and pattern, alternating.
+    const QStringList lines = ui::String(str::FileFilter).split(QLatin1Char('\n'));
     QStringList entries;
-    for (const FilterEntry& entry : kDocumentFilter) {
-        QString description = QString::fromUtf8(entry.description);
+    for (int i = 0; i + 1 < lines.size(); i += 2) {
+        QString description = lines[i];
         // Qt reads the patterns from the parentheses at the end of the entry.
         const int open = description.lastIndexOf(QLatin1Char('('));
         if (open > 0) description.truncate(open);
-        QStringList patterns = QString::fromUtf8(entry.patterns).split(QLatin1Char(';'));
+        QStringList patterns = lines[i + 1].split(QLatin1Char(';'));
         for (QString& p : patterns)
             if (p == QStringLiteral("*.*")) p = QStringLiteral("*");
         entries << QStringLiteral("%1(%2)").arg(description, patterns.join(QLatin1Char(' ')));

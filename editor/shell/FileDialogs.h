@@ -8,18 +8,11 @@
 
 namespace file_dialogs {
 
-// Description and pattern pairs, the editor's own type first.
-struct FilterEntry {
-    const char* description; // UTF-8
-    const char* patterns;    // ";"-separated
-};
-extern const FilterEntry kDocumentFilter[5];
-
 QString OpenTitle();        // "打开"
 QString SaveTitle();        // "保存为"
 QString DefaultExtension(); // "ans"
-// The pairs as a Qt filter: patterns separated by blanks, "*.*" as "*" so
-// that it also lists files without an extension.
+// The description and pattern pairs of string 1048 as a Qt filter: patterns separated by blanks,
+// "*.*" as "*" so that it also lists files without an extension.
 QString QtFilter();
 
 // Answer a path or "" when cancelled.

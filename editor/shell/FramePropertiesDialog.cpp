@@ -10,11 +10,15 @@
 #include <QVBoxLayout>
 
 #include "document/CellscribeDoc.h"
+#include "lang/StringIds.h"
+#include "lang/StringTable.h"
+#include "shell/UiText.h"
 
 CFramePropertiesDialog::CFramePropertiesDialog(int timing, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Dialog1012"));
-    setWindowTitle(QStringLiteral("属性"));
-    auto* group = new QGroupBox(QStringLiteral("延时"), this);
+    ui::Tag(this, dlg::FrameProperties, CStringTable::kTitle);
+    auto* group = new QGroupBox(this);
+    ui::Tag(group, dlg::FrameProperties, dlg::FrameTiming);
     timing_ = new QSpinBox(group);
     timing_->setRange(0, CCellscribeDoc::kMaxTiming);
     timing_->setValue(timing);

@@ -12,17 +12,24 @@
 #include <QVBoxLayout>
 
 #include "document/CellscribeDoc.h"
+#include "lang/StringIds.h"
+#include "lang/StringTable.h"
+#include "shell/UiText.h"
 
 CInsertFramesDialog::CInsertFramesDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Dialog1010"));
-    setWindowTitle(QStringLiteral("插入新的帧"));
+    ui::Tag(this, dlg::InsertFrames, CStringTable::kTitle);
     count_ = new QSpinBox(this);
     count_->setRange(1, CCellscribeDoc::kMaxInsertCount);
-    before_ = new QRadioButton(QStringLiteral("在当前帧之前(&B)"), this);
-    after_ = new QRadioButton(QStringLiteral("在当前帧之后(&A)"), this);
-    copy_ = new QCheckBox(QStringLiteral("使用当前帧内容填充新的帧(&F)"), this);
+    before_ = new QRadioButton(this);
+    ui::Tag(before_, dlg::InsertFrames, dlg::InsertBefore);
+    after_ = new QRadioButton(this);
+    ui::Tag(after_, dlg::InsertFrames, dlg::InsertAfter);
+    copy_ = new QCheckBox(this);
+    ui::Tag(copy_, dlg::InsertFrames, dlg::InsertCopy);
 
-    auto* countLabel = new QLabel(QStringLiteral("帧数(&N)："), this);
+    auto* countLabel = new QLabel(this);
+    ui::Tag(countLabel, dlg::InsertFrames, dlg::InsertCount);
     countLabel->setBuddy(count_);
     auto* form = new QFormLayout;
     form->addRow(countLabel, count_);

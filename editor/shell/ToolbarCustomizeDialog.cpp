@@ -11,6 +11,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "lang/StringIds.h"
+#include "lang/StringTable.h"
+#include "shell/UiText.h"
+
 namespace {
 constexpr int kCommandRole = Qt::UserRole + 1;
 }
@@ -20,14 +24,19 @@ CToolbarCustomizeDialog::CToolbarCustomizeDialog(std::vector<ToolbarButtonInfo> 
                                                  QWidget* parent)
     : QDialog(parent), buttons_(std::move(buttons)), initial_(std::move(initial)) {
     setObjectName(QStringLiteral("Dialog30002"));
-    setWindowTitle(QStringLiteral("自定义工具栏"));
+    ui::Tag(this, dlg::CustomizeToolbar, CStringTable::kTitle);
     available_ = new QListWidget(this);
     current_ = new QListWidget(this);
-    auto* add = new QPushButton(QStringLiteral("添加(&A) ->"), this);
-    auto* remove = new QPushButton(QStringLiteral("<- 删除(&R)"), this);
-    auto* up = new QPushButton(QStringLiteral("上移(&U)"), this);
-    auto* down = new QPushButton(QStringLiteral("下移(&D)"), this);
-    auto* reset = new QPushButton(QStringLiteral("重置(&E)"), this);
+    auto button = [this](int control) {
+        auto* b = new QPushButton(this);
+        ui::Tag(b, dlg::CustomizeToolbar, control);
+        return b;
+    };
+    auto* add = button(dlg::CustomizeAdd);
+    auto* remove = button(dlg::CustomizeRemove);
+    auto* up = button(dlg::CustomizeUp);
+    auto* down = button(dlg::CustomizeDown);
+    auto* reset = button(dlg::CustomizeReset);
     connect(add, &QPushButton::clicked, this, [this] { AddAvailable(available_->currentRow()); });
     connect(remove, &QPushButton::clicked, this, [this] { RemoveCurrent(current_->currentRow()); });
     connect(up, &QPushButton::clicked, this, [this] { MoveCurrent(current_->currentRow(), -1); });
@@ -43,8 +52,13 @@ CToolbarCustomizeDialog::CToolbarCustomizeDialog(std::vector<ToolbarButtonInfo> 
     auto* box = shell::MakeOkCancelButtons(this);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("可用工具栏按钮(&V)："), this), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("当前工具栏按钮(&T)："), this), 0, 2);
+    auto label = [this](int control) {
+        auto* l = new QLabel(this);
+        ui::Tag(l, dlg::CustomizeToolbar, control);
+        return l;
+    };
+    grid->addWidget(label(dlg::CustomizeAvailable), 0, 0);
+    grid->addWidget(label(dlg::CustomizeCurrent), 0, 2);
     grid->addWidget(available_, 1, 0);
     grid->addLayout(buttonColumn, 1, 1);
     grid->addWidget(current_, 1, 2);
@@ -62,8 +76,8 @@ void CToolbarCustomizeDialog::Fill(const std::vector<int>& layout) {
     available_->clear();
     current_->clear();
     auto addItem = [](QListWidget* list, const ToolbarButtonInfo& info) {
-        auto* item =
-            new QListWidgetItem(info.icon, info.command ? info.text : QStringLiteral("分隔符"));
+        auto* item = new QListWidgetItem(
+            info.icon, info.command ? info.text : ui::String(str::CustomizeSeparator));
         item->setData(kCommandRole, info.command);
         list->addItem(item);
     };

@@ -12,11 +12,12 @@
 #include "gbk/Gbk.h"
 #include "input/CanvasLayout.h"
 #include "page/AnsiPage.h"
-#include "settings/AppOptions.h"
+#include "settings/OptionsModel.h"
+#include "shell/UiText.h"
+#include "lang/StringIds.h"
+#include "view/QtKeys.h"
 
 namespace {
-
-CCellscribeView* theView = nullptr;
 
 // Pane ids and their slot in panes_.
 int PaneSlot(int id) {
@@ -92,16 +93,40 @@ bool EditKeyOf(int key, EditKey* out) {
     }
 }
 
-} // namespace
-
-CCellscribeView* TheView() {
-    return theView;
+unsigned ToolModifiers(Qt::KeyboardModifiers mods) {
+    unsigned m = 0;
+    if (mods & Qt::ShiftModifier) m |= tool_modifier::Shift;
+    if (mods & Qt::ControlModifier) m |= tool_modifier::Ctrl;
+    if (mods & Qt::AltModifier) m |= tool_modifier::Alt;
+    return m;
 }
 
-CCellscribeView::CCellscribeView(CCellscribeDoc& doc, CAppOptions& options, QWidget* parent)
-    : QAbstractScrollArea(parent), doc_(doc), options_(options) {
-    theView = this;
-    input_.state.currentAttr = CellAttr::Reset(options_.DefaultHighlight);
+Qt::CursorShape CursorOf(ToolCursor cursor) {
+    switch (cursor) {
+    case ToolCursor::Cross:
+        return Qt::CrossCursor;
+    case ToolCursor::IBeam:
+        return Qt::IBeamCursor;
+    case ToolCursor::Arrow:
+        break;
+    }
+    return Qt::ArrowCursor;
+}
+
+} // namespace
+
+CCellscribeView::CCellscribeView(CCellscribeDoc& doc, COptionsModel& options, QWidget* parent)
+    : CCellscribeView(*new CEditSession(doc), options, parent) {
+    ownSession_.reset(&session_);
+}
+
+CCellscribeView::CCellscribeView(CEditSession& session, COptionsModel& options, QWidget* parent)
+    : QAbstractScrollArea(parent), session_(session), doc_(session.Document()), options_(options) {
+    session_.SetCurrentAttr(CellAttr::Reset(options_->DefaultHighlight));
+    session_.SetVerticalInput(options_->VerticalInput != 0);
+    session_.SetDefaultHighlight(options_->DefaultHighlight);
+    optionsListener_ = options_.AddListener(
+        [this](const std::vector<std::string>& keys) { OnOptionsChanged(keys); });
     fontTable_ = CanvasStyle().fontTable;
     workspace_ = palette().color(QPalette::Dark);
     setFrameShape(QFrame::NoFrame);
@@ -111,7 +136,7 @@ CCellscribeView::CCellscribeView(CCellscribeDoc& doc, CAppOptions& options, QWid
     viewport()->setMouseTracking(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    doc_.SetCaretHost(this);
+    session_.AddObserver(this);
     doc_.AddObserver(this);
     SetPane(803, QString());
     RecalcLayout(0, 0, true);
@@ -119,9 +144,18 @@ CCellscribeView::CCellscribeView(CCellscribeDoc& doc, CAppOptions& options, QWid
 }
 
 CCellscribeView::~CCellscribeView() {
+    options_.RemoveListener(optionsListener_);
     doc_.RemoveObserver(this);
-    doc_.SetCaretHost(nullptr);
-    if (theView == this) theView = nullptr;
+    session_.RemoveObserver(this);
+}
+
+void CCellscribeView::OnOptionsChanged(const std::vector<std::string>& keys) {
+    auto has = [&keys](const char* key) { return COptionsModel::Has(keys, key); };
+    if (has("VerticalInput")) session_.SetVerticalInput(options_->VerticalInput != 0);
+    if (has("DefaultHighlight")) session_.SetDefaultHighlight(options_->DefaultHighlight);
+    if (has("CanvasMode") || has("FixColCount") || has("FixGridSize")) RecalcLayout(0, 0, true);
+    if (has("ShowGrid") || has("DisplayMode") || has("DefaultFont") || has("BackPicMode"))
+        viewport()->update();
 }
 
 // --- layout ------------------------------------------------------------------------
@@ -133,26 +167,26 @@ void CCellscribeView::RecalcLayout(int clientWidth, int clientHeight, bool force
         clientHeight = viewport()->height();
     }
     CanvasLayoutInput in;
-    in.mode = options_.CanvasMode;
+    in.mode = options_->CanvasMode;
     in.clientWidth = clientWidth;
     in.clientHeight = clientHeight;
     in.pageWidth = doc_.PageWidth();
     in.pageHeight = doc_.PageHeight();
-    in.fixColCount = options_.FixColCount;
-    in.fixGridSize = options_.FixGridSize;
+    in.fixColCount = options_->FixColCount;
+    in.fixGridSize = options_->FixGridSize;
     const int w = CanvasCellWidth(in);
     if (w == 0) return;
     if (w == cellWidth_ && !force) return;
     cellWidth_ = w;
     UpdateScrollSizes();
-    UpdateCaret();
+    session_.UpdateCaret();
     viewport()->update();
 }
 
 void CCellscribeView::UpdateScrollSizes() {
     if (cellWidth_ <= 0) return;
     const CanvasExtent e =
-        CanvasScrollExtent(options_.CanvasMode, doc_.PageWidth(), doc_.PageHeight(), cellWidth_);
+        CanvasScrollExtent(options_->CanvasMode, doc_.PageWidth(), doc_.PageHeight(), cellWidth_);
     const QSize vp = viewport()->size();
     horizontalScrollBar()->setRange(0, std::max(0, e.width - vp.width()));
     horizontalScrollBar()->setPageStep(std::max(1, vp.width()));
@@ -181,15 +215,15 @@ void CCellscribeView::scrollContentsBy(int, int) {
 CanvasStyle CCellscribeView::Style() const {
     CanvasStyle s;
     s.cellWidth = std::max(1, cellWidth_);
-    s.displayMode = options_.DisplayMode;
-    s.showGrid = options_.ShowGrid != 0;
+    s.displayMode = options_->DisplayMode;
+    s.showGrid = options_->ShowGrid != 0;
     s.blinkPhase = blinkPhase_;
-    s.hasSelection = hasSelection_;
-    s.selection = selection_;
+    s.hasSelection = session_.HasSelection();
+    s.selection = session_.Selection();
     s.picture = picture_.isNull() ? nullptr : &picture_;
-    s.backPicMode = options_.BackPicMode;
+    s.backPicMode = options_->BackPicMode;
     s.workspace = workspace_;
-    s.viewFace = QString::fromStdString(gbk::ToUtf8(options_.DefaultFont));
+    s.viewFace = QString::fromStdString(gbk::ToUtf8(options_->DefaultFont));
     s.fontTable = fontTable_;
     return s;
 }
@@ -226,10 +260,6 @@ void CCellscribeView::InvalidateCells(int left, int top, int right, int bottom) 
     viewport()->update(area);
 }
 
-void CCellscribeView::RepaintChanged(const CellRect& changed) {
-    if (!changed.IsEmpty()) InvalidateCells(changed);
-}
-
 void CCellscribeView::SetBlinkPhase(bool phase) {
     if (blinkPhase_ == phase) return;
     blinkPhase_ = phase;
@@ -263,21 +293,25 @@ void CCellscribeView::timerEvent(QTimerEvent* event) {
 
 // --- caret ----------------------------------------------------------------------------
 
-QRect CCellscribeView::CaretRect() const {
+QRect CCellscribeView::CellPixels(int column, int row) const {
     const QPoint off = ScrollOffset();
-    return QRect(input_.state.caretX * cellWidth_ - off.x(),
-                 input_.state.caretY * 2 * cellWidth_ - off.y(), cellWidth_, 2 * cellWidth_);
+    return QRect(column * cellWidth_ - off.x(), row * 2 * cellWidth_ - off.y(), cellWidth_,
+                 2 * cellWidth_);
+}
+
+QRect CCellscribeView::CaretRect() const {
+    return CellPixels(session_.CaretX(), session_.CaretY());
 }
 
 void CCellscribeView::SetCaretPosition(int x, int y) {
-    viewport()->update(CaretRect());
-    input_.state.caretX = x;
-    input_.state.caretY = y;
+    session_.SetCaretPosition(x, y);
+    session_.UpdateCaret();
 }
 
-void CCellscribeView::UpdateCaret() {
-    viewport()->update(CaretRect());
-    input_.Clamp(Page());
+// Exactly the cell the caret left and the one it entered: any other cell
+// drawn inverted by the caret would stay so until the next full repaint.
+void CCellscribeView::ShowCaretMoved(int oldX, int oldY) {
+    viewport()->update(CellPixels(oldX, oldY));
     ScrollToCaret();
     caretOn_ = true;
     viewport()->update(CaretRect());
@@ -290,12 +324,12 @@ void CCellscribeView::ScrollToCaret() {
     const QSize client = viewport()->size();
     QScrollBar* v = verticalScrollBar();
     QScrollBar* hb = horizontalScrollBar();
-    const int y = input_.state.caretY * h;
+    const int y = session_.CaretY() * h;
     if (y > v->value() + client.height() - h)
         v->setValue(y - (client.height() - h));
     else if (y < v->value())
         v->setValue(y);
-    const int x = input_.state.caretX * w;
+    const int x = session_.CaretX() * w;
     if (x > hb->value() + client.width() - w)
         hb->setValue(x - (client.width() - w));
     else if (x < hb->value())
@@ -307,7 +341,7 @@ void CCellscribeView::focusInEvent(QFocusEvent* event) {
     caretShown_ = true;
     caretOn_ = true;
     caretTimer_.start(std::max(100, QApplication::cursorFlashTime() / 2), this);
-    UpdateCaret();
+    session_.UpdateCaret();
 }
 
 void CCellscribeView::focusOutEvent(QFocusEvent* event) {
@@ -319,23 +353,10 @@ void CCellscribeView::focusOutEvent(QFocusEvent* event) {
 
 // --- typing ---------------------------------------------------------------------------------
 
-void CCellscribeView::SyncOptionsIntoInput() {
-    input_.verticalInput = options_.VerticalInput != 0;
-    input_.defaultHighlight = options_.DefaultHighlight;
-}
-
 void CCellscribeView::TypeBytes(const std::string& bytes) {
     if (!doc_.CurrentPage().HasRows()) return;
-    SyncOptionsIntoInput();
-    for (char ch : bytes)
-        RepaintChanged(input_.TypeByte(Page(), static_cast<std::uint8_t>(ch)));
+    session_.TypeBytes(bytes);
     SetBlinkPhase(false);
-    UpdateCaret();
-}
-
-void CCellscribeView::SetCurrentAttr(const CellAttr& attr) {
-    input_.state.currentAttr = attr.Clamped();
-    emit currentAttrChanged();
 }
 
 bool CCellscribeView::focusNextPrevChild(bool) {
@@ -349,15 +370,12 @@ bool CCellscribeView::HandleEditKey(QKeyEvent* event) {
     const bool ctrl = mods & Qt::ControlModifier;
     const bool alt = mods & Qt::AltModifier;
     const bool shift = mods & Qt::ShiftModifier;
-    SyncOptionsIntoInput();
 
     if (key == Qt::Key_Escape) {
-        if (currentTool_ != kPointerTool) {
-            SetCurrentTool(kPointerTool);
-        } else if (hasSelection_) {
-            const CellRect old = selection_;
-            ClearSelection();
-            InvalidateCells(0, old.top - 1, doc_.PageWidth() - 1, old.bottom);
+        if (session_.CurrentTool() != kPointerTool) {
+            session_.SetCurrentTool(kPointerTool);
+        } else if (session_.HasSelection()) {
+            session_.ClearSelection();
         } else {
             emit commandRequested(31011);
         }
@@ -367,23 +385,17 @@ bool CCellscribeView::HandleEditKey(QKeyEvent* event) {
     EditKey editKey = EditKey::Other;
     bool handled = true;
     if (ctrl && DigitOf(key) >= 0 && DigitOf(key) <= 8) {
-        input_.ColourKey(DigitOf(key), shift, alt);
-        emit currentAttrChanged();
+        session_.ColourKey(DigitOf(key), shift, alt);
     } else if (ctrl && key == Qt::Key_K) {
-        RepaintChanged(input_.ClearToEndOfRow(Page()));
+        session_.ClearToEndOfRow();
     } else if (EditKeyOf(key, &editKey)) {
-        const bool wasInsert = input_.state.insertMode;
-        RepaintChanged(input_.PressKey(Page(), editKey, ctrl));
-        if (wasInsert != input_.state.insertMode)
-            SetPane(803, input_.state.insertMode ? QStringLiteral("插入") : QString());
-        UpdateCaret();
+        session_.PressKey(editKey, ctrl);
         return true;
     } else {
         handled = false;
     }
     // Every key, also one that does nothing, leaves the caret normalised.
-    input_.PressKey(Page(), EditKey::Other, false);
-    UpdateCaret();
+    session_.PressKey(EditKey::Other, false);
     return handled;
 }
 
@@ -394,9 +406,10 @@ void CCellscribeView::keyPressEvent(QKeyEvent* event) {
             emit commandRequested(31011);
         else
             emit characterBoxKey(event->key(), event->modifiers());
-        input_.state.suppressChar = true;
+        session_.SetSuppressChar(true);
         return;
     }
+    if (isShortcut_ && isShortcut_(qt_keys::FromEvent(*event))) return;
     StopBlinkTimer();
     SetBlinkPhase(false);
     if (HandleEditKey(event)) return;
@@ -411,15 +424,15 @@ void CCellscribeView::keyPressEvent(QKeyEvent* event) {
     // of its own, so its undo does not swallow the typing before it.
     if (std::any_of(bytes.begin(), bytes.end(),
                     [](char c) { return static_cast<std::uint8_t>(c) > 0x80; }) &&
-        !input_.state.suppressChar)
-        input_.BeginComposition(Page());
+        !session_.SuppressChar())
+        session_.BeginComposition();
     TypeBytes(bytes);
 }
 
 void CCellscribeView::keyReleaseEvent(QKeyEvent* event) {
     if (event->isAutoRepeat()) return;
     RestartBlinkTimer();
-    input_.state.suppressChar = false;
+    session_.SetSuppressChar(false);
 }
 
 void CCellscribeView::inputMethodEvent(QInputMethodEvent* event) {
@@ -427,10 +440,10 @@ void CCellscribeView::inputMethodEvent(QInputMethodEvent* event) {
     // A preedit start is the composition start: one undo step for what it commits.
     if (!event->preeditString().isEmpty() && !composing_) {
         composing_ = true;
-        input_.BeginComposition(Page());
+        session_.BeginComposition();
     }
     if (!event->commitString().isEmpty()) {
-        if (!composing_) input_.BeginComposition(Page());
+        if (!composing_) session_.BeginComposition();
         TypeBytes(gbk::FromUtf8(event->commitString().toStdString()));
     }
     if (event->preeditString().isEmpty()) composing_ = false;
@@ -453,27 +466,29 @@ QVariant CCellscribeView::inputMethodQuery(Qt::InputMethodQuery query) const {
     }
 }
 
-// --- selection and tool state --------------------------------------------------------------
+// --- session reports -----------------------------------------------------------------------
 
-void CCellscribeView::SetCurrentTool(int tool) {
-    if (currentTool_ == tool) return;
-    currentTool_ = tool;
-    emit currentToolChanged(tool);
+void CCellscribeView::OnSessionChanged(unsigned changes, int oldCaretX, int oldCaretY) {
+    if (changes & session_change::Caret) ShowCaretMoved(oldCaretX, oldCaretY);
+    if (changes & session_change::InsertMode)
+        SetPane(803, session_.InsertMode() ? ui::String(str::PaneInsert) : QString());
+    if (changes & session_change::Selection) ShowSelectionChanged();
+    if (changes & session_change::Attr) emit currentAttrChanged();
+    if (changes & session_change::Tool) emit currentToolChanged(session_.CurrentTool());
 }
 
-void CCellscribeView::SetSelection(const CellRect& cells) {
-    if (hasSelection_)
-        InvalidateCells(selection_.left, selection_.top - 1, selection_.right,
-                        selection_.bottom + 1);
-    hasSelection_ = !cells.IsEmpty();
-    selection_ = cells;
-    if (hasSelection_) InvalidateCells(cells.left, cells.top - 1, cells.right, cells.bottom + 1);
-}
-
-void CCellscribeView::ClearSelection() {
-    if (!hasSelection_) return;
-    hasSelection_ = false;
-    viewport()->update();
+void CCellscribeView::ShowSelectionChanged() {
+    const CellRect old = shownSelection_;
+    shownSelection_ = session_.Selection();
+    // The frame lines lie on the rows above and below the cells.
+    if (!old.IsEmpty() && shownSelection_.IsEmpty()) {
+        viewport()->update();
+        return;
+    }
+    if (!old.IsEmpty()) InvalidateCells(old.left, old.top - 1, old.right, old.bottom + 1);
+    if (!shownSelection_.IsEmpty())
+        InvalidateCells(shownSelection_.left, shownSelection_.top - 1, shownSelection_.right,
+                        shownSelection_.bottom + 1);
 }
 
 void CCellscribeView::SetDragSizeText(const QString& text) {
@@ -496,8 +511,23 @@ void CCellscribeView::SetPane(int id, const QString& text) {
 
 // --- mouse ---------------------------------------------------------------------------------------
 
+bool CCellscribeView::CellAt(const QPoint& point, int* column, int* row) const {
+    if (cellWidth_ <= 0) return false;
+    const QPoint page = point + ScrollOffset();
+    *column = page.x() / cellWidth_;
+    *row = page.y() / (2 * cellWidth_);
+    return true;
+}
+
 void CCellscribeView::mouseMoveEvent(QMouseEvent* event) {
     // While a button is held a drag or a stroke owns the panes.
+    if (event->buttons() & Qt::LeftButton) {
+        int column = 0, row = 0;
+        if (CellAt(event->position().toPoint(), &column, &row))
+            viewport()->setCursor(CursorOf(
+                session_.PointerDrag(column, row, ToolModifiers(event->modifiers())).cursor));
+        return;
+    }
     if (event->buttons() != Qt::NoButton || cellWidth_ <= 0) return;
     const QPoint page = event->position().toPoint() + ScrollOffset();
     const int column = std::clamp(page.x() / cellWidth_, 0, std::max(0, doc_.PageWidth() - 1));
@@ -507,13 +537,19 @@ void CCellscribeView::mouseMoveEvent(QMouseEvent* event) {
 
 void CCellscribeView::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
-    if (event->button() != Qt::LeftButton || cellWidth_ <= 0 || currentTool_ != kPointerTool)
+    int column = 0, row = 0;
+    if (event->button() != Qt::LeftButton || !CellAt(event->position().toPoint(), &column, &row))
         return;
-    const QPoint page = event->position().toPoint() + ScrollOffset();
-    input_.state.caretX = page.x() / cellWidth_;
-    input_.state.caretY = page.y() / (2 * cellWidth_);
-    input_.Normalise(Page(), false);
-    UpdateCaret();
+    viewport()->setCursor(
+        CursorOf(session_.PointerPress(column, row, ToolModifiers(event->modifiers())).cursor));
+}
+
+void CCellscribeView::mouseReleaseEvent(QMouseEvent* event) {
+    int column = 0, row = 0;
+    if (event->button() != Qt::LeftButton || !CellAt(event->position().toPoint(), &column, &row))
+        return;
+    viewport()->setCursor(
+        CursorOf(session_.PointerRelease(column, row, ToolModifiers(event->modifiers())).cursor));
 }
 
 void CCellscribeView::SetWheelTargets(QAbstractScrollArea* frameList, QWidget* characterGrid) {
@@ -541,7 +577,7 @@ void CCellscribeView::wheelEvent(QWheelEvent* event) {
     // Our own scrolling: wheelLines rows per notch.
     const int notches = event->angleDelta().y() / 120;
     const int columns = event->angleDelta().x() / 120;
-    const int lines = std::max(1, options_.wheelLines);
+    const int lines = std::max(1, options_->wheelLines);
     verticalScrollBar()->setValue(verticalScrollBar()->value() -
                                   notches * lines * verticalScrollBar()->singleStep());
     horizontalScrollBar()->setValue(horizontalScrollBar()->value() -
@@ -552,14 +588,21 @@ void CCellscribeView::wheelEvent(QWheelEvent* event) {
 // --- document notifications --------------------------------------------------------------------
 
 void CCellscribeView::OnFrameShown(int) {
-    UpdateCaret();
+    session_.UpdateCaret();
     viewport()->update();
 }
 
 void CCellscribeView::OnPageSizeChanged() {
     RecalcLayout(viewport()->width(), viewport()->height(), false);
-    input_.Clamp(Page());
-    UpdateCaret();
+    session_.UpdateCaret();
     UpdateScrollSizes();
+    viewport()->update();
+}
+
+void CCellscribeView::OnCellsChanged(int frame, const CellRect& cells) {
+    if (frame == doc_.CurrentFrame()) InvalidateCells(cells);
+}
+
+void CCellscribeView::OnContentChanged() {
     viewport()->update();
 }

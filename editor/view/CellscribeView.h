@@ -1,6 +1,10 @@
 // The editing view: shows the document's current frame as a grid of cells,
-// owns the caret and turns keys and input-method text into typing.
+// turns keys, the mouse and input-method text into calls on the editing
+// session, and repaints what the session and the document report changed.
 #pragma once
+
+#include <functional>
+#include <memory>
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
@@ -8,28 +12,40 @@
 #include <QString>
 
 #include "document/CellscribeDoc.h"
-#include "input/CellRect.h"
-#include "input/TextInput.h"
-#include "view/CanvasPainter.h"
-#include "view/CanvasStyle.h"
+#include "keys/ShortcutKey.h"
+#include "page/CellRect.h"
+#include "render/CanvasPainter.h"
+#include "render/CanvasStyle.h"
+#include "session/EditSession.h"
 
-class CAppOptions;
-class CCommandTable;
+class COptionsModel;
+class CCommandRegistry;
 class QPrinter;
 
-class CCellscribeView : public QAbstractScrollArea, public ICaretHost, public IDocumentObserver {
+class CCellscribeView : public QAbstractScrollArea,
+                        public IEditSessionObserver,
+                        public IDocumentObserver {
     Q_OBJECT
   public:
-    static constexpr int kPointerTool = 32000;
+    static constexpr int kPointerTool = CEditSession::kPointerTool;
     static constexpr int kBlinkMs = 800;
 
-    // Registers itself with the document as its caret host and observer.
-    CCellscribeView(CCellscribeDoc& doc, CAppOptions& options, QWidget* parent = nullptr);
+    // A view of `session`, which outlives it.
+    CCellscribeView(CEditSession& session, COptionsModel& options, QWidget* parent = nullptr);
+    // A view with a session of its own over `doc` (tests, benchmarks).
+    CCellscribeView(CCellscribeDoc& doc, COptionsModel& options, QWidget* parent = nullptr);
     ~CCellscribeView() override;
+
+    CEditSession& Session() { return session_; }
 
     // The view's commands: undo/redo, repeat last character, layers, the
     // font choice, seamless view, print and print preview.
-    void RegisterCommands(CCommandTable& table);
+    void RegisterCommands(CCommandRegistry& table);
+    // Keys that are a command's shortcut never become typing, also while
+    // their command is disabled (an enabled one never reaches the view).
+    void SetShortcutFilter(std::function<bool(const ShortcutKey&)> isShortcut) {
+        isShortcut_ = std::move(isShortcut);
+    }
 
     // --- layout -------------------------------------------------------------
     // Cell size for the canvas mode; (0, 0) reads the client size itself.
@@ -52,26 +68,26 @@ class CCellscribeView : public QAbstractScrollArea, public ICaretHost, public ID
     // The font table by `font` value (language strings 1044-1047).
     void SetFontTable(const std::array<QString, 5>& faces);
 
-    // --- caret and typing (ICaretHost) ----------------------------------------
-    int CaretX() const override { return input_.state.caretX; }
-    int CaretY() const override { return input_.state.caretY; }
-    void SetCaretPosition(int x, int y) override;
-    void UpdateCaret() override;
+    // --- caret and typing (through the session) ---------------------------------
+    int CaretX() const { return session_.CaretX(); }
+    int CaretY() const { return session_.CaretY(); }
+    void SetCaretPosition(int x, int y);
+    // Window pixels of the caret cell.
+    QRect CaretRect() const;
     void ScrollToCaret();
     // Feeds CP936 bytes into the typing path, as character messages would.
     void TypeBytes(const std::string& bytes);
-    CTextInput& Input() { return input_; }
-    const CellAttr& CurrentAttr() const { return input_.state.currentAttr; }
-    void SetCurrentAttr(const CellAttr& attr);
-    bool InsertMode() const { return input_.state.insertMode; }
+    const CellAttr& CurrentAttr() const { return session_.CurrentAttr(); }
+    void SetCurrentAttr(const CellAttr& attr) { session_.SetCurrentAttr(attr); }
+    bool InsertMode() const { return session_.InsertMode(); }
 
     // --- state the selection and tool code shares -------------------------------
-    int CurrentTool() const { return currentTool_; }
-    void SetCurrentTool(int tool);
-    bool HasSelection() const { return hasSelection_; }
-    const CellRect& Selection() const { return selection_; }
-    void SetSelection(const CellRect& cells);
-    void ClearSelection();
+    int CurrentTool() const { return session_.CurrentTool(); }
+    void SetCurrentTool(int tool) { session_.SetCurrentTool(tool); }
+    bool HasSelection() const { return session_.HasSelection(); }
+    const CellRect& Selection() const { return session_.Selection(); }
+    void SetSelection(const CellRect& cells) { session_.SetSelection(cells); }
+    void ClearSelection() { session_.ClearSelection(); }
     // Pane 802 while a selection is dragged ("%dx%d"), empty otherwise.
     void SetDragSizeText(const QString& text);
 
@@ -96,9 +112,14 @@ class CCellscribeView : public QAbstractScrollArea, public ICaretHost, public ID
     // Paints the whole page onto a printer, scaled to the page width, paginated.
     void PrintTo(QPrinter* printer);
 
+    // IEditSessionObserver
+    void OnSessionChanged(unsigned changes, int oldCaretX, int oldCaretY) override;
+
     // IDocumentObserver
     void OnFrameShown(int index) override;
     void OnPageSizeChanged() override;
+    void OnCellsChanged(int frame, const CellRect& cells) override;
+    void OnContentChanged() override;
 
   signals:
     // A status pane's text changed (801 mouse cell, 802 drag size, 803 insert).
@@ -127,6 +148,7 @@ class CCellscribeView : public QAbstractScrollArea, public ICaretHost, public ID
     void focusOutEvent(QFocusEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -136,19 +158,25 @@ class CCellscribeView : public QAbstractScrollArea, public ICaretHost, public ID
     CanvasStyle Style() const;
     void UpdateScrollSizes();
     QPoint ScrollOffset() const;
-    QRect CaretRect() const; // window pixels
-    void RepaintChanged(const CellRect& changed);
-    void SyncOptionsIntoInput();
+    QRect CellPixels(int column, int row) const; // window pixels
+    void ShowCaretMoved(int oldX, int oldY);
+    void ShowSelectionChanged();
+    void OnOptionsChanged(const std::vector<std::string>& keys);
+    // The cell under a point of the viewport; false without a cell size.
+    bool CellAt(const QPoint& point, int* column, int* row) const;
     void SetPane(int id, const QString& text);
     void RestartBlinkTimer();
     void StopBlinkTimer();
     void ApplyFontToSelection();
     bool HandleEditKey(QKeyEvent* event);
 
+    std::unique_ptr<CEditSession> ownSession_;
+    CEditSession& session_;
     CCellscribeDoc& doc_;
-    CAppOptions& options_;
+    COptionsModel& options_;
+    int optionsListener_ = 0;
+    std::function<bool(const ShortcutKey&)> isShortcut_;
     CCanvasPainter painter_;
-    CTextInput input_;
     int cellWidth_ = 0;
     bool blinkPhase_ = false;
     QBasicTimer blinkTimer_; // timer 1: blinking cells
@@ -159,16 +187,11 @@ class CCellscribeView : public QAbstractScrollArea, public ICaretHost, public ID
     QImage picture_;
     std::array<QString, 5> fontTable_;
     QColor workspace_;
-    int currentTool_ = kPointerTool;
-    bool hasSelection_ = false;
-    CellRect selection_;
-    QString panes_[3]; // 801, 802, 803
+    CellRect shownSelection_; // the selection as last painted
+    QString panes_[3];        // 801, 802, 803
     QAbstractScrollArea* wheelFrameList_ = nullptr;
     QWidget* wheelCharacterGrid_ = nullptr;
     bool routingWheel_ = false;
     QByteArray savedPlacement_;
     bool hasSavedPlacement_ = false;
 };
-
-// The application's single view, for the parts that reach it without a pointer.
-CCellscribeView* TheView();

@@ -10,11 +10,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frame/CommandTable.h"
+#include "command/CommandIds.h"
+#include "command/CommandRegistry.h"
+#include "lang/StringIds.h"
 #include "input/FontApply.h"
 #include "page/AnsiPage.h"
 #include "page/UndoLog.h"
-#include "settings/AppOptions.h"
+#include "settings/OptionsModel.h"
+#include "shell/UiText.h"
 #include "view/CellscribeView.h"
 
 namespace {
@@ -25,69 +28,67 @@ CommandState Checked(bool on) {
 
 } // namespace
 
-void CCellscribeView::RegisterCommands(CCommandTable& table) {
+void CCellscribeView::RegisterCommands(CCommandRegistry& table) {
     table.Register(
-        57643, [this] { Undo(); },
+        cmd::EditUndo, [this] { Undo(); },
         [this] {
-            return CommandState{Page().UndoLog().CanUndo(), false, false};
+            return CommandState{session_.CanUndo(), false, false};
         });
     table.Register(
-        57644, [this] { Redo(); },
+        cmd::EditRedo, [this] { Redo(); },
         [this] {
-            return CommandState{Page().UndoLog().CanRedo(), false, false};
+            return CommandState{session_.CanRedo(), false, false};
         });
-    table.Register(30026, [this] { RepeatLastCharacter(); });
+    table.Register(cmd::EditRepeat, [this] { RepeatLastCharacter(); });
     table.Register(
         31023, [this] { ToggleLayer(kLayerText); },
-        [this] { return Checked(options_.DisplayMode & kLayerText); });
+        [this] { return Checked(options_->DisplayMode & kLayerText); });
     table.Register(
         31024, [this] { ToggleLayer(kLayerBackground); },
-        [this] { return Checked(options_.DisplayMode & kLayerBackground); });
+        [this] { return Checked(options_->DisplayMode & kLayerBackground); });
     table.Register(
         31025, [this] { TogglePictureLayer(); },
-        [this] { return Checked(options_.DisplayMode & kLayerPicture); });
+        [this] { return Checked(options_->DisplayMode & kLayerPicture); });
     for (int id = 31031; id <= 31033; ++id)
         table.Register(
             id, [this, id] { SetFont(id - 31029); },
             [this, id] {
                 // A font of 0 is the view's font, which no item stands for.
-                return Checked(input_.state.currentAttr.font == id - 31029);
+                return Checked(session_.CurrentAttr().font == id - 31029);
             });
     table.Register(31034, [this] { ApplyFontToSelection(); });
     table.Register(
         30032, [this] { ToggleSeamlessView(); },
         [this] {
-            return CommandState{options_.CanvasMode == 0, true, IsSeamlessSize()};
+            return CommandState{options_->CanvasMode == 0, true, IsSeamlessSize()};
         });
     table.Register(57607, [this] { Print(); });
     table.Register(57609, [this] { PrintPreview(); });
 }
 
+// Only the step's cells repaint: the session reports them through the document.
 void CCellscribeView::Undo() {
-    Page().UndoLog().Undo();
-    viewport()->update();
+    session_.Undo();
 }
 
 void CCellscribeView::Redo() {
-    Page().UndoLog().Redo();
-    viewport()->update();
+    session_.Redo();
 }
 
 void CCellscribeView::RepeatLastCharacter() {
-    const std::vector<std::uint8_t> bytes = input_.RepeatBytes();
+    const std::vector<std::uint8_t> bytes = session_.Input().RepeatBytes();
     if (bytes.empty()) return;
     TypeBytes(std::string(bytes.begin(), bytes.end()));
 }
 
 void CCellscribeView::ToggleLayer(int bit) {
-    options_.DisplayMode ^= bit;
-    viewport()->update();
+    options_.SetInt("DisplayMode", options_->DisplayMode ^ bit);
 }
 
 bool CCellscribeView::LoadBackgroundPicture(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        emit errorMessage(QStringLiteral("文件 %1 无法打开").arg(path));
+        emit errorMessage(ui::Format(str::CannotOpenPicture, path));
         return false;
     }
     QImageReader reader(&file);
@@ -95,7 +96,7 @@ bool CCellscribeView::LoadBackgroundPicture(const QString& path) {
     QImage image = reader.read();
     if (image.isNull()) {
         // Readable but not a picture: the layer must not come on without one.
-        emit errorMessage(QStringLiteral("文件 %1 无法打开").arg(path));
+        emit errorMessage(ui::Format(str::CannotOpenPicture, path));
         return false;
     }
     picture_ = image.convertToFormat(QImage::Format_RGB32);
@@ -103,33 +104,30 @@ bool CCellscribeView::LoadBackgroundPicture(const QString& path) {
 }
 
 void CCellscribeView::TogglePictureLayer() {
-    if (options_.DisplayMode & kLayerPicture) {
-        options_.DisplayMode &= ~kLayerPicture;
+    if (options_->DisplayMode & kLayerPicture) {
         picture_ = QImage();
-        viewport()->update();
+        options_.SetInt("DisplayMode", options_->DisplayMode & ~kLayerPicture);
         return;
     }
     if (picture_.isNull()) {
-        const QString path = QFileDialog::getOpenFileName(
-            this, QString(), QString(),
-            QStringLiteral(
-                "图片文件(*.bmp; *.jpg; *.gif) (*.bmp *.jpg *.gif);;所有文件 (*.*) (*)"));
+        const QString path = QFileDialog::getOpenFileName(this, QString(), QString(),
+                                                          ui::String(str::PictureFilter));
         if (path.isEmpty() || !LoadBackgroundPicture(path)) return;
     }
-    options_.DisplayMode |= kLayerPicture;
-    viewport()->update();
+    options_.SetInt("DisplayMode", options_->DisplayMode | kLayerPicture);
 }
 
 void CCellscribeView::SetFont(int font) {
-    input_.state.currentAttr.font = std::clamp(font, 0, 4);
-    emit currentAttrChanged();
+    CellAttr attr = session_.CurrentAttr();
+    attr.font = std::clamp(font, 0, 4);
+    session_.SetCurrentAttr(attr);
     ApplyFontToSelection();
 }
 
 void CCellscribeView::ApplyFontToSelection() {
-    if (!hasSelection_) return;
-    RepaintChanged(ApplyFontToRect(Page(), selection_, input_.state.currentAttr.font,
-                                   input_.state.caretX, input_.state.caretY));
+    if (!session_.HasSelection()) return;
+    session_.Damage(ApplyFontToRect(Page(), session_.Selection(), session_.CurrentAttr().font,
+                                    session_.CaretX(), session_.CaretY()));
 }
 
 // --- seamless view -------------------------------------------------------------------------

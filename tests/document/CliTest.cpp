@@ -1,5 +1,4 @@
 // The command-line subcommands, run in-process.
-#ifdef CELLSCRIBE_HAVE_CLI
 
 #include <gtest/gtest.h>
 
@@ -164,5 +163,3 @@ TEST(Cli, TheTableCanBeExtended) {
     EXPECT_EQ(RunCli({"--help"}, commands, out, err), 0);
     EXPECT_NE(out.str().find("cellscribe-cli render IN OUT"), std::string::npos);
 }
-
-#endif

@@ -154,8 +154,8 @@ TEST(FlipHorizontal, UndoRestoresAndFlippingTwiceIsIdentity) {
     // characters; the generated rows may differ at the edges, so compare rows
     // whose edges were whole before.
     for (int y = 0; y < 4; ++y) {
-        bool leftWhole = !original.IsLeadCell(y, 2);
-        bool rightWhole = !original.IsLeadCell(y, 15);
+        bool leftWhole = !original.IsLeadCell(2, y);
+        bool rightWhole = !original.IsLeadCell(15, y);
         if (leftWhole && rightWhole) {
             EXPECT_EQ(RowText(page, y), RowText(original, y)) << y;
         }

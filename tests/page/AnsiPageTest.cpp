@@ -90,7 +90,7 @@ TEST(AnsiPage, ShrinkingClampsTheCaretAndKeepsALoneLead) {
     EXPECT_EQ(page.caretX, 2);
     EXPECT_EQ(page.caretY, 1);
     EXPECT_EQ(RowText(page, 0), "ab\xd6");
-    EXPECT_TRUE(page.IsLeadCell(0, 2)) << "the walk treats the last byte as a character";
+    EXPECT_TRUE(page.IsLeadCell(2, 0)) << "the walk treats the last byte as a character";
 }
 
 TEST(AnsiPage, CopyFromTakesTimingOnlyIntoAnEmptyPage) {

@@ -74,6 +74,7 @@ TEST_F(UndoLogTest, AnEmptyStepIsReusedAndNeverSwapped) {
     log.Redo();
     log.BeginStep(3, 0); // reuses the empty step: no empty undo in the history
     EXPECT_EQ(log.StepCount(), 2);
+    ASSERT_NE(log.CurrentStep(), nullptr);
     EXPECT_EQ(log.CurrentStep()->caretX, 3);
 }
 

@@ -4,7 +4,7 @@
 
 #include "GuiTestHelpers.h"
 #include "app/CellscribeApp.h"
-#include "frame/CommandIds.h"
+#include "command/CommandIds.h"
 #include "frame/MainFrame.h"
 
 using namespace testing_gui;

@@ -6,7 +6,7 @@
 
 #include "GuiTestHelpers.h"
 #include "app/CellscribeApp.h"
-#include "frame/CommandIds.h"
+#include "command/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "profile/Profile.h"
 
@@ -67,9 +67,9 @@ void AppSettingsTest::firstStartHasDefaults() {
     defaults.ResetOptions();
     for (const auto& key : CAppOptions::Keys()) {
         if (key.intField)
-            QCOMPARE(editor.app->options.*key.intField, defaults.*key.intField);
+            QCOMPARE(editor.app->Options().Get().*key.intField, defaults.*key.intField);
         else
-            QCOMPARE(editor.app->options.*key.stringField, defaults.*key.stringField);
+            QCOMPARE(editor.app->Options().Get().*key.stringField, defaults.*key.stringField);
     }
     QCOMPARE(editor.app->Document().PageWidth(), 80);
     QCOMPARE(editor.app->Document().PageHeight(), 24);
@@ -176,7 +176,7 @@ void AppSettingsTest::cancelledCloseKeepsWrittenState() {
 void AppSettingsTest::everyOptionLoadsBack() {
     Editor editor;
     QVERIFY(editor.Start());
-    CAppOptions& options = editor.app->options;
+    CAppOptions options = editor.app->Options().Get();
     // Every stored field moved off its default, inside its range.
     int n = 0;
     for (const auto& key : CAppOptions::Keys()) {
@@ -189,21 +189,22 @@ void AppSettingsTest::everyOptionLoadsBack() {
             options.*key.stringField = std::string("v") + std::to_string(n) + "\xd7\xd6";
         }
     }
+    editor.app->Options().Replace(options);
     QVERIFY(editor.app->SaveOptions());
     // The toggles write on top of the dialog's values.
     QVERIFY(editor.app->MainFrame()->ExecuteCommand(cmd::ViewGrid));
     QVERIFY(editor.app->MainFrame()->ExecuteCommand(cmd::VerticalInput));
     QVERIFY(editor.app->MainFrame()->ExecuteCommand(cmd::CanvasFixedCell));
-    const CAppOptions expected = options;
+    const CAppOptions expected = editor.app->Options().Get();
     QVERIFY(editor.Close());
 
     QVERIFY(editor.Start());
     int compared = 0;
     for (const auto& key : CAppOptions::Keys()) {
         if (key.intField)
-            QCOMPARE(editor.app->options.*key.intField, expected.*key.intField);
+            QCOMPARE(editor.app->Options().Get().*key.intField, expected.*key.intField);
         else
-            QCOMPARE(editor.app->options.*key.stringField, expected.*key.stringField);
+            QCOMPARE(editor.app->Options().Get().*key.stringField, expected.*key.stringField);
         ++compared;
     }
     QCOMPARE(compared, int(CAppOptions::Keys().size()));
@@ -213,13 +214,13 @@ void AppSettingsTest::everyOptionLoadsBack() {
 void AppSettingsTest::pictureLayerStartsOff() {
     Editor editor;
     QVERIFY(editor.Start());
-    editor.app->options.DisplayMode = 7;
+    editor.app->Options().SetInt("DisplayMode", 7);
     QVERIFY(editor.app->SaveOptions());
     QVERIFY(editor.Close());
     QCOMPARE(profile::ReadProfileInt(editor.IniPath().toStdString(), "Options", "DisplayMode", 0),
              7);
     QVERIFY(editor.Start());
-    QCOMPARE(editor.app->options.DisplayMode, 3);
+    QCOMPARE(editor.app->Options()->DisplayMode, 3);
 }
 
 void AppSettingsTest::recentFilesStoredAndShrunk() {
@@ -236,7 +237,7 @@ void AppSettingsTest::recentFilesStoredAndShrunk() {
         paths.prepend(path);
     }
     QCOMPARE(editor.app->RecentFiles().Size(), 4);
-    editor.app->options.MRUCount = 2;
+    editor.app->Options().SetInt("MRUCount", 2);
     editor.app->RebuildRecentFileList();
     QCOMPARE(editor.app->RecentFiles().Size(), 2);
     int recentItems = 0;

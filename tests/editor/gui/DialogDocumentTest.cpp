@@ -10,7 +10,7 @@
 
 #include "GuiTestHelpers.h"
 #include "app/CellscribeApp.h"
-#include "frame/CommandIds.h"
+#include "command/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "profile/Profile.h"
 #include "shell/DocPropertiesDialog.h"

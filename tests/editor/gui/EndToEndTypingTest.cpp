@@ -32,7 +32,9 @@ QByteArray FirstBodyLine(const QByteArray& document) {
 void EndToEndTypingTest::typedTextIsSaved() {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
     const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (xvfb.isEmpty() || xdotool.isEmpty()) QSKIP("xvfb-run or xdotool is not installed");
+    // scripts/setup.sh installs both: their absence is a broken machine, not a skip.
+    QVERIFY2(!xvfb.isEmpty() && !xdotool.isEmpty(),
+             "xvfb-run or xdotool is missing: run scripts/setup.sh");
 
     QTemporaryDir home;
     QVERIFY(home.isValid());
@@ -54,11 +56,9 @@ void EndToEndTypingTest::typedTextIsSaved() {
 "$1" --home "$2" "$3" &
 pid=$!
 wid=$(xdotool search --sync --onlyvisible --name "typed.ced - Cellscribe" | head -n 1)
-sleep 1
+# Each step waits for the X server to confirm it; the keys then queue in order.
 xdotool windowfocus --sync "$wid"
-sleep 0.5
 xdotool type --delay 60 "Hi2"
-sleep 0.3
 xdotool key --clearmodifiers ctrl+s
 i=0
 while [ $i -lt 50 ] && cmp -s "$3" "$4"; do sleep 0.2; i=$((i+1)); done

@@ -11,7 +11,7 @@
 
 #include "GuiTestHelpers.h"
 #include "app/CellscribeApp.h"
-#include "frame/CommandIds.h"
+#include "command/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "profile/Profile.h"
 #include "shell/ToolbarCustomizeDialog.h"
@@ -43,8 +43,6 @@ class FrameLayoutTest : public QObject {
     void topLevelMenus();
     void menuItems_data();
     void menuItems();
-    void laterFeaturesAreDisabled_data();
-    void laterFeaturesAreDisabled();
     void toolbarTemplate();
     void menuIcons_data();
     void menuIcons();
@@ -105,20 +103,6 @@ void FrameLayoutTest::menuItems() {
     std::vector<int> actual = CommandIds(TopMenu(frame(), menu));
     // The recent-file anchor carries no data: 0 in the table.
     QCOMPARE(actual, ids);
-}
-
-void FrameLayoutTest::laterFeaturesAreDisabled_data() {
-    QTest::addColumn<int>("command");
-    for (int id : {57641, 31000, 31026, 30019, 30020, 57635, 57634, 57637, 30025})
-        QTest::newRow(qPrintable(QString::number(id))) << id;
-}
-
-void FrameLayoutTest::laterFeaturesAreDisabled() {
-    QFETCH(int, command);
-    frame()->UpdateCommandStates();
-    QVERIFY(frame()->Action(command));
-    QVERIFY(!frame()->Action(command)->isEnabled());
-    QVERIFY(!frame()->ExecuteCommand(command));
 }
 
 void FrameLayoutTest::toolbarTemplate() {

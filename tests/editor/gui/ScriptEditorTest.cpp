@@ -14,7 +14,7 @@
 #include "app/ScriptMessageBox.h"
 #include "frame/MainFrame.h"
 #include "gbk/Gbk.h"
-#include "page/UndoLog.h"
+#include "session/EditSession.h"
 
 using testing_gui::Editor;
 using testing_gui::FileAnswer;
@@ -28,26 +28,34 @@ void WriteText(const QString& path, const QByteArray& text) {
     f.write(text);
 }
 
+// What the menu shows: visible items, "-" for a separator.
 QStringList MenuTexts(QMenu* menu) {
     QStringList texts;
     for (QAction* a : menu->actions())
-        texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        if (a->isVisible()) texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
     return texts;
 }
 
-QAction* MenuItem(QMenu* menu, const QString& text) {
+QAction* ShownItem(QMenu* menu, const QString& text) {
     for (QAction* a : menu->actions())
-        if (a->text() == text) return a;
+        if (a->isVisible() && a->text() == text) return a;
     return nullptr;
 }
 
+// Where typing lands.
 QPoint Caret(const Editor& editor) {
-    auto* caret = dynamic_cast<ICaretHost*>(editor.app->MainFrame()->View());
-    return caret ? QPoint(caret->CaretX(), caret->CaretY()) : QPoint(-1, -1);
+    const CEditSession& session = editor.app->Session();
+    return QPoint(session.CaretX(), session.CaretY());
+}
+
+QMenu* ScriptMenu(const Editor& editor) {
+    return editor.app->MainFrame()->findChild<QMenu*>(QStringLiteral("ScriptMenu"));
 }
 
 void OpenScriptMenu(const Editor& editor) {
-    emit editor.app->MainFrame()->ScriptMenu()->aboutToShow();
+    QMenu* menu = ScriptMenu(editor);
+    QVERIFY(menu);
+    emit menu->aboutToShow();
 }
 
 } // namespace
@@ -74,12 +82,12 @@ void ScriptEditorTest::scriptMenuListsTheFolder() {
         WriteText(editor.home.filePath(QStringLiteral("Script/") + QLatin1String(name)), "");
     QVERIFY(editor.Start());
     OpenScriptMenu(editor);
-    QCOMPARE(MenuTexts(editor.app->MainFrame()->ScriptMenu()),
+    QCOMPARE(MenuTexts(ScriptMenu(editor)),
              (QStringList{QStringLiteral("运行脚本(&R)..."), QStringLiteral("-"),
                           QStringLiteral("&1  a.js"), QStringLiteral("&2  b.VBS")}));
     // Opening again does not pile up entries.
     OpenScriptMenu(editor);
-    QCOMPARE(editor.app->MainFrame()->ScriptMenu()->actions().size(), 4);
+    QCOMPARE(MenuTexts(ScriptMenu(editor)).size(), 4);
 }
 
 void ScriptEditorTest::entryRunsAndStopEndsIt() {
@@ -94,8 +102,8 @@ void ScriptEditorTest::entryRunsAndStopEndsIt() {
     QVERIFY(editor.Start());
     MessageRecorder boxes(QMessageBox::Yes);
     OpenScriptMenu(editor);
-    QMenu* menu = editor.app->MainFrame()->ScriptMenu();
-    QAction* entry = MenuItem(menu, QStringLiteral("&1  ask.js"));
+    QMenu* menu = ScriptMenu(editor);
+    QAction* entry = ShownItem(menu, QStringLiteral("&1  ask.js"));
     QVERIFY(entry);
     entry->trigger();
     QCOMPARE(boxes.requests.size(), size_t(1));
@@ -108,13 +116,13 @@ void ScriptEditorTest::entryRunsAndStopEndsIt() {
     QCOMPARE(Caret(editor), QPoint(11, 6));
 
     OpenScriptMenu(editor);
-    QAction* stop = MenuItem(menu, QStringLiteral("停止运行"));
+    QAction* stop = ShownItem(menu, QStringLiteral("停止运行"));
     QVERIFY(stop);
-    QCOMPARE(menu->actions().indexOf(stop), 1);
+    QCOMPARE(MenuTexts(menu).indexOf(QStringLiteral("停止运行")), 1);
     stop->trigger();
     QVERIFY(!editor.app->Scripting().Host().IsRunning());
     OpenScriptMenu(editor);
-    QVERIFY(!MenuItem(menu, QStringLiteral("停止运行")));
+    QVERIFY(!ShownItem(menu, QStringLiteral("停止运行")));
 }
 
 void ScriptEditorTest::startupScriptMovesTheCaret() {

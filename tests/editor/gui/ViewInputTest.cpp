@@ -5,10 +5,10 @@
 #include <QtTest>
 
 #include "document/CellscribeDoc.h"
-#include "frame/CommandTable.h"
+#include "command/CommandRegistry.h"
 #include "page/AnsiPage.h"
 #include "page/UndoLog.h"
-#include "settings/AppOptions.h"
+#include "settings/OptionsModel.h"
 #include "view/CellscribeView.h"
 
 namespace {
@@ -38,15 +38,38 @@ void Compose(QWidget* w, const QString& preedit, const QString& commit) {
 
 struct Fixture {
     CCellscribeDoc doc;
-    CAppOptions options;
+    COptionsModel options;
     CCellscribeView view{doc, options};
-    CCommandTable table;
+    CCommandRegistry table;
     Fixture() {
         view.RegisterCommands(table);
         view.resize(700, 400);
     }
     CAnsiPage& Page() { return doc.CurrentPage(); }
 };
+
+// Collects what the viewport is asked to repaint.
+class CPaintSpy : public QObject {
+  public:
+    explicit CPaintSpy(QWidget* w) { w->installEventFilter(this); }
+    QRegion region;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// Shows the view and lets its first paints pass, so the spy sees only what follows.
+void ShowSettled(Fixture& f, CPaintSpy& spy) {
+    f.view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+    f.view.SetBlinkPhase(false);
+    QTRY_VERIFY(!spy.region.isEmpty());
+    QCoreApplication::processEvents();
+    spy.region = QRegion();
+}
 
 } // namespace
 
@@ -59,6 +82,9 @@ class ViewInputTest : public QObject {
     void undoRedoCommands();
     void caretKeys_data();
     void caretKeys();
+    void caretMoveRepaintsTheCellsLeftAndEntered_data();
+    void caretMoveRepaintsTheCellsLeftAndEntered();
+    void undoRepaintsOnlyTheStep();
     void ctrlDigitsPickColours();
     void insertKeyShowsPane803();
     void verticalInputFollowsTheOption();
@@ -79,7 +105,7 @@ void ViewInputTest::chineseKeyTextTypesTwoCells() {
     KeyText(&f.view, QStringLiteral("x中"));
     QCOMPARE(Row(f.Page(), 0, 4), std::string("x\xd6\xd0 "));
     QCOMPARE(f.view.CaretX(), 3);
-    QVERIFY(f.Page().IsLeadCell(0, 1));
+    QVERIFY(f.Page().IsLeadCell(1, 0));
 }
 
 void ViewInputTest::compositionIsOneUndoStep() {
@@ -138,6 +164,49 @@ void ViewInputTest::caretKeys() {
     QCOMPARE(QPoint(f.view.CaretX(), f.view.CaretY()), expect);
 }
 
+void ViewInputTest::caretMoveRepaintsTheCellsLeftAndEntered_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QPoint>("start");
+    QTest::newRow("right") << int(Qt::Key_Right) << QPoint(3, 2);
+    QTest::newRow("left") << int(Qt::Key_Left) << QPoint(3, 2);
+    QTest::newRow("down") << int(Qt::Key_Down) << QPoint(3, 2);
+    QTest::newRow("up") << int(Qt::Key_Up) << QPoint(10, 5);
+    QTest::newRow("home") << int(Qt::Key_Home) << QPoint(10, 5);
+}
+
+void ViewInputTest::caretMoveRepaintsTheCellsLeftAndEntered() {
+    QFETCH(int, key);
+    QFETCH(QPoint, start);
+    Fixture f;
+    CPaintSpy spy(f.view.viewport());
+    f.view.SetCaretPosition(start.x(), start.y());
+    ShowSettled(f, spy);
+    const QRect left = f.view.CaretRect();
+    QTest::keyClick(&f.view, Qt::Key(key));
+    const QRect entered = f.view.CaretRect();
+    QVERIFY(left != entered);
+    QTRY_VERIFY(!spy.region.isEmpty());
+    // No trail: nothing but the two cells is drawn again.
+    QCOMPARE(spy.region, QRegion(left).united(entered));
+}
+
+void ViewInputTest::undoRepaintsOnlyTheStep() {
+    Fixture f;
+    CPaintSpy spy(f.view.viewport());
+    f.view.SetCaretPosition(20, 10);
+    QTest::keyClicks(&f.view, "x");
+    ShowSettled(f, spy);
+    QVERIFY(f.table.Execute(57643));
+    QCOMPARE(Row(f.Page(), 10, 21).back(), ' ');
+    QTRY_VERIFY(!spy.region.isEmpty());
+    // The undone cell with a neighbour each side (both halves of a character
+    // at an edge), and the caret cells: far from the whole view.
+    const int w = f.view.CellWidth(), h = f.view.CellHeight();
+    const QRect cells(19 * w, 10 * h, 3 * w, h);
+    QVERIFY(cells.contains(spy.region.boundingRect()));
+    QVERIFY(spy.region.boundingRect().contains(QRect(20 * w, 10 * h, w, h)));
+}
+
 void ViewInputTest::ctrlDigitsPickColours() {
     Fixture f;
     QSignalSpy changed(&f.view, &CCellscribeView::currentAttrChanged);
@@ -169,7 +238,7 @@ void ViewInputTest::insertKeyShowsPane803() {
 
 void ViewInputTest::verticalInputFollowsTheOption() {
     Fixture f;
-    f.options.VerticalInput = 1;
+    f.options.SetInt("VerticalInput", 1);
     QTest::keyClicks(&f.view, "ab");
     QCOMPARE(f.Page().Byte(0, 0), 'a');
     QCOMPARE(f.Page().Byte(0, 1), 'b');

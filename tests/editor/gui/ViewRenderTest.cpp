@@ -8,10 +8,11 @@
 #include "page/AnsiPage.h"
 #include "page/AnsiReader.h"
 #include "settings/AppOptions.h"
-#include "view/CanvasPainter.h"
+#include "settings/OptionsModel.h"
+#include "render/CanvasPainter.h"
 #include "view/CellscribeView.h"
-#include "view/RenderToPng.h"
-#include "view/ViewFonts.h"
+#include "render/RenderToPng.h"
+#include "render/ViewFonts.h"
 
 namespace {
 
@@ -104,7 +105,8 @@ void ViewRenderTest::cellSizeRules() {
     options.CanvasMode = mode;
     options.FixColCount = fixCols;
     options.FixGridSize = fixGrid;
-    CCellscribeView view(doc, options);
+    COptionsModel model(options);
+    CCellscribeView view(doc, model);
     view.RecalcLayout(client.width(), client.height(), true);
     QCOMPARE(view.CellWidth(), expect);
     QCOMPARE(view.CellHeight(), 2 * expect);
@@ -216,7 +218,8 @@ void ViewRenderTest::layers() {
     CAnsiPage& page = doc.CurrentPage();
     Put(page, 0, 0, "\xa8\x80", Colours(3, 4)); // full block
     Put(page, 2, 0, "W", Colours(3, 4));
-    CCellscribeView view(doc, options);
+    COptionsModel model(options);
+    CCellscribeView view(doc, model);
     view.RecalcLayout(0, 0, true);
     const QImage image = view.RenderPagePixels(QRect(0, 0, 30, 20));
     QCOMPARE(CountColour(image, QRect(0, 0, 20, 20), Palette(3)) == 400, textVisible);
@@ -235,7 +238,8 @@ void ViewRenderTest::blinkPhaseBlanksButKeepsUnderline() {
     a.blink = 1;
     a.underline = 1;
     Put(page, 0, 0, "\xa8\x80", a);
-    CCellscribeView view(doc, options);
+    COptionsModel model(options);
+    CCellscribeView view(doc, model);
     view.RecalcLayout(0, 0, true);
     const QRect cell(0, 0, 16, 16);
     QImage shown = view.RenderPagePixels(cell);
@@ -252,7 +256,8 @@ void ViewRenderTest::gridLinesUseTheTwoGreys() {
     options.CanvasMode = 3;
     options.FixGridSize = 8;
     options.ShowGrid = 1;
-    CCellscribeView view(doc, options);
+    COptionsModel model(options);
+    CCellscribeView view(doc, model);
     view.RecalcLayout(0, 0, true);
     const QImage image = view.RenderPagePixels(QRect(0, 0, 64, 64));
     const QRgb light = qRgb(156, 156, 156), dark = qRgb(92, 92, 92);
@@ -273,7 +278,8 @@ void ViewRenderTest::updateStartingOnATrailDrawsTheWholeCharacter() {
     options.ShowGrid = 0;
     CAnsiPage& page = doc.CurrentPage();
     Put(page, 3, 0, "\xd6\xd0", Colours(7, 0)); // 中 at columns 3-4
-    CCellscribeView view(doc, options);
+    COptionsModel model(options);
+    CCellscribeView view(doc, model);
     view.RecalcLayout(0, 0, true);
     const QImage whole = view.RenderPagePixels(QRect(0, 0, 120, 24));
     const QRect trail(4 * 12, 0, 12, 24);
@@ -334,7 +340,8 @@ void ViewRenderTest::selectionFrame() {
     options.CanvasMode = 3;
     options.FixGridSize = 8;
     options.ShowGrid = 0;
-    CCellscribeView view(doc, options);
+    COptionsModel model(options);
+    CCellscribeView view(doc, model);
     view.RecalcLayout(0, 0, true);
     view.SetSelection(CellRect::Cells(1, 1, 2, 1));
     const QImage image = view.RenderPagePixels(QRect(0, 0, 64, 64));

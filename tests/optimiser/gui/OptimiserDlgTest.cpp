@@ -88,8 +88,7 @@ QVariant RunScript(QWebEnginePage* page, const QString& js) {
         result = v;
         done = true;
     });
-    for (int waited = 0; !done && waited < 10000; waited += 20)
-        QTest::qWait(20);
+    QTest::qWaitFor([&done] { return done; }, 10000);
     return result;
 }
 
@@ -209,10 +208,12 @@ void OptimiserDlgTest::blinkScriptRunsInThePage() {
     QTRY_VERIFY_WITH_TIMEOUT(RunScript(dlg.View()->page(), "typeof id00000").toString() == "object",
                              10000);
     QSet<QString> seen;
-    for (int i = 0; i < 8 && seen.size() < 2; ++i) {
-        seen << RunScript(dlg.View()->page(), "id00000.color").toString();
-        QTest::qWait(300);
-    }
+    QTest::qWaitFor(
+        [&] {
+            seen << RunScript(dlg.View()->page(), "id00000.color").toString();
+            return seen.size() >= 2;
+        },
+        2400);
     // Bright yellow on red: the colour alternates with the background.
     QCOMPARE(seen, QSet<QString>({"#ffff00", "#800000"}));
 }

@@ -1,0 +1,15 @@
+// The fixed description of one command: its id, the string table id of its
+// text, the toolbar image that shows it and its built-in shortcut.
+#pragma once
+
+#include <string>
+
+#include "keys/ShortcutKey.h"
+
+struct CommandInfo {
+    int id = 0;
+    int stringId = 0; // the text's id in the string table; 0 uses `text`
+    int icon = -1;    // image of the toolbar image list, -1 none
+    ShortcutKey shortcut;
+    std::string text; // UTF-8; for commands added at run time (no string id)
+};

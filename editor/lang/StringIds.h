@@ -1,0 +1,38 @@
+// Ids of the resource strings and the dialog controls that are not a
+// command's own text. They key the string table and the language files, so
+// they never change. Ids the editor's language files already use keep their
+// numbers; texts new here take ids from 1200 up.
+#pragma once
+
+namespace str {
+constexpr int PaneInsert = 803;
+constexpr int DocPropsLess = 1003;
+constexpr int CannotOpenPicture = 1019, PictureFilter = 1020;
+constexpr int OpenTitle = 1031, SaveTitle = 1032;
+constexpr int BarMain = 1033, BarToolbox = 1034, BarColourBox = 1035, BarRecentChars = 1036;
+constexpr int BarAnimation = 1037;
+constexpr int FileFilter = 1048; // lines of description and pattern, alternating
+constexpr int AskSaveChanges = 1049;
+constexpr int StatusReady = 57345;
+constexpr int Untitled = 1200, SaveFailed = 1201, CannotOpenFile = 1202;
+constexpr int BarCharBox = 1203, BarCharBoxTitle = 1204;
+constexpr int ButtonOk = 1205, ButtonCancel = 1206, CustomizeSeparator = 1207;
+} // namespace str
+
+// Dialogs by resource id, and the controls whose texts they show.
+namespace dlg {
+constexpr int About = 1000, InsertFrames = 1010, FrameProperties = 1012;
+constexpr int DocProperties = 1016, CustomizeToolbar = 30002;
+// About
+constexpr int AboutText = 1;
+// Insert frames
+constexpr int InsertBefore = 1, InsertAfter = 2, InsertCopy = 3, InsertCount = 4;
+// Frame properties
+constexpr int FrameTiming = 1;
+// Document properties
+constexpr int DocSize = 1, DocWidth = 2, DocHeight = 3, DocAuthor = 4, DocKeywords = 5;
+constexpr int DocComment = 6, DocMore = 7;
+// Toolbar customisation
+constexpr int CustomizeAdd = 1, CustomizeRemove = 2, CustomizeUp = 3, CustomizeDown = 4;
+constexpr int CustomizeReset = 5, CustomizeAvailable = 6, CustomizeCurrent = 7;
+} // namespace dlg

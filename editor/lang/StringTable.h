@@ -1,0 +1,69 @@
+// Every text the editor shows, in the sections a language file has:
+// resource strings by id (messages, captions, status prompts), menu item
+// texts by command id, popup titles by the command id of their first item,
+// and dialog texts by dialog id and control id (control 0 is the title).
+// Texts are UTF-8. The built-in table holds the Chinese texts; a table
+// that lacks an entry falls back to the built-in one.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+
+class CStringTable {
+  public:
+    using Listener = std::function<void()>;
+    static constexpr int kTitle = 0; // the control id of a dialog's caption
+
+    // The built-in Chinese texts.
+    static const CStringTable& Builtin();
+
+    // Each answers this table's entry, else the built-in one, else "".
+    const std::string& String(int id) const;
+    const std::string& Menu(int commandId) const;
+    const std::string& Popup(int firstCommandId) const;
+    const std::string& Dialog(int dialogId, int controlId) const;
+
+    // An empty text counts as missing, as in a language file.
+    void SetString(int id, std::string text);
+    void SetMenu(int commandId, std::string text);
+    void SetPopup(int firstCommandId, std::string text);
+    void SetDialog(int dialogId, int controlId, std::string text);
+
+  private:
+    enum Section { kString, kMenu, kPopup, kDialog };
+    using Key = std::pair<int, long long>;
+    const std::string& Find(Section section, long long id) const;
+    void Set(Section section, long long id, std::string text);
+    static long long DialogKey(int dialogId, int controlId) {
+        return (static_cast<long long>(dialogId) << 32) | static_cast<unsigned>(controlId);
+    }
+
+    std::map<Key, std::string> texts_;
+};
+
+namespace lang {
+// The table in use. Switching it tells the listeners, which retranslate
+// menus, bars and open dialogs.
+const CStringTable& Current();
+void SetCurrent(const CStringTable& table);
+// Back to the built-in texts.
+void ResetCurrent();
+// Answers a handle for RemoveListener.
+int AddListener(CStringTable::Listener listener);
+void RemoveListener(int handle);
+
+// Shorthands for the current table.
+inline const std::string& String(int id) {
+    return Current().String(id);
+}
+inline const std::string& Menu(int commandId) {
+    return Current().Menu(commandId);
+}
+// A menu text without its mnemonic marker ("(&N)" or a lone "&") and the
+// "..." ending, as tooltips and status prompts show it.
+std::string PlainText(const std::string& menuText);
+// Fills the "%s" of a text in order; a missing argument leaves "".
+std::string Format(const std::string& text, std::initializer_list<std::string> args);
+} // namespace lang

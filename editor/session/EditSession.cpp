@@ -1,0 +1,185 @@
+#include "session/EditSession.h"
+
+#include <algorithm>
+
+#include "page/AnsiPage.h"
+#include "page/UndoLog.h"
+#include "tools/PointerTool.h"
+
+CEditSession::CEditSession(CCellscribeDoc& document) : doc_(document) {
+    input_.state.currentAttr = CellAttr::Reset(doc_.DefaultHighlight());
+    tools_.Register(kPointerTool, std::make_unique<CPointerTool>());
+    doc_.SetCaretHost(this);
+}
+
+CEditSession::~CEditSession() {
+    doc_.SetCaretHost(nullptr);
+}
+
+void CEditSession::AddObserver(IEditSessionObserver* observer) {
+    if (observer && std::find(observers_.begin(), observers_.end(), observer) == observers_.end())
+        observers_.push_back(observer);
+}
+
+void CEditSession::RemoveObserver(IEditSessionObserver* observer) {
+    observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
+}
+
+void CEditSession::Notify(unsigned changes, int oldX, int oldY) {
+    const std::vector<IEditSessionObserver*> copy = observers_;
+    for (IEditSessionObserver* o : copy)
+        o->OnSessionChanged(changes, oldX, oldY);
+}
+
+void CEditSession::NotifyCaret(unsigned more) {
+    const int oldX = reportedX_, oldY = reportedY_;
+    reportedX_ = input_.state.caretX;
+    reportedY_ = input_.state.caretY;
+    Notify(session_change::Caret | more, oldX, oldY);
+}
+
+// --- caret ---------------------------------------------------------------------
+
+void CEditSession::SetCaretPosition(int x, int y) {
+    input_.state.caretX = x;
+    input_.state.caretY = y;
+}
+
+void CEditSession::UpdateCaret() {
+    input_.Clamp(Page());
+    NotifyCaret();
+}
+
+void CEditSession::MoveCaretTo(int column, int row) {
+    input_.state.caretX = column;
+    input_.state.caretY = row;
+    input_.Normalise(Page(), false);
+    NotifyCaret();
+}
+
+// --- typing ----------------------------------------------------------------------
+
+void CEditSession::TypeBytes(const std::string& bytes) {
+    if (!HasPage()) return;
+    for (char ch : bytes)
+        Damage(input_.TypeByte(Page(), static_cast<std::uint8_t>(ch)));
+    input_.Clamp(Page());
+    NotifyCaret();
+}
+
+void CEditSession::PressKey(EditKey key, bool ctrl) {
+    if (!HasPage()) return;
+    const bool wasInsert = input_.state.insertMode;
+    Damage(input_.PressKey(Page(), key, ctrl));
+    input_.Clamp(Page());
+    NotifyCaret(wasInsert != input_.state.insertMode ? session_change::InsertMode : 0);
+}
+
+bool CEditSession::ColourKey(int digit, bool shift, bool alt) {
+    if (!input_.ColourKey(digit, shift, alt)) return false;
+    Notify(session_change::Attr, reportedX_, reportedY_);
+    return true;
+}
+
+void CEditSession::ClearToEndOfRow() {
+    if (!HasPage()) return;
+    Damage(input_.ClearToEndOfRow(Page()));
+}
+
+void CEditSession::BeginComposition() {
+    if (HasPage()) input_.BeginComposition(Page());
+}
+
+void CEditSession::RepeatLastCharacter() {
+    const std::vector<std::uint8_t> bytes = input_.RepeatBytes();
+    if (bytes.empty()) return;
+    TypeBytes(std::string(bytes.begin(), bytes.end()));
+}
+
+// --- undo ----------------------------------------------------------------------------
+
+void CEditSession::Undo() {
+    Damage(Page().UndoLog().Undo());
+}
+
+void CEditSession::Redo() {
+    Damage(Page().UndoLog().Redo());
+}
+
+// --- attribute, selection, tool ----------------------------------------------------------
+
+void CEditSession::SetCurrentAttr(const CellAttr& attr) {
+    input_.state.currentAttr = attr.Clamped();
+    Notify(session_change::Attr, reportedX_, reportedY_);
+}
+
+void CEditSession::SetIgnoreForeground(bool on) {
+    if (input_.state.ignoreForeground == on) return;
+    input_.state.ignoreForeground = on;
+    Notify(session_change::Attr, reportedX_, reportedY_);
+}
+
+void CEditSession::SetIgnoreBackground(bool on) {
+    if (input_.state.ignoreBackground == on) return;
+    input_.state.ignoreBackground = on;
+    Notify(session_change::Attr, reportedX_, reportedY_);
+}
+
+void CEditSession::SetSelection(const CellRect& cells, SelectionMode mode) {
+    if (cells == selection_ && mode == selectionMode_) return;
+    selection_ = cells.IsEmpty() ? CellRect{} : cells;
+    selectionMode_ = mode;
+    Notify(session_change::Selection, reportedX_, reportedY_);
+}
+
+void CEditSession::ClearSelection() {
+    SetSelection(CellRect{}, selectionMode_);
+}
+
+void CEditSession::SetCurrentTool(int toolId) {
+    if (currentTool_ == toolId) return;
+    currentTool_ = toolId;
+    Notify(session_change::Tool, reportedX_, reportedY_);
+}
+
+void CEditSession::SetVerticalInput(bool on) {
+    if (input_.verticalInput == on) return;
+    input_.verticalInput = on;
+    Notify(session_change::VerticalInput, reportedX_, reportedY_);
+}
+
+// --- tools -----------------------------------------------------------------------------------
+
+ITool* CEditSession::CurrentToolObject() {
+    return tools_.Find(currentTool_);
+}
+
+ToolResult CEditSession::Finish(const ToolResult& result) {
+    Damage(result.damaged);
+    return result;
+}
+
+ToolResult CEditSession::PointerPress(int column, int row, unsigned modifiers) {
+    if (!HasPage()) return {};
+    ITool* tool = CurrentToolObject();
+    if (!tool) return {};
+    return Finish(tool->Press(*this, column, row, modifiers));
+}
+
+ToolResult CEditSession::PointerDrag(int column, int row, unsigned modifiers) {
+    if (!HasPage()) return {};
+    ITool* tool = CurrentToolObject();
+    if (!tool) return {};
+    return Finish(tool->Drag(*this, column, row, modifiers));
+}
+
+ToolResult CEditSession::PointerRelease(int column, int row, unsigned modifiers) {
+    if (!HasPage()) return {};
+    ITool* tool = CurrentToolObject();
+    if (!tool) return {};
+    return Finish(tool->Release(*this, column, row, modifiers));
+}
+
+void CEditSession::Damage(const CellRect& cells) {
+    if (!cells.IsEmpty()) doc_.NotifyCellsChanged(doc_.CurrentFrame(), cells);
+}

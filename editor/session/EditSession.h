@@ -1,0 +1,124 @@
+// The editing state of the one open document, without a window: caret,
+// current attribute, the ignore-foreground and ignore-background flags,
+// the selection and its mode, the current tool and vertical input. Typing,
+// keys and tools go through it; it records edits in the current page's undo
+// log (as that log's caret host), reports damaged cells through the
+// document and tells its observers what else changed. The view only turns
+// events into these calls and paints.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "document/CellscribeDoc.h"
+#include "input/TextInput.h"
+#include "page/CellRect.h"
+#include "session/IEditSessionObserver.h"
+#include "session/SelectionMode.h"
+#include "tools/ToolRegistry.h"
+
+class CEditSession : public ICaretHost {
+  public:
+    // The pointer tool's command id: the tool every session starts with.
+    static constexpr int kPointerTool = 32000;
+
+    // Becomes the document's caret host until destroyed.
+    explicit CEditSession(CCellscribeDoc& document);
+    ~CEditSession() override;
+    CEditSession(const CEditSession&) = delete;
+    CEditSession& operator=(const CEditSession&) = delete;
+
+    CCellscribeDoc& Document() { return doc_; }
+    CAnsiPage& Page() { return doc_.CurrentPage(); }
+    bool HasPage() const { return doc_.CurrentPage().HasRows(); }
+
+    void AddObserver(IEditSessionObserver* observer);
+    void RemoveObserver(IEditSessionObserver* observer);
+
+    // --- caret (ICaretHost) ---------------------------------------------------
+    int CaretX() const override { return input_.state.caretX; }
+    int CaretY() const override { return input_.state.caretY; }
+    void SetCaretPosition(int x, int y) override;
+    // Clamps the caret into the page and reports where it went.
+    void UpdateCaret() override;
+    // Puts the caret on a cell (a click): normalised off a trail cell.
+    void MoveCaretTo(int column, int row);
+
+    // --- typing -----------------------------------------------------------------
+    // CP936 bytes, as character messages would bring them.
+    void TypeBytes(const std::string& bytes);
+    // A movement or editing key; `ctrl` widens the steps.
+    void PressKey(EditKey key, bool ctrl);
+    // Ctrl+digit colour keys; false for a digit out of range.
+    bool ColourKey(int digit, bool shift, bool alt);
+    void ClearToEndOfRow();
+    void BeginComposition();
+    void RepeatLastCharacter();
+    // Bytes are ignored until the key that produced them is released.
+    void SetSuppressChar(bool on) { input_.state.suppressChar = on; }
+    bool SuppressChar() const { return input_.state.suppressChar; }
+    bool InsertMode() const { return input_.state.insertMode; }
+
+    // --- undo ---------------------------------------------------------------------
+    bool CanUndo() { return Page().UndoLog().CanUndo(); }
+    bool CanRedo() { return Page().UndoLog().CanRedo(); }
+    void Undo();
+    void Redo();
+
+    // --- current attribute ----------------------------------------------------------
+    const CellAttr& CurrentAttr() const { return input_.state.currentAttr; }
+    void SetCurrentAttr(const CellAttr& attr);
+    bool IgnoreForeground() const { return input_.state.ignoreForeground; }
+    bool IgnoreBackground() const { return input_.state.ignoreBackground; }
+    void SetIgnoreForeground(bool on);
+    void SetIgnoreBackground(bool on);
+    // The blank attribute of Backspace and Ctrl+K (option DefaultHighlight).
+    void SetDefaultHighlight(int value) { input_.defaultHighlight = value; }
+
+    // --- selection ---------------------------------------------------------------------
+    bool HasSelection() const { return !selection_.IsEmpty(); }
+    const CellRect& Selection() const { return selection_; }
+    SelectionMode SelectionKind() const { return selectionMode_; }
+    void SetSelection(const CellRect& cells, SelectionMode mode = SelectionMode::Block);
+    void ClearSelection();
+
+    // --- tool and vertical input -----------------------------------------------------------
+    int CurrentTool() const { return currentTool_; }
+    void SetCurrentTool(int toolId);
+    bool VerticalInput() const { return input_.verticalInput; }
+    void SetVerticalInput(bool on);
+
+    // The tools by command id (the pointer is registered from the start) and
+    // the pointer events that go to the current one; while the current id
+    // has no tool yet, pointer events change nothing.
+    CToolRegistry& Tools() { return tools_; }
+    ToolResult PointerPress(int column, int row, unsigned modifiers);
+    ToolResult PointerDrag(int column, int row, unsigned modifiers);
+    ToolResult PointerRelease(int column, int row, unsigned modifiers);
+
+    // Reports cells changed by a tool or a command as the document's event.
+    void Damage(const CellRect& cells);
+
+    // The typing rules' own state, for tests and the last character.
+    const CTextInput& Input() const { return input_; }
+
+  private:
+    void Notify(unsigned changes, int oldX, int oldY);
+    // Reports the caret (moved or not, so the view shows it solid) with `more`.
+    void NotifyCaret(unsigned more = 0);
+    ITool* CurrentToolObject();
+    ToolResult Finish(const ToolResult& result);
+
+    CCellscribeDoc& doc_;
+    CTextInput input_;
+    CellRect selection_;
+    SelectionMode selectionMode_ = SelectionMode::Block;
+    int currentTool_ = kPointerTool;
+    CToolRegistry tools_;
+    std::vector<IEditSessionObserver*> observers_;
+    // The caret as observers last heard of it: moves made by the undo log
+    // and the document through SetCaretPosition are reported from here.
+    int reportedX_ = 0;
+    int reportedY_ = 0;
+};

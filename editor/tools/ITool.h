@@ -1,0 +1,36 @@
+// One tool of the canvas (pointer, pen, eraser, fill, ...): it gets presses,
+// drags, releases and keys on cells and answers the cells it changed and
+// the cursor to show. Each tool is one class, registered under its command id.
+#pragma once
+
+#include "page/CellRect.h"
+
+class CEditSession;
+
+namespace tool_modifier {
+constexpr unsigned Shift = 1u << 0;
+constexpr unsigned Ctrl = 1u << 1;
+constexpr unsigned Alt = 1u << 2;
+} // namespace tool_modifier
+
+// The cursor a tool asks for; the view maps it to a Qt cursor.
+enum class ToolCursor {
+    Arrow,
+    Cross,
+    IBeam,
+};
+
+struct ToolResult {
+    CellRect damaged;
+    ToolCursor cursor = ToolCursor::Arrow;
+};
+
+class ITool {
+  public:
+    virtual ~ITool() = default;
+    virtual ToolResult Press(CEditSession& session, int column, int row, unsigned modifiers) = 0;
+    virtual ToolResult Drag(CEditSession& session, int column, int row, unsigned modifiers) = 0;
+    virtual ToolResult Release(CEditSession& session, int column, int row, unsigned modifiers) = 0;
+    // A key while the tool is current; false leaves it to typing.
+    virtual bool Key(CEditSession&, int /*virtualKey*/, unsigned /*modifiers*/) { return false; }
+};

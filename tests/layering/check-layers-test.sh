@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Copies the sources, plants one bad include at a time and expects the
+# layering check to fail naming the file; the unchanged copy must pass.
+# Usage: check-layers-test.sh CHECK SOURCE_ROOT SCRATCH
+set -uo pipefail
+check="$1" source="$2" scratch="$3"
+status=0
+
+fresh_copy() {
+    rm -rf "$scratch"
+    mkdir -p "$scratch"
+    cp -r "$source/common" "$source/editor" "$scratch/"
+}
+
+expect_pass() {
+    if ! out=$(bash "$check" "$scratch" 2>&1); then
+        echo "FAIL: the clean copy was rejected: $out"
+        status=1
+    fi
+}
+
+# Each case: file, line to add, text the report must contain.
+expect_caught() {
+    local file="$1" line="$2" expect="$3"
+    fresh_copy
+    mkdir -p "$(dirname "$scratch/$file")"
+    echo "$line" >>"$scratch/$file"
+    if out=$(bash "$check" "$scratch" 2>&1); then
+        echo "FAIL: '$line' in $file was not caught"
+        status=1
+    elif [[ "$out" != *"$file"*"$expect"* ]]; then
+        echo "FAIL: '$line' in $file: report lacks '$expect': $out"
+        status=1
+    else
+        echo "ok: '$line' in $file"
+    fi
+}
+
+fresh_copy
+expect_pass
+expect_caught editor/page/CellRect.h '#include <QString>' 'includes Qt <QString>'
+expect_caught editor/session/EditSession.h '#include <QtCore/QObject>' 'includes Qt'
+expect_caught common/gbk/Gbk.h '#include "page/AnsiPage.h"' 'includes editor/page'
+expect_caught editor/page/AnsiPage.h '#include "document/CellscribeDoc.h"' 'includes editor/document'
+expect_caught editor/document/CellscribeDoc.h '#include "view/CellscribeView.h"' 'includes editor/view'
+expect_caught editor/view/CellscribeView.h '#include "frame/MainFrame.h"' 'includes editor/frame'
+expect_caught editor/frame/MainFrame.h '#include "app/CellscribeApp.h"' 'includes editor/app'
+expect_caught editor/render/CanvasPainter.h '#include "view/CellscribeView.h"' 'includes editor/view'
+expect_caught editor/cli/CliCommands.h '#include "shell/ShellHooks.h"' 'includes editor/shell'
+expect_caught editor/newroom/Thing.h '#include "page/CellRect.h"' 'has no floor'
+rm -rf "$scratch"
+exit $status
