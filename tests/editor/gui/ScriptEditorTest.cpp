@@ -68,6 +68,7 @@ class ScriptEditorTest : public QObject {
     void startupScriptMovesTheCaret();
     void startupScriptOffInSettings();
     void timerMovesTheCaretOfTheView();
+    void typingLandsWhereTheScriptPutTheCaret();
     void runScriptCommandAsksForAFile();
     void runScriptWithAnotherExtensionCannotStartAnEngine();
     void quitHandlerRunsAtExitWithoutOwner();
@@ -154,6 +155,17 @@ void ScriptEditorTest::timerMovesTheCaretOfTheView() {
     QTRY_COMPARE(Caret(editor), QPoint(4, 0));
     QTest::qWait(60);
     QCOMPARE(Caret(editor), QPoint(4, 0));
+}
+
+void ScriptEditorTest::typingLandsWhereTheScriptPutTheCaret() {
+    Editor editor;
+    WriteText(editor.home.filePath(QStringLiteral("AutoRun.js")),
+              "Window.MoveCaret(20, 3); Window.CaretX = 30;");
+    QVERIFY(editor.Start());
+    CEditSession& session = editor.app->Session();
+    session.TypeBytes("A");
+    QCOMPARE(int(session.Page().Byte(29, 2)), int('A'));
+    QCOMPARE(Caret(editor), QPoint(30, 2));
 }
 
 void ScriptEditorTest::runScriptCommandAsksForAFile() {
