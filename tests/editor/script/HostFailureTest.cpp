@@ -51,6 +51,10 @@ struct FailureCase {
     std::vector<std::string> errors;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class HostFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(HostFailure, ReportsAndLeavesTheState) {

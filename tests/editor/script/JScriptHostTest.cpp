@@ -34,6 +34,10 @@ struct MoveCase {
     int caretX, caretY; // where the caret is afterwards (it starts at 3,3)
 };
 
+void PrintTo(const MoveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class MoveCaretBounds : public ::testing::TestWithParam<MoveCase> {};
 
 TEST_P(MoveCaretBounds, AnswersAndMovesOnlyInsideThePage) {
