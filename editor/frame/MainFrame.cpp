@@ -19,6 +19,8 @@
 #include <QVBoxLayout>
 
 #include "command/CommandIds.h"
+#include "command/ToolbarLayout.h"
+#include "frame/CommandActions.h"
 #include "frame/FrameList.h"
 #include "frame/ToolbarImages.h"
 #include "lang/StringIds.h"
@@ -105,12 +107,7 @@ bool CMainFrame::ExecuteCommand(int id) {
 }
 
 void CMainFrame::UpdateCommandStates() {
-    for (auto& [id, action] : actions_) {
-        const CommandState state = commands_.State(id);
-        action->setEnabled(state.enabled);
-        action->setCheckable(state.checkable);
-        if (state.checkable) action->setChecked(state.checked);
-    }
+    actions_->UpdateStates();
     for (QAction* action : recentActions_)
         action->setEnabled(true);
 }
@@ -122,19 +119,12 @@ void CMainFrame::ShowFontMenu(const QPoint& globalTopLeft) {
 // --- bars -------------------------------------------------------------------------
 
 const std::vector<int>& CMainFrame::ButtonTemplate() {
-    static const std::vector<int> buttons = {
-        cmd::FileNew, cmd::FileOpen, cmd::FileSave, cmd::ExportClipboard, 0, cmd::EditCut,
-        cmd::EditCopy, cmd::EditPaste, cmd::EditDelete, 0, cmd::EditUndo, cmd::EditRedo, 0,
-        cmd::DisplayModeButton, 0, cmd::VerticalInput, 0, cmd::About,
-        // offered by the customisation dialog only
-        cmd::FilePrint, cmd::Options, cmd::ViewColourBox, cmd::ViewCharBox, cmd::ViewToolbox,
-        cmd::ViewGrid};
-    return buttons;
+    return toolbar_layout::MainButtons();
 }
 
 std::vector<int> CMainFrame::InitialToolbarLayout() {
     const auto& all = ButtonTemplate();
-    return std::vector<int>(all.begin(), all.begin() + 18);
+    return std::vector<int>(all.begin(), all.begin() + toolbar_layout::kInitiallyShown);
 }
 
 void CMainFrame::ApplyToolbarLayout(const std::vector<int>& layout) {

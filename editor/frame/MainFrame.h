@@ -12,12 +12,12 @@
 #include <QMainWindow>
 
 #include "command/CommandRegistry.h"
-#include "command/MenuLayout.h"
 #include "document/CellscribeDoc.h"
 #include "frame/FrameHost.h"
 #include "keys/Keymap.h"
 
 class CCellscribeView;
+class CCommandActions;
 class CFrameList;
 class QAction;
 class QDockWidget;
@@ -107,20 +107,13 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
 
   private:
     void createActions();
-    QAction* createAction(int id);
-    void applyTexts(int id, QAction* action);
-    void applyShortcuts();
     void createMenus();
-    QMenu* buildMenu(QMenu* menu, const std::vector<MenuItem>& items);
-    void fillRange(QMenu* menu, int first, int last);
-    void refillRanges();
     void createToolBars();
     void createStatusBar();
     void createDockWindows();
     void registerCommands();
     void registerDocumentCommands();
     void registerBarToggle(int id, QWidget* bar);
-    QAction* addCommand(QMenu* menu, int id);
     void updateMenu(QMenu* menu);
     void onOptionsChanged(const std::vector<std::string>& keys);
     void updateStatusPanes();
@@ -137,25 +130,12 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     COptionsModel& options_;
     CCommandRegistry commands_;
     CKeymap keymap_;
-    std::map<int, QAction*> actions_;
-    // Where each runtime range shows its commands: the menu, the action the
-    // range's separator is, and the actions made for it.
-    struct RangeSlot {
-        QMenu* menu;
-        int first;
-        int last;
-        QAction* separator;
-        std::vector<QAction*> actions;
-    };
-    std::vector<RangeSlot> rangeSlots_;
-    // Popup menus by the id of their first command, which keys their titles.
-    std::vector<std::pair<QMenu*, int>> popups_;
+    CCommandActions* actions_ = nullptr;
     CCellscribeView* view_ = nullptr;
     int optionsListener_ = 0;
     int languageListener_ = 0;
 
     QMenu* fileMenu_ = nullptr;
-    QAction* recentAnchor_ = nullptr; // the menu's position of the recent file list
     std::vector<QAction*> recentActions_;
     QMenu* canvasMenu_ = nullptr;
     QMenu* fontMenu_ = nullptr;

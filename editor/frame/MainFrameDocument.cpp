@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QToolBar>
 
+#include "frame/CommandActions.h"
 #include "frame/FrameList.h"
 #include "command/CommandIds.h"
 #include "frame/MainFrame.h"
@@ -91,7 +92,8 @@ void CMainFrame::RebuildRecentFileMenu() {
     }
     recentActions_.clear();
     CRecentFileList& list = host_.recentFiles.RecentFiles();
-    recentAnchor_->setVisible(list.Size() == 0);
+    QAction* anchor = actions_->RecentAnchor();
+    anchor->setVisible(list.Size() == 0);
     for (int i = 0; i < list.Size() && i <= cmd::FileMruLast - cmd::FileMru1; ++i) {
         const QString name = QFile::decodeName(
             QByteArray::fromStdString(CRecentFileList::DisplayName(list.Path(i))));
@@ -102,7 +104,7 @@ void CMainFrame::RebuildRecentFileMenu() {
         connect(action, &QAction::triggered, this, [this, path] {
             host_.opener.OpenDocumentFile(QFile::decodeName(QByteArray::fromStdString(path)));
         });
-        fileMenu_->insertAction(recentAnchor_, action);
+        fileMenu_->insertAction(anchor, action);
         recentActions_.push_back(action);
     }
 }

@@ -180,6 +180,11 @@ ToolResult CEditSession::PointerRelease(int column, int row, unsigned modifiers)
     return Finish(tool->Release(*this, column, row, modifiers));
 }
 
+bool CEditSession::ToolKey(int virtualKey, unsigned modifiers) {
+    ITool* tool = CurrentToolObject();
+    return HasPage() && tool && tool->Key(*this, virtualKey, modifiers);
+}
+
 void CEditSession::Damage(const CellRect& cells) {
     if (!cells.IsEmpty()) doc_.NotifyCellsChanged(doc_.CurrentFrame(), cells);
 }

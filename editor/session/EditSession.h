@@ -96,6 +96,8 @@ class CEditSession : public ICaretHost {
     ToolResult PointerPress(int column, int row, unsigned modifiers);
     ToolResult PointerDrag(int column, int row, unsigned modifiers);
     ToolResult PointerRelease(int column, int row, unsigned modifiers);
+    // A key for the current tool first; false leaves it to typing.
+    bool ToolKey(int virtualKey, unsigned modifiers);
 
     // Reports cells changed by a tool or a command as the document's event.
     void Damage(const CellRect& cells);

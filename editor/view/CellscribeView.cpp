@@ -16,101 +16,15 @@
 #include "shell/UiText.h"
 #include "lang/StringIds.h"
 #include "view/QtKeys.h"
+#include "view/ViewEvents.h"
+
+using namespace view_events;
 
 namespace {
 
 // Pane ids and their slot in panes_.
 int PaneSlot(int id) {
     return id == 801 ? 0 : id == 802 ? 1 : id == 803 ? 2 : -1;
-}
-
-// The digit of a Ctrl+digit key, also when Shift turned it into its symbol
-// on a US layout; -1 for any other key.
-int DigitOf(int key) {
-    if (key >= Qt::Key_0 && key <= Qt::Key_9) return key - Qt::Key_0;
-    switch (key) {
-    case Qt::Key_ParenRight:
-        return 0;
-    case Qt::Key_Exclam:
-        return 1;
-    case Qt::Key_At:
-        return 2;
-    case Qt::Key_NumberSign:
-        return 3;
-    case Qt::Key_Dollar:
-        return 4;
-    case Qt::Key_Percent:
-        return 5;
-    case Qt::Key_AsciiCircum:
-        return 6;
-    case Qt::Key_Ampersand:
-        return 7;
-    case Qt::Key_Asterisk:
-        return 8;
-    default:
-        return -1;
-    }
-}
-
-bool EditKeyOf(int key, EditKey* out) {
-    switch (key) {
-    case Qt::Key_Left:
-        *out = EditKey::Left;
-        return true;
-    case Qt::Key_Right:
-        *out = EditKey::Right;
-        return true;
-    case Qt::Key_Up:
-        *out = EditKey::Up;
-        return true;
-    case Qt::Key_Down:
-        *out = EditKey::Down;
-        return true;
-    case Qt::Key_Home:
-        *out = EditKey::Home;
-        return true;
-    case Qt::Key_End:
-        *out = EditKey::End;
-        return true;
-    case Qt::Key_PageUp:
-        *out = EditKey::PageUp;
-        return true;
-    case Qt::Key_PageDown:
-        *out = EditKey::PageDown;
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        *out = EditKey::Enter;
-        return true;
-    case Qt::Key_Insert:
-        *out = EditKey::Insert;
-        return true;
-    case Qt::Key_Backspace:
-        *out = EditKey::Backspace;
-        return true;
-    default:
-        return false;
-    }
-}
-
-unsigned ToolModifiers(Qt::KeyboardModifiers mods) {
-    unsigned m = 0;
-    if (mods & Qt::ShiftModifier) m |= tool_modifier::Shift;
-    if (mods & Qt::ControlModifier) m |= tool_modifier::Ctrl;
-    if (mods & Qt::AltModifier) m |= tool_modifier::Alt;
-    return m;
-}
-
-Qt::CursorShape CursorOf(ToolCursor cursor) {
-    switch (cursor) {
-    case ToolCursor::Cross:
-        return Qt::CrossCursor;
-    case ToolCursor::IBeam:
-        return Qt::IBeamCursor;
-    case ToolCursor::Arrow:
-        break;
-    }
-    return Qt::ArrowCursor;
 }
 
 } // namespace
@@ -409,7 +323,10 @@ void CCellscribeView::keyPressEvent(QKeyEvent* event) {
         session_.SetSuppressChar(true);
         return;
     }
-    if (isShortcut_ && isShortcut_(qt_keys::FromEvent(*event))) return;
+    const ShortcutKey pressed = qt_keys::FromEvent(*event);
+    if (isShortcut_ && isShortcut_(pressed)) return;
+    if (!pressed.IsNone() && session_.ToolKey(pressed.key, ToolModifiers(event->modifiers())))
+        return;
     StopBlinkTimer();
     SetBlinkPhase(false);
     if (HandleEditKey(event)) return;

@@ -3,6 +3,10 @@
 
 #include "DocHelpers.h"
 
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
 namespace {
 
 // A document of `n` frames, each marked by its original index in cell (0, 0)
@@ -410,4 +414,32 @@ TEST(Document, ObserverRemovedHearsNothing) {
     doc.RemoveObserver(&log);
     doc.PreviousFrame();
     EXPECT_EQ(log.log.size(), heard);
+}
+
+TEST(Document, PageOutsideTheFramesIsRefused) {
+    CCellscribeDoc doc;
+    doc.NewDocument(DocumentOptions{});
+    ASSERT_EQ(doc.FrameCount(), 1);
+    EXPECT_NO_THROW(doc.Page(0));
+    EXPECT_THROW(doc.Page(1), std::out_of_range);
+    EXPECT_THROW(doc.Page(-1), std::out_of_range);
+}
+
+TEST(Document, CellsChangedReachesObserversOnlyForRealFramesAndCells) {
+    struct Log : IDocumentObserver {
+        std::vector<std::pair<int, CellRect>> seen;
+        void OnCellsChanged(int frame, const CellRect& cells) override {
+            seen.emplace_back(frame, cells);
+        }
+    } log;
+    CCellscribeDoc doc;
+    doc.NewDocument(DocumentOptions{});
+    doc.AddObserver(&log);
+    doc.NotifyCellsChanged(0, CellRect{1, 2, 3, 2});
+    doc.NotifyCellsChanged(0, CellRect{});
+    doc.NotifyCellsChanged(4, CellRect::Cell(0, 0));
+    doc.RemoveObserver(&log);
+    ASSERT_EQ(log.seen.size(), 1u);
+    EXPECT_EQ(log.seen[0].first, 0);
+    EXPECT_EQ(log.seen[0].second, (CellRect{1, 2, 3, 2}));
 }

@@ -7,6 +7,7 @@
 #include "command/CommandIds.h"
 #include "command/MenuLayout.h"
 #include "command/RangeIds.h"
+#include "command/ToolbarLayout.h"
 
 namespace {
 
@@ -64,6 +65,24 @@ TEST(MenuLayout, BarsMenuEndsWithCustomiseOnlyForTheMainToolbar) {
     ASSERT_FALSE(main.empty());
     EXPECT_EQ(main.back().id, cmd::CustomizeToolbar);
     EXPECT_EQ(main.size(), plain.size() + 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ToolbarLayout, EveryButtonIsADescribedCommandWithAnImage) {
+    const auto& all = builtin_commands::All();
+    const auto& buttons = toolbar_layout::MainButtons();
+    ASSERT_GE(buttons.size(), std::size_t(toolbar_layout::kInitiallyShown));
+    for (int id : buttons) {
+        if (id == 0) continue;
+        auto it =
+            std::find_if(all.begin(), all.end(), [id](const CommandInfo& c) { return c.id == id; });
+        ASSERT_NE(it, all.end()) << id;
+        EXPECT_GE(it->icon, 0) << id;
+        EXPECT_EQ(std::count(buttons.begin(), buttons.end(), id), 1) << id;
+    }
 }
 
 } // namespace

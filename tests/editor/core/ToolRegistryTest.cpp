@@ -105,6 +105,30 @@ TEST(ToolRegistry, AToolWithoutAClassIgnoresThePointer) {
     EXPECT_EQ(session.CaretY(), 2);
 }
 
+// Takes Delete for itself and leaves every other key to typing.
+class CKeyTool : public CPointerTool {
+  public:
+    bool Key(CEditSession&, int virtualKey, unsigned modifiers) override {
+        keys.push_back(virtualKey | static_cast<int>(modifiers) << 16);
+        return virtualKey == 0x2E;
+    }
+    std::vector<int> keys;
+};
+
+TEST(ToolRegistry, KeysReachOnlyTheCurrentTool) {
+    CCellscribeDoc doc;
+    doc.NewDocument(DocumentOptions{});
+    CEditSession session(doc);
+    auto tool = std::make_unique<CKeyTool>();
+    CKeyTool* keyTool = tool.get();
+    session.Tools().Register(kStampTool, std::move(tool));
+    EXPECT_FALSE(session.ToolKey(0x2E, 0)) << "the pointer takes no keys";
+    session.SetCurrentTool(kStampTool);
+    EXPECT_TRUE(session.ToolKey(0x2E, tool_modifier::Ctrl));
+    EXPECT_FALSE(session.ToolKey('A', 0));
+    EXPECT_EQ(keyTool->keys, (std::vector<int>{0x2E | 2 << 16, 'A'}));
+}
+
 TEST(ToolRegistry, RegisteringNullRemovesAndALaterToolReplaces) {
     CToolRegistry registry;
     registry.Register(1, std::make_unique<CPointerTool>());

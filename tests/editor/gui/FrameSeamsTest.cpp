@@ -174,15 +174,23 @@ void FrameSeamsTest::disabledShortcutIsNotTyped() {
     QFETCH(int, command);
     QFETCH(int, key);
     QFETCH(QString, text);
+    // Disabled here, whatever the command does once it is built.
+    int runs = 0;
+    frame()->Commands().Register(
+        command, [&runs] { ++runs; },
+        [] {
+            return CommandState{false, false, false, false};
+        });
     frame()->UpdateCommandStates();
     QVERIFY(frame()->Action(command));
-    QVERIFY2(!frame()->Action(command)->isEnabled(), "the case is a disabled command");
+    QVERIFY(!frame()->Action(command)->isEnabled());
     CCellscribeView* view = frame()->View();
     CAnsiPage& page = editor_->app->Document().CurrentPage();
     SendKey(view, Qt::Key(key), Qt::ControlModifier, text);
     QCOMPARE(int(page.Byte(0, 0)), int(' '));
     QCOMPARE(view->CaretX(), 0);
     QVERIFY(!editor_->app->Document().IsModified());
+    QCOMPARE(runs, 0);
 
     // A control character that is no shortcut is still stored.
     SendKey(view, Qt::Key_B, Qt::ControlModifier, QStringLiteral("\x02"));

@@ -1,0 +1,156 @@
+#include "frame/CommandActions.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QMenu>
+#include <QWidget>
+
+#include "command/CommandIds.h"
+#include "frame/ToolbarImages.h"
+#include "lang/StringTable.h"
+#include "shell/UiText.h"
+#include "view/QtKeys.h"
+
+namespace {
+QString CommandText(const CCommandRegistry& registry, int id) {
+    const CommandInfo* info = registry.Info(id);
+    if (info && info->stringId == 0) return QString::fromStdString(info->text);
+    return ui::Menu(info ? info->stringId : id);
+}
+} // namespace
+
+CCommandActions::CCommandActions(CCommandRegistry& commands, CKeymap& keymap, QWidget* owner)
+    : QObject(owner), commands_(commands), keymap_(keymap), owner_(owner) {
+    for (int id : commands_.Ids())
+        createAction(id);
+    applyShortcuts();
+    keymap_.AddListener([this] { applyShortcuts(); });
+    commands_.AddListener([this] { refillRanges(); });
+}
+
+QAction* CCommandActions::createAction(int id) {
+    const CommandInfo* info = commands_.Info(id);
+    if (!info) return nullptr;
+    auto* action = new QAction(owner_);
+    action->setObjectName(QStringLiteral("Command%1").arg(id));
+    action->setData(id);
+    if (info->icon >= 0) action->setIcon(toolbar_images::Icon(info->icon));
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setIconVisibleInMenu(true);
+    applyTexts(id, action);
+    connect(action, &QAction::triggered, this, [this, id] { emit triggered(id); });
+    owner_->addAction(action);
+    actions_[id] = action;
+    return action;
+}
+
+void CCommandActions::applyTexts(int id, QAction* action) {
+    const QString text = CommandText(commands_, id);
+    const QString plain = QString::fromStdString(lang::PlainText(text.toStdString()));
+    action->setText(text);
+    action->setToolTip(plain);
+    action->setStatusTip(plain);
+}
+
+QAction* CCommandActions::Action(int id) {
+    auto it = actions_.find(id);
+    if (it != actions_.end()) return it->second;
+    return commands_.Info(id) ? createAction(id) : nullptr;
+}
+
+void CCommandActions::applyShortcuts() {
+    for (auto& [id, action] : actions_)
+        action->setShortcut(qt_keys::ToSequence(keymap_.Shortcut(id)));
+}
+
+void CCommandActions::UpdateStates() {
+    for (auto& [id, action] : actions_) {
+        const CommandState state = commands_.State(id);
+        action->setEnabled(state.enabled);
+        action->setCheckable(state.checkable);
+        if (state.checkable) action->setChecked(state.checked);
+    }
+}
+
+void CCommandActions::Build(QMenu* menu, const std::vector<MenuItem>& items,
+                            const std::function<void(QMenu*)>& aboutToShow) {
+    for (const MenuItem& item : items) {
+        switch (item.kind) {
+        case MenuItem::Kind::Command:
+            if (QAction* action = Action(item.id)) menu->addAction(action);
+            break;
+        case MenuItem::Kind::Separator:
+            menu->addSeparator();
+            break;
+        case MenuItem::Kind::Submenu: {
+            QMenu* sub = menu->addMenu(ui::Popup(item.id));
+            AddPopup(sub, item.id);
+            if (!item.objectName.empty())
+                sub->setObjectName(QString::fromStdString(item.objectName));
+            connect(sub, &QMenu::aboutToShow, this, [aboutToShow, sub] { aboutToShow(sub); });
+            Build(sub, item.children, aboutToShow);
+            break;
+        }
+        case MenuItem::Kind::Range: {
+            QAction* separator = menu->addSeparator();
+            separator->setVisible(false);
+            rangeSlots_.push_back({menu, item.id, item.last, separator, {}});
+            fillRange(rangeSlots_.size() - 1);
+            break;
+        }
+        case MenuItem::Kind::RecentFiles:
+            recentAnchor_ = new QAction(ui::Menu(item.id), owner_);
+            recentAnchor_->setObjectName(QStringLiteral("Command%1").arg(item.id));
+            recentAnchor_->setEnabled(false);
+            menu->addAction(recentAnchor_);
+            break;
+        }
+    }
+}
+
+void CCommandActions::fillRange(std::size_t index) {
+    RangeSlot& slot = rangeSlots_[index];
+    for (QAction* action : slot.actions)
+        slot.menu->removeAction(action);
+    slot.actions.clear();
+    // The commands go right after the separator, so items built later stay after them.
+    const QList<QAction*> all = slot.menu->actions();
+    const int at = all.indexOf(slot.separator);
+    QAction* before = at + 1 < all.size() ? all[at + 1] : nullptr;
+    for (int id : commands_.IdsIn(slot.first, slot.last)) {
+        QAction* action = Action(id);
+        applyTexts(id, action);
+        slot.menu->insertAction(before, action);
+        slot.actions.push_back(action);
+    }
+    slot.separator->setVisible(!slot.actions.empty());
+}
+
+void CCommandActions::refillRanges() {
+    // A command no longer described loses its action.
+    for (auto it = actions_.begin(); it != actions_.end();) {
+        if (commands_.Info(it->first)) {
+            ++it;
+            continue;
+        }
+        for (RangeSlot& slot : rangeSlots_) {
+            slot.menu->removeAction(it->second);
+            slot.actions.erase(std::remove(slot.actions.begin(), slot.actions.end(), it->second),
+                               slot.actions.end());
+        }
+        delete it->second;
+        it = actions_.erase(it);
+    }
+    for (std::size_t i = 0; i < rangeSlots_.size(); ++i)
+        fillRange(i);
+    applyShortcuts();
+}
+
+void CCommandActions::Retranslate() {
+    for (auto& [id, action] : actions_)
+        applyTexts(id, action);
+    for (auto& [menu, firstId] : popups_)
+        menu->setTitle(ui::Popup(firstId));
+    if (recentAnchor_) recentAnchor_->setText(ui::Menu(cmd::FileMru1));
+}
