@@ -14,12 +14,12 @@ floor_of() {
     editor/page) echo 1 ;;
     editor/document | editor/edit | editor/input | editor/animation | editor/settings) echo 2 ;;
     editor/session | editor/tools | editor/command | editor/lang | editor/keys) echo 2 ;;
-    editor/clipboard | editor/script/vbscript) echo 2 ;;
+    editor/clipboard | editor/script | editor/script/vbscript) echo 2 ;;
     editor/render) echo 3 ;;
     editor/cli) echo 4 ;;
     editor/shell) echo 5 ;;
     editor/view) echo 6 ;;
-    editor/script | editor/script/jscript | editor/plugin) echo 7 ;;
+    editor/script/jscript | editor/plugin) echo 7 ;;
     editor/frame) echo 8 ;;
     editor/app) echo 9 ;;
     *) echo "" ;;
@@ -34,6 +34,8 @@ target_of() {
         echo "common/$first"
     elif [ "$first" = script ] && [ "${path#script/vbscript/}" != "$path" ]; then
         echo "editor/script/vbscript"
+    elif [ "$first" = script ] && [ "${path#script/jscript/}" != "$path" ]; then
+        echo "editor/script/jscript"
     elif [ -d "editor/$first" ]; then
         echo "editor/$first"
     fi
