@@ -116,7 +116,10 @@ bool CScriptHost::RunScript(const std::string& text, int kind) {
 
 void CScriptHost::StopScript() {
     if (engine_) {
-        if (depth_ > 0) engine_->Interrupt();
+        if (depth_ > 0) {
+            engine_->Interrupt();
+            interrupted_ = true;
+        }
         if (!engine_->Close()) ShowError(Text(text::kEngineCloseFailed));
         if (depth_ > 0 || leaving_) retired_.push_back(std::move(engine_));
         engine_.reset();
@@ -208,6 +211,7 @@ const cp_type_desc* CScriptHost::GetItemTypeInfo(const std::string& name) {
 }
 
 void CScriptHost::OnScriptError(const ScriptError& error) {
+    if (interrupted_ || timedOut_ || watchdog_.Fired()) return;
     char codes[64];
     std::snprintf(codes, sizeof codes, "Line:%d Error:%d Scode:%x", error.line, error.code & 0xFFFF,
                   static_cast<unsigned>(error.scode));
@@ -230,6 +234,7 @@ void CScriptHost::OnLeaveScript() {
         return;
     }
     Unwatch();
+    if (depth_ == 0) interrupted_ = false;
     if (depth_ > 0 || !std::exchange(timedOut_, false)) return;
     // A script that ran past the limit is stopped as the Stop command would.
     leaving_ = true;

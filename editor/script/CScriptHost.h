@@ -100,6 +100,8 @@ class CScriptHost : public CCmdTargetPlus, private IScriptSite {
     int modal_ = 0;
     bool leaving_ = false;
     bool timedOut_ = false;
+    // Script code was told to stop: the error it unwinds with is no report.
+    bool interrupted_ = false;
     CScriptWatchdog watchdog_;
 };
 

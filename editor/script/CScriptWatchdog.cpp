@@ -34,6 +34,11 @@ bool CScriptWatchdog::Disarm() {
     return std::exchange(fired_, false);
 }
 
+bool CScriptWatchdog::Fired() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return fired_;
+}
+
 void CScriptWatchdog::Run() {
     std::unique_lock<std::mutex> lock(mutex_);
     while (!quit_) {

@@ -24,6 +24,8 @@ class CScriptWatchdog {
     void Arm(Interrupt interrupt);
     // Script code returned. Answers whether the watchdog interrupted it.
     bool Disarm();
+    // Whether it has interrupted the script code it watches now.
+    bool Fired();
     std::chrono::milliseconds Limit() const { return limit_; }
 
   private:

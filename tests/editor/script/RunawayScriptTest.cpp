@@ -2,7 +2,10 @@
 // stopping a script from inside a call it made is safe.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <memory>
+#include <thread>
 
 #include "ScriptTestHelpers.h"
 
@@ -76,6 +79,44 @@ TEST(RunawayScript, ANewScriptFromInsideAHandlerReplacesTheRunningOne) {
     ASSERT_TRUE(scripttest::WaitFor([&] { return !f.window.boxes.empty(); }));
     EXPECT_TRUE(f.host->IsRunning());
     EXPECT_EQ(f.window.caretX, 8); // the first handler's last line never ran
+}
+
+// An engine whose code runs past the limit and, once interrupted, unwinds
+// with an error of its own, as an interpreter does.
+class SlowEngine : public script::IScriptEngine {
+  public:
+    bool SetSite(script::IScriptSite* site) override {
+        site_ = site;
+        return true;
+    }
+    bool AddTypeLib(const cp_typelib&) override { return true; }
+    bool InitNew() override { return true; }
+    bool AddNamedItem(const std::string&, unsigned) override { return true; }
+    bool ParseScriptText(const std::string&, const std::string&, int) override { return true; }
+    bool Connect() override {
+        site_->OnEnterScript();
+        for (int i = 0; i < 500 && !interrupted_; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        script::ScriptError e;
+        e.description = "User interrupt occurred";
+        site_->OnScriptError(e);
+        site_->OnLeaveScript();
+        return true;
+    }
+    bool Close() override { return true; }
+    void Interrupt() override { interrupted_ = true; }
+
+  private:
+    script::IScriptSite* site_ = nullptr;
+    std::atomic<bool> interrupted_{false};
+};
+
+TEST(RunawayScript, TheErrorAnInterruptedEngineUnwindsWithIsNotReported) {
+    HostFixture f("/tmp", 50ms, [](int) { return std::make_unique<SlowEngine>(); });
+    ASSERT_TRUE(f.host->RunScript("", script::kJScript));
+    EXPECT_TRUE(f.ui.reports.empty());
+    EXPECT_EQ(f.ui.errors, std::vector<std::string>{kTooLong});
+    EXPECT_FALSE(f.host->IsRunning());
 }
 
 } // namespace
