@@ -6,38 +6,42 @@ set -uo pipefail
 root="${1:-$(dirname "$0")/..}"
 cd "$root" || exit 2
 
-# Floor of each folder; a folder may include its own floor and those below.
-# Floors 0-2 are the core and hold no Qt.
+# Floor of each folder into $floor ("" for a folder without one); a folder
+# may include its own floor and those below. Floors 0-2 are the core and hold
+# no Qt. Results go through variables: a subshell per include would make the
+# check slow.
 floor_of() {
+    floor=""
     case "$1" in
-    common/*) echo 0 ;;
-    editor/page) echo 1 ;;
-    editor/document | editor/edit | editor/input | editor/animation | editor/settings) echo 2 ;;
-    editor/session | editor/tools | editor/command | editor/lang | editor/keys) echo 2 ;;
-    editor/clipboard | editor/script | editor/script/vbscript) echo 2 ;;
-    editor/render) echo 3 ;;
-    editor/cli) echo 4 ;;
-    editor/shell) echo 5 ;;
-    editor/view) echo 6 ;;
-    editor/script/jscript | editor/plugin) echo 7 ;;
-    editor/frame) echo 8 ;;
-    editor/app) echo 9 ;;
-    *) echo "" ;;
+    common/*) floor=0 ;;
+    editor/page) floor=1 ;;
+    editor/document | editor/edit | editor/input | editor/animation | editor/settings) floor=2 ;;
+    editor/session | editor/tools | editor/command | editor/lang | editor/keys) floor=2 ;;
+    editor/clipboard | editor/script | editor/script/vbscript | editor/script/vbscript/*) floor=2 ;;
+    editor/render) floor=3 ;;
+    editor/cli) floor=4 ;;
+    editor/shell) floor=5 ;;
+    editor/view) floor=6 ;;
+    editor/script/jscript | editor/script/jscript/* | editor/plugin | editor/plugin/*) floor=7 ;;
+    editor/frame) floor=8 ;;
+    editor/app) floor=9 ;;
     esac
 }
 
-# The folder an include names: "gbk/Gbk.h" is common/gbk, "page/X.h" editor/page.
+# The folder an include names into $target: "gbk/Gbk.h" is common/gbk,
+# "page/X.h" editor/page; "" for an include without a folder of the tree.
 target_of() {
     local path="$1" first="${1%%/*}"
+    target=""
     [ "$path" = "$first" ] && return
     if [ -d "common/$first" ]; then
-        echo "common/$first"
+        target="common/$first"
     elif [ "$first" = script ] && [ "${path#script/vbscript/}" != "$path" ]; then
-        echo "editor/script/vbscript"
+        target="editor/script/vbscript"
     elif [ "$first" = script ] && [ "${path#script/jscript/}" != "$path" ]; then
-        echo "editor/script/jscript"
+        target="editor/script/jscript"
     elif [ -d "editor/$first" ]; then
-        echo "editor/$first"
+        target="editor/$first"
     fi
 }
 
@@ -47,30 +51,40 @@ fail() {
     failures=$((failures + 1))
 }
 
+# Every folder that holds sources needs a floor (told once, at its first file).
+declare -A seen
 while IFS= read -r file; do
-    dir=$(dirname "$file")
-    own=$(floor_of "$dir")
-    if [ -z "$own" ]; then
-        fail "$file: folder $dir has no floor; add it to scripts/check-layers.sh"
+    dir="${file%/*}"
+    [ -n "${seen[$dir]:-}" ] && continue
+    seen[$dir]=1
+    floor_of "$dir"
+    [ -z "$floor" ] && fail "$file: folder $dir has no floor; add it to scripts/check-layers.sh"
+done < <(find common editor -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
+
+# One pass over every include line: "file:line:text".
+while IFS= read -r entry; do
+    file=${entry%%:*}
+    rest=${entry#*:}
+    number=${rest%%:*}
+    text=${rest#*:}
+    dir="${file%/*}"
+    floor_of "$dir"
+    own="$floor"
+    [ -z "$own" ] && continue
+    if [[ "$text" =~ \#[[:space:]]*include[[:space:]]*\<(Q[A-Za-z0-9_/.]*)\> ]]; then
+        [ "$own" -le 2 ] && fail "$file:$number: core folder $dir includes Qt <${BASH_REMATCH[1]}>"
         continue
     fi
-    while IFS= read -r line; do
-        number=${line%%:*}
-        text=${line#*:}
-        if [[ "$text" =~ \#[[:space:]]*include[[:space:]]*\<(Q[A-Za-z0-9_/.]*)\> ]]; then
-            [ "$own" -le 2 ] && fail "$file:$number: core folder $dir includes Qt <${BASH_REMATCH[1]}>"
-            continue
-        fi
-        [[ "$text" =~ \#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]] || continue
-        target=$(target_of "${BASH_REMATCH[1]}")
-        [ -z "$target" ] && continue
-        their=$(floor_of "$target")
-        [ -z "$their" ] && continue
-        if [ "$their" -gt "$own" ]; then
-            fail "$file:$number: $dir (floor $own) includes $target (floor $their)"
-        fi
-    done < <(grep -n '^[[:space:]]*#[[:space:]]*include' "$file")
-done < <(find common editor -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
+    [[ "$text" =~ \#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]] || continue
+    target_of "${BASH_REMATCH[1]}"
+    [ -z "$target" ] && continue
+    floor_of "$target"
+    their="$floor"
+    [ -z "$their" ] && continue
+    if [ "$their" -gt "$own" ]; then
+        fail "$file:$number: $dir (floor $own) includes $target (floor $their)"
+    fi
+done < <(grep -rnH --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include' common editor)
 
 if [ "$failures" -ne 0 ]; then
     echo "layering: $failures violation(s)" >&2

@@ -186,5 +186,9 @@ bool CEditSession::ToolKey(int virtualKey, unsigned modifiers) {
 }
 
 void CEditSession::Damage(const CellRect& cells) {
-    if (!cells.IsEmpty()) doc_.NotifyCellsChanged(doc_.CurrentFrame(), cells);
+    if (cells.IsEmpty()) return;
+    const std::vector<IEditSessionObserver*> copy = observers_;
+    for (IEditSessionObserver* o : copy)
+        o->OnCellsDamaged(cells);
+    doc_.NotifyCellsChanged(doc_.CurrentFrame(), cells);
 }

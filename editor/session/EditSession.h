@@ -2,9 +2,9 @@
 // current attribute, the ignore-foreground and ignore-background flags,
 // the selection and its mode, the current tool and vertical input. Typing,
 // keys and tools go through it; it records edits in the current page's undo
-// log (as that log's caret host), reports damaged cells through the
-// document and tells its observers what else changed. The view only turns
-// events into these calls and paints.
+// log (as that log's caret host), reports damaged cells to its observers
+// and as the document's OnCellsChanged, and tells its observers what else
+// changed. The view only turns events into these calls and paints.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,10 @@
 // What listeners of an editing session hear: which parts of its state
-// changed, and where the caret was before it moved. Damaged cells travel
-// as the document's OnCellsChanged, so thumbnails hear them too.
+// changed, where the caret was before it moved, and the cells its edits
+// damaged. The damage also goes out as the document's OnCellsChanged, which
+// the view and the thumbnails follow, since edits from elsewhere arrive there.
 #pragma once
+
+#include "page/CellRect.h"
 
 namespace session_change {
 constexpr unsigned Caret = 1u << 0;
@@ -18,4 +21,6 @@ class IEditSessionObserver {
     // `changes` is a set of session_change bits; (oldCaretX, oldCaretY) is
     // the caret before the change, equal to the present one when it did not move.
     virtual void OnSessionChanged(unsigned changes, int oldCaretX, int oldCaretY) = 0;
+    // Cells of the current frame changed through this session.
+    virtual void OnCellsDamaged(const CellRect& /*cells*/) {}
 };

@@ -19,12 +19,13 @@ expect_pass() {
     fi
 }
 
-# Each case: file, line to add, text the report must contain.
+# Each case: file, line to add, text the report must contain. The line is
+# planted in the one copy and taken out again afterwards.
 expect_caught() {
-    local file="$1" line="$2" expect="$3"
-    fresh_copy
-    mkdir -p "$(dirname "$scratch/$file")"
-    echo "$line" >>"$scratch/$file"
+    local file="$1" line="$2" expect="$3" path="$scratch/$1" existed=0
+    [ -f "$path" ] && existed=1 && cp "$path" "$path.orig"
+    mkdir -p "$(dirname "$path")"
+    echo "$line" >>"$path"
     if out=$(bash "$check" "$scratch" 2>&1); then
         echo "FAIL: '$line' in $file was not caught"
         status=1
@@ -34,6 +35,7 @@ expect_caught() {
     else
         echo "ok: '$line' in $file"
     fi
+    if [ $existed = 1 ]; then mv "$path.orig" "$path"; else rm -f "$path"; fi
 }
 
 fresh_copy
@@ -51,5 +53,12 @@ expect_caught editor/script/CScriptHost.h '#include <QObject>' 'includes Qt <QOb
 expect_caught editor/script/CScriptHost.h '#include "script/jscript/CJScriptEngine.h"' \
     'includes editor/script/jscript'
 expect_caught editor/newroom/Thing.h '#include "page/CellRect.h"' 'has no floor'
+expect_caught editor/script/vbscript/Engine.h '#include <QJSEngine>' 'includes Qt'
+# The script host and its engine interface are core; the JScript engine is not.
+expect_caught editor/script/vbscript/Engine.h '#include "script/jscript/CJScriptEngine.h"' \
+    'includes editor/script/jscript'
+expect_caught editor/script/Host.h '#include "frame/MainFrame.h"' 'includes editor/frame'
+# Every planted line was taken out again: the copy passes once more.
+expect_pass
 rm -rf "$scratch"
 exit $status

@@ -30,6 +30,7 @@ class CRecorder : public IEditSessionObserver, public IDocumentObserver {
     void OnSessionChanged(unsigned changes, int oldX, int oldY) override {
         log.push_back({changes, oldX, oldY, session.CaretX(), session.CaretY()});
     }
+    void OnCellsDamaged(const CellRect& cells) override { sessionDamage.push_back(cells); }
     void OnCellsChanged(int frame, const CellRect& cells) override {
         damage.push_back(cells);
         frames.push_back(frame);
@@ -42,7 +43,8 @@ class CRecorder : public IEditSessionObserver, public IDocumentObserver {
     }
     CEditSession& session;
     std::vector<Change> log;
-    std::vector<CellRect> damage;
+    std::vector<CellRect> damage;        // as the document reported it
+    std::vector<CellRect> sessionDamage; // as the session reported it
     std::vector<int> frames;
 };
 
@@ -70,6 +72,7 @@ TEST(EditSession, TypingDamagesOnlyTheTypedRow) {
     EXPECT_EQ(f.rec->AllDamage(), (CellRect{0, 1, 9, 1}));
     ASSERT_FALSE(f.rec->frames.empty());
     EXPECT_EQ(f.rec->frames.front(), 0);
+    EXPECT_EQ(f.rec->sessionDamage, f.rec->damage) << "both channels hear the same cells";
 }
 
 TEST(EditSession, CaretReportsWhereItWasAndWhereItIs) {

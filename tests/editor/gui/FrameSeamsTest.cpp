@@ -61,6 +61,7 @@ class FrameSeamsTest : public QObject {
     void keymapChangeMovesTheShortcut();
     void disabledShortcutIsNotTyped_data();
     void disabledShortcutIsNotTyped();
+    void enabledShortcutRunsItsCommandOnly();
 
   private:
     Editor* editor_ = nullptr;
@@ -195,6 +196,18 @@ void FrameSeamsTest::disabledShortcutIsNotTyped() {
     // A control character that is no shortcut is still stored.
     SendKey(view, Qt::Key_B, Qt::ControlModifier, QStringLiteral("\x02"));
     QCOMPARE(int(page.Byte(0, 0)), 0x02);
+}
+
+void FrameSeamsTest::enabledShortcutRunsItsCommandOnly() {
+    int runs = 0;
+    frame()->Commands().Register(cmd::EditCopy, [&runs] { ++runs; });
+    frame()->UpdateCommandStates();
+    QVERIFY(QTest::qWaitForWindowActive(frame()));
+    CCellscribeView* view = frame()->View();
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(runs, 1);
+    QCOMPARE(int(editor_->app->Document().CurrentPage().Byte(0, 0)), int(' '));
+    QCOMPARE(view->CaretX(), 0);
 }
 
 QTEST_MAIN(FrameSeamsTest)
