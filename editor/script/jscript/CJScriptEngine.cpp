@@ -27,6 +27,13 @@ const char* const kDefineGlobals = R"JS(
 })
 )JS";
 
+const char* const kCallHandler = R"JS(
+(function (f, args) {
+    try { f.apply(null, args); return undefined; }
+    catch (e) { return { thrown: e }; }
+})
+)JS";
+
 // JScript's numbers for the errors JavaScript names.
 struct ErrorCode {
     const char* name;
@@ -72,7 +79,9 @@ CJScriptEngine::CJScriptEngine() = default;
 
 CJScriptEngine::~CJScriptEngine() {
     DisconnectSinks();
-    bridge_.reset(); // its values belong to the engine and go first
+    // Values that belong to the engine go first.
+    callHandler_ = QJSValue();
+    bridge_.reset();
     js_.reset();
 }
 
@@ -90,6 +99,8 @@ bool CJScriptEngine::InitNew() {
     js_ = std::make_unique<QJSEngine>();
     js_->installExtensions(QJSEngine::ConsoleExtension);
     bridge_ = std::make_unique<CJsBridge>(*js_);
+    callHandler_ =
+        js_->evaluate(QString::fromUtf8(kCallHandler), QString::fromLatin1(kInternalFile));
     closed_ = false;
     return true;
 }
@@ -209,10 +220,21 @@ void CJScriptEngine::RunHandler(const std::string& item, const std::string& even
     if (!found) return;
     QJSValue function = js_->globalObject().property(QString::fromStdString(found->function));
     if (!function.isCallable()) return;
-    QJSValueList values;
-    for (const CVariant& a : args)
-        values.push_back(bridge_->ToJs(a));
-    Run([&] { return function.call(values); }, std::string(), 0);
+    QJSValue values = js_->newArray(static_cast<quint32>(args.size()));
+    for (std::size_t i = 0; i < args.size(); ++i)
+        values.setProperty(static_cast<quint32>(i), bridge_->ToJs(args[i]));
+    Run(
+        [&] {
+            const QJSValue r = callHandler_.call({function, values});
+            if (r.isError() || !r.isObject()) return r; // an interruption, or done
+            const QJSValue thrown = r.property(QStringLiteral("thrown"));
+            if (thrown.isError()) return thrown;
+            // A thrown value that is not an Error carries no line.
+            QJSValue wrapped = js_->newErrorObject(QJSValue::GenericError, thrown.toString());
+            wrapped.setProperty(QStringLiteral("thrown"), QJSValue(true));
+            return wrapped;
+        },
+        std::string(), 0);
 }
 
 void CJScriptEngine::Run(const std::function<QJSValue()>& code, const std::string& text,
@@ -266,6 +288,7 @@ bool CJScriptEngine::Close() {
         Interrupt();
         return true;
     }
+    callHandler_ = QJSValue();
     bridge_.reset();
     js_.reset();
     return true;

@@ -14,8 +14,9 @@
 #include "script/IScriptEngine.h"
 #include "script/HandlerSyntax.h"
 
+#include <QJSValue>
+
 class QJSEngine;
-class QJSValue;
 
 namespace jscript {
 
@@ -68,6 +69,9 @@ class CJScriptEngine : public script::IScriptEngine {
     const cp_typelib* library_ = nullptr;
     std::unique_ptr<QJSEngine> js_;
     std::unique_ptr<CJsBridge> bridge_;
+    // Calls a handler and hands back what it threw, which a plain call
+    // cannot tell from what it returned.
+    QJSValue callHandler_;
     std::vector<Item> items_;
     std::vector<Source> pending_;
     std::vector<script::HandlerDecl> handlers_;

@@ -208,6 +208,24 @@ TEST(JScriptHost, AnErrorInAHandlerIsReportedAndTheHandlerStillRunsNextTime) {
     EXPECT_EQ(f.window.boxes[0].text, "n=2");
 }
 
+TEST(JScriptHost, AValueThrownFromAHandlerIsReported) {
+    HostFixture f;
+    ASSERT_TRUE(f.Js("function Application::OnQuit() { throw 'not now'; }\n"));
+    f.host->FireQuit();
+    ASSERT_EQ(f.ui.reports.size(), 1u);
+    EXPECT_EQ(f.ui.reports[0].rfind("not now\nSrc: JScript runtime error\n", 0), 0u)
+        << f.ui.reports[0];
+    EXPECT_NE(f.ui.reports[0].find("Error:5022 Scode:800a139e"), std::string::npos)
+        << f.ui.reports[0];
+}
+
+TEST(JScriptHost, AHandlerThatReturnsNormallyIsNoError) {
+    HostFixture f;
+    ASSERT_TRUE(f.Js("function Application::OnQuit() { return 'fine'; }\n"));
+    f.host->FireQuit();
+    EXPECT_TRUE(f.ui.reports.empty());
+}
+
 TEST(JScriptHost, OnQuitRunsWhileTheEngineIsStillConnected) {
     HostFixture f;
     ASSERT_TRUE(f.Js("function Application::OnQuit() { Window.MessageBox('bye', 'quit', 0); }"));
