@@ -13,6 +13,8 @@ packages=(
     fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei fonts-dejavu-core
     # GUI tests: a display of their own, and xdotool to type into the real window
     xvfb xauth xdotool
+    # FIGlet's fonts, from which flf2fnt makes the banner fonts (checked by a test)
+    figlet
 )
 
 missing=()

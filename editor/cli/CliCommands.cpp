@@ -1,5 +1,7 @@
 #include "cli/CliCommands.h"
 
+#include "cli/BannerCommand.h"
+
 #include "animation/AnimationExport.h"
 #include "document/CellscribeDoc.h"
 #include "gbk/Gbk.h"
@@ -207,6 +209,7 @@ const std::vector<CliCommand>& BuiltinCliCommands() {
         {"convert", "IN OUT [--option KEY=VALUE]...", CliConvert},
         {"export-page", "IN OUT [--frame N] [--option KEY=VALUE]...", CliExportPage},
         {"export-animation", "IN OUT [--option KEY=VALUE]...", CliExportAnimation},
+        {"banner", "--font FILE.fnt [--spacing N] TEXT", CliBanner},
     };
     return commands;
 }

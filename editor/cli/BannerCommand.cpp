@@ -1,0 +1,86 @@
+#include "cli/BannerCommand.h"
+
+#include "cli/CliCommands.h"
+#include "core/BannerCompose.h"
+#include "core/BannerFont.h"
+#include "gbk/Gbk.h"
+
+namespace {
+
+bool ParseSpacing(const std::string& text, int& spacing) {
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative || (!text.empty() && text[0] == '+')) i = 1;
+    if (i >= text.size() || text.size() - i > 4) return false;
+    int v = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        v = v * 10 + (text[i] - '0');
+    }
+    spacing = negative ? -v : v;
+    return spacing >= -banner::kMaxSpacing && spacing <= banner::kMaxSpacing;
+}
+
+} // namespace
+
+int CliBanner(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::string fontPath, text;
+    bool haveFont = false, haveText = false, optionsDone = false;
+    int spacing = 1;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (!optionsDone && a == "--") {
+            optionsDone = true;
+        } else if (!optionsDone && (a == "--font" || a == "--spacing")) {
+            if (i + 1 >= args.size()) {
+                err << "cellscribe-cli: " << a << " needs a value\n";
+                return kCliFailed;
+            }
+            const std::string& value = args[++i];
+            if (a == "--font") {
+                fontPath = value;
+                haveFont = true;
+            } else if (!ParseSpacing(value, spacing)) {
+                err << "cellscribe-cli: bad spacing \"" << value << "\" (a whole number from "
+                    << -banner::kMaxSpacing << " to " << banner::kMaxSpacing << ")\n";
+                return kCliFailed;
+            }
+        } else if (!optionsDone && a.size() > 1 && a[0] == '-' && a[1] == '-') {
+            err << "cellscribe-cli: unknown option \"" << a << "\"\n";
+            return kCliFailed;
+        } else if (haveText) {
+            err << "cellscribe-cli: banner takes one TEXT; quote text with blanks\n";
+            return kCliFailed;
+        } else {
+            text = a;
+            haveText = true;
+        }
+    }
+    if (!haveFont || !haveText) {
+        err << "cellscribe-cli: banner needs --font FILE.fnt and TEXT\n";
+        return kCliFailed;
+    }
+
+    banner::CBannerFont font;
+    if (!font.Load(fontPath)) {
+        err << "cellscribe-cli: cannot read font \"" << fontPath << "\"\n";
+        return kCliFailed;
+    }
+    if (font.FontHeight() == 0) {
+        err << "cellscribe-cli: \"" << fontPath << "\" has no valid fontheight\n";
+        return kCliFailed;
+    }
+
+    const std::string composed = banner::ComposeBanner(font, gbk::FromUtf8(text), spacing);
+    // Line 0 is always empty: the text starts with CR LF.
+    std::size_t pos = 2;
+    while (pos <= composed.size()) {
+        std::size_t end = composed.find("\r\n", pos);
+        if (end == std::string::npos) end = composed.size();
+        out.write(composed.data() + pos, static_cast<std::streamsize>(end - pos));
+        out.put('\n');
+        pos = end + 2;
+    }
+    out.flush();
+    return out ? kCliOk : kCliFailed;
+}
