@@ -6,6 +6,7 @@
 
 #include "app/CellscribeApp.h"
 #include "app/ScriptMessageBox.h"
+#include "app/X11StopKey.h"
 #include "command/CommandIds.h"
 #include "command/CommandRegistry.h"
 #include "command/RangeIds.h"
@@ -63,11 +64,14 @@ class CRegistryScriptMenu : public script::IScriptMenu {
 } // namespace
 
 CAppScripting::CAppScripting(CCellscribeApp& app)
-    : app_(app), timers_(std::make_unique<jscript::CQtScriptTimers>()) {
+    : app_(app), timers_(std::make_unique<jscript::CQtScriptTimers>()),
+      stopKey_(std::make_shared<CX11StopKey>()) {
     script::CScriptHost::Config config;
     config.appDirectory = app_.AppDirectory();
     config.engines = jscript::MakeEditorEngine;
     config.ui = this;
+    // Ctrl+Break stops a script whose code does not return.
+    config.stopKey = [key = stopKey_] { return key->Held(); };
     host_ = std::make_unique<script::CScriptHost>(config);
     host_->Window().SetHost(this);
     host_->Window().SetTimers(timers_.get());

@@ -18,6 +18,8 @@ class CCommandRegistry;
 class CMainFrame;
 class QMenu;
 
+class CX11StopKey;
+
 namespace jscript {
 class CQtScriptTimers;
 }
@@ -58,5 +60,7 @@ class CAppScripting : public QObject,
     CCellscribeApp& app_;
     CMainFrame* frame_ = nullptr;
     std::unique_ptr<jscript::CQtScriptTimers> timers_;
+    // Shared with the host's watchdog thread, which asks it.
+    std::shared_ptr<CX11StopKey> stopKey_;
     std::unique_ptr<script::CScriptHost> host_;
 };

@@ -33,7 +33,8 @@ bool IsReadableFile(const std::string& path) {
 
 CScriptHost::CScriptHost(Config config)
     : CCmdTargetPlus(kIApplication, kIApplicationEvents, nullptr), config_(std::move(config)),
-      path_(WithoutTrailingSlash(config_.appDirectory)), watchdog_(config_.runLimit) {
+      path_(WithoutTrailingSlash(config_.appDirectory)),
+      watchdog_(config_.runLimit, config_.stopKey) {
     window_.SetModalNotice([this](bool begin) { begin ? BeginModal() : EndModal(); });
 }
 
@@ -54,7 +55,7 @@ void CScriptHost::ShowError(const std::string& text) {
 }
 
 void CScriptHost::Watch() {
-    timedOut_ |= watchdog_.Disarm();
+    Unwatch();
     IScriptEngine* engine = engine_.get();
     watchdog_.Arm([engine] {
         if (engine) engine->Interrupt();
@@ -63,6 +64,7 @@ void CScriptHost::Watch() {
 
 void CScriptHost::Unwatch() {
     timedOut_ |= watchdog_.Disarm();
+    stoppedByKey_ |= watchdog_.TakeStoppedByKey();
 }
 
 void CScriptHost::BeginModal() {
@@ -236,11 +238,13 @@ void CScriptHost::OnLeaveScript() {
     Unwatch();
     if (depth_ == 0) interrupted_ = false;
     if (depth_ > 0 || !std::exchange(timedOut_, false)) return;
-    // A script that ran past the limit is stopped as the Stop command would.
+    // A script that ran past the limit, or that the stop key interrupted, is
+    // stopped as the Stop command would.
     leaving_ = true;
     StopScript();
     leaving_ = false;
-    ShowError("脚本运行时间过长，已停止运行。");
+    // The user's own stop needs no word; a script stopped for its time does.
+    if (!std::exchange(stoppedByKey_, false)) ShowError("脚本运行时间过长，已停止运行。");
 }
 
 } // namespace script

@@ -35,6 +35,9 @@ class CScriptHost : public CCmdTargetPlus, private IScriptSite {
         IScriptHostUi* ui = nullptr;
         // How long one run of script code may go without returning.
         std::chrono::milliseconds runLimit{10000};
+        // Whether the stop key (Ctrl+Break) is held, asked from another
+        // thread while script code runs; none when null.
+        CScriptWatchdog::StopKey stopKey;
     };
     explicit CScriptHost(Config config);
     // The final release: stops the script.
@@ -100,6 +103,7 @@ class CScriptHost : public CCmdTargetPlus, private IScriptSite {
     int modal_ = 0;
     bool leaving_ = false;
     bool timedOut_ = false;
+    bool stoppedByKey_ = false;
     // Script code was told to stop: the error it unwinds with is no report.
     bool interrupted_ = false;
     CScriptWatchdog watchdog_;

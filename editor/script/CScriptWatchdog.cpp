@@ -1,11 +1,17 @@
 #include "script/CScriptWatchdog.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace script {
 
-CScriptWatchdog::CScriptWatchdog(std::chrono::milliseconds limit)
-    : limit_(limit), thread_([this] { Run(); }) {}
+namespace {
+// How often the stop key is looked at while script code runs.
+constexpr std::chrono::milliseconds kKeyPoll{40};
+} // namespace
+
+CScriptWatchdog::CScriptWatchdog(std::chrono::milliseconds limit, StopKey stopKey)
+    : limit_(limit), stopKey_(std::move(stopKey)), thread_([this] { Run(); }) {}
 
 CScriptWatchdog::~CScriptWatchdog() {
     {
@@ -39,6 +45,20 @@ bool CScriptWatchdog::Fired() {
     return fired_;
 }
 
+bool CScriptWatchdog::TakeStoppedByKey() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return std::exchange(byKey_, false);
+}
+
+// Called under the lock, so Disarm cannot return (and the engine be
+// destroyed) while the interrupt is on its way.
+void CScriptWatchdog::FireLocked(bool byKey) {
+    if (interrupt_) interrupt_();
+    fired_ = true;
+    byKey_ = byKey;
+    armed_ = false;
+}
+
 void CScriptWatchdog::Run() {
     std::unique_lock<std::mutex> lock(mutex_);
     while (!quit_) {
@@ -46,14 +66,22 @@ void CScriptWatchdog::Run() {
             wake_.wait(lock);
             continue;
         }
-        if (wake_.wait_until(lock, deadline_) == std::cv_status::timeout && armed_ &&
-            std::chrono::steady_clock::now() >= deadline_) {
-            // Called under the lock, so Disarm cannot return (and the engine
-            // be destroyed) while the interrupt is on its way.
-            if (interrupt_) interrupt_();
-            fired_ = true;
-            armed_ = false;
+        auto wakeAt = deadline_;
+        if (stopKey_) wakeAt = std::min(wakeAt, std::chrono::steady_clock::now() + kKeyPoll);
+        wake_.wait_until(lock, wakeAt);
+        if (!armed_ || quit_) continue;
+        if (std::chrono::steady_clock::now() >= deadline_) {
+            FireLocked(false);
+            continue;
         }
+        if (!stopKey_) continue;
+        // The key is asked without the lock: it may take a round trip.
+        const auto armedUntil = deadline_;
+        lock.unlock();
+        const bool down = stopKey_();
+        lock.lock();
+        // Still the same run of script code?
+        if (down && armed_ && deadline_ == armedUntil) FireLocked(true);
     }
 }
 

@@ -39,6 +39,42 @@ TEST(RunawayScript, ALoopInAHandlerIsStoppedAndTicksNoLongerReachIt) {
     EXPECT_EQ(f.ui.errors.size(), 1u);
 }
 
+TEST(RunawayScript, TheStopKeyEndsALoopAtOnceWithoutAWord) {
+    // The user holds the key from 150 ms on; the limit is far away.
+    const auto start = std::chrono::steady_clock::now();
+    std::atomic<int> asked{0};
+    auto held = [start, &asked] {
+        ++asked;
+        return std::chrono::steady_clock::now() - start > 150ms;
+    };
+    HostFixture f("/tmp", 20s, scripttest::JScriptOnly(), held);
+    ASSERT_TRUE(f.Js("Window.SetTimeout(10);\nwhile (true) {}\n"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    EXPECT_GT(asked.load(), 1);
+    EXPECT_FALSE(f.host->IsRunning());
+    EXPECT_TRUE(f.ui.errors.empty());
+    EXPECT_TRUE(f.ui.reports.empty());
+    // Ticks of its timer reach nothing now, and the next script runs.
+    scripttest::Pump(50);
+    ASSERT_TRUE(f.Js("Window.MoveCaret(4, 4);"));
+    EXPECT_EQ(f.window.caretX, 3);
+}
+
+TEST(RunawayScript, TheStopKeyIsNotAskedWhileNoScriptCodeRuns) {
+    std::atomic<int> asked{0};
+    HostFixture f("/tmp", 20s, scripttest::JScriptOnly(), [&asked] {
+        ++asked;
+        return false;
+    });
+    // A connected script waiting for a tick that is far off.
+    ASSERT_TRUE(f.Js("Window.SetTimeout(60000);\n"
+                     "function Window::OnTimeout(id) { Window.MoveCaret(6, 6); }\n"));
+    asked = 0;
+    scripttest::Pump(200);
+    EXPECT_EQ(asked.load(), 0);
+    EXPECT_TRUE(f.host->IsRunning());
+}
+
 TEST(RunawayScript, AMessageBoxLeftOpenDoesNotCountAgainstTheLimit) {
     HostFixture f("/tmp", 100ms);
     f.window.answer = [](const scripttest::MessageBoxCall&) {

@@ -17,12 +17,13 @@ script::EngineFactory JScriptOnly(std::vector<int>* kinds) {
 }
 
 HostFixture::HostFixture(const std::string& appDirectory, std::chrono::milliseconds runLimit,
-                         script::EngineFactory engines) {
+                         script::EngineFactory engines, script::CScriptWatchdog::StopKey stopKey) {
     script::CScriptHost::Config config;
     config.appDirectory = appDirectory;
     config.engines = std::move(engines);
     config.ui = &ui;
     config.runLimit = runLimit;
+    config.stopKey = std::move(stopKey);
     host = std::make_unique<script::CScriptHost>(config);
     host->Window().SetHost(&window);
     host->Window().SetTimers(&timers);

@@ -73,7 +73,8 @@ script::EngineFactory JScriptOnly(std::vector<int>* kinds = nullptr);
 struct HostFixture {
     explicit HostFixture(const std::string& appDirectory = "/tmp",
                          std::chrono::milliseconds runLimit = std::chrono::milliseconds(10000),
-                         script::EngineFactory engines = JScriptOnly());
+                         script::EngineFactory engines = JScriptOnly(),
+                         script::CScriptWatchdog::StopKey stopKey = nullptr);
     FakeWindowHost window;
     RecordingUi ui;
     jscript::CQtScriptTimers timers;
