@@ -17,6 +17,11 @@ constexpr int StatusReady = 57345;
 constexpr int Untitled = 1200, SaveFailed = 1201, CannotOpenFile = 1202;
 constexpr int BarCharBox = 1203, BarCharBoxTitle = 1204;
 constexpr int ButtonOk = 1205, ButtonCancel = 1206, CustomizeSeparator = 1207;
+// Saving a file that was not a document, and what an open could not keep.
+constexpr int AskSaveKind = 1280, SaveKeepAnsi = 1281, SaveAsDocument = 1282;
+constexpr int AnsiTextFilter = 1283; // one description and pattern line pair
+constexpr int OpenDroppedColumns = 1284, OpenDroppedRows = 1285, OpenReadAsUtf8 = 1286;
+constexpr int OpenReplacedChars = 1287, OpenReportSeparator = 1288;
 } // namespace str
 
 // Dialogs by resource id, and the controls whose texts they show.
