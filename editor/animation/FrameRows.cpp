@@ -28,8 +28,10 @@ int DropMarkAt(int y, int rowHeight, int frameCount) {
 }
 
 int EnsureVisiblePosition(int index, int position, int page) {
+    // A bar lower than one row still shows the top of the frame's row.
+    page = std::max(page, 1);
     if (index < position) return index;
-    if (index >= position + std::max(page, 1)) return std::max(index - page + 1, 0);
+    if (index >= position + page) return std::max(index - page + 1, 0);
     return position;
 }
 
