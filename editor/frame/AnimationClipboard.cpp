@@ -28,7 +28,8 @@ bool PutAnimationOnClipboard(const std::string& directory, const std::string& do
     file.close();
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard) return false;
-    const std::string text = escType() == 1 ? doubleEscText : SingleEsc(doubleEscText);
+    // EscType 2 asks for the receiving window, which is not known here: double ESC.
+    const std::string text = escType() == 0 ? SingleEsc(doubleEscText) : doubleEscText;
     auto* data = new QMimeData;
     data->setText(QString::fromStdString(gbk::ToUtf8(text)));
     clipboard->setMimeData(data);
