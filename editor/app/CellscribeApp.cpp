@@ -19,6 +19,7 @@
 #include "shell/FileDialogs.h"
 #include "shell/ShellHooks.h"
 #include "shell/UiText.h"
+#include "view/CellscribeView.h"
 
 namespace {
 CCellscribeApp* g_app = nullptr;
@@ -229,6 +230,10 @@ bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& execut
 
     frame_ = std::make_unique<CMainFrame>(
         FrameHost{*document_, *session_, options_, *this, *this, *this});
+    if (CCellscribeView* view = frame_->View()) {
+        view->SetClipboardFolder(settingsDirectory_);
+        view->SetFlipTables([this] { return FlipTableSettings::Load(ReadProfile()); });
+    }
     RegisterCommands(frame_->Commands());
     frame_->UpdateCommandStates();
 
@@ -250,6 +255,7 @@ bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& execut
 }
 
 int CCellscribeApp::ExitInstance() {
+    if (frame_ && frame_->View()) frame_->View()->RenderClipboardAtExit();
     WriteRecentFileList();
     return 0;
 }

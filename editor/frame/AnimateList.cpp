@@ -10,13 +10,14 @@
 #include <algorithm>
 
 #include "animation/FrameRows.h"
+#include "clipboard/PrivateFormat.h"
 #include "gbk/Gbk.h"
 #include "settings/OptionsModel.h"
 
 namespace {
 // The editor's private clipboard format; a drag carries it as a placeholder,
 // the frames themselves come from the selection.
-const QString kPrivateFormat = QStringLiteral("application/x-cellscribe-private");
+const QString kPrivateFormat = QString::fromLatin1(clipformat::kPrivateMime);
 const QColor kWorkspace(0xAB, 0xAB, 0xAB);
 const QColor kSelected(0, 0, 255);
 const QColor kNumber(0, 255, 0);

@@ -8,6 +8,8 @@ namespace str {
 constexpr int PaneInsert = 803;
 constexpr int DocPropsLess = 1003;
 constexpr int CannotOpenPicture = 1019, PictureFilter = 1020;
+constexpr int FlipTableOdd = 1021, PageExported = 1022;
+constexpr int ReplacePadAsk = 1029, ReplaceCutAsk = 1030;
 constexpr int OpenTitle = 1031, SaveTitle = 1032;
 constexpr int BarMain = 1033, BarToolbox = 1034, BarColourBox = 1035, BarRecentChars = 1036;
 constexpr int BarAnimation = 1037;

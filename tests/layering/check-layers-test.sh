@@ -53,6 +53,8 @@ expect_caught editor/newroom/Thing.h '#include "page/CellRect.h"' 'has no floor'
 expect_caught editor/script/vbscript/Engine.h '#include <QJSEngine>' 'includes Qt'
 expect_caught editor/script/vbscript/Engine.h '#include "script/Host.h"' 'includes editor/script'
 expect_caught editor/script/Host.h '#include "frame/MainFrame.h"' 'includes editor/frame'
+expect_caught editor/clipboard/ClipBlock.h '#include <QMimeData>' 'includes Qt'
+expect_caught editor/clipboard/ClipBlock.h '#include "clipboard/qt/DelayedTextMime.h"' 'includes editor/clipboard/qt'
 # Every planted line was taken out again: the copy passes once more.
 expect_pass
 rm -rf "$scratch"

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -13,6 +14,8 @@
 #include "GuiTestHelpers.h"
 #include "animation/AnimationExport.h"
 #include "app/CellscribeApp.h"
+#include "clipboard/PrivateFormat.h"
+#include "clipboard/qt/DelayedTextMime.h"
 #include "command/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "gbk/Gbk.h"
@@ -156,9 +159,10 @@ void ExportWizardTest::exportPutsTheTextOnTheClipboard() {
     }
     const std::string expected = ExportAnimation(doc, shown, editor.app->Options()->Output());
     QVERIFY(expected.size() > 1000);
-    const QByteArray file =
-        ReadFile(QString::fromStdString(editor.app->SettingsDirectory() + "/clipboard.tmp"));
-    QCOMPARE(file.toStdString(), expected);
+    // The text waits for a receiver as delayed plain text, not as a page block.
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(qobject_cast<const CDelayedTextMime*>(mime));
+    QVERIFY(!mime->hasFormat(QString::fromLatin1(clipformat::kPrivateMime)));
     const std::string pasted = gbk::FromUtf8(QGuiApplication::clipboard()->text().toStdString());
     QCOMPARE(pasted, escType == 0 ? SingleEsc(expected) : expected);
     QCOMPARE(messages.requests.size(), std::size_t(1));
