@@ -47,7 +47,10 @@ std::unique_ptr<Setup> Make() {
     }
     s->list = std::make_unique<CAnimateList>(s->doc, s->options);
     s->list->resize(kViewportSize);
+    s->list->show();
+    QApplication::processEvents();
     s->list->resize(kViewportSize + (s->list->size() - s->list->viewport()->size()));
+    QApplication::processEvents();
     s->list->Reload(false);
     return s;
 }
@@ -59,6 +62,10 @@ void BM_PaintVisibleThumbnailsAfterScroll(benchmark::State& state) {
     QImage image(viewport->size(), QImage::Format_ARGB32_Premultiplied);
     QScrollBar* bar = list.verticalScrollBar();
     const int rowHeight = list.RowHeight();
+    if (rowHeight <= 0) {
+        state.SkipWithError("the bar has no rows");
+        return;
+    }
     // Rows that meet the viewport, the partly visible last one included.
     const int visible = (viewport->height() + rowHeight - 1) / rowHeight;
     int position = 0;
