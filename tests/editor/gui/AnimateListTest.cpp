@@ -4,7 +4,11 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include "GuiTestHelpers.h"
+#include "app/CellscribeApp.h"
+#include "command/CommandIds.h"
 #include "document/CellscribeDoc.h"
+#include "frame/MainFrame.h"
 #include "frame/AnimateList.h"
 #include "page/AnsiPage.h"
 #include "render/ViewFonts.h"
@@ -70,6 +74,7 @@ class AnimateListTest : public QObject {
     void thumbnailFollowsEdits();
     void timingAndNumberLabels();
     void scrollRange();
+    void frameCommandsTakeTheBarsSelection();
 };
 
 void AnimateListTest::rowHeight_data() {
@@ -299,6 +304,30 @@ void AnimateListTest::scrollRange() {
     doc.DeleteFrames({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
     QCOMPARE(bar->maximum(), 0);
     QCOMPARE(list.SelectedFrames(), Frames{2});
+}
+
+void AnimateListTest::frameCommandsTakeTheBarsSelection() {
+    testing_gui::Editor editor;
+    QVERIFY(editor.Start());
+    CCellscribeDoc& doc = editor.app->Document();
+    MakeLettered(doc, 6, 20, 6);
+    CMainFrame* frame = editor.app->MainFrame();
+    QVERIFY(frame->ExecuteCommand(cmd::ViewAnimationBar));
+    CAnimateList* list = frame->AnimateList();
+    QVERIFY(list);
+    QTRY_VERIFY(list->RowHeight() > 0);
+    list->EnsureVisible(0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, RowCentre(*list, 1));
+    list->EnsureVisible(3);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, RowCentre(*list, 3));
+    QCOMPARE(list->SelectedFrames(), (Frames{1, 3}));
+    QCOMPARE(frame->SelectedFrames(), (Frames{1, 3}));
+    QVERIFY(frame->ExecuteCommand(cmd::DeleteFrames));
+    QCOMPARE(Letters(doc), std::string("acef"));
+    QCOMPARE(list->SelectedFrames(), Frames{doc.CurrentFrame()});
+    doc.SetModifiedFlag(false);
+    for (int i = 0; i < doc.FrameCount(); ++i)
+        doc.Page(i).MarkSaved(false);
 }
 
 QTEST_MAIN(AnimateListTest)
