@@ -145,8 +145,12 @@ void CAnimateList::resizeEvent(QResizeEvent* event) {
     Reload(true);
 }
 
-void CAnimateList::scrollContentsBy(int, int) {
-    viewport()->update();
+void CAnimateList::scrollContentsBy(int, int dy) {
+    // One scroll unit is one frame: the rows still visible move, the rest repaint.
+    if (rowHeight_ > 0 && std::abs(dy) < viewport()->height() / rowHeight_ + 1)
+        viewport()->scroll(0, dy * rowHeight_);
+    else
+        viewport()->update();
 }
 
 // --- mouse ----------------------------------------------------------------------------------

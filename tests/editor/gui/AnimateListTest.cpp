@@ -1,6 +1,7 @@
 // The animation bar's list: row height, clicks with Shift and Ctrl, move and
 // copy drops (order, selection, and the view editing the document's current
 // page afterwards), thumbnails that follow edits, and the timing label.
+#include <QMimeData>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -75,6 +76,7 @@ class AnimateListTest : public QObject {
     void timingAndNumberLabels();
     void scrollRange();
     void frameCommandsTakeTheBarsSelection();
+    void dropsFromElsewhereAreRefused();
 };
 
 void AnimateListTest::rowHeight_data() {
@@ -328,6 +330,28 @@ void AnimateListTest::frameCommandsTakeTheBarsSelection() {
     doc.SetModifiedFlag(false);
     for (int i = 0; i < doc.FrameCount(); ++i)
         doc.Page(i).MarkSaved(false);
+}
+
+void AnimateListTest::dropsFromElsewhereAreRefused() {
+    CCellscribeDoc doc;
+    COptionsModel options;
+    MakeLettered(doc, 4, 20, 6);
+    CAnimateList list(doc, options);
+    SizeViewport(list, 100, 300);
+    // Private data that no drag of this bar started (another editor, a block)
+    // carries no frames: the bar takes none of it.
+    QMimeData data;
+    data.setData(QStringLiteral("application/x-cellscribe-private"), QByteArray(1, '\0'));
+    QDragEnterEvent enter(QPoint(20, 70), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                          Qt::NoModifier);
+    QApplication::sendEvent(list.viewport(), &enter);
+    QVERIFY(!enter.isAccepted());
+    QDropEvent drop(QPointF(20, 70), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(list.viewport(), &drop);
+    QVERIFY(!drop.isAccepted());
+    QCOMPARE(Letters(doc), std::string("abcd"));
+    QCOMPARE(list.DropMark(), -1);
 }
 
 QTEST_MAIN(AnimateListTest)
