@@ -160,4 +160,6 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     std::vector<int> toolbarLayout_;
     QTimer* idleTimer_ = nullptr;
     bool activated_ = false;
+    // The key that ends a preview is still handled; it must not start another.
+    bool previewing_ = false;
 };

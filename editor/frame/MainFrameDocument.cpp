@@ -178,9 +178,12 @@ class CSteadyClock : public IPreviewClock {
 } // namespace
 
 void CMainFrame::onPreview() {
+    if (previewing_) return;
+    previewing_ = true;
     CSteadyClock clock;
     CAnimationPreview preview(document_, clock);
     preview.Play(options_->PrevAniTimingBase, options_->PrevFromCurFrame != 0);
+    previewing_ = false;
 }
 
 void CMainFrame::onExportAnimation() {

@@ -3,7 +3,12 @@
 #include <QKeyEvent>
 #include <QtTest>
 
+#include "GuiTestHelpers.h"
+#include "app/CellscribeApp.h"
+#include "command/CommandIds.h"
 #include "document/CellscribeDoc.h"
+#include "frame/MainFrame.h"
+#include "view/CellscribeView.h"
 #include "frame/AnimationPreview.h"
 #include "page/AnsiPage.h"
 
@@ -47,6 +52,7 @@ class AnimationPreviewTest : public QObject {
     void startsAtTheCurrentFrameWhenAsked();
     void keyPressEndsItAndReturns();
     void singleFrameDoesNotPlay();
+    void commandDuringThePreviewStartsNoSecondOne();
 };
 
 void AnimationPreviewTest::playsEveryFrameForItsDelay() {
@@ -130,6 +136,34 @@ void AnimationPreviewTest::singleFrameDoesNotPlay() {
     preview.Play(10, false);
     doc.RemoveObserver(&log);
     QVERIFY(log.shown.empty());
+}
+
+void AnimationPreviewTest::commandDuringThePreviewStartsNoSecondOne() {
+    testing_gui::Editor editor;
+    QVERIFY(editor.Start());
+    CCellscribeDoc& doc = editor.app->Document();
+    MakeTimed(doc, {50, 50, 50});
+    doc.SwitchToFrame(2, true, true);
+    CMainFrame* frame = editor.app->MainFrame();
+    FakeClock clock;
+    ShownLog log(clock);
+    doc.AddObserver(&log);
+    std::size_t shownBefore = 0, shownAfter = 0;
+    QTimer::singleShot(20, [&] {
+        shownBefore = log.shown.size();
+        frame->ExecuteCommand(cmd::Preview); // as a shortcut pressed during the preview would
+        shownAfter = log.shown.size();
+        QTest::mouseClick(frame->View()->viewport(), Qt::LeftButton);
+    });
+    QVERIFY(frame->ExecuteCommand(cmd::Preview));
+    doc.RemoveObserver(&log);
+    QVERIFY(shownBefore > 0);
+    QCOMPARE(shownAfter, shownBefore);
+    QCOMPARE(doc.CurrentFrame(), 2);
+    QCOMPARE(log.shown.back().first, 2);
+    doc.SetModifiedFlag(false);
+    for (int i = 0; i < doc.FrameCount(); ++i)
+        doc.Page(i).MarkSaved(false);
 }
 
 QTEST_MAIN(AnimationPreviewTest)
