@@ -35,6 +35,13 @@ int EnsureVisiblePosition(int index, int position, int page) {
     return position;
 }
 
+int AutoScrollStep(int y, int viewportHeight, int zone) {
+    if (y < 0 || y >= viewportHeight) return 0; // the pointer left the bar
+    if (y < zone) return -1;
+    if (y >= viewportHeight - zone) return 1;
+    return 0;
+}
+
 int MaxScrollPosition(int frameCount, int page) {
     return std::max(frameCount - page, 0);
 }

@@ -25,6 +25,10 @@ int DropMarkAt(int y, int rowHeight, int frameCount);
 // makes it the last fully visible row when it lies below.
 int EnsureVisiblePosition(int index, int position, int page);
 
+// While a drag is over the bar: -1 (a row up) within `zone` pixels of the
+// top edge, +1 within `zone` of the bottom edge, else 0. `y` is in viewport pixels.
+int AutoScrollStep(int y, int viewportHeight, int zone);
+
 // The largest scroll position: frameCount - page, at least 0.
 int MaxScrollPosition(int frameCount, int page);
 

@@ -308,10 +308,8 @@ void CAnimateList::timerEvent(QTimerEvent* event) {
     if (dragY_ < 0) return;
     QScrollBar* bar = verticalScrollBar();
     const int before = bar->value();
-    if (dragY_ < kAutoScrollZone)
-        bar->setValue(before - 1);
-    else if (dragY_ >= viewport()->height() - kAutoScrollZone)
-        bar->setValue(before + 1);
+    bar->setValue(before +
+                  frame_rows::AutoScrollStep(dragY_, viewport()->height(), kAutoScrollZone));
     if (bar->value() != before)
         SetDropMark(frame_rows::DropMarkAt(dragY_ + ScrollPosition() * rowHeight_, rowHeight_,
                                            document_.FrameCount()));

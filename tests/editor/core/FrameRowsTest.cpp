@@ -66,4 +66,12 @@ TEST(FrameRows, EnsureVisibleScrollsOnlyWhenTheRowIsOutOfView) {
             << c.name;
 }
 
+TEST(FrameRows, AutoScrollNearTheEdgesOnly) {
+    struct Case {
+        int y, expected;
+    } cases[] = {{0, -1}, {15, -1}, {16, 0}, {283, 0}, {284, 1}, {299, 1}, {300, 0}, {-1, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(frame_rows::AutoScrollStep(c.y, 300, 16), c.expected) << "y " << c.y;
+}
+
 } // namespace
