@@ -55,8 +55,12 @@ std::unique_ptr<Setup> Make() {
     return s;
 }
 
+// Made on first use and gone before the QApplication is.
+std::unique_ptr<Setup> g_setup;
+
 void BM_PaintVisibleThumbnailsAfterScroll(benchmark::State& state) {
-    static std::unique_ptr<Setup> s = Make();
+    if (!g_setup) g_setup = Make();
+    Setup* s = g_setup.get();
     CAnimateList& list = *s->list;
     QWidget* viewport = list.viewport();
     QImage image(viewport->size(), QImage::Format_ARGB32_Premultiplied);
@@ -93,5 +97,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_setup.reset();
     return 0;
 }
