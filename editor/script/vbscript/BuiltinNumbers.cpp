@@ -126,7 +126,8 @@ CVariant Randomize(CInterpreter& in, const Args& a) {
     std::memcpy(&bits, &n, sizeof bits);
     const auto high = static_cast<std::uint32_t>(bits >> 32) ^ static_cast<std::uint32_t>(bits);
     std::uint32_t& seed = in.RandomSeed();
-    seed = (((high ^ (high >> 16)) & 0xFFFF) << 8 | (seed & 0xFF)) & 0xFFFFFF;
+    seed =
+        ((high ^ (high >> 16)) & 0xFFFF) << 8 | (high >> 24); // the same seed for the same number
     return {};
 }
 

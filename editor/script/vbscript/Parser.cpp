@@ -525,7 +525,17 @@ StmtPtr CParser::ParseNameStatement() {
         s->value = ParseExpression();
         return s;
     }
-    if (AtStatementEnd()) return MakeCall(std::move(chain), line);
+    if (AtStatementEnd()) {
+        // "Bump (x)" and "Bump(x)" pass x by value: the parentheses belong to it.
+        if (chain->kind == ExprKind::Call && chain->args.size() == 1 && chain->args[0]) {
+            auto paren = std::make_unique<CExpr>();
+            paren->kind = ExprKind::Paren;
+            paren->line = chain->args[0]->line;
+            paren->base = std::move(chain->args[0]);
+            chain->args[0] = std::move(paren);
+        }
+        return MakeCall(std::move(chain), line);
+    }
     // Read the head again without its last parenthesised group.
     pos_ = start;
     ExprPtr head = ParsePrimary();

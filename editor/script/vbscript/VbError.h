@@ -74,7 +74,12 @@ struct CVbError {
     // status for `number`, 0x800A0000 | number.
     std::uint32_t scode = 0;
 
-    std::uint32_t Scode() const { return scode ? scode : 0x800A0000u | (number & 0xFFFF); }
+    // A negative number (Err.Raise vbObjectError + n) is a status already.
+    std::uint32_t Scode() const {
+        if (scode) return scode;
+        if (number < 0) return static_cast<std::uint32_t>(number);
+        return 0x800A0000u | (static_cast<std::uint32_t>(number) & 0xFFFF);
+    }
 
     static CVbError Runtime(int number, std::u16string description = {});
     static CVbError Syntax(int number, int line, int column);
