@@ -134,8 +134,9 @@ typedef struct cp_type_desc {
     uint32_t member_count; /* interfaces: members; enumerations: values */
     const cp_member_desc* members;
     const cp_enum_value* values;
-    const char* default_interface; /* classes: the default interface's name */
-    const char* source_interface;  /* classes: the default event interface's name */
+    /* classes: the default interface and the default event interface */
+    const struct cp_type_desc* default_interface;
+    const struct cp_type_desc* source_interface;
 } cp_type_desc;
 
 typedef struct cp_typelib {

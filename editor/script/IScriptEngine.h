@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -76,6 +77,6 @@ class IScriptEngine {
 enum EngineKind : int { kVBScript = 0, kJScript = 1, kNoEngine = 2 };
 
 // Makes an engine of a kind, or null when this build has none for it.
-using EngineFactory = std::unique_ptr<IScriptEngine> (*)(int kind);
+using EngineFactory = std::function<std::unique_ptr<IScriptEngine>(int kind)>;
 
 } // namespace script

@@ -17,6 +17,7 @@ class CDispatchObject : public IHostObject {
 
     cp_object* Object() const { return object_; }
 
+    const void* Identity() const override { return object_; }
     std::u16string TypeName() const override;
     bool GetProperty(const std::u16string& name, CVariant& value) override;
     bool SetProperty(const std::u16string& name, const CVariant& value) override;

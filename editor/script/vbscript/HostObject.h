@@ -12,6 +12,8 @@ namespace vbs {
 class IHostObject {
   public:
     virtual ~IHostObject() = default;
+    // What Is compares: two wrappers of one outside object are the same object.
+    virtual const void* Identity() const { return this; }
     // What TypeName answers for the object.
     virtual std::u16string TypeName() const { return u"Object"; }
     // Each answers false when the object has no such member; a member that

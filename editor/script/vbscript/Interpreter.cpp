@@ -118,9 +118,9 @@ CVariant CInterpreter::Invoke(const CProcedure& proc, std::vector<SlotPtr> args)
 // leaves with the line of the statement where it happened.
 CInterpreter::Flow CInterpreter::ExecBlock(const StmtList& list) {
     for (const StmtPtr& s : list) {
-        CheckInterrupt();
         Flow flow = Flow::Normal;
         try {
+            CheckInterrupt();
             flow = Exec(*s);
         } catch (CVbError& e) {
             if (e.line == 0) e.line = s->line;

@@ -135,7 +135,9 @@ int Compare(const CVariant& in1, const CVariant& in2, bool& null) {
 CVariant ApplyBinary(BinOp op, const CVariant& in1, const CVariant& in2) {
     if (op == BinOp::Is) {
         if (!in1.IsObject() || !in2.IsObject()) throw CVbError::Runtime(err::kObjectRequired);
-        return CVariant::Bool(in1.ObjValue() == in2.ObjValue());
+        const auto& a = in1.ObjValue();
+        const auto& b = in2.ObjValue();
+        return CVariant::Bool(a == b || (a && b && a->Identity() == b->Identity()));
     }
     const CVariant a = ValueOf(in1), b = ValueOf(in2);
     if (a.IsArray() || b.IsArray()) throw CVbError::Runtime(err::kTypeMismatch);

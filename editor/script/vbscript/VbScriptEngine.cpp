@@ -32,10 +32,8 @@ bool CVbScriptEngine::SetSite(script::IScriptSite* site) {
     return site != nullptr;
 }
 
-// The enumerations (MB_OK ... IDCONTINUE) become constants; the interfaces
-// are kept to find the events of the named items.
+// The enumerations (MB_OK ... IDCONTINUE) become constants.
 bool CVbScriptEngine::AddTypeLib(const cp_typelib& library) {
-    libraries_.push_back(&library);
     for (std::uint32_t t = 0; t < library.type_count; ++t) {
         const cp_type_desc& type = library.types[t];
         if (type.kind != CP_TKIND_ENUM || !type.values) continue;
@@ -78,14 +76,8 @@ bool CVbScriptEngine::ParseScriptText(const std::string& text, const std::string
         if (at == std::u16string::npos) break;
         from = at + 1;
     }
-    return engine_.Parse(source, startLine > 0 ? startLine : 1);
-}
-
-const cp_type_desc* CVbScriptEngine::FindType(const char* name) const {
-    for (const cp_typelib* lib : libraries_)
-        for (std::uint32_t t = 0; t < lib->type_count; ++t)
-            if (SameName(lib->types[t].name, name)) return &lib->types[t];
-    return nullptr;
+    // The host counts lines from 0, as the platform's engines do; reports count from 1.
+    return engine_.Parse(source, startLine + 1);
 }
 
 // The item's default source interface, from its class description.
@@ -94,8 +86,7 @@ const cp_type_desc* CVbScriptEngine::EventInterface(const Item& item) const {
                                   ? item.object->vtbl->get_class_info(item.object)
                                   : nullptr;
     if (!cls && site_) cls = site_->GetItemTypeInfo(item.name);
-    if (!cls || !cls->source_interface) return nullptr;
-    return FindType(cls->source_interface);
+    return cls ? cls->source_interface : nullptr;
 }
 
 bool CVbScriptEngine::Connect() {

@@ -44,14 +44,12 @@ class CVbScriptEngine : public script::IScriptEngine {
 
     void Report(const CVbError& e);
     int ShowMessageBox(const std::u16string& text, const std::u16string& title, int flags);
-    const cp_type_desc* FindType(const char* name) const;
     const cp_type_desc* EventInterface(const Item& item) const;
     void Disconnect();
     void ReleaseItems();
 
     CVbEngine engine_;
     script::IScriptSite* site_ = nullptr;
-    std::vector<const cp_typelib*> libraries_;
     std::vector<Item> items_;
     std::vector<std::u16string> lines_; // the script's text, for error reports
     bool connected_ = false;

@@ -94,6 +94,7 @@ const Row kRows[] = {
     {"True And Null", "Null"},
     {"True Or Null", "Boolean True"},
     {"Nothing Is Nothing", "Boolean True"},
+    {"Err Is Err", "Boolean True"},
     // Strings.
     {"Len(\"hello\")", "Long 5"},
     {"Len(\"汉字\")", "Long 2"},
