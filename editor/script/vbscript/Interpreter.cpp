@@ -13,7 +13,7 @@ namespace {
 // the thread's stack.
 constexpr std::size_t kMaxCallDepth = 400;
 // Arrays beyond this many elements fail with "Out of memory".
-constexpr std::int64_t kMaxElements = 1 << 24;
+constexpr std::int64_t kMaxElements = 1 << 21;
 
 } // namespace
 
@@ -37,9 +37,10 @@ void CInterpreter::Reset() {
     optionExplicit_ = false;
 }
 
-void CInterpreter::CheckInterrupt() const {
+void CInterpreter::CheckInterrupt() {
     if (interrupt_ && interrupt_->load(std::memory_order_relaxed))
         throw CVbError::Runtime(err::kInterrupted);
+    if (stepLimit_ && ++steps_ > stepLimit_) throw CVbError::Runtime(err::kInterrupted);
 }
 
 int CInterpreter::ShowMessageBox(const std::u16string& text, const std::u16string& title,

@@ -36,6 +36,9 @@ class CInterpreter {
 
     void SetMessageBox(MessageBoxFn fn) { messageBox_ = std::move(fn); }
     void SetInterruptFlag(const std::atomic<bool>* flag) { interrupt_ = flag; }
+    // Stops a run, as an interrupt does, after this many statements and loop
+    // turns; 0 is no limit. For callers without a thread to interrupt from.
+    void SetStepLimit(std::uint64_t steps) { stepLimit_ = steps, steps_ = 0; }
     // A host object under a name; with `globalMembers` its members answer bare names too.
     void AddNamedItem(const std::u16string& name, std::shared_ptr<IHostObject> object,
                       bool globalMembers);
@@ -58,7 +61,7 @@ class CInterpreter {
     int ShowMessageBox(const std::u16string& text, const std::u16string& title, int flags);
     // Rnd's generator, which Randomize reseeds.
     std::uint32_t& RandomSeed() { return seed_; }
-    void CheckInterrupt() const;
+    void CheckInterrupt();
 
   private:
     enum class Flow { Normal, ExitFor, ExitDo, ExitProc };
@@ -112,6 +115,7 @@ class CInterpreter {
     const std::atomic<bool>* interrupt_ = nullptr;
     std::uint32_t seed_ = 327680; // Rnd's documented starting seed
     bool optionExplicit_ = false;
+    std::uint64_t stepLimit_ = 0, steps_ = 0;
 };
 
 } // namespace vbs

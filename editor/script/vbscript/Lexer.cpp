@@ -166,7 +166,7 @@ CToken CLexer::ReadNumber() {
     const std::u16string_view text = src_.substr(start, pos_ - start);
     std::string ascii(text.begin(), text.end());
     const double d = std::strtod(ascii.c_str(), nullptr);
-    if (!std::isfinite(d)) throw CVbError::Syntax(err::kOverflow, t.line, t.column);
+    if (!std::isfinite(d)) throw CVbError::Syntax(err::kSyntax, t.line, t.column);
     if (integral && d <= 2147483647.0)
         t.value = IntegralResult(static_cast<std::int64_t>(d), true);
     else
@@ -199,7 +199,7 @@ CToken CLexer::ReadRadixNumber() {
         n = n * radix + d;
         ++digits;
         Advance();
-        if (n > 0xFFFFFFFFull) throw CVbError::Syntax(err::kOverflow, t.line, t.column);
+        if (n > 0xFFFFFFFFull) throw CVbError::Syntax(err::kSyntax, t.line, t.column);
     }
     if (digits == 0) throw CVbError::Syntax(err::kSyntax, t.line, t.column);
     bool asLong = false;

@@ -45,6 +45,8 @@ const Row kSyntax[] = {
     {"ForEachWithoutIn", "For Each v Of a\nNext", 1046, 1},
     {"WrongNextName", "For i = 1 To 2\nNext j", 1025, 2},
     {"LineContinuedError", "x = 1 + _\n  * 2", 1023, 2},
+    {"HugeLiteral", "x = 1E999", 1002, 1},
+    {"HugeHexLiteral", "x = &H123456789", 1002, 1},
     {"DeepNesting",
      "x = ((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((("
      "((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((("
@@ -97,6 +99,8 @@ const Row kRuntime[] = {
     {"ErrRaiseUserNumber", "Err.Raise vbObjectError + 1", -2147221503, 1},
     {"RunawyRecursion", "Sub R()\n R\nEnd Sub\nR", 28, 2},
     {"HugeArray", "ReDim a(100000000)", 7, 1},
+    {"ArrayOverTheLimit", "ReDim a(2097152)", 7, 1},
+    {"SquareArrayOverTheLimit", "Dim a(2000, 2000)", 7, 1},
     {"HugeString", "s = Space(100000000)", 7, 1},
     {"CreateObject", "Set fso = CreateObject(\"Scripting.FileSystemObject\")", 429, 1},
     {"ErrorAfterResumeEnds", "Sub S()\n On Error Resume Next\nEnd Sub\nS\nx = 1 / 0", 11, 5},
@@ -155,6 +159,21 @@ TEST(ErrorTest, FirstLineOffsetsReportedLines) {
     ASSERT_TRUE(h.engine.Parse(u"x = 1\ny = 1 / 0", 20));
     EXPECT_FALSE(h.engine.Run());
     EXPECT_EQ(h.errors.back().line, 21);
+}
+
+} // namespace
+
+namespace {
+
+TEST(StepLimitTest, StopsARunawayLoopWithTheInterruptError) {
+    vbstest::Harness h;
+    h.engine.Interpreter().SetStepLimit(1000);
+    EXPECT_FALSE(h.Run("Do\n n = n + 1\nLoop"));
+    EXPECT_EQ(h.LastError().substr(0, 2), "18");
+    vbs::CVariant n;
+    ASSERT_TRUE(h.engine.Interpreter().GlobalValue(u"n", n));
+    EXPECT_GT(n.IntValue(), 100);
+    EXPECT_LT(n.IntValue(), 1000);
 }
 
 } // namespace
