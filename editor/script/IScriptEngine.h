@@ -3,6 +3,21 @@
 // site, type library, named items, script text, connect, close. Engines see
 // the editor's objects only through the late-bound dispatch ABI, so an engine
 // needs no editor header beyond this one and common/dispatch.
+//
+// What an engine does with them:
+// - a named item's object comes from the site (GetItemObject); its class
+//   description (GetItemTypeInfo) names the default interface, whose members
+//   an item with kItemGlobalMembers lends to the script as globals, and the
+//   source interface, whose events the engine binds to the script's handlers
+//   by connecting a sink of its own (advise) at Connect and disconnecting it
+//   (unadvise) at Close;
+// - every entry into script code (top-level code, each handler) is bracketed
+//   by the site's OnEnterScript and OnLeaveScript, which lets the host stop a
+//   script that never returns;
+// - the host may call Close, and destroy nothing else, from inside a call the
+//   script made: the engine must then stop its code and unwind safely; the
+//   host destroys the engine only after its code has returned.
+// Strings crossing this interface are UTF-8.
 #pragma once
 
 #include <cstdint>

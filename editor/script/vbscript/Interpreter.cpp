@@ -257,6 +257,9 @@ void CInterpreter::ExecAssign(const CStmt& s) {
     }
     const CExpr& t = *s.target;
     if (t.kind == ExprKind::Name) {
+        // A name the script never declared may be a member of an item whose
+        // members are global: "Path = x" sets Application.Path.
+        if (!Lookup(t.name) && AssignGlobalMember(t.text, value)) return;
         SlotPtr slot = LookupOrCreate(t.name);
         if (slot->isConst) throw CVbError::Runtime(err::kIllegalAssignment);
         slot->value = std::move(value);

@@ -96,6 +96,7 @@ class CInterpreter {
     SlotPtr LookupOrCreate(const std::u16string& name);
     Scope& CurrentScope();
     bool Condition(const CExpr& e);
+    bool AssignGlobalMember(const std::u16string& name, const CVariant& value);
     const CProcedure* FindProcedure(const std::u16string& name) const;
     std::shared_ptr<IHostObject> FindNamedItem(const std::u16string& name) const;
 

@@ -45,6 +45,12 @@ std::shared_ptr<IHostObject> CInterpreter::FindNamedItem(const std::u16string& n
     return nullptr;
 }
 
+bool CInterpreter::AssignGlobalMember(const std::u16string& name, const CVariant& value) {
+    for (const auto& [itemName, item] : items_)
+        if (item.globalMembers && item.object->SetProperty(name, value)) return true;
+    return false;
+}
+
 bool CInterpreter::Condition(const CExpr& e) {
     const CVariant v = ValueOf(Eval(e));
     return !v.IsNull() && ToBool(v); // If Null takes the Else branch

@@ -38,7 +38,13 @@ bool CVbEngine::ParseCp936(std::string_view source, int firstLine) {
     return Parse(gbk::ToUtf16(source), firstLine);
 }
 
+void CVbEngine::Enter() {
+    ++depth_;
+    if (onEnter_) onEnter_();
+}
+
 void CVbEngine::Leave() {
+    if (onLeave_) onLeave_();
     if (--depth_ == 0 && resetPending_) {
         resetPending_ = false;
         Reset();

@@ -26,6 +26,11 @@ class CVbEngine {
     void SetMessageBox(MessageBoxFn fn) { interp_.SetMessageBox(std::move(fn)); }
     // Every syntax and run-time error, including those of event handlers.
     void SetErrorHandler(ErrorFn fn) { onError_ = std::move(fn); }
+    // Called on every entry into script code (top-level code, each handler)
+    // and every return from it.
+    void SetEnterLeave(std::function<void()> enter, std::function<void()> leave) {
+        onEnter_ = std::move(enter), onLeave_ = std::move(leave);
+    }
     void AddNamedItem(const std::u16string& name, std::shared_ptr<IHostObject> object,
                       bool globalMembers = false);
     void AddConstant(const std::u16string& name, const CVariant& value);
@@ -61,13 +66,14 @@ class CVbEngine {
 
   private:
     void Report(const CVbError& e);
-    void Enter() { ++depth_; }
+    void Enter();
     void Leave();
 
     CInterpreter interp_;
     std::atomic<bool> interrupt_{false};
     std::vector<std::pair<std::unique_ptr<CProgram>, int>> pending_;
     ErrorFn onError_;
+    std::function<void()> onEnter_, onLeave_;
     int lineOffset_ = 0;
     int depth_ = 0;
     bool resetPending_ = false;

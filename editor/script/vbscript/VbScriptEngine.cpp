@@ -19,6 +19,13 @@ bool SameName(const char* a, const char* b) {
 
 CVbScriptEngine::CVbScriptEngine() {
     engine_.SetErrorHandler([this](const CVbError& e) { Report(e); });
+    engine_.SetEnterLeave(
+        [this] {
+            if (site_) site_->OnEnterScript();
+        },
+        [this] {
+            if (site_) site_->OnLeaveScript();
+        });
     engine_.SetMessageBox([this](const std::u16string& text, const std::u16string& title,
                                  int flags) { return ShowMessageBox(text, title, flags); });
 }
@@ -105,9 +112,7 @@ bool CVbScriptEngine::Connect() {
             }
         }
     }
-    if (site_) site_->OnEnterScript();
     engine_.Run();
-    if (site_) site_->OnLeaveScript();
     return true;
 }
 

@@ -165,8 +165,8 @@ FakeObjectModel::FakeObjectModel() {
     application.handler = [this](cp_dispid id, unsigned flags, const std::vector<cp_variant>&,
                                  cp_variant* out, cp_excepinfo* error) -> cp_result {
         if (flags & CP_INVOKE_PROPERTYPUT) {
-            cp_excepinfo_set(error, CP_E_SETNOTSUPPORTED, 0, "Cellscribe",
-                             "The property is read-only.");
+            cp_excepinfo_set(error, CP_E_SETNOTSUPPORTED, 383, "Cellscribe",
+                             "Property is read-only");
             return CP_E_EXCEPTION;
         }
         switch (id) {

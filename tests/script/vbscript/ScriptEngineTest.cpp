@@ -69,10 +69,27 @@ TEST_F(ScriptEngineTest, MsgBoxGoesThroughTheWindow) {
 }
 
 TEST_F(ScriptEngineTest, AssigningAReadOnlyPropertyIsAnError) {
-    Run("On Error Resume Next\nVersion = \"x\"\nApplication.Version = \"x\"\n"
-        "Window.MessageBox Err.Description, \"\", 0");
+    Run("On Error Resume Next\nApplication.Version = \"x\"\n"
+        "Window.MessageBox Err.Number & \" \" & Err.Source & \" \" & Err.Description, \"\", 0");
     ASSERT_EQ(model.boxes.size(), 1u);
-    EXPECT_EQ(model.boxes[0].text, "The property is read-only.");
+    EXPECT_EQ(model.boxes[0].text, "383 Cellscribe Property is read-only");
+}
+
+TEST_F(ScriptEngineTest, AssigningABareGlobalMemberGoesToTheObject) {
+    Run("a = 1\nPath = \"elsewhere\"\n");
+    ASSERT_EQ(model.errors.size(), 1u);
+    EXPECT_EQ(model.errors[0].description, "Property is read-only");
+    EXPECT_EQ(model.errors[0].source, "Cellscribe");
+    EXPECT_EQ(model.errors[0].line, 2);
+    EXPECT_EQ(model.errors[0].code, 383);
+    EXPECT_EQ(model.errors[0].scode, 0x800A017Fu);
+}
+
+TEST_F(ScriptEngineTest, ADeclaredVariableHidesAGlobalMember) {
+    Run("Dim Path\nPath = \"mine\"\nWindow.MessageBox Path & \"|\" & Application.Path, \"\", 0");
+    EXPECT_TRUE(model.errors.empty());
+    ASSERT_EQ(model.boxes.size(), 1u);
+    EXPECT_EQ(model.boxes[0].text, "mine|/opt/cellscribe");
 }
 
 TEST_F(ScriptEngineTest, UnknownMemberIs438) {
@@ -189,10 +206,16 @@ TEST_F(ScriptEngineTest, RunawayHandlerCanBeStopped) {
     EXPECT_EQ(model.errors[0].code, 18);
 }
 
-TEST_F(ScriptEngineTest, EnterAndLeaveFrameTheRun) {
-    Run("x = 1");
+TEST_F(ScriptEngineTest, EnterAndLeaveFrameTheRunAndEachHandler) {
+    Run("x = 1\nSub Window_OnTimeout(id)\nEnd Sub");
     EXPECT_EQ(model.entered, 1);
     EXPECT_EQ(model.left, 1);
+    model.Tick(1);
+    model.Tick(1);
+    EXPECT_EQ(model.entered, 3);
+    EXPECT_EQ(model.left, 3);
+    model.Quit(); // no handler: no script code entered
+    EXPECT_EQ(model.entered, 3);
 }
 
 TEST_F(ScriptEngineTest, StartLineCountsFromZero) {
