@@ -163,7 +163,7 @@ CToken CLexer::ReadNumber() {
         while (IsDigit(Peek()))
             Advance();
     }
-    const std::u16string_view text = src_.substr(start, pos_ - start);
+    const std::u16string text = src_.substr(start, pos_ - start);
     std::string ascii(text.begin(), text.end());
     const double d = std::strtod(ascii.c_str(), nullptr);
     if (!std::isfinite(d)) throw CVbError::Syntax(err::kSyntax, t.line, t.column);
@@ -171,7 +171,7 @@ CToken CLexer::ReadNumber() {
         t.value = IntegralResult(static_cast<std::int64_t>(d), true);
     else
         t.value = CVariant::Dbl(d);
-    t.text = std::u16string(text);
+    t.text = text;
     return t;
 }
 

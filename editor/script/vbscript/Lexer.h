@@ -12,7 +12,7 @@ namespace vbs {
 
 class CLexer {
   public:
-    explicit CLexer(std::u16string_view source) : src_(source) {}
+    explicit CLexer(std::u16string_view source) : src_(source) {} // keeps its own copy
     // Throws a syntax CVbError for an unterminated string or a stray character.
     std::vector<CToken> Tokenise();
 
@@ -28,7 +28,7 @@ class CLexer {
     CToken ReadName();
     CToken ReadBracketName();
 
-    std::u16string_view src_;
+    std::u16string src_;
     std::size_t pos_ = 0;
     int line_ = 1;
     std::size_t lineStart_ = 0;
