@@ -149,6 +149,49 @@ CVariant Timer(CInterpreter&, const Args&) {
     return CVariant::Dbl(std::round((now - std::floor(now)) * 86400.0 * 100.0) / 100.0);
 }
 
+CDateParts PartsOf(const CVariant& v) {
+    return SplitDate(ToDouble(NotNull(ValueOf(v))));
+}
+
+CVariant Year(CInterpreter&, const Args& a) {
+    return CVariant::Int(static_cast<std::int32_t>(PartsOf(a[0]).year));
+}
+CVariant Month(CInterpreter&, const Args& a) {
+    return CVariant::Int(PartsOf(a[0]).month);
+}
+CVariant Day(CInterpreter&, const Args& a) {
+    return CVariant::Int(PartsOf(a[0]).day);
+}
+CVariant Hour(CInterpreter&, const Args& a) {
+    return CVariant::Int(PartsOf(a[0]).hour);
+}
+CVariant Minute(CInterpreter&, const Args& a) {
+    return CVariant::Int(PartsOf(a[0]).minute);
+}
+CVariant Second(CInterpreter&, const Args& a) {
+    return CVariant::Int(PartsOf(a[0]).second);
+}
+CVariant Weekday(CInterpreter&, const Args& a) {
+    return CVariant::Int(PartsOf(a[0]).weekday);
+}
+
+// DateSerial and TimeSerial carry overflowing fields over, as VBScript's do:
+// DateSerial(2026, 13, 1) is the first of January 2027.
+CVariant MakeDate(CInterpreter&, const Args& a) {
+    std::int32_t year = ToInteger(a[0]), month = ToInteger(a[1]);
+    const std::int32_t day = ToInteger(a[2]);
+    if (year >= 0 && year < 100) year += year < 30 ? 2000 : 1900;
+    year += (month - 1) / 12 - (month < 1 ? 1 : 0);
+    month = ((month - 1) % 12 + 12) % 12 + 1;
+    if (year < 100 || year > 9999) throw CVbError::Runtime(err::kInvalidCall);
+    return CVariant::DateValue(DateSerial(year, month, 1, 0, 0, 0) + day - 1);
+}
+
+CVariant MakeTime(CInterpreter&, const Args& a) {
+    const double seconds = ToInteger(a[0]) * 3600.0 + ToInteger(a[1]) * 60.0 + ToInteger(a[2]);
+    return CVariant::DateValue(seconds / 86400.0);
+}
+
 // MsgBox(prompt[, buttons[, title]]): the host shows it and answers the button.
 CVariant MsgBox(CInterpreter& in, const Args& a) {
     const std::u16string prompt = ToText(NotNull(ValueOf(a[0])));
@@ -200,6 +243,15 @@ std::vector<CBuiltin> ValueFunctions() {
         {u"date", 0, 0, Today},
         {u"time", 0, 0, TimeOfDay},
         {u"timer", 0, 0, Timer},
+        {u"year", 1, 1, Year},
+        {u"month", 1, 1, Month},
+        {u"day", 1, 1, Day},
+        {u"hour", 1, 1, Hour},
+        {u"minute", 1, 1, Minute},
+        {u"second", 1, 1, Second},
+        {u"weekday", 1, 1, Weekday},
+        {u"dateserial", 3, 3, MakeDate},
+        {u"timeserial", 3, 3, MakeTime},
         {u"msgbox", 1, 5, MsgBox},
         {u"scriptengine", 0, 0, ScriptEngine},
         {u"scriptenginemajorversion", 0, 0, EngineMajor},

@@ -176,23 +176,37 @@ double DateSerial(int year, int month, int day, int hour, int minute, double sec
            (hour * 3600 + minute * 60 + second) / 86400.0;
 }
 
-std::u16string FormatDate(double serial) {
-    if (!std::isfinite(serial) || std::fabs(serial) > 3e6) return FormatDouble(serial);
+CDateParts SplitDate(double serial) {
+    if (!std::isfinite(serial) || std::fabs(serial) > 3e6) throw CVbError::Runtime(err::kOverflow);
     double whole = std::floor(serial);
     long seconds = std::lround((serial - whole) * 86400.0);
     if (seconds >= 86400) whole += 1, seconds -= 86400;
-    long y;
+    CDateParts p;
     unsigned m, d;
-    CivilFromDays(static_cast<long>(whole) - kEpochOffset, y, m, d);
+    CivilFromDays(static_cast<long>(whole) - kEpochOffset, p.year, m, d);
+    p.month = static_cast<int>(m);
+    p.day = static_cast<int>(d);
+    p.hour = static_cast<int>(seconds / 3600);
+    p.minute = static_cast<int>(seconds / 60 % 60);
+    p.second = static_cast<int>(seconds % 60);
+    // Serial number 0 was a Saturday.
+    p.weekday = static_cast<int>(((static_cast<long>(whole) % 7) + 7 + 6) % 7) + 1;
+    return p;
+}
+
+std::u16string FormatDate(double serial) {
+    if (!std::isfinite(serial) || std::fabs(serial) > 3e6) return FormatDouble(serial);
+    const CDateParts p = SplitDate(serial);
+    const bool hasTime = p.hour || p.minute || p.second;
+    const bool hasDate = !(p.year == 1899 && p.month == 12 && p.day == 30);
     char buf[64];
     std::string out;
-    if (whole != 0 || seconds == 0) {
-        std::snprintf(buf, sizeof buf, "%ld/%u/%u", y, m, d);
+    if (hasDate || !hasTime) {
+        std::snprintf(buf, sizeof buf, "%ld/%d/%d", p.year, p.month, p.day);
         out = buf;
     }
-    if (seconds != 0) {
-        std::snprintf(buf, sizeof buf, "%ld:%02ld:%02ld", seconds / 3600, seconds / 60 % 60,
-                      seconds % 60);
+    if (hasTime) {
+        std::snprintf(buf, sizeof buf, "%d:%02d:%02d", p.hour, p.minute, p.second);
         if (!out.empty()) out += ' ';
         out += buf;
     }

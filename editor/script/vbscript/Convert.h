@@ -28,6 +28,14 @@ std::u16string ToText(const CVariant& v);
 std::u16string FormatDouble(double d);
 // Dates as "yyyy/m/d h:mm:ss", the date or time part alone when the other is zero.
 std::u16string FormatDate(double serial);
+// A date's calendar fields; weekday 1 is Sunday, as Weekday counts.
+struct CDateParts {
+    long year = 1899;
+    int month = 12, day = 30, hour = 0, minute = 0, second = 0, weekday = 7;
+};
+// Throws Overflow for a serial number far outside any calendar.
+CDateParts SplitDate(double serial);
+
 // The serial number (days since 1899-12-30) of a date and time.
 double DateSerial(int year, int month, int day, int hour, int minute, double second);
 

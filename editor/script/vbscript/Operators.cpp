@@ -51,12 +51,13 @@ CVariant Arithmetic(BinOp op, const CVariant& a, const CVariant& b) {
         return IntegralResult(op == BinOp::IntDiv ? x / y : x % y, narrow);
     }
     const double x = ToDouble(a), y = ToDouble(b);
-    const bool date = (a.Kind() == VarKind::Date) != (b.Kind() == VarKind::Date);
+    // A date plus anything is a date; a date minus a date is a number of days.
+    const bool aDate = a.Kind() == VarKind::Date, bDate = b.Kind() == VarKind::Date;
     switch (op) {
     case BinOp::Add:
-        return date ? CVariant::DateValue(x + y) : Checked(x + y);
+        return aDate || bDate ? CVariant::DateValue(Checked(x + y).DoubleValue()) : Checked(x + y);
     case BinOp::Sub:
-        return date && a.Kind() == VarKind::Date ? CVariant::DateValue(x - y) : Checked(x - y);
+        return aDate && !bDate ? CVariant::DateValue(Checked(x - y).DoubleValue()) : Checked(x - y);
     case BinOp::Mul:
         return Checked(x * y);
     case BinOp::Div:

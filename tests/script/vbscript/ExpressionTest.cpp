@@ -207,6 +207,21 @@ const Row kRows[] = {
     {"Time < 1", "Boolean True"},
     {"Timer >= 0 And Timer < 86400", "Boolean True"},
     {"Int(Now) = Date", "Boolean True"},
+    {"DateSerial(2026, 12, 24)", "Date 2026/12/24"},
+    {"DateSerial(2026, 13, 1)", "Date 2027/1/1"},
+    {"DateSerial(2026, 3, 0)", "Date 2026/2/28"},
+    {"DateSerial(2026, 12, 24) + TimeSerial(7, 5, 9)", "Date 2026/12/24 7:05:09"},
+    {"TimeSerial(13, 30, 0)", "Date 13:30:00"},
+    {"Year(DateSerial(2026, 12, 24))", "Integer 2026"},
+    {"Month(DateSerial(2026, 12, 24))", "Integer 12"},
+    {"Day(DateSerial(2026, 12, 24))", "Integer 24"},
+    {"Weekday(DateSerial(2026, 12, 24))", "Integer 5"},
+    {"Weekday(0)", "Integer 7"},
+    {"Hour(TimeSerial(23, 59, 58)) & Minute(TimeSerial(23, 59, 58)) & Second(TimeSerial(23, 59, "
+     "58))",
+     "String 235958"},
+    {"CDbl(DateSerial(1900, 1, 1))", "Double 2"},
+    {"DateSerial(2026, 12, 24) - DateSerial(2026, 12, 1)", "Double 23"},
 };
 
 void PrintTo(const Row& row, std::ostream* os) {
