@@ -11,6 +11,12 @@ namespace vbs {
 
 namespace {
 
+bool IsNumberLiteral(const CExpr& e) {
+    if (e.kind == ExprKind::Unary && !e.unaryNot) return IsNumberLiteral(*e.base);
+    if (e.kind == ExprKind::Paren) return IsNumberLiteral(*e.base);
+    return e.kind == ExprKind::Literal && e.value.IsNumberLike() && !e.value.IsEmpty();
+}
+
 CVbError NamedError(int number, const std::u16string& name) {
     return CVbError::Runtime(number, ErrorDescription(number) + u": '" + name + u"'");
 }
@@ -67,8 +73,15 @@ CVariant CInterpreter::Eval(const CExpr& e) {
     case ExprKind::Unary:
         return e.unaryNot ? LogicalNot(Eval(*e.base)) : Negate(Eval(*e.base));
     case ExprKind::Binary: {
-        const CVariant lhs = Eval(*e.base);
-        return ApplyBinary(e.op, lhs, Eval(*e.rhs));
+        CVariant lhs = Eval(*e.base);
+        CVariant rhs = Eval(*e.rhs);
+        if (e.op >= BinOp::Eq && e.op <= BinOp::Ge) {
+            // A number written in the script compares with text as a number:
+            // s = "10" makes s = 10 true, though two variables would differ.
+            if (IsNumberLiteral(*e.base) && rhs.IsString()) rhs = CVariant::Dbl(ToDouble(rhs));
+            if (IsNumberLiteral(*e.rhs) && lhs.IsString()) lhs = CVariant::Dbl(ToDouble(lhs));
+        }
+        return ApplyBinary(e.op, lhs, rhs);
     }
     case ExprKind::Name:
         return ReadName(e);

@@ -72,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, SyntaxErrorTest, ::testing::ValuesIn(kSyntax), Ro
 // Run-time errors: the number and the line of the statement that failed.
 const Row kRuntime[] = {
     {"TypeMismatch", "x = 1\ny = \"a\" * 2", 13, 2},
+    {"TextThatIsNoNumberAgainstALiteral", "s = \"abc\"\nIf s = 1 Then x = 1", 13, 2},
     {"SubscriptOutOfRange", "Dim a(2)\na(3) = 1", 9, 2},
     {"SubscriptOfEmptyArray", "Dim a()\nx = UBound(a)", 9, 2},
     {"DivisionByZero", "x = 0\ny = 5 / x", 11, 2},

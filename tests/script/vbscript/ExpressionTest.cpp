@@ -71,7 +71,8 @@ const Row kRows[] = {
     {"Empty = 0", "Boolean True"},
     {"Empty = \"\"", "Boolean True"},
     {"Null = Null", "Null"},
-    {"10 < \"9\"", "Boolean True"},
+    {"CInt(10) < \"9\"", "Boolean True"}, // a number value is less than any text
+    {"10 < \"9\"", "Boolean False"},      // a number literal makes the text a number
     {"True = -1", "Boolean True"},
     {"3 >= 3", "Boolean True"},
     {"3 <> 3", "Boolean False"},
