@@ -172,9 +172,10 @@ CInterpreter::Flow CInterpreter::Exec(const CStmt& s) {
     case StmtKind::Select:
         return ExecSelect(s);
     case StmtKind::Exit:
-        return s.exitWhat == ExitWhat::For  ? Flow::ExitFor
-               : s.exitWhat == ExitWhat::Do ? Flow::ExitDo
-                                            : Flow::ExitProc;
+        if (s.exitWhat == ExitWhat::For) return Flow::ExitFor;
+        if (s.exitWhat == ExitWhat::Do) return Flow::ExitDo;
+        err_->Clear(); // Exit Sub and Exit Function clear Err, as in VBScript
+        return Flow::ExitProc;
     case StmtKind::OnError:
         if (!frames_.empty()) frames_.back().resumeNext = s.resumeNext;
         err_->Clear();

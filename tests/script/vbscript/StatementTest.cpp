@@ -149,6 +149,12 @@ const Row kRows[] = {
      "Dim r, total\nSub Careful()\n On Error Resume Next\n x = 1 / 0\n r = \"went on\"\nEnd "
      "Sub\nCareful",
      "String went on"},
+    {"ExitSubClearsErr",
+     "Sub S()\n On Error Resume Next\n x = 1 / 0\n Exit Sub\nEnd Sub\nOn Error Resume Next\nS\nr = "
+     "Err.Number",
+     "Long 0"},
+    {"ProcedureEndKeepsErr",
+     "Sub S()\n On Error Resume Next\n x = 1 / 0\nEnd Sub\nS\nr = Err.Number", "Long 11"},
     {"OptionExplicitDeclared", "Option Explicit\nDim r\nr = 3", "Integer 3"},
     {"RandomizeRepeats",
      "Randomize 7\na = Rnd\nRandomize 7\nb = Rnd\nRnd -1\nc = Rnd(-1)\nd = Rnd(-1)\nr = (a = b) "
