@@ -38,9 +38,8 @@ void CInterpreter::Reset() {
 }
 
 void CInterpreter::CheckInterrupt() {
-    if (interrupt_ && interrupt_->load(std::memory_order_relaxed))
-        throw CVbError::Runtime(err::kInterrupted);
-    if (stepLimit_ && ++steps_ > stepLimit_) throw CVbError::Runtime(err::kInterrupted);
+    if (interrupt_ && interrupt_->load(std::memory_order_relaxed)) throw CVbError::Stopped();
+    if (stepLimit_ && ++steps_ > stepLimit_) throw CVbError::Stopped();
 }
 
 int CInterpreter::ShowMessageBox(const std::u16string& text, const std::u16string& title,
@@ -126,8 +125,7 @@ CInterpreter::Flow CInterpreter::ExecBlock(const StmtList& list) {
         } catch (CVbError& e) {
             if (e.line == 0) e.line = s->line;
             // An interrupt is the host stopping the script: no handler may swallow it.
-            if (e.number == err::kInterrupted || frames_.empty() || !frames_.back().resumeNext)
-                throw;
+            if (e.stopped || frames_.empty() || !frames_.back().resumeNext) throw;
             err_->Record(e);
             continue;
         }

@@ -39,6 +39,9 @@ bool CVbEngine::ParseCp936(std::string_view source, int firstLine) {
 }
 
 void CVbEngine::Enter() {
+    // An interrupt stops the code running when it comes; a late one, after
+    // that code has returned, must not stop the next handler.
+    if (depth_ == 0 && !resetPending_) interrupt_.store(false);
     ++depth_;
     if (onEnter_) onEnter_();
 }
@@ -64,7 +67,7 @@ bool CVbEngine::Run() {
             e.line += offset;
             Report(e);
             ok = false;
-            if (e.number == err::kInterrupted) break;
+            if (e.stopped) break;
         }
     }
     Leave();

@@ -49,8 +49,9 @@ class CVbEngine {
     bool FireEvent(const std::u16string& item, const std::u16string& event,
                    const std::vector<CVariant>& args);
 
-    // Stops the running script at its next statement with error 18. Safe
-    // from any thread. The engine stays stopped until ResetInterrupt.
+    // Stops the script code running now at its next statement with error 18
+    // (a CVbError marked `stopped`). Safe from any thread and from inside a
+    // call the script made; code entered later runs normally.
     void Interrupt() { interrupt_.store(true); }
     bool Interrupted() const { return interrupt_.load(); }
     void ResetInterrupt() { interrupt_.store(false); }

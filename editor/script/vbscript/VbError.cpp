@@ -74,6 +74,12 @@ CVbError CVbError::Runtime(int number, std::u16string description) {
     return e;
 }
 
+CVbError CVbError::Stopped() {
+    CVbError e = Runtime(err::kInterrupted);
+    e.stopped = true;
+    return e;
+}
+
 CVbError CVbError::Syntax(int number, int line, int column) {
     CVbError e;
     e.number = number;

@@ -70,6 +70,9 @@ struct CVbError {
     int line = 0;
     int column = 0;
     bool syntax = false;
+    // Raised because the host stopped the script (or its step limit ran
+    // out), not by the script: no On Error handler may catch it.
+    bool stopped = false;
     // The status a failed automation call gave; 0 means VBScript's own
     // status for `number`, 0x800A0000 | number.
     std::uint32_t scode = 0;
@@ -83,6 +86,7 @@ struct CVbError {
 
     static CVbError Runtime(int number, std::u16string description = {});
     static CVbError Syntax(int number, int line, int column);
+    static CVbError Stopped();
 };
 
 } // namespace vbs

@@ -146,7 +146,8 @@ void CVbScriptEngine::Interrupt() {
 }
 
 void CVbScriptEngine::Report(const CVbError& e) {
-    if (!site_) return;
+    // A stopped script is the host's doing; the host says so itself.
+    if (!site_ || e.stopped) return;
     script::ScriptError out;
     out.description = Utf16ToUtf8(e.description);
     out.source = Utf16ToUtf8(e.source);

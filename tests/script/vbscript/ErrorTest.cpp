@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "VbsHarness.h"
 
 namespace {
@@ -165,6 +168,27 @@ TEST(ErrorTest, FirstLineOffsetsReportedLines) {
 } // namespace
 
 namespace {
+
+TEST(InterruptTest, StopsTheRunningScriptWithError18) {
+    vbstest::Harness h;
+    std::thread stopper([&h] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        h.engine.Interrupt();
+    });
+    EXPECT_FALSE(h.Run("On Error Resume Next\nDo\n n = n + 1\nLoop"));
+    stopper.join();
+    ASSERT_EQ(h.errors.size(), 1u);
+    EXPECT_EQ(h.errors[0].number, 18);
+    EXPECT_TRUE(h.errors[0].stopped);
+    EXPECT_EQ(vbs::Utf16ToUtf8(h.errors[0].source), "VBScript runtime error");
+    EXPECT_TRUE(h.Run("m = 1")) << "a later run is not stopped";
+}
+
+TEST(InterruptTest, RaisingError18IsAnOrdinaryError) {
+    vbstest::Harness h;
+    ASSERT_TRUE(h.Run("On Error Resume Next\nErr.Raise 18\nr = Err.Number"));
+    EXPECT_EQ(h.Value("r"), "Long 18");
+}
 
 TEST(StepLimitTest, StopsARunawayLoopWithTheInterruptError) {
     vbstest::Harness h;

@@ -7,6 +7,7 @@
 
 #include "FakeObjectModel.h"
 #include "gbk/Gbk.h"
+#include "script/vbscript/Convert.h"
 #include "script/vbscript/VbScriptEngine.h"
 
 namespace {
@@ -166,20 +167,20 @@ TEST_F(ScriptEngineTest, InterruptFromAnotherThreadStopsARunawayLoop) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         engine.Interrupt();
     });
-    Run("Do\n i = i + 1\nLoop");
+    Run("Do\n i = i + 1\nLoop\nWindow.CaretX = 7");
     stopper.join();
-    ASSERT_EQ(model.errors.size(), 1u);
-    EXPECT_EQ(model.errors[0].code, 18);
-    EXPECT_TRUE(model.errors[0].line == 1 || model.errors[0].line == 2) << "inside the loop";
+    EXPECT_TRUE(model.errors.empty()) << "the host reports a stopped script itself";
+    EXPECT_EQ(model.caretX, 0);
+    vbs::CVariant i;
+    ASSERT_TRUE(engine.Engine().Interpreter().GlobalValue(u"i", i));
+    EXPECT_GT(vbs::ToDouble(i), 0);
 }
 
 TEST_F(ScriptEngineTest, InterruptIsNotSwallowedByOnErrorResumeNext) {
     model.onMessageBox = [this] { engine.Interrupt(); };
     Run("On Error Resume Next\nWindow.MessageBox \"a\", \"\", 0\nWindow.CaretX = 7");
     EXPECT_EQ(model.caretX, 0) << "nothing after the interrupt runs";
-    ASSERT_EQ(model.errors.size(), 1u);
-    EXPECT_EQ(model.errors[0].code, 18);
-    EXPECT_EQ(model.errors[0].line, 3) << "the statement that did not run";
+    EXPECT_TRUE(model.errors.empty());
 }
 
 TEST_F(ScriptEngineTest, ClosingDuringAMessageBoxIsSafe) {
@@ -194,16 +195,20 @@ TEST_F(ScriptEngineTest, ClosingDuringAMessageBoxIsSafe) {
     EXPECT_TRUE(model.window.sinks.empty());
 }
 
-TEST_F(ScriptEngineTest, RunawayHandlerCanBeStopped) {
-    Run("Sub Window_OnTimeout(id)\n Do: Loop\nEnd Sub");
+TEST_F(ScriptEngineTest, RunawayHandlerCanBeStoppedAndTheNextTickRuns) {
+    Run("Dim n\nSub Window_OnTimeout(id)\n If id = 1 Then\n  Do: Loop\n End If\n n = n + 1\nEnd "
+        "Sub");
     std::thread stopper([this] {
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
         engine.Interrupt();
     });
     model.Tick(1);
     stopper.join();
-    ASSERT_EQ(model.errors.size(), 1u);
-    EXPECT_EQ(model.errors[0].code, 18);
+    model.Tick(2); // the interrupt was for the code that ran then
+    EXPECT_TRUE(model.errors.empty());
+    vbs::CVariant n;
+    ASSERT_TRUE(engine.Engine().Interpreter().GlobalValue(u"n", n));
+    EXPECT_EQ(n.IntValue(), 1);
 }
 
 TEST_F(ScriptEngineTest, EnterAndLeaveFrameTheRunAndEachHandler) {
