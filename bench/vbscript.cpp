@@ -2,6 +2,7 @@
 // arithmetic, string building and procedure calls, in statements a second.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <string>
 
 #include "script/vbscript/Parser.h"
@@ -39,6 +40,17 @@ const std::u16string& LongScript() {
         return out;
     }();
     return text;
+}
+
+// The baseline: copying the same text.
+void BM_CopyText(benchmark::State& state) {
+    const std::u16string& text = LongScript();
+    std::u16string copy(text.size(), u' ');
+    for (auto _ : state) {
+        std::memcpy(copy.data(), text.data(), text.size() * 2);
+        benchmark::DoNotOptimize(copy.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * text.size() * 2);
 }
 
 void BM_Parse(benchmark::State& state) {
@@ -79,6 +91,7 @@ void BM_Run(benchmark::State& state) {
 
 } // namespace
 
+BENCHMARK(BM_CopyText);
 BENCHMARK(BM_Parse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
