@@ -99,11 +99,13 @@ struct CProcedure {
     bool isFunction = false;
     int line = 0;
     std::vector<CParam> params;
+    std::vector<std::u16string> declared; // Dim, ReDim and Const names, wherever they stand
     StmtList body;
 };
 
 struct CProgram {
     StmtList body;
+    std::vector<std::u16string> declared; // the top level's Dim, ReDim and Const names
     std::vector<std::unique_ptr<CProcedure>> procedures;
     bool optionExplicit = false;
 };

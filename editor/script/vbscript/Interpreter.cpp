@@ -53,6 +53,8 @@ void CInterpreter::Run(std::unique_ptr<CProgram> program) {
     optionExplicit_ = optionExplicit_ || program->optionExplicit;
     programs_.push_back(std::move(program));
     const CProgram& p = *programs_.back();
+    for (const std::u16string& name : p.declared)
+        if (!globals_.count(name)) globals_[name] = std::make_shared<CSlot>();
     frames_.emplace_back();
     try {
         ExecBlock(p.body);
@@ -102,6 +104,8 @@ CVariant CInterpreter::Invoke(const CProcedure& proc, std::vector<SlotPtr> args)
         result = std::make_shared<CSlot>();
         frame.locals.emplace(proc.name, result);
     }
+    for (const std::u16string& name : proc.declared)
+        frame.locals.emplace(name, std::make_shared<CSlot>());
     frames_.push_back(std::move(frame));
     try {
         ExecBlock(proc.body);

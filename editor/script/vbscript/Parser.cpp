@@ -88,6 +88,11 @@ void CParser::Fail(int error) const {
     throw CVbError::Syntax(error, Cur().line, Cur().column);
 }
 
+void CParser::Declare(const std::u16string& name) {
+    auto& list = proc_ ? proc_->declared : program_->declared;
+    if (std::find(list.begin(), list.end(), name) == list.end()) list.push_back(name);
+}
+
 void CParser::ExpectStatementEnd() {
     if (!AtStatementEnd()) Fail(err::kExpectedEndOfStatement);
 }
@@ -223,6 +228,7 @@ StmtPtr CParser::ParseDim(StmtKind kind) {
     if (kind == StmtKind::ReDim && AcceptName(u"preserve")) s->preserve = true;
     do {
         s->names.push_back(ExpectIdentifier());
+        Declare(s->names.back());
         std::vector<ExprPtr> bounds;
         bool has = false;
         if (AcceptPunct(u"(")) {
@@ -248,6 +254,7 @@ StmtPtr CParser::ParseConst() {
     Next();
     do {
         s->names.push_back(ExpectIdentifier());
+        Declare(s->names.back());
         ExpectPunct(u"=", err::kExpectedEquals);
         s->values.push_back(ParseExpression());
     } while (AcceptPunct(u","));
@@ -317,6 +324,7 @@ StmtPtr CParser::ParseFor() {
     } else {
         s->kind = StmtKind::For;
         s->names.push_back(ExpectIdentifier());
+        Declare(s->names.back());
         ExpectPunct(u"=", err::kExpectedEquals);
         s->from = ParseExpression();
         ExpectName(u"to", err::kExpectedTo);

@@ -65,6 +65,9 @@ class CParser {
     void ExpectPunct(const char16_t* p, int error);
     std::u16string ExpectIdentifier(std::u16string* asWritten = nullptr);
     [[noreturn]] void Fail(int error) const;
+    // A declaration belongs to the whole procedure (or top level) it is in,
+    // not only to the statements after it.
+    void Declare(const std::u16string& name);
 
     // Guards the recursion of nested statements and expressions.
     struct DepthGuard {
@@ -77,7 +80,7 @@ class CParser {
     std::size_t pos_ = 0;
     int depth_ = 0;
     int loopFor_ = 0, loopDo_ = 0;
-    const CProcedure* proc_ = nullptr;
+    CProcedure* proc_ = nullptr;
     CProgram* program_ = nullptr;
 };
 
