@@ -87,9 +87,11 @@ std::vector<CToken> CLexer::Tokenise() {
             Advance();
             while (IsSpace(Peek()))
                 Advance();
-            Advance(Peek() == u'\r' && Peek(1) == u'\n' ? 2 : 1);
-            ++line_;
-            lineStart_ = pos_;
+            if (pos_ < src_.size()) { // a "_" at the very end continues nothing
+                Advance(Peek() == u'\r' && Peek(1) == u'\n' ? 2 : 1);
+                ++line_;
+                lineStart_ = pos_;
+            }
         } else if (c == u':') {
             Advance();
             CToken t = Make(TokKind::LineBreak);

@@ -47,6 +47,7 @@ const Row kSyntax[] = {
     {"SelectWithoutCase", "Select x\nEnd Select", 1021, 1},
     {"ForEachWithoutIn", "For Each v Of a\nNext", 1046, 1},
     {"WrongNextName", "For i = 1 To 2\nNext j", 1025, 2},
+    {"ContinuationAtTheEnd", "While x\n\n_", 1018, 3},
     {"LineContinuedError", "x = 1 + _\n  * 2", 1023, 2},
     {"HugeLiteral", "x = 1E999", 1002, 1},
     {"HugeHexLiteral", "x = &H123456789", 1002, 1},
