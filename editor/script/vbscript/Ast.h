@@ -25,7 +25,8 @@ enum class ExprKind {
     Paren,   // ( base ): a value, never a reference
     Unary,   // unaryNot ? Not base : - base
     Binary,  // base op rhs
-    Nothing  // the keyword Nothing
+    Nothing, // the keyword Nothing
+    With     // the object of the enclosing With block; `value` holds its depth
 };
 
 struct CExpr {
@@ -53,7 +54,8 @@ enum class StmtKind {
     Exit,    // exitWhat
     OnError, // resumeNext
     Erase,   // names
-    OptionExplicit
+    OptionExplicit,
+    With // value is the object, body the block
 };
 
 enum class DoTest { None, WhileBefore, UntilBefore, WhileAfter, UntilAfter };

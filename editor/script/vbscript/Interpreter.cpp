@@ -187,6 +187,8 @@ CInterpreter::Flow CInterpreter::Exec(const CStmt& s) {
         return Flow::Normal;
     case StmtKind::OptionExplicit:
         return Flow::Normal;
+    case StmtKind::With:
+        return ExecWith(s);
     }
     return Flow::Normal;
 }
@@ -344,6 +346,21 @@ CInterpreter::Flow CInterpreter::ExecDo(const CStmt& s) {
         if (s.doTest == DoTest::UntilAfter && Condition(*s.value)) break;
     }
     return Flow::Normal;
+}
+
+CInterpreter::Flow CInterpreter::ExecWith(const CStmt& s) {
+    const CVariant object = Eval(*s.value);
+    if (!object.IsObject() || !object.ObjValue()) throw CVbError::Runtime(err::kObjectRequired);
+    std::vector<CVariant>& withs = frames_.back().withs;
+    withs.push_back(object);
+    try {
+        const Flow flow = ExecBlock(s.body);
+        frames_.back().withs.pop_back();
+        return flow;
+    } catch (...) {
+        frames_.back().withs.pop_back();
+        throw;
+    }
 }
 
 CInterpreter::Flow CInterpreter::ExecSelect(const CStmt& s) {

@@ -69,6 +69,7 @@ class CInterpreter {
         Scope locals;
         const CProcedure* proc = nullptr;
         bool resumeNext = false;
+        std::vector<CVariant> withs; // the objects of the open With blocks
     };
 
     // Statements (Interpreter.cpp).
@@ -82,6 +83,7 @@ class CInterpreter {
     Flow ExecForEach(const CStmt& s);
     Flow ExecDo(const CStmt& s);
     Flow ExecSelect(const CStmt& s);
+    Flow ExecWith(const CStmt& s);
     CVariant Invoke(const CProcedure& proc, std::vector<SlotPtr> args);
 
     // Expressions and names (InterpreterNames.cpp).

@@ -68,6 +68,11 @@ CVariant CInterpreter::Eval(const CExpr& e) {
         return e.value;
     case ExprKind::Nothing:
         return CVariant::Obj(nullptr);
+    case ExprKind::With: {
+        const auto& withs = frames_.back().withs;
+        const auto depth = static_cast<std::size_t>(e.value.IntValue());
+        return depth < withs.size() ? withs[depth] : CVariant::Obj(nullptr);
+    }
     case ExprKind::Paren:
         return Eval(*e.base);
     case ExprKind::Unary:

@@ -131,6 +131,7 @@ StmtList CParser::ParseBlock(const char16_t* const* terminators) {
 
 StmtPtr CParser::ParseStatement() {
     const CToken& t = Cur();
+    if (t.IsPunct(u".") && withDepth_ > 0) return ParseNameStatement(); // .Member inside With
     if (t.kind != TokKind::Name) Fail(err::kExpectedStatement);
     if (!t.value.IsEmpty()) return ParseNameStatement(); // [bracketed] name
     const std::u16string& k = t.lower;
@@ -161,6 +162,7 @@ StmtPtr CParser::ParseStatement() {
     if (k == u"set") return ParseSet();
     if (k == u"call") return ParseCallKeyword();
     if (k == u"let") return Next(), ParseNameStatement();
+    if (k == u"with") return ParseWith();
     if (k == u"erase") {
         auto s = std::make_unique<CStmt>();
         s->kind = StmtKind::Erase;
@@ -210,13 +212,13 @@ void CParser::ParseProcedure(bool isFunction) {
     }
     ExpectStatementEnd();
     proc_ = proc.get();
-    const int savedFor = loopFor_, savedDo = loopDo_;
-    loopFor_ = loopDo_ = 0;
+    const int savedFor = loopFor_, savedDo = loopDo_, savedWith = withDepth_;
+    loopFor_ = loopDo_ = withDepth_ = 0;
     static const char16_t* const kEnd[] = {u"end", nullptr};
     proc->body = ParseBlock(kEnd);
     ExpectEnd(isFunction ? u"function" : u"sub",
               isFunction ? err::kExpectedFunction : err::kExpectedSub);
-    loopFor_ = savedFor, loopDo_ = savedDo;
+    loopFor_ = savedFor, loopDo_ = savedDo, withDepth_ = savedWith;
     proc_ = nullptr;
     program_->procedures.push_back(std::move(proc));
 }
@@ -496,6 +498,22 @@ StmtPtr CParser::ParseCallKeyword() {
     ExprPtr chain = ParsePostfix();
     ExpectStatementEnd();
     return MakeCall(std::move(chain), line);
+}
+
+StmtPtr CParser::ParseWith() {
+    auto s = std::make_unique<CStmt>();
+    s->kind = StmtKind::With;
+    s->line = Cur().line;
+    Next();
+    s->value = ParseExpression();
+    ExpectStatementEnd();
+    // A procedure's body does not see the With blocks around its call.
+    ++withDepth_;
+    static const char16_t* const kEnd[] = {u"end", nullptr};
+    s->body = ParseBlock(kEnd);
+    --withDepth_;
+    ExpectEnd(u"with", err::kExpectedWith);
+    return s;
 }
 
 // A call statement from a parsed chain: "f", "o.m" or "f(a, b)".

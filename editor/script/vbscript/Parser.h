@@ -36,6 +36,7 @@ class CParser {
     StmtPtr ParseOnError();
     StmtPtr ParseSet();
     StmtPtr ParseCallKeyword();
+    StmtPtr ParseWith();
     StmtPtr ParseNameStatement();
     StmtPtr MakeCall(ExprPtr chain, int line);
     void ExpectStatementEnd();
@@ -79,7 +80,7 @@ class CParser {
     std::vector<CToken> toks_;
     std::size_t pos_ = 0;
     int depth_ = 0;
-    int loopFor_ = 0, loopDo_ = 0;
+    int loopFor_ = 0, loopDo_ = 0, withDepth_ = 0;
     CProcedure* proc_ = nullptr;
     CProgram* program_ = nullptr;
 };

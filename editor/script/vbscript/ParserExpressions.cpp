@@ -181,6 +181,12 @@ ExprPtr CParser::ParsePrimary() {
         ExpectPunct(u")", err::kExpectedRParen);
         return e;
     }
+    if (t.IsPunct(u".") && withDepth_ > 0) {
+        // ".Member" inside With: a member of the block's object.
+        e->kind = ExprKind::With;
+        e->value = CVariant::Long(withDepth_ - 1);
+        return e; // the postfix loop reads ".Member"
+    }
     if (t.kind != TokKind::Name) Fail(err::kExpectedExpression);
     if (t.value.IsEmpty()) {
         e->kind = ExprKind::Literal;

@@ -55,6 +55,7 @@ const Entry kTexts[] = {
     {err::kInvalidExit, u"Invalid 'exit' statement"},
     {err::kNameRedefined, u"Name redefined"},
     {err::kExpectedIn, u"Expected 'In'"},
+    {err::kExpectedWith, u"Expected 'With'"},
     {err::kTooDeep, u"Statements or expressions nested too deeply"},
 };
 

@@ -51,6 +51,7 @@ constexpr int kInvalidCharacter = 1032;
 constexpr int kUnterminatedString = 1033;
 constexpr int kNameRedefined = 1041;
 constexpr int kExpectedIn = 1046;
+constexpr int kExpectedWith = 1054;
 constexpr int kInvalidExit = 1039;
 constexpr int kTooDeep = 1052; // nesting beyond what the parser accepts
 } // namespace err

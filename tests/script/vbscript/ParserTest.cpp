@@ -2,6 +2,7 @@
 
 #include "script/vbscript/Parser.h"
 #include "script/vbscript/Utf.h"
+#include "script/vbscript/VbError.h"
 
 namespace {
 
@@ -17,6 +18,8 @@ std::string Shape(const CExpr& e) {
         return "lit";
     case ExprKind::Nothing:
         return "Nothing";
+    case ExprKind::With:
+        return "with" + std::to_string(e.value.IntValue());
     case ExprKind::Name:
         return Utf16ToUtf8(e.name);
     case ExprKind::Member:
@@ -120,6 +123,22 @@ TEST(ParserTest, SingleLineIfTakesTheRestOfTheLine) {
     const CStmt& s = *p->body[0];
     EXPECT_EQ(s.bodies.at(0).size(), 2u);
     EXPECT_EQ(s.elseBody.size(), 2u);
+}
+
+TEST(ParserTest, WithBlocksNameTheirDepth) {
+    auto p = CParser::Parse(u"With a\n x = .b + 1\n With .c\n  .d 2\n End With\nEnd With");
+    const CStmt& outer = *p->body.at(0);
+    ASSERT_EQ(outer.kind, StmtKind::With);
+    EXPECT_EQ(Shape(*outer.body.at(0)->value), "(+ with0.b lit)");
+    const CStmt& inner = *outer.body.at(1);
+    EXPECT_EQ(Shape(*inner.value), "with0.c");
+    EXPECT_EQ(Shape(*inner.body.at(0)->target), "with1.d");
+}
+
+TEST(ParserTest, LeadingDotOutsideWithIsAnError) {
+    EXPECT_THROW(CParser::Parse(u"x = .b"), CVbError);
+    EXPECT_THROW(CParser::Parse(u"With a\nEnd With\n.b = 1"), CVbError);
+    EXPECT_THROW(CParser::Parse(u"With a\nSub S()\n.b = 1\nEnd Sub\nEnd With"), CVbError);
 }
 
 TEST(ParserTest, OptionExplicitIsRecorded) {

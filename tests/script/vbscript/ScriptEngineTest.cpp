@@ -43,6 +43,16 @@ TEST_F(ScriptEngineTest, CaretPropertiesReadAndWrite) {
     EXPECT_EQ(model.caretY, 23);
 }
 
+TEST_F(ScriptEngineTest, WithBlockOnTheWindow) {
+    Run("With Window\n .CaretX = 5\n ok = .MoveCaret(.CaretX + 1, 3)\n .MessageBox ok, \"\", "
+        "0\nEnd With");
+    EXPECT_TRUE(model.errors.empty());
+    EXPECT_EQ(model.caretX, 5);
+    EXPECT_EQ(model.caretY, 2);
+    ASSERT_EQ(model.boxes.size(), 1u);
+    EXPECT_EQ(model.boxes[0].text, "True");
+}
+
 TEST_F(ScriptEngineTest, CaretXIsAnIntegerAndCaretYALong) {
     Run("Window.MessageBox TypeName(Window.CaretX) & TypeName(Window.CaretY), \"\", 0");
     ASSERT_EQ(model.boxes.size(), 1u);
