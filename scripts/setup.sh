@@ -13,6 +13,10 @@ packages=(
     fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei fonts-dejavu-core
     # GUI tests: a display of their own, and xdotool to type into the real window
     xvfb xauth xdotool
+    # a second program on the clipboard: the copy/paste test reads and fills it with xclip
+    xclip
+    # the focused window's title for EscType 2 (the editor links libxcb)
+    libxcb1-dev
     # FIGlet's fonts, from which flf2fnt makes the banner fonts (checked by a test)
     figlet
 )

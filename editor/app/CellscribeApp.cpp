@@ -17,6 +17,7 @@
 #include "profile/Profile.h"
 #include "shell/AboutDialog.h"
 #include "shell/FileDialogs.h"
+#include "shell/ReplaceDialog.h"
 #include "shell/ShellHooks.h"
 #include "shell/UiText.h"
 #include "view/CellscribeView.h"
@@ -290,7 +291,19 @@ void CCellscribeApp::OnFileOpen() {
     if (!path.isEmpty()) OpenDocumentFile(path);
 }
 
+void CCellscribeApp::ShowReplaceDialog() {
+    if (replaceDialog_) {
+        replaceDialog_->raise();
+        replaceDialog_->activateWindow();
+        return;
+    }
+    replaceDialog_ = new CReplaceDialog(*document_, *session_, frame_.get());
+    replaceDialog_->setAttribute(Qt::WA_DeleteOnClose);
+    replaceDialog_->show();
+}
+
 void CCellscribeApp::RegisterCommands(CCommandRegistry& table) {
+    table.Register(cmd::EditReplace, [this] { ShowReplaceDialog(); });
     table.Register(cmd::FileNew, [this] { NewDocument(); });
     table.Register(cmd::FileOpen, [this] { OnFileOpen(); });
     table.Register(cmd::About, [this] {

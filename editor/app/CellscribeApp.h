@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,7 @@
 #include "session/EditSession.h"
 #include "settings/OptionsModel.h"
 #include "settings/RecentFileList.h"
+#include "shell/ReplaceDialog.h"
 
 namespace profile {
 class CProfile;
@@ -109,6 +111,9 @@ class CCellscribeApp : public QObject,
     void OnFileOpen();
 
     void RegisterCommands(CCommandRegistry& table);
+    // Command 57641: the one replace dialog, opened or given the focus.
+    void ShowReplaceDialog();
+    CReplaceDialog* ReplaceDialog() const { return replaceDialog_; }
 
   private:
     void ComputeDirectories(const QString& appDirectory);
@@ -121,4 +126,6 @@ class CCellscribeApp : public QObject,
     std::unique_ptr<CCellscribeDoc> document_;
     std::unique_ptr<CEditSession> session_;
     std::unique_ptr<CMainFrame> frame_;
+    // Cleared by Qt when the dialog closes and deletes itself.
+    QPointer<CReplaceDialog> replaceDialog_;
 };
