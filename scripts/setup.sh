@@ -17,8 +17,14 @@ packages=(
     xclip
     # the focused window's title for EscType 2 (the editor links libxcb)
     libxcb1-dev
+    # the PNG export compresses its bands with zlib
+    zlib1g-dev
+    # bench/compare.sh measures these peers beside the programs
+    aha colorized-logs
     # FIGlet's fonts, from which flf2fnt makes the banner fonts (checked by a test)
     figlet
+    # the ANSI-to-HTML converter Slimcode's speed is compared with
+    aha
 )
 
 missing=()
