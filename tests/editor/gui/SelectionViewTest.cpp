@@ -12,6 +12,7 @@
 #include "page/AnsiPage.h"
 #include "settings/OptionsModel.h"
 #include "tools/PointerTool.h"
+#include "shell/ShellHooks.h"
 #include "view/CellscribeView.h"
 
 namespace {
@@ -79,6 +80,8 @@ class SelectionViewTest : public QObject {
     void pasteClipsAtThePageCorner();
     void copiedBlockRoundTripsThroughTheClipboard();
     void commandsFollowTheirRules();
+    void flipsUseTheTablesAndSayWhenOneIsOdd();
+    void exportPutsThePageOnTheClipboardAndSaysSo();
 };
 
 void SelectionViewTest::dragSelectsWholeCharactersAtEdges_data() {
@@ -233,6 +236,57 @@ void SelectionViewTest::commandsFollowTheirRules() {
     QVERIFY(f.table.State(cmd::EditPaste).enabled);
     QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasFormat(
         QString::fromLatin1(clipformat::kPrivateMime)));
+}
+
+namespace {
+// Answers every message box with OK and keeps what was asked.
+struct MessageRecorder {
+    std::vector<shell::MessageRequest> asked;
+    shell::MessageHook previous;
+    MessageRecorder() {
+        previous = shell::SetMessageHook([this](const shell::MessageRequest& r) {
+            asked.push_back(r);
+            return QMessageBox::Ok;
+        });
+    }
+    ~MessageRecorder() { shell::SetMessageHook(previous); }
+};
+} // namespace
+
+void SelectionViewTest::flipsUseTheTablesAndSayWhenOneIsOdd() {
+    Fixture f(8, 2);
+    MessageRecorder messages;
+    FlipTableSettings tables = FlipTableSettings::Defaults();
+    f.view->SetFlipTables([&tables] { return tables; });
+    const std::string slashParenTriangle = "/(\xA8\x8D"; // "/(◢"
+    f.Put(0, 0, slashParenTriangle);
+    f.view->SetSelection(CellRect{0, 0, 3, 0});
+    f.table.Execute(cmd::FlipHorizontal);
+    QVERIFY(messages.asked.empty());
+    QCOMPARE(f.Row(0).substr(0, 4), std::string("\xA8\x8E)\\")); // "◣)\"
+    f.table.Execute(cmd::EditUndo);
+    QCOMPARE(f.Row(0).substr(0, 4), slashParenTriangle);
+
+    tables.HorzTransChars = "abc"; // an odd table
+    f.table.Execute(cmd::FlipHorizontal);
+    QCOMPARE(messages.asked.size(), std::size_t(1));
+    QCOMPARE(messages.asked[0].caption, QString::fromUtf8("转换字符串配置有误(非对称)"));
+    QCOMPARE(messages.asked[0].text, QStringLiteral("abc"));
+    QCOMPARE(f.Row(0).substr(0, 4), slashParenTriangle);
+    QVERIFY(!f.view->Session().CanUndo());
+}
+
+void SelectionViewTest::exportPutsThePageOnTheClipboardAndSaysSo() {
+    Fixture f(4, 2);
+    MessageRecorder messages;
+    f.Put(0, 1, "end");
+    f.table.Execute(cmd::ExportClipboard);
+    QCOMPARE(messages.asked.size(), std::size_t(1));
+    QCOMPARE(messages.asked[0].caption, QStringLiteral("Cellscribe 3"));
+    QCOMPARE(messages.asked[0].icon, QMessageBox::Information);
+    QCOMPARE(messages.asked[0].text, QString::fromUtf8("成功导出当前页的ANSI文本至剪贴板"));
+    QVERIFY(!f.view->HasSelection());
+    QVERIFY(QGuiApplication::clipboard()->mimeData()->text().contains(QStringLiteral("end")));
 }
 
 QTEST_MAIN(SelectionViewTest)
