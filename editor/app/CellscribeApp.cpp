@@ -298,7 +298,8 @@ void CCellscribeApp::ShowReplaceDialog() {
         return;
     }
     replaceDialog_ = new CReplaceDialog(*document_, *session_, frame_.get());
-    replaceDialog_->setAttribute(Qt::WA_DeleteOnClose);
+    // Closing it ("取消", Esc, the window's close box) ends it; the pointer clears itself.
+    QObject::connect(replaceDialog_, &QDialog::finished, replaceDialog_, &QObject::deleteLater);
     replaceDialog_->show();
 }
 

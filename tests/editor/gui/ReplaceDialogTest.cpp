@@ -4,7 +4,12 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "GuiTestHelpers.h"
+#include "app/CellscribeApp.h"
+#include "command/CommandIds.h"
+#include "command/CommandRegistry.h"
 #include "document/CellscribeDoc.h"
+#include "frame/MainFrame.h"
 #include "page/AnsiPage.h"
 #include "page/CellAttr.h"
 #include "session/EditSession.h"
@@ -57,6 +62,7 @@ class ReplaceDialogTest : public QObject {
     void foregroundFromBlackToBlankMeansBrightWhite();
     void oneRowSelectionBecomesTheFindText();
     void screenshot();
+    void commandOpensOneDialogAndForgetsItWhenClosed();
 };
 
 void ReplaceDialogTest::colourListsHoldTheirItems() {
@@ -206,6 +212,34 @@ void ReplaceDialogTest::screenshot() {
     QVERIFY(!shows(dialog.ColourList(1069), kPalette[1]));
     QDir().mkpath(QStringLiteral(CELLSCRIBE_BINARY_DIR "/screenshots"));
     shot.save(QStringLiteral(CELLSCRIBE_BINARY_DIR "/screenshots/replace-dialog.png"));
+}
+
+void ReplaceDialogTest::commandOpensOneDialogAndForgetsItWhenClosed() {
+    testing_gui::Editor editor;
+    QVERIFY(editor.Start());
+    CCommandRegistry& commands = editor.app->MainFrame()->Commands();
+    QVERIFY(editor.app->ReplaceDialog() == nullptr);
+    QVERIFY(commands.Execute(cmd::EditReplace));
+    QPointer<CReplaceDialog> first = editor.app->ReplaceDialog();
+    QVERIFY(first);
+    QVERIFY(first->isVisible());
+    QVERIFY(!first->isModal());
+    QCOMPARE(first->parentWidget(), static_cast<QWidget*>(editor.app->MainFrame()));
+    QVERIFY(commands.Execute(cmd::EditReplace));
+    QCOMPARE(editor.app->ReplaceDialog(), first.data()); // the open one gets the focus
+    // Closing destroys it, also by Esc; the next command makes a fresh one.
+    first->ScopeButton(2)->setChecked(true);
+    first->close();
+    QTRY_VERIFY(first.isNull());
+    QVERIFY(commands.Execute(cmd::EditReplace));
+    QPointer<CReplaceDialog> second = editor.app->ReplaceDialog();
+    QTest::keyClick(second.data(), Qt::Key_Escape);
+    QTRY_VERIFY(second.isNull());
+    QVERIFY(editor.app->ReplaceDialog() == nullptr);
+    QVERIFY(commands.Execute(cmd::EditReplace));
+    QVERIFY(editor.app->ReplaceDialog() != nullptr);
+    QCOMPARE(editor.app->ReplaceDialog()->Scope(), 1);
+    editor.Stop();
 }
 
 QTEST_MAIN(ReplaceDialogTest)
