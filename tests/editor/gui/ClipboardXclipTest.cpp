@@ -27,6 +27,8 @@ const char* kDrive = R"(#!/bin/sh
 "$1" --home "$2" "$3" &
 pid=$!
 wid=$(xdotool search --sync --onlyvisible --name "clip.ced - Cellscribe" | head -n 1)
+# A title to show while the clipboard is read (the receiver EscType 2 looks at).
+[ -n "$5" ] && xdotool set_window --name "$5" "$wid"
 xdotool windowfocus --sync "$wid"
 xdotool key --clearmodifiers ctrl+a
 xdotool key --clearmodifiers ctrl+c
@@ -63,12 +65,18 @@ QByteArray FirstBodyLine(const QByteArray& document) {
 
 void ClipboardXclipTest::copyAndPasteAcrossPrograms_data() {
     QTest::addColumn<int>("escType");
-    QTest::newRow("single ESC") << 0;
-    QTest::newRow("double ESC") << 1;
+    QTest::addColumn<QString>("title"); // of the focused window while xclip reads
+    QTest::addColumn<bool>("single");
+    QTest::newRow("single ESC") << 0 << QString() << true;
+    QTest::newRow("double ESC") << 1 << QString() << false;
+    QTest::newRow("automatic, focus on S-Term") << 2 << QStringLiteral("S-Term 3") << true;
+    QTest::newRow("automatic, focus elsewhere") << 2 << QStringLiteral("xterm") << false;
 }
 
 void ClipboardXclipTest::copyAndPasteAcrossPrograms() {
     QFETCH(int, escType);
+    QFETCH(QString, title);
+    QFETCH(bool, single);
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
     const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
     const QString xclip = QStandardPaths::findExecutable(QStringLiteral("xclip"));
@@ -115,7 +123,7 @@ void ClipboardXclipTest::copyAndPasteAcrossPrograms() {
     run.start(xvfb,
               {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x800x24"),
                QStringLiteral("sh"), script, QStringLiteral(CELLSCRIBE_BINARY_DIR "/Cellscribe"),
-               home.path(), documentPath, beforeCopy});
+               home.path(), documentPath, beforeCopy, title});
     QVERIFY(run.waitForStarted(10000));
     QVERIFY2(run.waitForFinished(90000), "the editor did not finish under Xvfb");
     const QByteArray log = run.readAll();
@@ -124,7 +132,7 @@ void ClipboardXclipTest::copyAndPasteAcrossPrograms() {
     QVERIFY2(!copied.isEmpty(), log.constData());
     QVERIFY2(copied.contains("AB"), copied.constData());
     QVERIFY2(copied.contains("31m"), copied.constData());
-    if (escType == 0) {
+    if (single) {
         QVERIFY2(copied.contains("\x1b["), copied.constData());
         QVERIFY2(!copied.contains("\x1b\x1b"), copied.constData());
     } else {
