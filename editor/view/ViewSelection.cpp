@@ -110,6 +110,16 @@ void CCellscribeView::ShowPointerState() {
         shownFloating_ = now;
     }
     if (!floating) floatingImage_ = QImage();
+    // Marked cells and a floating block hold still: the blink restarts on
+    // every step of a drag and waits while a block floats.
+    if (floating) {
+        StopBlinkTimer();
+    } else if (pointer && pointer->Dragging()) {
+        SetBlinkPhase(false);
+        RestartBlinkTimer();
+    } else if (!blinkTimer_.isActive()) {
+        RestartBlinkTimer();
+    }
     const CellRect marked = pointer ? pointer->Marked() : CellRect{};
     SetDragSizeText(marked.IsEmpty()
                         ? QString()

@@ -117,7 +117,9 @@ void SelectionViewTest::markedCellsShowInvertedWhileDragging() {
     Fixture f;
     f.Put(0, 1, "a" + kYi + "b");
     f.Mouse(QEvent::MouseButtonPress, 2, 1);
+    f.view->SetBlinkPhase(true);
     f.Mouse(QEvent::MouseMove, 3, 2);
+    QVERIFY(!f.view->BlinkPhase());            // a drag step shows the cells steady
     QCOMPARE(f.Page().Attr(1, 1).inverted, 1); // the lead outside the edge goes with its trail
     QCOMPARE(f.Page().Attr(3, 2).inverted, 1);
     QCOMPARE(f.view->PaneText(802), QStringLiteral("2x2"));
