@@ -22,7 +22,7 @@ class ClipboardXclipTest : public QObject {
 namespace {
 
 // Copies the whole page (Ctrl+A, Ctrl+C), lets xclip read it, then offers
-// "XY" from xclip, pastes it at the caret and saves.
+// "XY中" from xclip, pastes it at the caret and saves.
 const char* kDrive = R"(#!/bin/sh
 "$1" --home "$2" "$3" &
 pid=$!
@@ -37,7 +37,7 @@ while [ $i -lt 50 ]; do
     xclip -o -selection clipboard >"$2/copied.txt" 2>/dev/null && [ -s "$2/copied.txt" ] && break
     sleep 0.2; i=$((i+1))
 done
-printf 'XY' | xclip -i -selection clipboard
+printf 'XY\344\270\255' | xclip -i -selection clipboard
 sleep 0.5
 xdotool windowfocus --sync "$wid"
 xdotool key --clearmodifiers Escape
@@ -98,6 +98,8 @@ void ClipboardXclipTest::copyAndPasteAcrossPrograms() {
         red.bold = 1;
         document.CurrentPage().SetCell(0, 0, 'A', red);
         document.CurrentPage().SetCell(1, 0, 'B', red);
+        document.CurrentPage().SetCell(2, 0, 0xD2, red); // 一
+        document.CurrentPage().SetCell(3, 0, 0xBB, red);
         std::string error;
         QVERIFY(document.Save(documentPath.toStdString(), AnsiOutputOptions{}, &error));
     }
@@ -130,7 +132,8 @@ void ClipboardXclipTest::copyAndPasteAcrossPrograms() {
 
     const QByteArray copied = testing_gui::ReadFile(home.filePath(QStringLiteral("copied.txt")));
     QVERIFY2(!copied.isEmpty(), log.constData());
-    QVERIFY2(copied.contains("AB"), copied.constData());
+    // Text leaves as Unicode: 一 arrives in UTF-8, not as GBK bytes.
+    QVERIFY2(copied.contains("AB\xE4\xB8\x80"), copied.constData());
     QVERIFY2(copied.contains("31m"), copied.constData());
     if (single) {
         QVERIFY2(copied.contains("\x1b["), copied.constData());
@@ -140,7 +143,8 @@ void ClipboardXclipTest::copyAndPasteAcrossPrograms() {
     }
 
     const QByteArray saved = testing_gui::ReadFile(documentPath);
-    QCOMPARE(FirstBodyLine(saved), QByteArray("XY"));
+    // "XY中" came in as UTF-8 and is stored as GBK.
+    QCOMPARE(FirstBodyLine(saved), QByteArray("XY\xD6\xD0"));
 }
 
 QTEST_MAIN(ClipboardXclipTest)
