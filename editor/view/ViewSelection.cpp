@@ -61,9 +61,9 @@ void CCellscribeView::RegisterSelectionCommands(CCommandRegistry& table) {
         cmd::ExportClipboard, [this] { ExportPage(); }, always);
     const auto canFlip = [this] { return Enabled(selectionCommands_->CanFlip()); };
     table.Register(
-        cmd::FlipHorizontal, [this] { Flip(true); }, canFlip);
+        cmd::ToolFlipH, [this] { Flip(true); }, canFlip);
     table.Register(
-        cmd::FlipVertical, [this] { Flip(false); }, canFlip);
+        cmd::ToolFlipV, [this] { Flip(false); }, canFlip);
 }
 
 void CCellscribeView::ExportPage() {

@@ -229,11 +229,11 @@ void SelectionViewTest::commandsFollowTheirRules() {
     QGuiApplication::clipboard()->clear();
     QVERIFY(!f.table.State(cmd::EditPaste).enabled);
     QVERIFY(!f.table.State(cmd::CopyHtml).enabled);
-    QVERIFY(!f.table.State(cmd::FlipHorizontal).enabled);
+    QVERIFY(!f.table.State(cmd::ToolFlipH).enabled);
     QVERIFY(f.table.State(cmd::EditDelete).enabled);
     f.table.Execute(cmd::EditSelectAll);
     QCOMPARE(f.view->Selection(), (CellRect{0, 0, 7, 2}));
-    QVERIFY(f.table.State(cmd::FlipVertical).enabled);
+    QVERIFY(f.table.State(cmd::ToolFlipV).enabled);
     f.table.Execute(cmd::CopyPlainText);
     QVERIFY(f.table.State(cmd::EditPaste).enabled);
     QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasFormat(
@@ -263,14 +263,14 @@ void SelectionViewTest::flipsUseTheTablesAndSayWhenOneIsOdd() {
     const std::string slashParenTriangle = "/(\xA8\x8D"; // "/(◢"
     f.Put(0, 0, slashParenTriangle);
     f.view->SetSelection(CellRect{0, 0, 3, 0});
-    f.table.Execute(cmd::FlipHorizontal);
+    f.table.Execute(cmd::ToolFlipH);
     QVERIFY(messages.asked.empty());
     QCOMPARE(f.Row(0).substr(0, 4), std::string("\xA8\x8E)\\")); // "◣)\"
     f.table.Execute(cmd::EditUndo);
     QCOMPARE(f.Row(0).substr(0, 4), slashParenTriangle);
 
     tables.HorzTransChars = "abc"; // an odd table
-    f.table.Execute(cmd::FlipHorizontal);
+    f.table.Execute(cmd::ToolFlipH);
     QCOMPARE(messages.asked.size(), std::size_t(1));
     QCOMPARE(messages.asked[0].caption, QString::fromUtf8("转换字符串配置有误(非对称)"));
     QCOMPARE(messages.asked[0].text, QStringLiteral("abc"));
