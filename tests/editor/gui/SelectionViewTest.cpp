@@ -74,6 +74,7 @@ class SelectionViewTest : public QObject {
     void dragSelectsWholeCharactersAtEdges_data();
     void dragSelectsWholeCharactersAtEdges();
     void markedCellsShowInvertedWhileDragging();
+    void clicksWithModifiersReachThePointer();
     void blockMoveAndCopyUndoAsOneStep_data();
     void blockMoveAndCopyUndoAsOneStep();
     void floatingBlockIsPaintedWhereItFloats();
@@ -111,6 +112,22 @@ void SelectionViewTest::dragSelectsWholeCharactersAtEdges() {
     QCOMPARE(
         QString::fromLatin1(reinterpret_cast<const char*>(b.bytes.data()), int(b.bytes.size())),
         copied);
+}
+
+void SelectionViewTest::clicksWithModifiersReachThePointer() {
+    Fixture f;
+    f.Put(0, 0, "a" + kYi + "b");
+    f.Mouse(QEvent::MouseButtonPress, 2, 0, Qt::ControlModifier);
+    f.Mouse(QEvent::MouseButtonRelease, 2, 0, Qt::ControlModifier);
+    QCOMPARE(f.view->Selection(), (CellRect{1, 0, 2, 0})); // the trail's whole character
+    f.Mouse(QEvent::MouseButtonPress, 6, 3); // outside: clears, then the click moves the caret
+    f.Mouse(QEvent::MouseButtonRelease, 6, 3);
+    QVERIFY(!f.view->HasSelection());
+    QCOMPARE(f.view->CaretX(), 6);
+    f.Mouse(QEvent::MouseButtonPress, 3, 1, Qt::ShiftModifier);
+    f.Mouse(QEvent::MouseButtonRelease, 3, 1, Qt::ShiftModifier);
+    QCOMPARE(f.view->Selection(), (CellRect{3, 1, 6, 3}));
+    QCOMPARE(f.view->CaretX(), 6);
 }
 
 void SelectionViewTest::markedCellsShowInvertedWhileDragging() {
