@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "app/AppScripting.h"
 #include "command/CommandIds.h"
 #include "command/CommandRegistry.h"
 #include "frame/MainFrame.h"
@@ -49,6 +50,9 @@ CCellscribeApp::CCellscribeApp(QObject* parent)
 }
 
 CCellscribeApp::~CCellscribeApp() {
+    // The script host's final release stops a running script while the
+    // session it moves the caret of still exists.
+    scripting_.reset();
     // The frame (and its view) observe the session and the document: they go first.
     frame_.reset();
     session_.reset();
@@ -229,6 +233,7 @@ bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& execut
     recentFiles_ = std::make_unique<CRecentFileList>(options_->MRUCount);
     recentFiles_->ReadList(ReadProfile());
 
+    scripting_ = std::make_unique<CAppScripting>(*this);
     frame_ = std::make_unique<CMainFrame>(
         FrameHost{*document_, *session_, options_, *this, *this, *this});
     if (CCellscribeView* view = frame_->View()) {
@@ -236,6 +241,7 @@ bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& execut
         view->SetFlipTables([this] { return FlipTableSettings::Load(ReadProfile()); });
     }
     RegisterCommands(frame_->Commands());
+    scripting_->AttachFrame(frame_.get());
     frame_->UpdateCommandStates();
 
     QString path;
@@ -252,10 +258,13 @@ bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& execut
         return false;
     }
     frame_->ActivateFrame();
+    if (options_->RunStartupScript == 1) scripting_->Host().RunAutoRunScript();
     return true;
 }
 
 int CCellscribeApp::ExitInstance() {
+    // First of the exit sequence, while a script's engine is still connected.
+    if (scripting_) scripting_->Host().FireQuit();
     if (frame_ && frame_->View()) frame_->View()->RenderClipboardAtExit();
     WriteRecentFileList();
     return 0;
@@ -304,6 +313,7 @@ void CCellscribeApp::ShowReplaceDialog() {
 }
 
 void CCellscribeApp::RegisterCommands(CCommandRegistry& table) {
+    if (scripting_) scripting_->RegisterCommands(table);
     table.Register(cmd::EditReplace, [this] { ShowReplaceDialog(); });
     table.Register(cmd::FileNew, [this] { NewDocument(); });
     table.Register(cmd::FileOpen, [this] { OnFileOpen(); });

@@ -25,6 +25,7 @@ class CProfile;
 }
 class CMainFrame;
 class CCommandRegistry;
+class CAppScripting;
 
 class CCellscribeApp : public QObject,
                        public ISettingsStore,
@@ -115,6 +116,10 @@ class CCellscribeApp : public QObject,
     void ShowReplaceDialog();
     CReplaceDialog* ReplaceDialog() const { return replaceDialog_; }
 
+    // --- scripts --------------------------------------------------------------
+    // The script host (the Application object) and its seams into the editor.
+    CAppScripting& Scripting() { return *scripting_; }
+
   private:
     void ComputeDirectories(const QString& appDirectory);
 
@@ -125,6 +130,7 @@ class CCellscribeApp : public QObject,
     COptionsModel options_;
     std::unique_ptr<CCellscribeDoc> document_;
     std::unique_ptr<CEditSession> session_;
+    std::unique_ptr<CAppScripting> scripting_;
     std::unique_ptr<CMainFrame> frame_;
     // Cleared by Qt when the dialog closes and deletes itself.
     QPointer<CReplaceDialog> replaceDialog_;
