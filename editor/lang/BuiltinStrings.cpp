@@ -139,6 +139,9 @@ const BuiltinText kStrings[] = {
     {str::ButtonCancel, "取消"},
     {str::CustomizeSeparator, "分隔符"},
     {str::DocPropsLess, "&<<更少"},
+    {str::AnimationExported, "成功导出动画至剪贴板"},
+    {str::DefaultFrameProlog, "请按空格(SPACE)观赏"},
+    {str::IntegerRange, "请输入一个介于 %s 和 %s 之间的整数。"},
 };
 
 const DialogText kDialogTexts[] = {
@@ -177,6 +180,21 @@ const DialogText kDialogTexts[] = {
     {dlg::CustomizeToolbar, dlg::CustomizeReset, "重置(&E)"},
     {dlg::CustomizeToolbar, dlg::CustomizeAvailable, "可用工具栏按钮(&V)："},
     {dlg::CustomizeToolbar, dlg::CustomizeCurrent, "当前工具栏按钮(&T)："},
+    {dlg::ExportWizard, CStringTable::kTitle, "导出动画"},
+    {dlg::ExportWizard, dlg::WizardBack, "上一步(&B)"},
+    {dlg::ExportWizard, dlg::WizardNext, "下一步(&N)"},
+    {dlg::ExportWizard, dlg::WizardCancel, "取消"},
+    {dlg::ExportWizard, dlg::WizardFinish, "完成(&F)"},
+    {dlg::ExportTypePage, dlg::ExportTypePrompt, "请选择导出类型"},
+    {dlg::ExportTypePage, dlg::ExportTypeFlip, "翻页动画(&F)"},
+    {dlg::ExportTypePage, dlg::ExportTypeDelay, "延时动画(&D)"},
+    {dlg::ExportDelayPage, dlg::ExportTimingBase, "延时基数(&T)"},
+    {dlg::ExportDelayPage, dlg::ExportTimingUnit, "毫秒"},
+    {dlg::ExportDelayPage, dlg::ExportMaxLineLen, "每行最大字数(&L)"},
+    {dlg::ExportFlipPage, dlg::ExportAutoInsert, "根据延时值自动插帧(&I)"},
+    {dlg::ExportFlipPage, dlg::ExportProlog, "添加起始页"},
+    {dlg::ExportFlipPage, dlg::ExportPrologText, "起始页说明文字"},
+    {dlg::ExportFlipPage, dlg::ExportLineCount, "每页行数(&L)"},
 };
 
 } // namespace
