@@ -49,7 +49,10 @@ void CMainFrame::UpdateTitle() {
 }
 
 void CMainFrame::updateModifiedMark() {
-    setWindowModified(document_.IsModified());
+    // Qt sets the window system's title again on every call, even for the
+    // same state; the idle pass must not do that many times a second.
+    const bool modified = document_.IsModified();
+    if (modified != isWindowModified()) setWindowModified(modified);
 }
 
 void CMainFrame::ShowOpenReport() {
