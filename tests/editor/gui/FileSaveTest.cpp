@@ -238,6 +238,12 @@ void FileSaveTest::titleMarksUnsavedChanges() {
     QVERIFY(frame->isWindowModified());
     QCOMPARE(frame->windowHandle()->title(), QStringLiteral("mark.ans* - Cellscribe"));
 
+    // The idle pass leaves an unchanged title alone: the window system's
+    // title (which the clipboard reads to find a terminal) is not set again.
+    frame->windowHandle()->setTitle(QStringLiteral("S-Term"));
+    QTest::qWait(700);
+    QCOMPARE(frame->windowHandle()->title(), QStringLiteral("S-Term"));
+
     MessageRecorder messages(QMessageBox::Yes);
     QVERIFY(frame->ExecuteCommand(cmd::FileSave));
     QVERIFY(!frame->isWindowModified());
