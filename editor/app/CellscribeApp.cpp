@@ -12,6 +12,7 @@
 #include "command/CommandIds.h"
 #include "command/CommandRegistry.h"
 #include "frame/MainFrame.h"
+#include "keys/Keymap.h"
 #include "lang/StringIds.h"
 #include "render/ViewFonts.h"
 #include "profile/Profile.h"
@@ -217,6 +218,8 @@ bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& execut
     ComputeDirectories(home);
 
     InstallFontSubstitutions();
+    // The keyboard dialog's reset reads the built-in shortcuts back from here.
+    WriteProfileBinary(kBarProfile, "DefaultAccelerators", CKeymap().Encode());
 
     CAppOptions loaded;
     loaded.LoadOptions(ReadProfile());

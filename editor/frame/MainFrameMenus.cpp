@@ -15,7 +15,6 @@
 
 void CMainFrame::createActions() {
     builtin_commands::DescribeAll(commands_);
-    keymap_ = CKeymap::Defaults(commands_);
     actions_ = new CCommandActions(commands_, keymap_, this);
     connect(actions_, &CCommandActions::triggered, this, [this](int id) { ExecuteCommand(id); });
     // The canvas modes are one radio group, the fonts another.

@@ -127,14 +127,14 @@ void FrameSeamsTest::secondStringTableRetranslates() {
     lang::SetCurrent(english);
 
     QCOMPARE(fileMenu->text(), QStringLiteral("&File"));
-    QCOMPARE(newAction->text(), QStringLiteral("&New"));
+    QCOMPARE(newAction->text(), QStringLiteral("&New\tCtrl+N"));
     QCOMPARE(newAction->toolTip(), QStringLiteral("New"));
     QCOMPARE(frame()->MainToolBar()->windowTitle(), QStringLiteral("Standard"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Insert frames"));
     QCOMPARE(dialog.afterButton()->text(), QStringLiteral("&After the current frame"));
     // What the table lacks stays built in.
     QCOMPARE(dialog.beforeButton()->text(), QStringLiteral("在当前帧之前(&B)"));
-    QCOMPARE(frame()->Action(cmd::FileOpen)->text(), QStringLiteral("打开(&O)..."));
+    QCOMPARE(frame()->Action(cmd::FileOpen)->text(), QStringLiteral("打开(&O)...\tCtrl+O"));
 
     lang::ResetCurrent();
     QCOMPARE(fileMenu->text(), QStringLiteral("文件(&F)"));
@@ -192,8 +192,8 @@ void FrameSeamsTest::disabledShortcutIsNotTyped() {
     QCOMPARE(runs, 0);
 
     // A control character that is no shortcut is still stored.
-    SendKey(view, Qt::Key_B, Qt::ControlModifier, QStringLiteral("\x02"));
-    QCOMPARE(int(page.Byte(0, 0)), 0x02);
+    SendKey(view, Qt::Key_Q, Qt::ControlModifier, QStringLiteral("\x11"));
+    QCOMPARE(int(page.Byte(0, 0)), 0x11);
 }
 
 void FrameSeamsTest::enabledShortcutRunsItsCommandOnly() {
