@@ -15,6 +15,8 @@ packages=(
     xvfb xauth xdotool
     # FIGlet's fonts, from which flf2fnt makes the banner fonts (checked by a test)
     figlet
+    # Qt's own Chinese texts (standard buttons, file dialogs) for the Chinese interface
+    qt6-translations-l10n
 )
 
 missing=()

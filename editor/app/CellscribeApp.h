@@ -14,6 +14,7 @@
 
 #include "document/CellscribeDoc.h"
 #include "frame/FrameHost.h"
+#include "lang/Language.h"
 #include "session/EditSession.h"
 #include "settings/OptionsModel.h"
 #include "settings/RecentFileList.h"
@@ -83,6 +84,14 @@ class CCellscribeApp : public QObject,
     // The options dialog's OK.
     bool SaveOptions();
 
+    // --- language -------------------------------------------------------------
+    CLanguage& Language() { return *language_; }
+    // Loads the language of `codePage`, retranslates the window, Qt's own
+    // texts follow, and the choice is stored as "CodePage".
+    void ChangeLanguage(int codePage);
+    // The Language menu's entries from the files of the language folder.
+    void FillLanguageMenu();
+
     // --- recent files -------------------------------------------------------
     CRecentFileList& RecentFiles() override { return *recentFiles_; }
     void AddToRecentFileList(const QString& path) override;
@@ -118,6 +127,7 @@ class CCellscribeApp : public QObject,
     std::string profilePath_;
     std::unique_ptr<CRecentFileList> recentFiles_;
     COptionsModel options_;
+    std::unique_ptr<CLanguage> language_;
     std::unique_ptr<CCellscribeDoc> document_;
     std::unique_ptr<CEditSession> session_;
     std::unique_ptr<CMainFrame> frame_;

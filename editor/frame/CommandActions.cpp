@@ -55,8 +55,14 @@ void CCommandActions::applyTexts(int id, QAction* action) {
     else
         action->setText(text);
     action->setIconText(plain);
-    action->setToolTip(plain);
-    action->setStatusTip(plain);
+    // The command's string holds the status prompt and, after a line break,
+    // the tooltip; without one the menu text serves for both.
+    const CommandInfo* info = commands_.Info(id);
+    const std::string prompt =
+        info && info->stringId ? lang::String(info->stringId) : std::string();
+    const QString tip = QString::fromStdString(lang::TipPart(prompt));
+    action->setToolTip(tip.isEmpty() ? plain : tip);
+    action->setStatusTip(prompt.empty() ? plain : QString::fromStdString(lang::PromptPart(prompt)));
 }
 
 QAction* CCommandActions::Action(int id) {

@@ -5,6 +5,8 @@
 // shortcuts from the keymap.
 #pragma once
 
+#include <functional>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -48,6 +50,11 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     CKeymap& Keymap() { return keymap_; }
     // Menus, bars, actions and open dialogs take the current string table's texts.
     void Retranslate();
+    // Told with the id of a popup's first command before the popup opens
+    // (the Language menu is filled then).
+    void SetPopupOpening(std::function<void(int firstCommand)> hook) {
+        popupOpening_ = std::move(hook);
+    }
 
     CCellscribeView* View() const { return view_; }
     // Bars by identifier: QToolBar, QDockWidget or the status bar.
@@ -152,4 +159,5 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     std::vector<int> toolbarLayout_;
     QTimer* idleTimer_ = nullptr;
     bool activated_ = false;
+    std::function<void(int)> popupOpening_;
 };

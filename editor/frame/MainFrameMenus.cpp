@@ -64,7 +64,9 @@ QMenu* CMainFrame::BarsContextMenu(bool forMainToolBar) {
     return barsMenu_;
 }
 
-void CMainFrame::updateMenu(QMenu*) {
+void CMainFrame::updateMenu(QMenu* menu) {
+    const QList<QAction*> items = menu->actions();
+    if (popupOpening_ && !items.isEmpty()) popupOpening_(items.first()->data().toInt());
     UpdateCommandStates();
 }
 

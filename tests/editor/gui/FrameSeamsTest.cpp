@@ -121,6 +121,7 @@ void FrameSeamsTest::secondStringTableRetranslates() {
     CStringTable english;
     english.SetPopup(cmd::FileNew, "&File");
     english.SetMenu(cmd::FileNew, "&New");
+    english.SetString(cmd::FileNew, "Create a document\nNew");
     english.SetString(str::BarMain, "Standard");
     english.SetDialog(dlg::InsertFrames, CStringTable::kTitle, "Insert frames");
     english.SetDialog(dlg::InsertFrames, dlg::InsertAfter, "&After the current frame");
