@@ -21,6 +21,7 @@
 #include "shell/AboutDialog.h"
 #include "shell/FileDialogs.h"
 #include "shell/FileErrors.h"
+#include "shell/OptionsDialog.h"
 #include "shell/QtTranslation.h"
 #include "shell/ShellHooks.h"
 #include "shell/UiText.h"
@@ -179,6 +180,16 @@ bool CCellscribeApp::SaveOptions() {
     return WriteProfile([this](profile::CProfile& p) { options_->SaveOptions(p); });
 }
 
+void CCellscribeApp::RunOptionsDialog() {
+    constexpr const char* kDialogSection = "Dialog";
+    constexpr const char* kLastPage = "Options.LastPage";
+    COptionsDialog dialog(options_, optionsPages_, GetProfileInt(kDialogSection, kLastPage, 0),
+                          frame_.get());
+    if (shell::ExecDialog(dialog) != QDialog::Accepted) return;
+    SaveOptions();
+    WriteProfileInt(kDialogSection, kLastPage, dialog.CurrentIndex());
+}
+
 // --- recent files ----------------------------------------------------------------
 
 void CCellscribeApp::AddToRecentFileList(const QString& path) {
@@ -259,6 +270,9 @@ bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& execut
     // The picture layer needs a picture chosen in this run.
     loaded.DisplayMode &= ~4;
     options_.Replace(loaded);
+    options_.AddListener([this](const std::vector<std::string>& keys) {
+        if (COptionsModel::Has(keys, "MRUCount")) RebuildRecentFileList();
+    });
 
     recentFiles_ = std::make_unique<CRecentFileList>(options_->MRUCount);
     recentFiles_->ReadList(ReadProfile());
@@ -343,6 +357,7 @@ void CCellscribeApp::RegisterCommands(CCommandRegistry& table) {
         CAboutDialog dialog(frame_.get());
         shell::ExecDialog(dialog);
     });
+    table.Register(cmd::Options, [this] { RunOptionsDialog(); });
     table.Register(cmd::DefaultLanguage, [this] { ChangeLanguage(CLanguage::kBuiltinCodePage); });
     table.RegisterRange(
         range::LanguageFirst, range::LanguageLast,
