@@ -48,6 +48,8 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     void UpdateCommandStates();
     // The shortcuts; a change applies to the actions at once.
     CKeymap& Keymap() { return keymap_; }
+    // Command 31026: the keyboard settings dialog; its OK changes the keymap.
+    void RunKeyboardDialog();
     // Menus, bars, actions and open dialogs take the current string table's texts.
     void Retranslate();
     // Told with the id of a popup's first command before the popup opens
