@@ -25,6 +25,7 @@ class CProfile;
 }
 class CMainFrame;
 class CCommandRegistry;
+class CAppScripting;
 
 class CCellscribeApp : public QObject,
                        public ISettingsStore,
@@ -124,6 +125,10 @@ class CCellscribeApp : public QObject,
 
     void RegisterCommands(CCommandRegistry& table);
 
+    // --- scripts --------------------------------------------------------------
+    // The script host (the Application object) and its seams into the editor.
+    CAppScripting& Scripting() { return *scripting_; }
+
   private:
     void ComputeDirectories(const QString& appDirectory);
 
@@ -136,5 +141,6 @@ class CCellscribeApp : public QObject,
     std::vector<OptionsPageEntry> optionsPages_ = options_pages::Default();
     std::unique_ptr<CCellscribeDoc> document_;
     std::unique_ptr<CEditSession> session_;
+    std::unique_ptr<CAppScripting> scripting_;
     std::unique_ptr<CMainFrame> frame_;
 };
