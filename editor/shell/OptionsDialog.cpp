@@ -26,6 +26,9 @@ COptionsDialog::COptionsDialog(COptionsModel& options, std::vector<OptionsPageEn
     list_->setViewMode(QListView::IconMode);
     list_->setFlow(QListView::TopToBottom);
     list_->setMovement(QListView::Static);
+    list_->setWrapping(false);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setGridSize(QSize(84, 62));
     list_->setIconSize(QSize(32, 32));
     list_->setFixedWidth(96);
     list_->setSpacing(4);
@@ -36,7 +39,7 @@ COptionsDialog::COptionsDialog(COptionsModel& options, std::vector<OptionsPageEn
     }
     frame_ = new QGroupBox(this);
     frame_->setObjectName(QStringLiteral("Control%1").arg(dlg::OptionsPageFrame));
-    frame_->setMinimumSize(360, 260);
+    frame_->setMinimumSize(380, 390);
     frameLayout_ = new QVBoxLayout(frame_);
     // The page sits inside the frame, 5 units in at the sides and below, 12 at the top.
     frameLayout_->setContentsMargins(5, 12, 5, 5);
