@@ -8,6 +8,8 @@ namespace str {
 constexpr int PaneInsert = 803;
 constexpr int DocPropsLess = 1003;
 constexpr int CannotOpenPicture = 1019, PictureFilter = 1020;
+constexpr int FlipTableOdd = 1021, PageExported = 1022;
+constexpr int ReplacePadAsk = 1029, ReplaceCutAsk = 1030;
 constexpr int OpenTitle = 1031, SaveTitle = 1032;
 constexpr int BarMain = 1033, BarToolbox = 1034, BarColourBox = 1035, BarRecentChars = 1036;
 constexpr int BarAnimation = 1037;
@@ -23,13 +25,14 @@ constexpr int PageScripts = 1013, PageAnimation = 1050, BackPicModes = 1051;
 // Keyboard dialog: column titles, category names ("|"-separated)
 constexpr int KeyColumnCategory = 1014, KeyColumnCommand = 1015, KeyColumnShortcut = 1016;
 constexpr int KeyColumnDescription = 1017, ShortcutCategories = 1043;
-// A number outside its field's range: "%s" the lowest, "%s" the highest value
-constexpr int IntegerRange = 1240;
 // Why a file could not be read or written; SaveFailed and CannotOpenFile take the path
 // and one of these.
 constexpr int ReasonNoPermission = 1241, ReasonNotFound = 1242, ReasonNoSpace = 1243;
 constexpr int ReasonReadOnly = 1244, ReasonIsFolder = 1245, ReasonOther = 1246;
 constexpr int CannotOpenFileBecause = 1247;
+constexpr int AnimationExported = 1018, DefaultFrameProlog = 1042;
+// The integer a field must hold ("%s" lowest, "%s" highest).
+constexpr int IntegerRange = 1260;
 } // namespace str
 
 // Dialogs by resource id, and the controls whose texts they show.
@@ -65,6 +68,18 @@ constexpr int PluginFileName = 1084, PluginDescription = 1085;
 constexpr int StartupScriptCheck = 1007, PromptScriptCheck = 1005;
 // Keyboard dialog
 constexpr int KeyList = 1029, KeyHotKey = 1032, KeyReset = 1034;
+// The export wizard and its three pages.
+constexpr int ExportWizard = 1013, ExportTypePage = 1002, ExportDelayPage = 1014;
+constexpr int ExportFlipPage = 1015;
+// Export wizard buttons
+constexpr int WizardBack = 1, WizardNext = 2, WizardCancel = 3, WizardFinish = 4;
+// Export type page
+constexpr int ExportTypePrompt = 1, ExportTypeFlip = 2, ExportTypeDelay = 3;
+// Delay animation page
+constexpr int ExportTimingBase = 1, ExportTimingUnit = 2, ExportMaxLineLen = 3;
+// Flip-page animation page
+constexpr int ExportAutoInsert = 1, ExportProlog = 2, ExportPrologText = 3;
+constexpr int ExportLineCount = 4;
 // About
 constexpr int AboutText = 1;
 // Insert frames
