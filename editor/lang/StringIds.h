@@ -38,7 +38,7 @@ constexpr int IntegerRange = 1260;
 // Dialogs by resource id, and the controls whose texts they show.
 namespace dlg {
 constexpr int About = 1000, InsertFrames = 1010, FrameProperties = 1012;
-constexpr int DocProperties = 1016, CustomizeToolbar = 30002;
+constexpr int DocProperties = 1016, CustomizeToolbar = 30002, Replace = 1007;
 constexpr int Options = 1005, Keyboard = 1008;
 constexpr int GeneralPage = 1018, DisplayPage = 1020, AnimationPage = 1024, OutputPage = 1023;
 constexpr int PluginPage = 1021, ScriptPage = 1022;
@@ -92,4 +92,8 @@ constexpr int DocComment = 6, DocMore = 7;
 // Toolbar customisation
 constexpr int CustomizeAdd = 1, CustomizeRemove = 2, CustomizeUp = 3, CustomizeDown = 4;
 constexpr int CustomizeReset = 5, CustomizeAvailable = 6, CustomizeCurrent = 7;
+// Replace (the control ids the language files use)
+constexpr int ReplaceText = 1010, ReplaceFore = 1068, ReplaceBack = 1071, ReplaceOptions = 1;
+constexpr int ReplaceScopeSelection = 1039, ReplaceScopePage = 1037, ReplaceScopeAll = 1036;
+constexpr int ReplaceRun = 1091, ReplaceCancel = 2;
 } // namespace dlg
