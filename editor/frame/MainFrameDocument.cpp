@@ -1,4 +1,6 @@
 // The document commands of the File and Animation menus and their dialogs.
+#include <cerrno>
+
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
@@ -26,6 +28,7 @@
 #include "shell/FileDialogs.h"
 #include "shell/FramePropertiesDialog.h"
 #include "shell/InsertFramesDialog.h"
+#include "shell/FileErrors.h"
 #include "shell/OpenReportText.h"
 #include "shell/ShellHooks.h"
 #include "shell/UiText.h"
@@ -104,9 +107,12 @@ bool CMainFrame::askSaveKind(FileKind* kind) {
 bool CMainFrame::saveTo(const QString& path, FileKind kind) {
     std::string error;
     const QString absolute = QFileInfo(path).absoluteFilePath();
+    errno = 0;
     if (!document_.Save(QFile::encodeName(absolute).toStdString(), kind, options_->Output(),
                         &error)) {
-        shell::ShowErrorMessage(ui::String(str::SaveFailed));
+        const int reason = errno;
+        shell::ShowErrorMessage(ui::Format(str::SaveFailed, QDir::toNativeSeparators(absolute),
+                                           shell::FileErrorReason(reason)));
         return false;
     }
     // Later saves of this document write the same kind without asking.
