@@ -7,6 +7,9 @@
 namespace str {
 constexpr int PaneInsert = 803;
 constexpr int DocPropsLess = 1003;
+// The colour box's status text, a line break, then its tooltip.
+constexpr int ColourBoxPrompt = 1008;
+constexpr int StampCharDefault = 1041; // the pen character box's first text
 constexpr int CannotOpenPicture = 1019, PictureFilter = 1020;
 constexpr int OpenTitle = 1031, SaveTitle = 1032;
 constexpr int BarMain = 1033, BarToolbox = 1034, BarColourBox = 1035, BarRecentChars = 1036;

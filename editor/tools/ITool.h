@@ -18,6 +18,12 @@ enum class ToolCursor {
     Arrow,
     Cross,
     IBeam,
+    // The drawing tools' own cursors, one per tool.
+    Pen,
+    Eraser,
+    Fill,
+    Eyedropper,
+    FormatBrush,
 };
 
 struct ToolResult {

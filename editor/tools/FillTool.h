@@ -1,0 +1,15 @@
+// The fill bucket (32003): fills at the cell where the button goes up, in
+// foreground mode when Ctrl is held at that moment; one undo step.
+#pragma once
+
+#include "tools/ITool.h"
+
+class CFillTool : public ITool {
+  public:
+    ToolResult Press(CEditSession& session, int column, int row, unsigned modifiers) override;
+    ToolResult Drag(CEditSession& session, int column, int row, unsigned modifiers) override;
+    ToolResult Release(CEditSession& session, int column, int row, unsigned modifiers) override;
+
+  private:
+    bool tracking_ = false;
+};
