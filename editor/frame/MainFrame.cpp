@@ -20,19 +20,28 @@
 
 #include "command/CommandIds.h"
 #include "command/ToolbarLayout.h"
+#include "gbk/Gbk.h"
+#include "profile/Profile.h"
+#include "frame/ColorBoxBar.h"
 #include "frame/CommandActions.h"
 #include "frame/FrameList.h"
+#include "frame/ToolImages.h"
+#include "frame/ToolboxBar.h"
 #include "frame/ToolbarImages.h"
 #include "lang/StringIds.h"
 #include "lang/StringTable.h"
 #include "settings/OptionsModel.h"
 #include "shell/ShellHooks.h"
 #include "shell/UiText.h"
+#include "tools/ToolCommands.h"
 #include "view/CellscribeView.h"
 
 namespace {
 constexpr int kIdleMs = 250;
 constexpr int kStatusMinHeight = 20;
+// Where the pen character box keeps its text.
+constexpr const char* kStampSection = "Data";
+constexpr const char* kStampKey = "Stamp Char";
 
 QString BarName(int id) {
     return QStringLiteral("Bar%1").arg(id);
@@ -66,6 +75,10 @@ CMainFrame::CMainFrame(const FrameHost& host, QWidget* parent)
     registerCommands();
     connect(view_, &CCellscribeView::commandRequested, this,
             [this](int id) { ExecuteCommand(id); });
+    connect(view_, &CCellscribeView::editMenuRequested, this, [this](const QPoint& at) {
+        UpdateCommandStates();
+        editMenu_->popup(at);
+    });
     connect(view_, &CCellscribeView::errorMessage, this,
             [](const QString& text) { shell::ShowErrorMessage(text); });
     // A disabled command's shortcut still belongs to the command, not to typing.
@@ -150,13 +163,52 @@ void CMainFrame::ApplyToolbarLayout(const std::vector<int>& layout) {
     }
 }
 
-QToolBar* CMainFrame::createDialogBar(int id, int titleId, const QSize& size) {
+QToolBar* CMainFrame::createBar(int id, int titleId) {
     auto* bar = new QToolBar(this);
     ui::TagString(bar, titleId);
     bar->setObjectName(BarName(id));
     bar->setAllowedAreas(Qt::AllToolBarAreas);
-    bar->addWidget(PlaceholderContents(titleId, size));
     return bar;
+}
+
+void CMainFrame::setToolImages() {
+    // Commands that the main toolbar already shows keep its image.
+    for (int id : {cmd::ToolPointer, cmd::ToolPen, cmd::ToolEraser, cmd::ToolFill,
+                   cmd::ToolEyedropper, cmd::ToolFormatBrush, cmd::ToolHighlight, cmd::ToolDarken,
+                   cmd::ToolFlipH, cmd::ToolFlipV, cmd::AttrReverse, cmd::AttrUnderline,
+                   cmd::AttrBlink, cmd::FontButton, cmd::FontSong, cmd::FontHei, cmd::FontKai})
+        if (QAction* a = Action(id); a && a->icon().isNull()) a->setIcon(tool_images::Icon(id));
+}
+
+void CMainFrame::createToolbox() {
+    setToolImages();
+    toolbox_ = createBar(bar::Toolbox, str::BarToolbox);
+    const std::string stamp = host_.settings.ReadProfile().GetString(
+        kStampSection, kStampKey, gbk::FromUtf8(lang::String(str::StampCharDefault)));
+    toolboxBar_ = new CToolboxBar(
+        host_.session, [this](int id) { return Action(id); }, stamp, toolbox_);
+    toolbox_->addWidget(toolboxBar_);
+    // Tall when floating or docked at a side, one row at the top or bottom.
+    auto follow = [this] {
+        toolboxBar_->SetTall(toolbox_->isFloating() || toolbox_->orientation() == Qt::Vertical);
+    };
+    connect(toolbox_, &QToolBar::orientationChanged, this, follow);
+    connect(toolbox_, &QToolBar::topLevelChanged, this, follow);
+}
+
+void CMainFrame::createColourBox() {
+    colourBox_ = createBar(bar::ColourBox, str::BarColourBox);
+    colourBoxBar_ = new CColorBoxBar(
+        host_.session, options_, [this](int id) { return Action(id); }, fontMenu_, colourBox_);
+    colourBox_->addWidget(colourBoxBar_);
+    connect(colourBox_, &QToolBar::orientationChanged, colourBoxBar_,
+            &CColorBoxBar::SetOrientation);
+}
+
+void CMainFrame::SaveStampChar() {
+    const std::string stamp = toolboxBar_->StampChar();
+    host_.settings.WriteProfile(
+        [&stamp](profile::CProfile& p) { p.SetString(kStampSection, kStampKey, stamp); });
 }
 
 void CMainFrame::createToolBars() {
@@ -168,8 +220,8 @@ void CMainFrame::createToolBars() {
     ApplyToolbarLayout(InitialToolbarLayout());
     addToolBar(Qt::TopToolBarArea, mainToolBar_);
 
-    toolbox_ = createDialogBar(bar::Toolbox, str::BarToolbox, QSize(58, 200));
-    colourBox_ = createDialogBar(bar::ColourBox, str::BarColourBox, QSize(362, 40));
+    createToolbox();
+    createColourBox();
 
     recentChars_ = new QToolBar(this);
     ui::TagString(recentChars_, str::BarRecentChars);
@@ -345,6 +397,7 @@ void CMainFrame::onShowCanvasMenu() {
 void CMainFrame::registerCommands() {
     registerDocumentCommands();
     view_->RegisterCommands(commands_);
+    RegisterToolCommands(commands_, host_.session);
 
     registerBarToggle(cmd::ViewToolBar, mainToolBar_);
     registerBarToggle(cmd::ViewStatusBar, statusBar());

@@ -17,6 +17,8 @@
 #include "keys/Keymap.h"
 
 class CCellscribeView;
+class CColorBoxBar;
+class CToolboxBar;
 class CCommandActions;
 class CFrameList;
 class QAction;
@@ -55,6 +57,9 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     QToolBar* MainToolBar() const { return mainToolBar_; }
     QMenu* CanvasMenu() const { return canvasMenu_; }
     QMenu* FontMenu() const { return fontMenu_; }
+    QMenu* EditMenu() const { return editMenu_; }
+    CToolboxBar* ToolboxContents() const { return toolboxBar_; }
+    CColorBoxBar* ColourBoxContents() const { return colourBoxBar_; }
     QMenu* RecentFileMenuOwner() const { return fileMenu_; }
     // Menu 108; for the main toolbar it ends with "自定义(&C)...".
     QMenu* BarsContextMenu(bool forMainToolBar);
@@ -117,7 +122,12 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     void updateMenu(QMenu* menu);
     void onOptionsChanged(const std::vector<std::string>& keys);
     void updateStatusPanes();
-    QToolBar* createDialogBar(int id, int titleId, const QSize& size);
+    QToolBar* createBar(int id, int titleId);
+    void createToolbox();
+    void createColourBox();
+    void setToolImages();
+    // The pen character box's text back into the profile.
+    void SaveStampChar();
     bool saveTo(const QString& path);
 
     void onInsertFrames();
@@ -136,6 +146,7 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     int languageListener_ = 0;
 
     QMenu* fileMenu_ = nullptr;
+    QMenu* editMenu_ = nullptr; // also the view's context menu
     std::vector<QAction*> recentActions_;
     QMenu* canvasMenu_ = nullptr;
     QMenu* fontMenu_ = nullptr;
@@ -144,6 +155,8 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     QToolBar* mainToolBar_ = nullptr;
     QToolBar* toolbox_ = nullptr;
     QToolBar* colourBox_ = nullptr;
+    CToolboxBar* toolboxBar_ = nullptr;
+    CColorBoxBar* colourBoxBar_ = nullptr;
     QToolBar* recentChars_ = nullptr;
     QDockWidget* charBox_ = nullptr;
     QDockWidget* animationBar_ = nullptr;

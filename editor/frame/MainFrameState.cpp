@@ -149,5 +149,6 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     SaveToolbarLayout();
+    SaveStampChar();
     event->accept();
 }

@@ -182,6 +182,11 @@ ToolResult CEditSession::PointerRelease(int column, int row, unsigned modifiers)
     return Finish(tool->Release(*this, column, row, modifiers));
 }
 
+ToolCursor CEditSession::CurrentCursor() {
+    ITool* tool = CurrentToolObject();
+    return tool ? tool->Cursor() : ToolCursor::Arrow;
+}
+
 bool CEditSession::ToolKey(int virtualKey, unsigned modifiers) {
     ITool* tool = CurrentToolObject();
     return HasPage() && tool && tool->Key(*this, virtualKey, modifiers);

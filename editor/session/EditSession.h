@@ -118,6 +118,8 @@ class CEditSession : public ICaretHost {
     ToolResult PointerPress(int column, int row, unsigned modifiers);
     ToolResult PointerDrag(int column, int row, unsigned modifiers);
     ToolResult PointerRelease(int column, int row, unsigned modifiers);
+    // The cursor the current tool shows over the page (the arrow without one).
+    ToolCursor CurrentCursor();
     // A key for the current tool first; false leaves it to typing.
     bool ToolKey(int virtualKey, unsigned modifiers);
 

@@ -10,6 +10,7 @@ class CEyedropperTool : public ITool {
     ToolResult Drag(CEditSession&, int, int, unsigned) override {
         return {CellRect{}, ToolCursor::Eyedropper};
     }
+    ToolCursor Cursor() const override { return ToolCursor::Eyedropper; }
     ToolResult Release(CEditSession&, int, int, unsigned) override {
         return {CellRect{}, ToolCursor::Eyedropper};
     }

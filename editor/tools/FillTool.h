@@ -9,6 +9,7 @@ class CFillTool : public ITool {
     ToolResult Press(CEditSession& session, int column, int row, unsigned modifiers) override;
     ToolResult Drag(CEditSession& session, int column, int row, unsigned modifiers) override;
     ToolResult Release(CEditSession& session, int column, int row, unsigned modifiers) override;
+    ToolCursor Cursor() const override { return ToolCursor::Fill; }
 
   private:
     bool tracking_ = false;

@@ -37,6 +37,8 @@ class ITool {
     virtual ToolResult Press(CEditSession& session, int column, int row, unsigned modifiers) = 0;
     virtual ToolResult Drag(CEditSession& session, int column, int row, unsigned modifiers) = 0;
     virtual ToolResult Release(CEditSession& session, int column, int row, unsigned modifiers) = 0;
+    // The cursor over the page while the tool is current and no button is held.
+    virtual ToolCursor Cursor() const { return ToolCursor::Arrow; }
     // A key while the tool is current; false leaves it to typing.
     virtual bool Key(CEditSession&, int /*virtualKey*/, unsigned /*modifiers*/) { return false; }
 };

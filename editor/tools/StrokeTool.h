@@ -14,6 +14,7 @@ class CStrokeTool : public ITool {
     ToolResult Press(CEditSession& session, int column, int row, unsigned modifiers) override;
     ToolResult Drag(CEditSession& session, int column, int row, unsigned modifiers) override;
     ToolResult Release(CEditSession& session, int column, int row, unsigned modifiers) override;
+    ToolCursor Cursor() const override { return cursor_; }
 
   protected:
     explicit CStrokeTool(ToolCursor cursor) : cursor_(cursor) {}

@@ -133,6 +133,8 @@ class CCellscribeView : public QAbstractScrollArea,
     void commandRequested(int id);
     // A key pressed with the Windows key held: it belongs to the character box.
     void characterBoxKey(int key, Qt::KeyboardModifiers modifiers);
+    // The pointer's right button came up: the Edit menu pops up there.
+    void editMenuRequested(const QPoint& globalPos);
     // A message for the user (a picture that cannot be opened).
     void errorMessage(const QString& text);
 
@@ -164,6 +166,8 @@ class CCellscribeView : public QAbstractScrollArea,
     void OnOptionsChanged(const std::vector<std::string>& keys);
     // The cell under a point of the viewport; false without a cell size.
     bool CellAt(const QPoint& point, int* column, int* row) const;
+    bool InPage(int column, int row) const;
+    void ShowToolCursor(ToolCursor cursor);
     void SetPane(int id, const QString& text);
     void RestartBlinkTimer();
     void StopBlinkTimer();
@@ -192,6 +196,8 @@ class CCellscribeView : public QAbstractScrollArea,
     QAbstractScrollArea* wheelFrameList_ = nullptr;
     QWidget* wheelCharacterGrid_ = nullptr;
     bool routingWheel_ = false;
+    bool tracking_ = false;     // a left press inside the page began a stroke or a drag
+    bool contextArmed_ = false; // the pointer's right press waits for its release
     QByteArray savedPlacement_;
     bool hasSavedPlacement_ = false;
 };

@@ -77,16 +77,4 @@ unsigned ToolModifiers(Qt::KeyboardModifiers mods) {
     return m;
 }
 
-Qt::CursorShape CursorOf(ToolCursor cursor) {
-    switch (cursor) {
-    case ToolCursor::Cross:
-        return Qt::CrossCursor;
-    case ToolCursor::IBeam:
-        return Qt::IBeamCursor;
-    case ToolCursor::Arrow:
-        break;
-    }
-    return Qt::ArrowCursor;
-}
-
 } // namespace view_events

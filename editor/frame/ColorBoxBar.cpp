@@ -1,0 +1,136 @@
+#include "frame/ColorBoxBar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPainter>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "command/CommandIds.h"
+#include "gbk/Gbk.h"
+#include "frame/ColorBox.h"
+#include "page/CellAttr.h"
+#include "session/EditSession.h"
+#include "settings/OptionsModel.h"
+
+using namespace color_box;
+
+namespace {
+
+QRect ToQRect(const PixelRect& r) {
+    return QRect(r.x, r.y, r.width, r.height);
+}
+
+} // namespace
+
+CColorBoxBar::CColorBoxBar(CEditSession& session, COptionsModel& options,
+                           const std::function<QAction*(int)>& action, QMenu* fontMenu,
+                           QWidget* parent)
+    : QWidget(parent), session_(session), options_(options) {
+    setObjectName(QStringLiteral("ColorBoxBar"));
+    palette_ = new CColorBox(session_, this);
+
+    toolbar_ = new QToolBar(this);
+    toolbar_->setObjectName(QStringLiteral("AttributeToolBar"));
+    toolbar_->setIconSize(QSize(16, 16));
+    toolbar_->setMovable(false);
+    toolbar_->setStyleSheet(QStringLiteral("QToolBar { border: 0px; }"));
+    for (int id : {cmd::AttrReverse, cmd::AttrUnderline, cmd::AttrBlink, cmd::FontButton})
+        if (QAction* a = action(id)) toolbar_->addAction(a);
+    if (QAction* font = action(cmd::FontButton)) {
+        if (auto* button = qobject_cast<QToolButton*>(toolbar_->widgetForAction(font))) {
+            button->setMenu(fontMenu);
+            button->setPopupMode(QToolButton::MenuButtonPopup);
+        }
+    }
+    toolbar_->addSeparator();
+    for (int id : {cmd::FontSong, cmd::FontKai, cmd::FontHei})
+        if (QAction* a = action(id)) toolbar_->addAction(a);
+
+    session_.AddObserver(this);
+    optionsListener_ = options_.AddListener([this](const std::vector<std::string>& keys) {
+        for (const std::string& key : keys)
+            if (key == "SampleText" || key == "DefaultFont") Relayout();
+    });
+    Relayout();
+}
+
+CColorBoxBar::~CColorBoxBar() {
+    options_.RemoveListener(optionsListener_);
+    session_.RemoveObserver(this);
+}
+
+QString CColorBoxBar::SampleText() const {
+    return QString::fromStdString(gbk::ToUtf8(options_->SampleText));
+}
+
+void CColorBoxBar::SetOrientation(Qt::Orientation orientation) {
+    const BoxOrientation o =
+        orientation == Qt::Vertical ? BoxOrientation::Vertical : BoxOrientation::Horizontal;
+    if (o == orientation_) return;
+    orientation_ = o;
+    Relayout();
+}
+
+void CColorBoxBar::Relayout() {
+    const QString sample = SampleText();
+    const int bytes = static_cast<int>(options_->SampleText.size());
+    const int chars =
+        static_cast<int>(QString::fromStdString(VerticalSample(sample.toStdString())).size());
+    layout_ = LayoutBar(orientation_, bytes, sample.isEmpty() ? 0 : chars);
+    palette_->SetOrientation(orientation_);
+    palette_->move(layout_.palette.x, layout_.palette.y);
+    toolbar_->setOrientation(orientation_ == BoxOrientation::Vertical ? Qt::Vertical
+                                                                      : Qt::Horizontal);
+    toolbar_->setGeometry(ToQRect(layout_.toolbar));
+    setFixedSize(layout_.width, layout_.height);
+    updateGeometry();
+    update();
+}
+
+QRect CColorBoxBar::SampleRect() const {
+    return ToQRect(layout_.sample);
+}
+
+QSize CColorBoxBar::sizeHint() const {
+    return QSize(layout_.width, layout_.height);
+}
+
+void CColorBoxBar::OnSessionChanged(unsigned changes, int, int) {
+    if (changes & session_change::Attr) update(SampleRect().adjusted(-1, -1, 1, 1));
+}
+
+void CColorBoxBar::paintEvent(QPaintEvent*) {
+    // The whole bar is drawn off-screen and copied at once.
+    QImage image(size(), QImage::Format_RGB32);
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    image.fill(face);
+    const QString sample = SampleText();
+    if (!sample.isEmpty()) {
+        QPainter p(&image);
+        const CellAttr& a = session_.CurrentAttr();
+        const QColor back =
+            session_.IgnoreBackground() ? face : QColor::fromRgb(kPalette[a.background & 7]);
+        const QColor text = session_.IgnoreForeground()
+                                ? face
+                                : QColor::fromRgb(kPalette[(a.foreground + 8 * a.bold) & 15]);
+        const QRect r = SampleRect();
+        p.fillRect(r, back);
+        p.setPen(QApplication::palette().color(QPalette::Dark));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        QFont font(QString::fromStdString(gbk::ToUtf8(options_->DefaultFont)));
+        font.setPointSize(9);
+        p.setFont(font);
+        p.setPen(text);
+        if (orientation_ == BoxOrientation::Horizontal) {
+            p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, sample);
+        } else {
+            const QString down = QString::fromStdString(VerticalSample(sample.toStdString()));
+            p.drawText(r.adjusted(2, 2, -2, -2), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                       down);
+        }
+    }
+    QPainter out(this);
+    out.drawImage(0, 0, image);
+}
