@@ -84,6 +84,7 @@ const std::vector<CommandInfo>& All() {
         C(cmd::FontSong),
         C(cmd::FontHei),
         C(cmd::FontKai),
+        C(cmd::FontButton),
         C(cmd::AttrReverse),
         C(cmd::AttrUnderline),
         C(cmd::AttrBlink),

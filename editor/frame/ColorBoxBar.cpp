@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 
 #include "command/CommandIds.h"
 #include "gbk/Gbk.h"
@@ -78,11 +79,13 @@ void CColorBoxBar::Relayout() {
     const int bytes = static_cast<int>(options_->SampleText.size());
     const int chars =
         static_cast<int>(QString::fromStdString(VerticalSample(sample.toStdString())).size());
-    layout_ = LayoutBar(orientation_, bytes, sample.isEmpty() ? 0 : chars);
+    const bool vertical = orientation_ == BoxOrientation::Vertical;
+    toolbar_->setOrientation(vertical ? Qt::Vertical : Qt::Horizontal);
+    const QSize natural = toolbar_->sizeHint();
+    layout_ = LayoutBar(orientation_, bytes, sample.isEmpty() ? 0 : chars,
+                        vertical ? natural.height() : natural.width());
     palette_->SetOrientation(orientation_);
     palette_->move(layout_.palette.x, layout_.palette.y);
-    toolbar_->setOrientation(orientation_ == BoxOrientation::Vertical ? Qt::Vertical
-                                                                      : Qt::Horizontal);
     toolbar_->setGeometry(ToQRect(layout_.toolbar));
     setFixedSize(layout_.width, layout_.height);
     updateGeometry();
@@ -126,9 +129,13 @@ void CColorBoxBar::paintEvent(QPaintEvent*) {
         if (orientation_ == BoxOrientation::Horizontal) {
             p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, sample);
         } else {
-            const QString down = QString::fromStdString(VerticalSample(sample.toStdString()));
-            p.drawText(r.adjusted(2, 2, -2, -2), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                       down);
+            // One character a line, downwards, as the spaced form breaks.
+            const QStringList lines = QString::fromStdString(VerticalSample(sample.toStdString()))
+                                          .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            const int lineHeight = std::max(1, (r.height() - 4) / std::max(1, int(lines.size())));
+            for (int i = 0; i < lines.size(); ++i)
+                p.drawText(QRect(r.x(), r.y() + 2 + i * lineHeight, r.width(), lineHeight),
+                           Qt::AlignCenter, lines[i]);
         }
     }
     QPainter out(this);

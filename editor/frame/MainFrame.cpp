@@ -75,6 +75,9 @@ CMainFrame::CMainFrame(const FrameHost& host, QWidget* parent)
     registerCommands();
     connect(view_, &CCellscribeView::commandRequested, this,
             [this](int id) { ExecuteCommand(id); });
+    // Tool buttons and attribute buttons show their state at once, not at the next idle tick.
+    connect(view_, &CCellscribeView::currentToolChanged, this, [this] { UpdateCommandStates(); });
+    connect(view_, &CCellscribeView::currentAttrChanged, this, [this] { UpdateCommandStates(); });
     connect(view_, &CCellscribeView::editMenuRequested, this, [this](const QPoint& at) {
         UpdateCommandStates();
         editMenu_->popup(at);

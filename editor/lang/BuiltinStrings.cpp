@@ -78,6 +78,7 @@ const BuiltinText kMenuTexts[] = {
     {cmd::FontSong, "宋体(&S)"},
     {cmd::FontHei, "黑体(&H)"},
     {cmd::FontKai, "楷体(&K)"},
+    {cmd::FontButton, "字体"},
     {cmd::AttrReverse, "反色"},
     {cmd::AttrUnderline, "下划线"},
     {cmd::AttrBlink, "闪烁"},

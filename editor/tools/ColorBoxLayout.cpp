@@ -1,5 +1,7 @@
 #include "tools/ColorBoxLayout.h"
 
+#include <algorithm>
+
 namespace color_box {
 
 PixelRect ControlRect(BoxOrientation o) {
@@ -95,8 +97,9 @@ std::string VerticalSample(const std::string& utf8) {
     return out;
 }
 
-BarLayout LayoutBar(BoxOrientation o, int sampleBytes, int verticalChars) {
+BarLayout LayoutBar(BoxOrientation o, int sampleBytes, int verticalChars, int toolbarLength) {
     BarLayout l;
+    const int length = std::max(106, toolbarLength);
     if (o == BoxOrientation::Horizontal) {
         const int n = sampleBytes;
         if (n > 0) {
@@ -105,7 +108,7 @@ BarLayout LayoutBar(BoxOrientation o, int sampleBytes, int verticalChars) {
         } else {
             l.palette = PixelRect{5, 4, 200, 36};
         }
-        l.toolbar = PixelRect{l.palette.x + 202, 11, 106, 30};
+        l.toolbar = PixelRect{l.palette.x + 202, 11, length, 30};
         l.width = l.toolbar.Right() + 4;
         l.height = 44;
     } else {
@@ -116,7 +119,7 @@ BarLayout LayoutBar(BoxOrientation o, int sampleBytes, int verticalChars) {
         } else {
             l.palette = PixelRect{4, 5, 36, 179};
         }
-        l.toolbar = PixelRect{3, l.palette.y + 186, 40, 106};
+        l.toolbar = PixelRect{3, l.palette.y + 186, 40, length};
         l.width = 44;
         l.height = l.toolbar.Bottom() + 4;
     }

@@ -58,7 +58,9 @@ struct BarLayout {
     int height = 0;
 };
 // `sampleBytes` is the sample text's length in CP936 bytes (horizontal);
-// `verticalChars` the length in characters of its vertical form.
-BarLayout LayoutBar(BoxOrientation o, int sampleBytes, int verticalChars);
+// `verticalChars` the length in characters of its vertical form;
+// `toolbarLength` the attribute toolbar's own length along the bar, which
+// is given room when the window system's buttons are larger than 106 pixels.
+BarLayout LayoutBar(BoxOrientation o, int sampleBytes, int verticalChars, int toolbarLength = 106);
 
 } // namespace color_box
