@@ -15,6 +15,8 @@ packages=(
     xvfb xauth xdotool
     # FIGlet's fonts, from which flf2fnt makes the banner fonts (checked by a test)
     figlet
+    # the ANSI-to-HTML converter Slimcode's speed is compared with
+    aha
 )
 
 missing=()

@@ -2,6 +2,9 @@
 // that makes blinking text alternate with its background every 800 ms.
 #pragma once
 
+#include "ByteBuffer.h"
+#include "SgrState.h"
+
 #include <string>
 #include <string_view>
 
@@ -11,7 +14,13 @@ constexpr int kDefaultFontSize = 18;
 
 // `text` is GBK with SGR sequences (single or double ESC); the page is GBK too
 // and says charset=gb2312. `fontSize` is in pixels.
-std::string ConvertToHtml(std::string_view text, int fontSize = kDefaultFontSize);
+std::string ConvertToHtml(std::string_view text, int fontSize = kDefaultFontSize,
+                          TerminalStart start = TerminalStart::Board);
+
+// The same page built in `out` (its old contents are dropped); the page is the
+// returned view into it, valid while `out` lives unchanged.
+std::string_view ConvertToHtmlInto(std::string_view text, int fontSize, TerminalStart start,
+                                   ByteBuffer& out);
 
 // Colour of palette index 0-7, dark or bright, as "#rrggbb".
 const char* PaletteColour(int index, bool bright);

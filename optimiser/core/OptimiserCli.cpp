@@ -5,18 +5,24 @@
 #include "EscapeOptimiser.h"
 #include "HtmlConverter.h"
 
-#include <climits>
 #include <cstdlib>
-#include <iterator>
 
 namespace slim {
 namespace {
 
 const char kUsage[] =
-    "usage: Slimcode --optimise IN [-o OUT]\n"
-    "       Slimcode --html IN [-o OUT] [--font-size N]\n"
+    "usage: Slimcode [--plain-start] [FILE]   the window, with FILE opened\n"
+    "       Slimcode --optimise IN [-o OUT] [--plain-start]\n"
+    "       Slimcode --html IN [-o OUT] [--font-size N] [--plain-start]\n"
+    "       Slimcode --help | --version\n"
     "IN may be \"-\" for standard input; without -o the result goes to standard output.\n"
-    "exit status: 0 done, 1 bad arguments, 2 cannot read, 3 cannot save\n";
+    "Start state: Slimcode assumes a board terminal, whose text starts bright white on\n"
+    "black (1;37;40), so text before the first colour change is taken as bright.\n"
+    "--plain-start assumes an ordinary terminal's plain white on black (0;37;40)\n"
+    "instead, for the optimiser and the HTML page alike.\n"
+    "exit status: 0 done, 2 bad arguments or cannot read, 3 cannot save\n";
+
+const char kVersion[] = "Slimcode 1.0\n";
 
 enum class Mode { None, Optimise, Html };
 
@@ -25,7 +31,8 @@ struct Options {
     std::string input, output;
     bool hasOutput = false;
     int fontSize = kDefaultFontSize;
-    bool help = false;
+    TerminalStart start = TerminalStart::Board;
+    bool help = false, version = false;
 };
 
 bool ParseFontSize(const std::string& s, int& size) {
@@ -48,6 +55,8 @@ std::string Parse(const std::vector<std::string>& args, Options& o) {
         };
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--optimise" || a == "--html") {
             if (o.mode != Mode::None) return "only one of --optimise and --html";
             o.mode = a == "--html" ? Mode::Html : Mode::Optimise;
@@ -58,34 +67,42 @@ std::string Parse(const std::vector<std::string>& args, Options& o) {
         } else if (a == "--font-size") {
             std::string s;
             if (!value(s) || !ParseFontSize(s, o.fontSize)) return "--font-size needs 1..1000";
+        } else if (a == "--plain-start") {
+            o.start = TerminalStart::Plain;
+        } else if (a.size() > 1 && a[0] == '-') {
+            return "unknown option " + a;
+        } else if (o.mode == Mode::None) {
+            return "--optimise or --html is needed"; // a file (or "-") by itself
         } else {
-            return "unknown argument: " + a;
+            return "unexpected argument " + a;
         }
     }
-    if (o.help) return {};
+    if (o.help || o.version) return {};
     if (o.mode == Mode::None) return "--optimise or --html is needed";
     if (o.mode == Mode::Optimise && o.fontSize != kDefaultFontSize)
         return "--font-size goes with --html";
     return {};
 }
 
-// Same rule as loading a file in the window: the text ends at its first zero byte.
-bool ReadInput(const std::string& name, std::istream& in, std::string& text) {
-    if (name == "-") {
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad()) return false;
-        text.assign(CutAtZero(bytes));
-        return true;
-    }
+// The batch path's only file access: one read of the input, one write of the result.
+bool ReadInput(const std::string& name, std::istream& in, ByteBuffer& text) {
+    if (name == "-") return LoadAnsiStream(in, text);
     return LoadAnsiFile(name, text) != LoadStatus::Unreadable;
+}
+
+bool WriteOutput(const Options& o, std::string_view result, std::ostream& out) {
+    if (o.hasOutput && o.output != "-") return SaveFileAtomically(o.output, result);
+    out.write(result.data(), static_cast<std::streamsize>(result.size()));
+    out.flush();
+    return static_cast<bool>(out);
 }
 
 } // namespace
 
-bool IsCliInvocation(const std::vector<std::string>& args) {
+bool WantsWindow(const std::vector<std::string>& args) {
     for (const std::string& a : args)
-        if (a == "--optimise" || a == "--html" || a == "--help" || a == "-h") return true;
-    return false;
+        if (a.empty() || (a[0] == '-' && a != "--plain-start")) return false;
+    return true;
 }
 
 int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
@@ -93,37 +110,33 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     Options o;
     const std::string problem = Parse(args, o);
     if (!problem.empty()) {
-        err << "Slimcode: " << problem << '\n' << kUsage;
+        err << "Slimcode: " << problem << " (Slimcode --help lists the options)\n";
         return kCliUsage;
     }
     if (o.help) {
         out << kUsage;
         return kCliOk;
     }
-    std::string text;
+    if (o.version) {
+        out << kVersion;
+        return kCliOk;
+    }
+    ByteBuffer text;
     if (!ReadInput(o.input, in, text)) {
         err << msg::kCannotRead << '\n';
         return kCliCannotRead;
     }
-    std::string result;
+    std::string_view result;
+    ByteBuffer page;
     if (o.mode == Mode::Optimise) {
-        const OptimiseStats stats = OptimiseText(text);
-        result.swap(text);
+        const OptimiseStats stats = OptimiseBuffer(text, o.start);
+        result = text.view();
         err << "优化前总长度: " << stats.lengthBefore << '\n'
             << "优化后总长度: " << stats.lengthAfter << '\n';
     } else {
-        result = ConvertToHtml(text, o.fontSize);
+        result = ConvertToHtmlInto(text.view(), o.fontSize, o.start, page);
     }
-    if (o.hasOutput && o.output != "-") {
-        if (!SaveFileAtomically(o.output, result)) {
-            err << msg::kCannotSave << '\n';
-            return kCliCannotSave;
-        }
-        return kCliOk;
-    }
-    out.write(result.data(), static_cast<std::streamsize>(result.size()));
-    out.flush();
-    if (!out) {
+    if (!WriteOutput(o, result, out)) {
         err << msg::kCannotSave << '\n';
         return kCliCannotSave;
     }

@@ -214,7 +214,7 @@ void COptimiserDlg::LoadFile(const QString& path) {
     }
     setWindowTitle(QString::fromStdString(TitleForPath(path.toStdString())));
     text_.swap(text);
-    html_ = ConvertToHtml(text_, fontSize_);
+    html_ = ConvertToHtml(text_, fontSize_, start_);
     UpdateCommands();
     ShowHtml();
     optimised_ = false;
@@ -301,15 +301,15 @@ void COptimiserDlg::OnPaste() {
     text_.swap(text);
     setWindowTitle(QString::fromStdString(TitleForPaste()));
     UpdateCommands();
-    html_ = ConvertToHtml(text_, fontSize_);
+    html_ = ConvertToHtml(text_, fontSize_, start_);
     ShowHtml();
     optimised_ = false;
 }
 
 void COptimiserDlg::OnOptimise() {
     if (text_.empty()) return;
-    const OptimiseStats stats = OptimiseText(text_);
-    html_ = ConvertToHtml(CollapseEscapes(text_), fontSize_);
+    const OptimiseStats stats = OptimiseText(text_, start_);
+    html_ = ConvertToHtml(CollapseEscapes(text_), fontSize_, start_);
     ShowHtml();
     optimised_ = true;
     ShowMessage(QString::fromStdString(LengthReport(stats.lengthBefore, stats.lengthAfter)),

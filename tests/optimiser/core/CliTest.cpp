@@ -110,11 +110,28 @@ TEST(Cli, BadArguments) {
     EXPECT_EQ(Cli({"--help"}).status, slim::kCliOk);
 }
 
-TEST(Cli, WhichArgumentsMeanBatch) {
-    EXPECT_TRUE(slim::IsCliInvocation({"--optimise", "a"}));
-    EXPECT_TRUE(slim::IsCliInvocation({"--html", "a"}));
-    EXPECT_FALSE(slim::IsCliInvocation({}));
-    EXPECT_FALSE(slim::IsCliInvocation({"picture.ans"}));
+TEST(Cli, OnlyNothingOrFilesMeanTheWindow) {
+    struct Row {
+        std::vector<std::string> args;
+        bool window;
+    } rows[] = {
+        {{}, true},
+        {{"picture.ans"}, true},
+        {{"--optimise", "a"}, false},
+        {{"--html", "a"}, false},
+        {{"--help"}, false},
+        {{"--version"}, false},
+        {{"--bogus"}, false},
+        {{"-"}, false},
+        {{"--plain-start"}, true},
+        {{"--plain-start", "a.ans"}, true},
+        {{"--plain-start", "--html", "a.ans"}, false},
+        {{"a.ans", "b.ans"}, true},
+        {{"a.ans", "--html"}, false},
+        {{""}, false},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(slim::WantsWindow(r.args), r.window) << ::testing::PrintToString(r.args);
 }
 
 } // namespace
