@@ -50,7 +50,9 @@ void CCommandActions::applyTexts(int id, QAction* action) {
     const QString plain = QString::fromStdString(lang::PlainText(text.toStdString()));
     action->setText(text);
     action->setToolTip(plain);
-    action->setStatusTip(plain);
+    // A command with a resource string of its own id has a longer status prompt.
+    const std::string& prompt = lang::String(id);
+    action->setStatusTip(prompt.empty() ? plain : QString::fromStdString(prompt));
 }
 
 QAction* CCommandActions::Action(int id) {

@@ -51,6 +51,7 @@ class ToolsGuiTest : public QObject {
     void cleanup();
     void penStrokeThroughTheMouseIsOneUndoStep();
     void aPressOutsideThePageDrawsNothing();
+    void aKeyEndsTheStroke();
     void rightButtonReturnsToThePointerAndThenOpensTheEditMenu();
     void cursorFollowsTheTool();
     void colourBoxClicksPickColours();
@@ -116,6 +117,18 @@ void ToolsGuiTest::aPressOutsideThePageDrawsNothing() {
     Send(vp, QEvent::MouseButtonRelease, CellCentre(0, 0), Qt::LeftButton, Qt::NoButton);
     QCOMPARE(page.Byte(0, 0), std::uint8_t('x'));
     QVERIFY(!session().CanUndo());
+}
+
+void ToolsGuiTest::aKeyEndsTheStroke() {
+    QVERIFY(frame()->ExecuteCommand(cmd::ToolPen));
+    frame()->ToolboxContents()->PenCharBox()->setText(QStringLiteral("*"));
+    QWidget* vp = view()->viewport();
+    Send(vp, QEvent::MouseButtonPress, CellCentre(0, 0), Qt::LeftButton, Qt::LeftButton);
+    QTest::keyClick(view(), Qt::Key_Shift);
+    Send(vp, QEvent::MouseMove, CellCentre(5, 0), Qt::NoButton, Qt::LeftButton);
+    Send(vp, QEvent::MouseButtonRelease, CellCentre(5, 0), Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(session().Page().Byte(0, 0), std::uint8_t('*'));
+    QCOMPARE(session().Page().Byte(5, 0), std::uint8_t(' '));
 }
 
 void ToolsGuiTest::rightButtonReturnsToThePointerAndThenOpensTheEditMenu() {
@@ -247,6 +260,8 @@ void ToolsGuiTest::toolboxLayoutsFollowTheDockSide() {
     QToolButton* flip = contents->ToolButton(cmd::ToolFlipV);
     QVERIFY(eraser && flip);
     QVERIFY2(flip->y() > eraser->y(), "two columns: the last tool is lower down");
+    QCOMPARE(eraser->toolTip(), QStringLiteral("橡皮擦"));
+    QCOMPARE(eraser->defaultAction()->statusTip(), QStringLiteral("用于擦除内容的工具"));
     Save(contents, "toolbox-tall.png");
 
     frame()->addToolBar(Qt::TopToolBarArea, bar);
