@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStatusTipEvent>
 
 #include "lang/StringIds.h"
 #include "page/CellAttr.h"
@@ -52,6 +53,9 @@ CColorBox::CColorBox(CEditSession& session, QWidget* parent) : QWidget(parent), 
     setProperty("userData", kUserData);
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
+    // The right button picks the background: the bars' menu of the main
+    // window must not open here and take the button's release.
+    setContextMenuPolicy(Qt::PreventContextMenu);
     const QStringList lines = ui::String(str::ColourBoxPrompt).split(QLatin1Char('\n'));
     setStatusTip(lines.value(0));
     setToolTip(lines.value(1));
@@ -155,7 +159,16 @@ void CColorBox::SetHover(int x, int y) {
     update();
 }
 
+void CColorBox::ShowStatus(bool on) {
+    if (on == statusShown_) return;
+    statusShown_ = on;
+    // Climbs to the main window's status bar; an empty text gives back "就绪".
+    QStatusTipEvent tip(on ? statusTip() : QString());
+    QApplication::sendEvent(this, &tip);
+}
+
 void CColorBox::mouseMoveEvent(QMouseEvent* event) {
+    ShowStatus(rect().contains(event->position().toPoint()));
     SetHover(event->position().toPoint().x(), event->position().toPoint().y());
 }
 
@@ -184,6 +197,7 @@ void CColorBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CColorBox::leaveEvent(QEvent*) {
+    ShowStatus(false);
     if (buttonHeld_) return;
     hasHover_ = false;
     update();

@@ -45,6 +45,7 @@ class CColorBox : public QWidget, public IEditSessionObserver {
   private:
     void Paint(QPainter& p) const;
     void SetHover(int x, int y);
+    void ShowStatus(bool on);
     void LeftClick(const color_box::Cell& cell, bool ctrl);
     void RightClick(const color_box::Cell& cell, bool ctrl);
 
@@ -53,4 +54,5 @@ class CColorBox : public QWidget, public IEditSessionObserver {
     bool hasHover_ = false;
     color_box::Cell hover_;
     bool buttonHeld_ = false;
+    bool statusShown_ = false;
 };

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -56,6 +57,7 @@ class ToolsGuiTest : public QObject {
     void cursorFollowsTheTool();
     void colourBoxClicksPickColours();
     void colourBoxCtrlClickColoursTheCaretCell();
+    void colourBoxRightClickThroughTheWindowOpensNoMenu();
     void colourBoxHoverFramesTheCellUnderTheMouse();
     void colourBoxTurnsWhenDockedAtASide();
     void toolboxLayoutsFollowTheDockSide();
@@ -208,6 +210,17 @@ void ToolsGuiTest::colourBoxCtrlClickColoursTheCaretCell() {
     QCOMPARE(session().Page().Attr(4, 3).foreground, 7);
 }
 
+void ToolsGuiTest::colourBoxRightClickThroughTheWindowOpensNoMenu() {
+    // Through the window, as the window system delivers it: a right press
+    // there also asks for a context menu, which would take the release.
+    CColorBox* box = frame()->ColourBoxContents()->Palette();
+    const QPoint at =
+        box->mapTo(frame(), Centre(color_box::CellAt(BoxOrientation::Horizontal, 0, 4).swatch));
+    QTest::mouseClick(frame()->windowHandle(), Qt::RightButton, {}, at);
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(session().CurrentAttr().background, 4);
+}
+
 void ToolsGuiTest::colourBoxHoverFramesTheCellUnderTheMouse() {
     CColorBox* box = frame()->ColourBoxContents()->Palette();
     const auto H = BoxOrientation::Horizontal;
@@ -217,6 +230,7 @@ void ToolsGuiTest::colourBoxHoverFramesTheCellUnderTheMouse() {
          Qt::NoButton);
     QVERIFY(box->HoverCell(&cell));
     QCOMPARE(cell.palette, 14);
+    QCOMPARE(frame()->statusBar()->currentMessage(), QStringLiteral("调色板"));
     const QImage framed = box->Render();
     const PixelRect outer = color_box::HoverOuter(cell);
     QCOMPARE(framed.pixelColor(outer.x, outer.y + 5),
@@ -224,6 +238,7 @@ void ToolsGuiTest::colourBoxHoverFramesTheCellUnderTheMouse() {
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(box, &leave);
     QVERIFY(!box->HoverCell(&cell));
+    QCOMPARE(frame()->statusBar()->currentMessage(), QStringLiteral("就绪"));
     QVERIFY(box->Render().pixelColor(outer.x, outer.y + 5) !=
             QApplication::palette().color(QPalette::Highlight));
 }
