@@ -39,7 +39,11 @@ CColorBoxBar::CColorBoxBar(CEditSession& session, COptionsModel& options,
     toolbar_->setStyleSheet(QStringLiteral("QToolBar { border: 0px; }"));
     for (int id : {cmd::AttrReverse, cmd::AttrUnderline, cmd::AttrBlink, cmd::FontButton})
         if (QAction* a = action(id)) toolbar_->addAction(a);
-    if (QAction* font = action(cmd::FontButton)) {
+    fontButton_ = action(cmd::FontButton);
+    if (fontButton_) fontButtonIcon_ = fontButton_->icon();
+    for (int i = 0; i < 3; ++i)
+        fontActions_[i] = action(cmd::FontSong + i);
+    if (QAction* font = fontButton_) {
         if (auto* button = qobject_cast<QToolButton*>(toolbar_->widgetForAction(font))) {
             button->setMenu(fontMenu);
             button->setPopupMode(QToolButton::MenuButtonPopup);
@@ -101,7 +105,18 @@ QSize CColorBoxBar::sizeHint() const {
 }
 
 void CColorBoxBar::OnSessionChanged(unsigned changes, int, int) {
-    if (changes & session_change::Attr) update(SampleRect().adjusted(-1, -1, 1, 1));
+    if (!(changes & session_change::Attr)) return;
+    update(SampleRect().adjusted(-1, -1, 1, 1));
+    ShowFontOnButton();
+}
+
+void CColorBoxBar::ShowFontOnButton() {
+    if (!fontButton_) return;
+    // Fonts 2-4 are the commands 31031-31033; 0 and 1 (the view's font) keep the plain image.
+    const int font = session_.CurrentAttr().font;
+    QAction* chosen = font >= 2 && font <= 4 ? fontActions_[font - 2] : nullptr;
+    const QIcon icon = chosen ? chosen->icon() : fontButtonIcon_;
+    if (fontButton_->icon().cacheKey() != icon.cacheKey()) fontButton_->setIcon(icon);
 }
 
 void CColorBoxBar::paintEvent(QPaintEvent*) {

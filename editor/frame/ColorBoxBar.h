@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include <QIcon>
 #include <QWidget>
 
 #include "session/IEditSessionObserver.h"
@@ -44,6 +45,7 @@ class CColorBoxBar : public QWidget, public IEditSessionObserver {
   private:
     void Relayout();
     QString SampleText() const;
+    void ShowFontOnButton();
 
     CEditSession& session_;
     COptionsModel& options_;
@@ -52,4 +54,7 @@ class CColorBoxBar : public QWidget, public IEditSessionObserver {
     CColorBox* palette_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     color_box::BarLayout layout_;
+    QAction* fontButton_ = nullptr;
+    QIcon fontButtonIcon_;
+    QAction* fontActions_[3] = {nullptr, nullptr, nullptr}; // 31031-31033: fonts 2-4
 };

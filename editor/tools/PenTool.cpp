@@ -6,7 +6,16 @@
 #include "tools/AttrMask.h"
 
 void CPenTool::BeginStroke(CEditSession& session) {
-    penChar_ = session.PenChar().empty() ? std::string(" ") : session.PenChar();
+    // Only the box's first character draws: "a中" must not pair 'a' with the
+    // lead byte of 中 and leave a lone lead in the row.
+    const std::string& box = session.PenChar();
+    const auto first = box.empty() ? std::uint8_t(' ') : static_cast<std::uint8_t>(box[0]);
+    if (first < 0x80)
+        penChar_ = std::string(1, static_cast<char>(first));
+    else if (first >= 0x81 && box.size() >= 2)
+        penChar_ = box.substr(0, 2);
+    else
+        penChar_ = " ";
 }
 
 CellRect CPenTool::StrokeAt(CEditSession& session, int x, int y) {

@@ -1,5 +1,5 @@
-// The pen (32001): draws the session's pen character (the toolbox's pen
-// character box, read at the press) with the current attribute on every
+// The pen (32001): draws the first character of the session's pen text (the
+// toolbox's pen character box, read at the press) with the current attribute on every
 // cell it passes. A one-byte character blanks the other half of a
 // double-byte character it lands on; a double-byte character needs two
 // whole cells and is skipped where it would split another one.

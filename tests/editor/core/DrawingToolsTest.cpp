@@ -132,6 +132,26 @@ INSTANTIATE_TEST_SUITE_P(PenTool, PenWide,
                                            WideCase{"overAWholeCharacter", "aZcde", 1, "aWcde"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(PenTool, OnlyTheFirstCharacterOfTheBoxDraws) {
+    const struct {
+        const char* name;
+        std::string box;
+        std::string expected;
+    } cases[] = {
+        {"letter before a wide character", "a" + kZhong, "axxx"},
+        {"wide character before a letter", kWen + "a", kWen + "xx"},
+        {"two letters", "ab", "axxx"},
+        {"a lone lead byte draws a space", "\xd6", " xxx"},
+    };
+    for (const auto& c : cases) {
+        ToolFixture f(4, 1);
+        Fill(f.Page(), {"xxxx"});
+        f.session->SetPenChar(c.box);
+        f.Stroke(cmd::ToolPen, {{0, 0}});
+        EXPECT_EQ(RowText(f.Page(), 0), c.expected) << c.name;
+    }
+}
+
 TEST(PenTool, ACellPassedThreeTimesComesBackAsItWasBeforeTheStroke) {
     ToolFixture f(4, 1);
     Fill(f.Page(), {"abcd"});

@@ -60,6 +60,7 @@ class ToolsGuiTest : public QObject {
     void colourBoxRightClickThroughTheWindowOpensNoMenu();
     void colourBoxHoverFramesTheCellUnderTheMouse();
     void colourBoxTurnsWhenDockedAtASide();
+    void fontButtonShowsTheChosenFont();
     void toolboxLayoutsFollowTheDockSide();
     void penCharBoxShowsOnlyForThePen();
 
@@ -264,6 +265,20 @@ void ToolsGuiTest::colourBoxTurnsWhenDockedAtASide() {
     frame()->addToolBar(Qt::BottomToolBarArea, bar);
     QCOMPARE(contents->Orientation(), BoxOrientation::Horizontal);
     QCOMPARE(box->size(), QSize(200, 36));
+}
+
+void ToolsGuiTest::fontButtonShowsTheChosenFont() {
+    QAction* button = frame()->Action(cmd::FontButton);
+    const qint64 plain = button->icon().cacheKey();
+    QVERIFY(frame()->ExecuteCommand(cmd::FontHei));
+    QCOMPARE(session().CurrentAttr().font, 3);
+    QCOMPARE(button->icon().cacheKey(), frame()->Action(cmd::FontHei)->icon().cacheKey());
+    QVERIFY(frame()->ExecuteCommand(cmd::FontKai));
+    QCOMPARE(button->icon().cacheKey(), frame()->Action(cmd::FontKai)->icon().cacheKey());
+    CellAttr attr = session().CurrentAttr();
+    attr.font = 1;
+    session().SetCurrentAttr(attr);
+    QCOMPARE(button->icon().cacheKey(), plain);
 }
 
 void ToolsGuiTest::toolboxLayoutsFollowTheDockSide() {
