@@ -56,6 +56,7 @@ class ToolsGuiTest : public QObject {
     void rightButtonReturnsToThePointerAndThenOpensTheEditMenu();
     void cursorFollowsTheTool();
     void colourBoxClicksPickColours();
+    void eyedropperShowsTheTakenColoursInTheColourBox();
     void colourBoxCtrlClickColoursTheCaretCell();
     void colourBoxRightClickThroughTheWindowOpensNoMenu();
     void colourBoxHoverFramesTheCellUnderTheMouse();
@@ -197,6 +198,30 @@ void ToolsGuiTest::colourBoxClicksPickColours() {
     QCOMPARE(shown.pixelColor(fg.x + 3, fg.y + 3), QColor::fromRgb(kPalette[1]));
     Save(frame()->ColourBoxContents(), "colour-box-bottom.png");
     Save(frame(), "frame.png");
+}
+
+void ToolsGuiTest::eyedropperShowsTheTakenColoursInTheColourBox() {
+    CellAttr cell;
+    cell.foreground = 3;
+    cell.bold = 1;
+    cell.background = 4;
+    session().Page().SetAttr(6, 2, cell);
+    QVERIFY(frame()->ExecuteCommand(cmd::ToolEyedropper));
+    QWidget* vp = view()->viewport();
+    Send(vp, QEvent::MouseButtonPress, CellCentre(6, 2), Qt::LeftButton, Qt::LeftButton);
+    Send(vp, QEvent::MouseButtonRelease, CellCentre(6, 2), Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(session().CurrentAttr(), cell);
+    const auto H = BoxOrientation::Horizontal;
+    const QImage shown = frame()->ColourBoxContents()->Palette()->Render();
+    const PixelRect fg = color_box::ForegroundSquare(H);
+    const PixelRect bg = color_box::BackgroundSquare(H);
+    QCOMPARE(shown.pixelColor(fg.x + 3, fg.y + 3), QColor::fromRgb(kPalette[11]));
+    QCOMPARE(shown.pixelColor(bg.Right() - 3, bg.Bottom() - 3), QColor::fromRgb(kPalette[4]));
+    // The sample text's swatch takes the background too.
+    CColorBoxBar* bar = frame()->ColourBoxContents();
+    const QImage whole = bar->grab().toImage();
+    const QRect sample = bar->SampleRect();
+    QCOMPARE(whole.pixelColor(sample.left() + 2, sample.top() + 2), QColor::fromRgb(kPalette[4]));
 }
 
 void ToolsGuiTest::colourBoxCtrlClickColoursTheCaretCell() {
