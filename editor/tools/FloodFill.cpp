@@ -4,16 +4,19 @@
 #include <vector>
 
 #include "page/AnsiPage.h"
+#include "page/PackedAttr.h"
 #include "page/UndoLog.h"
 
 namespace {
 
-// A cell's value for the fill, or -1 for a cell that never belongs.
+// A cell's value for the fill, or -1 for a cell that never belongs. Read
+// from the packed form: the walk asks this several times a cell.
 int ValueOf(const CAnsiPage& page, int x, int y, bool foregroundMode) {
-    const CellAttr a = page.Attr(x, y);
-    if (!foregroundMode) return a.background;
+    const packed::Attr p = page.AttrRow(y)[x];
+    if (!foregroundMode) return (p & packed::kBackgroundMask) >> packed::kBackgroundShift;
     if (page.Byte(x, y) == ' ') return -1;
-    return a.foreground + 8 * (a.bold ? 1 : 0);
+    return static_cast<int>((p & packed::kForegroundMask) >> packed::kForegroundShift) +
+           ((p & packed::kBold) ? 8 : 0);
 }
 
 int ValueOf(const CellAttr& a, bool foregroundMode) {
@@ -33,14 +36,13 @@ CellRect FloodFill(CAnsiPage& page, int column, int row, bool foregroundMode,
     // A changed cell has value v != b, so it never matches again: no visited set.
     auto fill = [&](int x, int y) {
         page.UndoLog().RecordCell(x, y);
-        CellAttr a = page.Attr(x, y);
+        packed::Attr& p = page.AttrRow(y)[x];
         if (foregroundMode) {
-            a.foreground = v % 8;
-            a.bold = v / 8;
+            p = packed::WithForeground(p, static_cast<unsigned>(v % 8));
+            p = static_cast<packed::Attr>(v >= 8 ? (p | packed::kBold) : (p & ~packed::kBold));
         } else {
-            a.background = v;
+            p = packed::WithBackground(p, static_cast<unsigned>(v));
         }
-        page.SetAttr(x, y, a);
     };
 
     CellRect changed;
