@@ -51,6 +51,8 @@ class ToolsGuiTest : public QObject {
     void init();
     void cleanup();
     void penStrokeThroughTheMouseIsOneUndoStep();
+    void eachToolsStrokeUndoesAtOnce_data();
+    void eachToolsStrokeUndoesAtOnce();
     void aPressOutsideThePageDrawsNothing();
     void aKeyEndsTheStroke();
     void rightButtonReturnsToThePointerAndThenOpensTheEditMenu();
@@ -106,6 +108,49 @@ void ToolsGuiTest::penStrokeThroughTheMouseIsOneUndoStep() {
     QVERIFY(frame()->ExecuteCommand(cmd::EditUndo));
     QCOMPARE(page.Byte(1, 1), std::uint8_t(' '));
     QCOMPARE(page.Byte(3, 2), std::uint8_t(' '));
+    QVERIFY(!session().CanUndo());
+}
+
+void ToolsGuiTest::eachToolsStrokeUndoesAtOnce_data() {
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<bool>("ctrl");
+    QTest::newRow("pen") << int(cmd::ToolPen) << false;
+    QTest::newRow("eraser") << int(cmd::ToolEraser) << false;
+    QTest::newRow("fill") << int(cmd::ToolFill) << false;
+    QTest::newRow("foreground fill") << int(cmd::ToolFill) << true;
+    QTest::newRow("format brush") << int(cmd::ToolFormatBrush) << false;
+}
+
+void ToolsGuiTest::eachToolsStrokeUndoesAtOnce() {
+    QFETCH(int, tool);
+    QFETCH(bool, ctrl);
+    CAnsiPage& page = session().Page();
+    for (int x = 0; x < 8; ++x)
+        page.SetByte(x, 1, static_cast<std::uint8_t>('a' + x));
+    CellAttr colours;
+    colours.foreground = 2;
+    colours.background = 5;
+    colours.underline = 1;
+    session().SetCurrentAttr(colours);
+    auto snapshot = [&page] {
+        std::vector<std::pair<std::uint8_t, CellAttr>> cells;
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 10; ++x)
+                cells.emplace_back(page.Byte(x, y), page.Attr(x, y));
+        return cells;
+    };
+    const auto before = snapshot();
+    QVERIFY(frame()->ExecuteCommand(tool));
+    const Qt::KeyboardModifiers mods = ctrl ? Qt::ControlModifier : Qt::NoModifier;
+    QWidget* vp = view()->viewport();
+    Send(vp, QEvent::MouseButtonPress, CellCentre(2, 1), Qt::LeftButton, Qt::LeftButton, mods);
+    Send(vp, QEvent::MouseMove, CellCentre(3, 1), Qt::NoButton, Qt::LeftButton, mods);
+    Send(vp, QEvent::MouseMove, CellCentre(4, 1), Qt::NoButton, Qt::LeftButton, mods);
+    Send(vp, QEvent::MouseButtonRelease, CellCentre(4, 1), Qt::LeftButton, Qt::NoButton, mods);
+    QVERIFY2(snapshot() != before, "the stroke changed the page");
+    QCOMPARE(session().Page().UndoLog().StepCount(), 1);
+    QVERIFY(frame()->ExecuteCommand(cmd::EditUndo));
+    QVERIFY2(snapshot() == before, "one undo restores every cell");
     QVERIFY(!session().CanUndo());
 }
 
@@ -337,6 +382,7 @@ void ToolsGuiTest::penCharBoxShowsOnlyForThePen() {
     QCOMPARE(contents->PenCharBox()->text(), QStringLiteral("█"));
     QVERIFY(frame()->ExecuteCommand(cmd::ToolPen));
     QVERIFY(!contents->PenCharBox()->isHidden());
+    Save(contents, "toolbox-pen.png");
     contents->PenCharBox()->setText(QStringLiteral("中"));
     QCOMPARE(session().PenChar(), std::string("\xd6\xd0"));
     QVERIFY(frame()->ExecuteCommand(cmd::ToolFill));
