@@ -13,6 +13,10 @@ packages=(
     fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei fonts-dejavu-core
     # GUI tests: a display of their own, and xdotool to type into the real window
     xvfb xauth xdotool
+    # the PNG export compresses its bands with zlib
+    zlib1g-dev
+    # bench/compare.sh measures these peers beside the programs
+    aha colorized-logs
     # FIGlet's fonts, from which flf2fnt makes the banner fonts (checked by a test)
     figlet
     # the ANSI-to-HTML converter Slimcode's speed is compared with

@@ -66,17 +66,21 @@ ReadStatus ReadFileBytes(const std::string& path, std::string& bytes, std::size_
     // it is read, so read to the end but never past the bound.
     for (;;) {
         if (used == bytes.size()) {
-            if (bytes.size() >= maxBytes) {
-                char probe;
-                ssize_t r = ::read(f.fd, &probe, 1);
-                if (r == 0) break;
-                if (r < 0 && errno == EINTR) continue;
+            // Most files end where fstat said: a one-byte probe tells before
+            // the buffer is doubled (and the new half zero-filled) for nothing.
+            char probe;
+            ssize_t r = ::read(f.fd, &probe, 1);
+            if (r == 0) break;
+            if (r < 0 && errno == EINTR) continue;
+            if (r < 0 || bytes.size() >= maxBytes) {
                 bytes.clear();
                 return ReadStatus::Failed;
             }
             std::size_t grow = bytes.size() < 4096 ? 4096 : bytes.size();
             bytes.resize(bytes.size() +
                          (grow < maxBytes - bytes.size() ? grow : maxBytes - bytes.size()));
+            bytes[used++] = probe;
+            continue;
         }
         ssize_t r = ::read(f.fd, &bytes[used], bytes.size() - used);
         if (r < 0) {
@@ -129,6 +133,8 @@ TextKind DetectTextKind(std::string_view bytes) {
     if (size >= 2 && Byte(bytes, 0) == 0xFF && Byte(bytes, 1) == 0xFE) return TextKind::Utf16LEMark;
     if (size >= 2 && Byte(bytes, 0) == 0xFE && Byte(bytes, 1) == 0xFF) return TextKind::Utf16BEMark;
     if (size < 4 || size % 2 != 0) return TextKind::Bytes;
+    // Both UTF-16 rules below need zero bytes; most files have none.
+    if (bytes.find('\0') == std::string_view::npos) return TextKind::Bytes;
 
     // Stand-in for a statistical Unicode test. CP936 text never holds a zero
     // byte, while UTF-16 text with any ASCII in it (line ends, escape codes,

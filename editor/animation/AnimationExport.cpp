@@ -7,6 +7,7 @@
 #include "gbk/Gbk.h"
 #include "page/AnsiPage.h"
 #include "page/AnsiWriter.h"
+#include "page/TerminalCodes.h"
 #include "settings/AppOptions.h"
 
 namespace {
@@ -19,59 +20,16 @@ bool SameLook(const CellAttr& a, const CellAttr& b) {
            a.font == b.font;
 }
 
-void AppendCode(std::string& codes, int n) {
-    codes += std::to_string(n);
-    codes.push_back(';');
-}
-
-// The look a terminal is given for a cell: with ConvertReverse a reversed
-// cell is written as a plain one with its colours exchanged.
-CellAttr Shown(CellAttr a, const AnsiOutputOptions& options) {
-    a.inverted = 0;
-    if (options.convertReverse && a.reverse) {
-        std::swap(a.foreground, a.background);
-        a.reverse = 0;
-        a.bold = 0;
-    }
-    return a;
+// The look a terminal is given for a cell, as the ANSI writer gives it.
+CellAttr Shown(const CellAttr& a, const AnsiOutputOptions& options) {
+    return CAnsiPage::Unpack(terminal::WrittenAttr(CAnsiPage::Pack(a), options.convertReverse));
 }
 
 // The attribute codes of the ANSI writer, without its rules for blanks, for
 // the first code of a row and for line ends: the delay animation knows
 // exactly what the terminal shows.
 void AppendChange(std::string& out, const CellAttr& prev, const CellAttr& cur) {
-    const bool reset = (prev.bold && !cur.bold) || (prev.underline && !cur.underline) ||
-                       (prev.blink && !cur.blink) || (prev.reverse && !cur.reverse);
-    std::string codes;
-    if (reset) {
-        codes = "0;";
-        if (cur.bold) codes += "1;";
-        if (cur.underline) codes += "4;";
-        if (cur.blink) codes += "5;";
-        if (cur.reverse) codes += "7;";
-        if (cur.foreground != 7) AppendCode(codes, 30 + cur.foreground);
-        if (cur.background != 0) AppendCode(codes, 40 + cur.background);
-    } else {
-        if (cur.bold && !prev.bold) codes += "1;";
-        if (cur.underline && !prev.underline) codes += "4;";
-        if (cur.blink && !prev.blink) codes += "5;";
-        if (cur.reverse && !prev.reverse) codes += "7;";
-        if (cur.foreground != prev.foreground) AppendCode(codes, 30 + cur.foreground);
-        if (cur.background != prev.background) AppendCode(codes, 40 + cur.background);
-    }
-    if (!codes.empty()) {
-        codes.back() = 'm';
-        out += "\033\033[";
-        out += codes;
-    }
-    // A reset also brings the font back to 1 (as the reader does), so after
-    // one the font must be stated again unless it is 1.
-    const int fontBefore = reset ? 1 : prev.font;
-    if (cur.font != fontBefore) {
-        out += "\033\033[";
-        if (cur.font != 0) out += std::to_string(cur.font);
-        out += 'I';
-    }
+    terminal::AppendChange(out, CAnsiPage::Pack(prev), CAnsiPage::Pack(cur), false);
 }
 
 void AppendMove(std::string& out, int n, char positive, char negative) {

@@ -188,7 +188,7 @@ int CliExportPage(const std::vector<std::string>& args, std::ostream&, std::ostr
     AnsiOutputOptions output = p.options.Output();
     std::string text =
         WriteAnsi(page, 0, 0, doc.PageWidth() - 1, doc.PageHeight() - 1, false, output);
-    text = ApplyEscType(text, CliEscForm(output.escType));
+    ApplyEscTypeInPlace(text, CliEscForm(output.escType));
     return WriteOutput(p.positional[1], text, err) ? kCliOk : kCliFailed;
 }
 

@@ -381,11 +381,20 @@ bool CCellscribeDoc::Open(const std::string& path, const DocumentOptions& option
 }
 
 bool CCellscribeDoc::OpenAnsiText(std::string_view bytes, const DocumentOptions& options) {
-    const std::string text = textfile::DecodeText(bytes);
+    // Plain bytes are read where they lie; only UTF-16 needs a converted copy.
+    std::string decoded;
+    std::string_view text;
+    if (textfile::DetectTextKind(bytes) == textfile::TextKind::Bytes) {
+        text = bytes.substr(0, bytes.find('\0'));
+    } else {
+        decoded = textfile::DecodeText(bytes);
+        text = decoded;
+    }
     int width = options.pageWidth;
     int height = options.pageHeight;
     if (options.autoSizeNotCe3Doc) {
-        AnsiExtent extent = MeasureAnsi(text);
+        // Lines past the tallest page are never kept, so they are not measured.
+        AnsiExtent extent = MeasureAnsi(text, kMaxPageHeight);
         // Empty text measures no lines; the page keeps the option size then.
         if (extent.rows > 0 && extent.columns > 0) {
             width = extent.columns;

@@ -203,6 +203,7 @@ std::string WriteDocumentFile(const std::vector<std::unique_ptr<CAnsiPage>>& pag
     // Saved documents keep `reverse`.
     output.convertReverse = false;
     std::string out;
+    // Room for plain pages; the writer reserves more when colour codes need it.
     out.reserve(256 + pages.size() * (static_cast<std::size_t>(pageWidth) + 8) * pageHeight);
     out += "<?xml version=\"1.0\" encoding=\"gbk\" ?>\r\n<AnsiDocument>\r\n<Header>\r\n"
            "\t<Version>3</Version>\t\r\n";
@@ -223,7 +224,7 @@ std::string WriteDocumentFile(const std::vector<std::unique_ptr<CAnsiPage>>& pag
     AppendProperty(out, "Comment", comment);
     out += "</Header>\r\n<Body>\r\n<![CDATA[\r\n";
     for (const auto& page : pages)
-        out += WriteAnsi(*page, 0, 0, pageWidth - 1, pageHeight - 1, true, output);
+        AppendAnsi(out, *page, 0, 0, pageWidth - 1, pageHeight - 1, true, output);
     out += "]]>\r\n</Body>\r\n</AnsiDocument>";
     return out;
 }

@@ -406,6 +406,32 @@ TEST(DocumentFile, WideAnsiTextIsCappedAtTheWidthLimit) {
     EXPECT_EQ(doc.PageHeight(), 1);
 }
 
+TEST(DocumentFile, TallAnsiTextIsMeasuredOnlyOverTheRowsThePageKeeps) {
+    // A wide line below the last row a page can have is never shown, so it
+    // must not widen the page either.
+    std::string text;
+    for (int y = 0; y < CCellscribeDoc::kMaxPageHeight; ++y)
+        text += "ab\r\n";
+    text += std::string(300, 'w') + "\r\n";
+    CCellscribeDoc doc;
+    ASSERT_TRUE(doc.OpenFromBytes(text, DocumentOptions(), nullptr));
+    EXPECT_EQ(doc.PageWidth(), 2);
+    EXPECT_EQ(doc.PageHeight(), CCellscribeDoc::kMaxPageHeight);
+    EXPECT_EQ(RowText(doc.Page(0), CCellscribeDoc::kMaxPageHeight - 1), "ab");
+}
+
+TEST(DocumentFile, EvenSizedTextsWithoutZeroBytesOpenAsBytes) {
+    // No zero byte means no UTF-16 by either rule, whatever the length.
+    const std::string text = "\xd6\xd0\xce\xc4"
+                             "ab\r\ncd";
+    ASSERT_EQ(text.size() % 2, 0u);
+    CCellscribeDoc doc;
+    ASSERT_TRUE(doc.OpenFromBytes(text, DocumentOptions(), nullptr));
+    EXPECT_EQ(doc.PageWidth(), 6);
+    EXPECT_EQ(RowText(doc.Page(0), 0), "\xd6\xd0\xce\xc4"
+                                       "ab");
+}
+
 TEST(DocumentFile, OpenSetsPathAndAnyNameHoldsADocument) {
     ScratchDir dir;
     CCellscribeDoc doc;
