@@ -64,6 +64,7 @@ class ToolsGuiTest : public QObject {
     void colourBoxHoverFramesTheCellUnderTheMouse();
     void colourBoxTurnsWhenDockedAtASide();
     void fontButtonShowsTheChosenFont();
+    void sampleTextFollowsTheOption();
     void toolboxLayoutsFollowTheDockSide();
     void penCharBoxShowsOnlyForThePen();
 
@@ -349,6 +350,18 @@ void ToolsGuiTest::fontButtonShowsTheChosenFont() {
     attr.font = 1;
     session().SetCurrentAttr(attr);
     QCOMPARE(button->icon().cacheKey(), plain);
+}
+
+void ToolsGuiTest::sampleTextFollowsTheOption() {
+    CColorBoxBar* bar = frame()->ColourBoxContents();
+    // "示例ABC" is seven bytes in GBK: the palette sits right of a 52-pixel swatch.
+    QCOMPARE(bar->Palette()->pos(), QPoint(60, 4));
+    QVERIFY(!bar->SampleRect().isEmpty());
+    QVERIFY(editor_->app->Options().SetString("SampleText", ""));
+    QVERIFY(bar->SampleRect().isEmpty());
+    QCOMPARE(bar->Palette()->pos(), QPoint(5, 4));
+    QVERIFY(editor_->app->Options().SetString("SampleText", "AB"));
+    QCOMPARE(bar->Palette()->pos(), QPoint(6 * 2 + 18, 4));
 }
 
 void ToolsGuiTest::toolboxLayoutsFollowTheDockSide() {
