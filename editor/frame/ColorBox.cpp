@@ -6,6 +6,7 @@
 #include <QStatusTipEvent>
 
 #include "lang/StringIds.h"
+#include "lang/StringTable.h"
 #include "page/CellAttr.h"
 #include "session/EditSession.h"
 #include "shell/UiText.h"
@@ -56,15 +57,22 @@ CColorBox::CColorBox(CEditSession& session, QWidget* parent) : QWidget(parent), 
     // The right button picks the background: the bars' menu of the main
     // window must not open here and take the button's release.
     setContextMenuPolicy(Qt::PreventContextMenu);
-    const QStringList lines = ui::String(str::ColourBoxPrompt).split(QLatin1Char('\n'));
-    setStatusTip(lines.value(0));
-    setToolTip(lines.value(1));
+    ApplyTexts();
+    languageListener_ = lang::AddListener([this] { ApplyTexts(); });
     setFixedSize(sizeHint());
     session_.AddObserver(this);
 }
 
 CColorBox::~CColorBox() {
+    lang::RemoveListener(languageListener_);
     session_.RemoveObserver(this);
+}
+
+void CColorBox::ApplyTexts() {
+    // The status text, a line break, then the tooltip.
+    const QStringList lines = ui::String(str::ColourBoxPrompt).split(QLatin1Char('\n'));
+    setStatusTip(lines.value(0));
+    setToolTip(lines.value(1));
 }
 
 QSize CColorBox::sizeHint() const {

@@ -46,6 +46,7 @@ class CColorBox : public QWidget, public IEditSessionObserver {
     void Paint(QPainter& p) const;
     void SetHover(int x, int y);
     void ShowStatus(bool on);
+    void ApplyTexts();
     void LeftClick(const color_box::Cell& cell, bool ctrl);
     void RightClick(const color_box::Cell& cell, bool ctrl);
 
@@ -55,4 +56,5 @@ class CColorBox : public QWidget, public IEditSessionObserver {
     color_box::Cell hover_;
     bool buttonHeld_ = false;
     bool statusShown_ = false;
+    int languageListener_ = 0;
 };

@@ -18,6 +18,8 @@
 #include "frame/ColorBoxBar.h"
 #include "frame/MainFrame.h"
 #include "frame/ToolboxBar.h"
+#include "lang/StringIds.h"
+#include "lang/StringTable.h"
 #include "page/AnsiPage.h"
 #include "page/UndoLog.h"
 #include "session/EditSession.h"
@@ -62,6 +64,7 @@ class ToolsGuiTest : public QObject {
     void colourBoxCtrlClickColoursTheCaretCell();
     void colourBoxRightClickThroughTheWindowOpensNoMenu();
     void colourBoxHoverFramesTheCellUnderTheMouse();
+    void colourBoxTextsFollowTheLanguage();
     void colourBoxTurnsWhenDockedAtASide();
     void fontButtonShowsTheChosenFont();
     void sampleTextFollowsTheOption();
@@ -313,6 +316,25 @@ void ToolsGuiTest::colourBoxHoverFramesTheCellUnderTheMouse() {
     QCOMPARE(frame()->statusBar()->currentMessage(), QStringLiteral("就绪"));
     QVERIFY(box->Render().pixelColor(outer.x, outer.y + 5) !=
             QApplication::palette().color(QPalette::Highlight));
+}
+
+void ToolsGuiTest::colourBoxTextsFollowTheLanguage() {
+    CColorBox* box = frame()->ColourBoxContents()->Palette();
+    QCOMPARE(box->toolTip(), QStringLiteral("左键选择前景色，右键选择背景色"));
+    CStringTable english;
+    english.SetString(str::ColourBoxPrompt, "Palette\nLeft: foreground, right: background");
+    english.SetMenu(cmd::ToolPen, "Pen");
+    english.SetString(cmd::ToolPen, "Draws with the given character");
+    lang::SetCurrent(english);
+    const QString status = box->statusTip(), tip = box->toolTip();
+    QAction* pen = frame()->Action(cmd::ToolPen);
+    const QString penTip = pen->toolTip(), penStatus = pen->statusTip();
+    lang::ResetCurrent();
+    QCOMPARE(status, QStringLiteral("Palette"));
+    QCOMPARE(tip, QStringLiteral("Left: foreground, right: background"));
+    QCOMPARE(penTip, QStringLiteral("Pen"));
+    QCOMPARE(penStatus, QStringLiteral("Draws with the given character"));
+    QCOMPARE(box->statusTip(), QStringLiteral("调色板"));
 }
 
 void ToolsGuiTest::colourBoxTurnsWhenDockedAtASide() {
