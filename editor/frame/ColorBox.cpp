@@ -59,7 +59,7 @@ CColorBox::CColorBox(CEditSession& session, QWidget* parent) : QWidget(parent), 
     setContextMenuPolicy(Qt::PreventContextMenu);
     ApplyTexts();
     languageListener_ = lang::AddListener([this] { ApplyTexts(); });
-    setFixedSize(sizeHint());
+    resize(sizeHint());
     session_.AddObserver(this);
 }
 
@@ -84,7 +84,7 @@ void CColorBox::SetOrientation(BoxOrientation o) {
     if (o == orientation_) return;
     orientation_ = o;
     hasHover_ = false;
-    setFixedSize(sizeHint());
+    resize(sizeHint());
     update();
 }
 

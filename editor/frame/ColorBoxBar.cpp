@@ -89,7 +89,8 @@ void CColorBoxBar::Relayout() {
     layout_ = LayoutBar(orientation_, bytes, sample.isEmpty() ? 0 : chars,
                         vertical ? natural.height() : natural.width());
     palette_->SetOrientation(orientation_);
-    palette_->move(layout_.palette.x, layout_.palette.y);
+    // At a side the control is cut to 179 pixels, below its last swatch.
+    palette_->setGeometry(ToQRect(layout_.palette));
     toolbar_->setGeometry(ToQRect(layout_.toolbar));
     setFixedSize(layout_.width, layout_.height);
     updateGeometry();

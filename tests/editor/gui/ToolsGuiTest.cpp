@@ -345,7 +345,7 @@ void ToolsGuiTest::colourBoxTurnsWhenDockedAtASide() {
     QCOMPARE(contents->Orientation(), BoxOrientation::Vertical);
     QVERIFY(contents->height() > contents->width());
     CColorBox* box = contents->Palette();
-    QCOMPARE(box->size(), QSize(36, 188));
+    QCOMPARE(box->size(), QSize(36, 179));
     QCOMPARE(contents->AttributeToolBar()->orientation(), Qt::Vertical);
     QTest::mouseClick(box, Qt::LeftButton, {},
                       Centre(color_box::CellAt(BoxOrientation::Vertical, 1, 0).swatch));
