@@ -319,8 +319,6 @@ bool CCellscribeView::HandleEditKey(QKeyEvent* event) {
 }
 
 void CCellscribeView::keyPressEvent(QKeyEvent* event) {
-    // Any key ends a stroke or drag: its later moves and release do nothing.
-    tracking_ = false;
     if (!doc_.CurrentPage().HasRows()) return;
     if (event->modifiers() & Qt::MetaModifier) {
         if (event->key() == Qt::Key_BracketLeft)

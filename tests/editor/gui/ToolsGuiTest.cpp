@@ -56,7 +56,7 @@ class ToolsGuiTest : public QObject {
     void eachToolsStrokeUndoesAtOnce_data();
     void eachToolsStrokeUndoesAtOnce();
     void aPressOutsideThePageDrawsNothing();
-    void aKeyEndsTheStroke();
+    void ctrlPressedDuringTheClickMakesAForegroundFill();
     void rightButtonReturnsToThePointerAndThenOpensTheEditMenu();
     void cursorFollowsTheTool();
     void colourBoxClicksPickColours();
@@ -172,16 +172,27 @@ void ToolsGuiTest::aPressOutsideThePageDrawsNothing() {
     QVERIFY(!session().CanUndo());
 }
 
-void ToolsGuiTest::aKeyEndsTheStroke() {
-    QVERIFY(frame()->ExecuteCommand(cmd::ToolPen));
-    frame()->ToolboxContents()->PenCharBox()->setText(QStringLiteral("*"));
+void ToolsGuiTest::ctrlPressedDuringTheClickMakesAForegroundFill() {
+    // The fill reads Ctrl when the button comes up; a key in between must
+    // not lose the click.
+    CAnsiPage& page = session().Page();
+    page.SetByte(0, 0, 'a');
+    page.SetByte(1, 0, 'b');
+    CellAttr colours;
+    colours.foreground = 6;
+    colours.background = 3;
+    session().SetCurrentAttr(colours);
+    QVERIFY(frame()->ExecuteCommand(cmd::ToolFill));
     QWidget* vp = view()->viewport();
     Send(vp, QEvent::MouseButtonPress, CellCentre(0, 0), Qt::LeftButton, Qt::LeftButton);
-    QTest::keyClick(view(), Qt::Key_Shift);
-    Send(vp, QEvent::MouseMove, CellCentre(5, 0), Qt::NoButton, Qt::LeftButton);
-    Send(vp, QEvent::MouseButtonRelease, CellCentre(5, 0), Qt::LeftButton, Qt::NoButton);
-    QCOMPARE(session().Page().Byte(0, 0), std::uint8_t('*'));
-    QCOMPARE(session().Page().Byte(5, 0), std::uint8_t(' '));
+    QTest::keyPress(view(), Qt::Key_Control);
+    Send(vp, QEvent::MouseButtonRelease, CellCentre(0, 0), Qt::LeftButton, Qt::NoButton,
+         Qt::ControlModifier);
+    QTest::keyRelease(view(), Qt::Key_Control);
+    QCOMPARE(page.Attr(1, 0).foreground, 6);
+    QCOMPARE(page.Attr(1, 0).background, 0);
+    // Spaces stay out of a foreground fill.
+    QCOMPARE(page.Attr(2, 0).foreground, 7);
 }
 
 void ToolsGuiTest::rightButtonReturnsToThePointerAndThenOpensTheEditMenu() {
