@@ -2,6 +2,7 @@
 // argument or one file, the window, whose module is loaded only then.
 #include "OptimiserCli.h"
 #include "WindowLoader.h"
+#include "program/GuardedMain.h"
 
 #include <iostream>
 #include <string>
@@ -9,7 +10,10 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (slim::WantsWindow(args)) return slim::RunWindow(argc, argv);
+    if (slim::WantsWindow(args))
+        return program::RunGuarded("Slimcode", [&] { return slim::RunWindow(argc, argv); });
     std::ios::sync_with_stdio(false);
-    return slim::RunCli(args, std::cin, std::cout, std::cerr);
+    const int status = program::RunGuarded(
+        "Slimcode", [&] { return slim::RunCli(args, std::cin, std::cout, std::cerr); });
+    return program::FinishStandardOutput("Slimcode", status);
 }

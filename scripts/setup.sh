@@ -7,6 +7,8 @@ packages=(
     g++ clang libclang-rt-14-dev cmake ninja-build pkg-config
     # Qt 6: widgets, print support, test, web view (Slimcode), JS engine (scripts)
     qt6-base-dev qt6-webengine-dev qt6-declarative-dev libgl-dev
+    # Xlib: the editor reads the script stop key (Ctrl+Break) from the X server
+    libx11-dev
     # tests and benchmarks
     libgtest-dev googletest libbenchmark-dev
     # the faces behind 宋体, 楷体_GB2312, 黑体 and Tahoma

@@ -154,6 +154,18 @@ HeaderStatus ReadDocumentHeader(std::string_view bytes, const DocumentOptions& d
     return HeaderStatus::Ok;
 }
 
+std::size_t CountBodyLines(std::string_view bytes, std::size_t bodyStart, std::size_t enough) {
+    std::size_t lines = 0;
+    std::size_t pos = bodyStart;
+    while (lines < enough && pos < bytes.size()) {
+        const void* lf = std::memchr(bytes.data() + pos, '\n', bytes.size() - pos);
+        ++lines;
+        if (!lf) break;
+        pos = static_cast<std::size_t>(static_cast<const char*>(lf) - bytes.data()) + 1;
+    }
+    return lines;
+}
+
 int HeaderTiming(const DocumentHeader& header, int index) {
     if (index >= 0 && static_cast<std::size_t>(index) < header.timings.size())
         return header.timings[index];

@@ -1,5 +1,7 @@
 #include "render/PngStream.h"
 
+#include "file/OutputFile.h"
+
 #include <cerrno>
 #include <cstring>
 #include <zlib.h>
@@ -66,8 +68,11 @@ CPngStream::Piece CPngStream::CompressRows(const std::uint32_t* rows, int width,
     return piece;
 }
 
+CPngStream::CPngStream() : file_(std::make_unique<file::COutputFile>()) {}
+
 CPngStream::~CPngStream() {
-    if (file_) std::fclose(file_);
+    // An unfinished picture is abandoned: the target stays as it was.
+    if (open_) file_->Abort();
 }
 
 bool CPngStream::WriteChunk(const char type[4], const std::string& data) {
@@ -78,20 +83,14 @@ bool CPngStream::WriteChunk(const char type[4], const std::string& data) {
     crc = crc32_z(crc, reinterpret_cast<const Bytef*>(data.data()), data.size());
     std::string tail;
     PutBigEndian(tail, static_cast<std::uint32_t>(crc));
-    if (std::fwrite(head.data(), 1, head.size(), file_) != head.size() ||
-        std::fwrite(data.data(), 1, data.size(), file_) != data.size() ||
-        std::fwrite(tail.data(), 1, tail.size(), file_) != tail.size())
-        failed_ = true;
+    if (!file_->Write(head) || !file_->Write(data) || !file_->Write(tail)) failed_ = true;
     return !failed_;
 }
 
 bool CPngStream::Open(const std::string& path, int width, int height, std::string* error) {
-    file_ = std::fopen(path.c_str(), "wb");
-    if (!file_) {
-        if (error) *error = std::string("Cannot open device for writing: ") + std::strerror(errno);
-        return false;
-    }
-    std::fwrite("\x89PNG\r\n\x1a\n", 1, 8, file_);
+    if (!file_->Open(path, error)) return false;
+    open_ = true;
+    if (!file_->Write(std::string_view("\x89PNG\r\n\x1a\n", 8))) failed_ = true;
     std::string header;
     PutBigEndian(header, static_cast<std::uint32_t>(width));
     PutBigEndian(header, static_cast<std::uint32_t>(height));
@@ -108,7 +107,7 @@ bool CPngStream::Open(const std::string& path, int width, int height, std::strin
 }
 
 bool CPngStream::Append(const Piece& piece) {
-    if (!file_ || failed_) return false;
+    if (!open_ || failed_) return false;
     adler_ = first_ ? piece.adler
                     : static_cast<std::uint32_t>(adler32_combine(
                           adler_, piece.adler, static_cast<z_off_t>(piece.rawLength)));
@@ -119,7 +118,8 @@ bool CPngStream::Append(const Piece& piece) {
 }
 
 bool CPngStream::Finish(std::string* error) {
-    if (file_ && !failed_) {
+    if (!open_) return false;
+    if (!failed_) {
         // An empty final block with fixed codes, then the checksum.
         std::string end = first_ ? std::string("\x78\x01", 2) : std::string();
         end += std::string("\x03\x00", 2);
@@ -127,8 +127,8 @@ bool CPngStream::Finish(std::string* error) {
         WriteChunk("IDAT", end);
         WriteChunk("IEND", std::string());
     }
-    const bool closed = file_ && std::fclose(file_) == 0;
-    file_ = nullptr;
-    if ((failed_ || !closed) && error) *error = "cannot write the PNG file";
-    return !failed_ && closed;
+    // After a failed write the commit fails too, with that write's reason,
+    // and leaves the target as it was.
+    open_ = false;
+    return file_->Commit(error);
 }

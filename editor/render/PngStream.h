@@ -6,8 +6,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
+#include <memory>
 #include <string>
+
+namespace file {
+class COutputFile;
+}
 
 class CPngStream {
   public:
@@ -23,12 +27,13 @@ class CPngStream {
     // above) and compressed at the fastest level.
     static Piece CompressRows(const std::uint32_t* rows, int width, int count, std::size_t stride);
 
-    CPngStream() = default;
+    CPngStream();
     CPngStream(const CPngStream&) = delete;
     CPngStream& operator=(const CPngStream&) = delete;
     ~CPngStream();
 
-    // Creates `path` and writes the header of a width x height picture at
+    // Opens `path` as an output file (saved atomically when it is a regular
+    // file, written directly when it is a device) and writes the header of a width x height picture at
     // 96 dots per inch. False with a reason in `error` on failure.
     bool Open(const std::string& path, int width, int height, std::string* error);
     bool Append(const Piece& piece);
@@ -38,7 +43,8 @@ class CPngStream {
   private:
     bool WriteChunk(const char type[4], const std::string& data);
 
-    std::FILE* file_ = nullptr;
+    std::unique_ptr<file::COutputFile> file_;
+    bool open_ = false;
     bool failed_ = false;
     bool first_ = true;
     std::uint32_t adler_ = 1;

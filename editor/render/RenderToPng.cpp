@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <algorithm>
 #include <condition_variable>
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -50,7 +49,7 @@ bool EnsureGuiApplication(std::string* error) {
 
 bool RenderFrameToPng(const CAnsiPage& page, const std::string& pngPath, int cellWidth,
                       std::string* error) {
-    if (cellWidth < 1 || cellWidth > 64)
+    if (cellWidth < 1 || cellWidth > kMaxRenderCellWidth)
         return Fail(error, "cell width must be between 1 and 64 pixels");
     if (!page.HasRows()) return Fail(error, "the frame has no cells");
     const qint64 width = qint64(page.Width()) * cellWidth;
@@ -140,13 +139,11 @@ bool RenderFrameToPng(const CAnsiPage& page, const std::string& pngPath, int cel
     }
     for (std::thread& t : threads)
         t.join();
-    // A picture cut short is no picture: it is removed.
+    // A picture cut short is no picture: the stream is abandoned unfinished,
+    // which leaves the target as it was.
     if (failed) {
-        png.Finish(nullptr);
-        std::remove(pngPath.c_str());
-        return Fail(error, ok ? "out of memory for the image" : "cannot write " + pngPath);
+        if (!ok) return png.Finish(error); // fails with the failed write's reason
+        return Fail(error, "out of memory for the image");
     }
-    if (png.Finish(error)) return true;
-    std::remove(pngPath.c_str());
-    return false;
+    return png.Finish(error);
 }

@@ -1,12 +1,12 @@
 #include "AnsiFile.h"
 
+#include "file/FileLimits.h"
+#include "file/FileReason.h"
+#include "file/InputFile.h"
+#include "file/OutputFile.h"
+
 #include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
-#include <cstdlib>
 #include <cstring>
-#include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace slim {
@@ -22,85 +22,98 @@ void CutBufferAtZero(ByteBuffer& text) {
     text.Resize(CutAtZero(text.view()).size());
 }
 
-} // namespace
+bool Fail(std::string* reason, std::string why) {
+    if (reason) *reason = std::move(why);
+    return false;
+}
 
-LoadStatus LoadAnsiFile(const std::string& path, ByteBuffer& text) {
+// A descriptor read to its end within the input bound, cut at its first zero
+// byte; `sizeHint` is the length the file announced.
+bool ReadDescriptorInto(int fd, std::size_t sizeHint, ByteBuffer& text, std::string* reason) {
     text.Clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return LoadStatus::Unreadable;
-    struct stat st;
-    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    // One byte more than the length, so a file that grew is still read to its end.
-    text.Reserve(regular ? static_cast<std::size_t>(st.st_size) + 1 : 1 << 16);
-    bool failed = false;
+    const std::size_t limit = file::kMaxInputBytes;
+    // One byte more than the length, so the end of a file that did not grow
+    // is seen without a second round of room.
+    text.Reserve((sizeHint < limit ? sizeHint : limit) + 1);
     for (;;) {
-        if (text.size() == text.capacity()) text.ReserveMore(text.capacity() / 2 + 4096);
+        if (text.size() == text.capacity()) {
+            if (text.size() > limit) {
+                text.Clear();
+                return Fail(reason, file::OverLimitReason(limit));
+            }
+            text.ReserveMore(text.capacity() / 2 + 4096);
+        }
         const ssize_t n = ::read(fd, text.end(), text.capacity() - text.size());
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            // A folder opens on Linux but fails on the first read.
-            failed = true;
-            break;
+            const int error = errno;
+            text.Clear();
+            return Fail(reason, file::ErrnoReason(error));
         }
         text.Grow(static_cast<std::size_t>(n));
     }
-    ::close(fd);
-    if (failed) return LoadStatus::Unreadable;
-    if (text.empty()) return LoadStatus::Empty;
+    if (text.size() > limit) {
+        text.Clear();
+        return Fail(reason, file::OverLimitReason(limit));
+    }
     CutBufferAtZero(text);
+    return true;
+}
+
+} // namespace
+
+LoadStatus LoadAnsiFile(const std::string& path, std::string& text, std::string* reason) {
+    std::string bytes;
+    if (file::ReadRegularFile(path, file::kMaxInputBytes, bytes, reason) != file::ReadStatus::Ok)
+        return LoadStatus::Unreadable;
+    if (bytes.empty()) return LoadStatus::Empty;
+    text.assign(CutAtZero(bytes));
     return LoadStatus::Loaded;
 }
 
-LoadStatus LoadAnsiFile(const std::string& path, std::string& text) {
-    ByteBuffer bytes;
-    const LoadStatus status = LoadAnsiFile(path, bytes);
-    if (status == LoadStatus::Loaded) text.assign(bytes.data(), bytes.size());
-    return status;
+LoadStatus LoadAnsiFile(const std::string& path, ByteBuffer& text, std::string* reason) {
+    text.Clear();
+    std::size_t size = 0;
+    file::ReadStatus status;
+    const int fd = file::OpenRegularFile(path, file::kMaxInputBytes, size, status, reason);
+    if (fd < 0) return LoadStatus::Unreadable;
+    const bool ok = ReadDescriptorInto(fd, size, text, reason);
+    ::close(fd);
+    if (!ok) return LoadStatus::Unreadable;
+    // An empty file is told apart from one that starts with a zero byte.
+    if (text.empty() && size == 0) return LoadStatus::Empty;
+    return LoadStatus::Loaded;
 }
 
-bool LoadAnsiStream(std::istream& in, ByteBuffer& text) {
+bool LoadAnsiStream(std::istream& in, ByteBuffer& text, std::string* reason) {
     text.Clear();
     constexpr std::size_t kBlock = 1 << 20;
     for (;;) {
+        if (text.size() > file::kMaxInputBytes) {
+            text.Clear();
+            return Fail(reason, file::OverLimitReason(file::kMaxInputBytes));
+        }
         text.ReserveMore(kBlock);
         in.read(text.end(), static_cast<std::streamsize>(kBlock));
         text.Grow(static_cast<std::size_t>(in.gcount()));
         if (!in) break;
     }
-    if (in.bad()) return false;
+    if (in.bad()) return Fail(reason, "read error");
+    if (text.size() > file::kMaxInputBytes) {
+        text.Clear();
+        return Fail(reason, file::OverLimitReason(file::kMaxInputBytes));
+    }
     CutBufferAtZero(text);
     return true;
 }
 
-bool SaveFileAtomically(const std::string& path, std::string_view bytes) {
-    std::string tmp = path + ".XXXXXX";
-    int fd = ::mkstemp(&tmp[0]);
-    if (fd < 0) return false;
-    bool ok = true;
-    std::size_t done = 0;
-    // In blocks: one write of a few hundred megabytes holds the file's lock
-    // through all the kernel's dirty-page throttling.
-    constexpr std::size_t kBlock = std::size_t(1) << 20;
-    while (ok && done < bytes.size()) {
-        const std::size_t n = bytes.size() - done < kBlock ? bytes.size() - done : kBlock;
-        ssize_t w = ::write(fd, bytes.data() + done, n);
-        if (w <= 0)
-            ok = false;
-        else
-            done += static_cast<std::size_t>(w);
-    }
-    ok = ::fsync(fd) == 0 && ok;
-    ok = ::close(fd) == 0 && ok;
-    // mkstemp makes the file 0600; a saved picture should look like any other file.
-    if (ok) {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::chmod(tmp.c_str(), 0666 & ~mask);
-    }
-    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
-    if (!ok) std::remove(tmp.c_str());
-    return ok;
+bool SaveFileAtomically(const std::string& path, std::string_view bytes, std::string* reason) {
+    return file::WriteWholeFile(path, bytes, reason);
+}
+
+std::string FileMessage(const char* message, const std::string& path, const std::string& reason) {
+    return std::string(message) + " " + file::Printable(path) + ": " + reason;
 }
 
 } // namespace slim

@@ -145,8 +145,9 @@ class Cursor {
     }
     void Done() { b_.Resize(Used()); }
 
-  private:
     std::size_t Used() const { return static_cast<std::size_t>(w_ - b_.data()); }
+
+  private:
     void Sync(std::size_t used) {
         w_ = b_.data() + used;
         cap_ = b_.data() + b_.capacity();
@@ -199,7 +200,10 @@ class HtmlWriter {
         written_ = pen_;
     }
 
-    void Body(std::string_view text) {
+    // False, with the body left unfinished, once the page would pass
+    // `maxBytes`: colour changes make tags many times their size, and a
+    // hostile text must not make the page exhaust memory.
+    bool Body(std::string_view text, std::size_t maxBytes) {
         const char* t = text.data();
         const std::size_t n = text.size();
         const char* limit = t + n;
@@ -223,8 +227,13 @@ class HtmlWriter {
             const std::size_t letter = FindLetter(t, i + 2, n);
             if (letter < n && t[letter] == 'm') Sgr(text.substr(i + 2, letter - i - 2), limit);
             i = letter < n ? letter + 1 : n;
+            if (PageSoFar() > maxBytes) return false;
         }
+        return PageSoFar() <= maxBytes;
     }
+
+    // The body written so far with the blink script it already needs.
+    std::size_t PageSoFar() const { return c_.Used() + 2 * blinks_.size() * kMaxScriptLine; }
 
     void Finish() {
         c_.Room(64);
@@ -344,8 +353,9 @@ const char* PaletteColour(int index, bool bright) {
     return bright ? kBright[index] : kDark[index];
 }
 
-std::string_view ConvertToHtmlInto(std::string_view text, int fontSize, TerminalStart start,
-                                   ByteBuffer& out) {
+bool ConvertToHtmlInto(std::string_view text, int fontSize, TerminalStart start,
+                       std::size_t maxBytes, ByteBuffer& out, std::string_view& page) {
+    page = {};
     std::string head =
         "<html>\r\n<meta http-equiv='Content-Type' content='text/html; charset=gb2312'>\r\n"
         "<style>\r\nbody {background-color:#000000; font-size:";
@@ -378,19 +388,42 @@ std::string_view ConvertToHtmlInto(std::string_view text, int fontSize, Terminal
         html.cursor().Put("</style>\r\n<body text=#c0c0c0><pre>\r\n");
     else
         html.cursor().Put("</style>\r\n<body text=white><pre>\r\n");
-    html.Body(text);
+    if (!html.Body(text, maxBytes)) {
+        out.Clear();
+        return false;
+    }
     html.Finish();
 
     const std::size_t headSize = head.size() + html.ClassLinesSize();
     char* begin = out.data() + gap - headSize;
     std::memcpy(begin, head.data(), head.size());
     html.WriteClassLines(begin + head.size());
-    return std::string_view(begin, out.size() - (gap - headSize));
+    page = std::string_view(begin, out.size() - (gap - headSize));
+    if (page.size() <= maxBytes) return true;
+    page = {};
+    out.Clear();
+    return false;
+}
+
+std::string_view ConvertToHtmlInto(std::string_view text, int fontSize, TerminalStart start,
+                                   ByteBuffer& out) {
+    std::string_view page;
+    ConvertToHtmlInto(text, fontSize, start, static_cast<std::size_t>(-1), out, page);
+    return page;
 }
 
 std::string ConvertToHtml(std::string_view text, int fontSize, TerminalStart start) {
     ByteBuffer out;
     return std::string(ConvertToHtmlInto(text, fontSize, start, out));
+}
+
+bool ConvertToHtml(std::string_view text, int fontSize, std::size_t maxBytes, std::string& page,
+                   TerminalStart start) {
+    ByteBuffer out;
+    std::string_view built;
+    const bool ok = ConvertToHtmlInto(text, fontSize, start, maxBytes, out, built);
+    page.assign(built);
+    return ok;
 }
 
 } // namespace slim

@@ -5,6 +5,8 @@
 #include "ByteBuffer.h"
 #include "SgrState.h"
 
+#include <cstddef>
+
 #include <string>
 #include <string_view>
 
@@ -21,6 +23,13 @@ std::string ConvertToHtml(std::string_view text, int fontSize = kDefaultFontSize
 // returned view into it, valid while `out` lives unchanged.
 std::string_view ConvertToHtmlInto(std::string_view text, int fontSize, TerminalStart start,
                                    ByteBuffer& out);
+
+// The same, given up (false, `page` empty) as soon as the page grows past
+// `maxBytes`, so that a hostile text cannot make it exhaust memory.
+bool ConvertToHtmlInto(std::string_view text, int fontSize, TerminalStart start,
+                       std::size_t maxBytes, ByteBuffer& out, std::string_view& page);
+bool ConvertToHtml(std::string_view text, int fontSize, std::size_t maxBytes, std::string& page,
+                   TerminalStart start = TerminalStart::Board);
 
 // Colour of palette index 0-7, dark or bright, as "#rrggbb".
 const char* PaletteColour(int index, bool bright);

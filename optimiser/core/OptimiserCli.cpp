@@ -5,7 +5,14 @@
 #include "EscapeOptimiser.h"
 #include "HtmlConverter.h"
 
-#include <cstdlib>
+#include "file/FileLimits.h"
+#include "file/FileReason.h"
+#include "file/InputFile.h"
+#include "number/StrictInt.h"
+
+#include <cerrno>
+#include <iostream>
+#include <optional>
 
 namespace slim {
 namespace {
@@ -36,11 +43,9 @@ struct Options {
 };
 
 bool ParseFontSize(const std::string& s, int& size) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    long v = std::strtol(s.c_str(), &end, 10);
-    if (*end != '\0' || v < 1 || v > 1000) return false;
-    size = static_cast<int>(v);
+    const std::optional<long long> v = number::ParseStrictInt(s, 1, 1000);
+    if (!v) return false;
+    size = static_cast<int>(*v);
     return true;
 }
 
@@ -84,20 +89,45 @@ std::string Parse(const std::vector<std::string>& args, Options& o) {
     return {};
 }
 
-// The batch path's only file access: one read of the input, one write of the result.
-bool ReadInput(const std::string& name, std::istream& in, ByteBuffer& text) {
-    if (name == "-") return LoadAnsiStream(in, text);
-    return LoadAnsiFile(name, text) != LoadStatus::Unreadable;
+// The batch path's only file access: one read of the input, one write of the
+// result, both within the bounds of the file layer.
+bool ReadInput(const std::string& name, std::istream& in, ByteBuffer& text, std::string& reason) {
+    if (name != "-") return LoadAnsiFile(name, text, &reason) != LoadStatus::Unreadable;
+    if (&in != &std::cin) return LoadAnsiStream(in, text, &reason);
+    // The real standard input is read by its descriptor: a redirected file
+    // says its size, and one too large is refused before reading.
+    std::string bytes;
+    if (!file::ReadDescriptor(0, file::kMaxInputBytes, bytes, &reason)) return false;
+    text.Clear();
+    text.Append(CutAtZero(bytes));
+    return true;
 }
 
-bool WriteOutput(const Options& o, std::string_view result, std::ostream& out) {
-    if (o.hasOutput && o.output != "-") return SaveFileAtomically(o.output, result);
+std::string InputName(const std::string& name) {
+    return name == "-" ? file::kStandardInputName : name;
+}
+
+std::string OutputName(const Options& o) {
+    return o.hasOutput && o.output != "-" ? o.output : "standard output";
+}
+
+bool WriteOutput(const Options& o, std::string_view result, std::ostream& out,
+                 std::string& reason) {
+    if (o.hasOutput && o.output != "-") return SaveFileAtomically(o.output, result, &reason);
+    errno = 0;
     out.write(result.data(), static_cast<std::streamsize>(result.size()));
     out.flush();
-    return static_cast<bool>(out);
+    if (out) return true;
+    reason = errno != 0 ? file::ErrnoReason(errno) : "write error";
+    return false;
 }
 
 } // namespace
+
+std::string CheckCliArguments(const std::vector<std::string>& args) {
+    Options o;
+    return Parse(args, o);
+}
 
 bool WantsWindow(const std::vector<std::string>& args) {
     for (const std::string& a : args)
@@ -122,8 +152,9 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         return kCliOk;
     }
     ByteBuffer text;
-    if (!ReadInput(o.input, in, text)) {
-        err << msg::kCannotRead << '\n';
+    std::string reason;
+    if (!ReadInput(o.input, in, text, reason)) {
+        err << FileMessage(msg::kCannotRead, InputName(o.input), reason) << '\n';
         return kCliCannotRead;
     }
     std::string_view result;
@@ -133,11 +164,15 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         result = text.view();
         err << "优化前总长度: " << stats.lengthBefore << '\n'
             << "优化后总长度: " << stats.lengthAfter << '\n';
-    } else {
-        result = ConvertToHtmlInto(text.view(), o.fontSize, o.start, page);
+    } else if (!ConvertToHtmlInto(text.view(), o.fontSize, o.start, file::kMaxOutputBytes, page,
+                                  result)) {
+        err << FileMessage(msg::kCannotSave, OutputName(o),
+                           "the page would be " + file::OverLimitReason(file::kMaxOutputBytes))
+            << '\n';
+        return kCliCannotSave;
     }
-    if (!WriteOutput(o, result, out)) {
-        err << msg::kCannotSave << '\n';
+    if (!WriteOutput(o, result, out, reason)) {
+        err << FileMessage(msg::kCannotSave, OutputName(o), reason) << '\n';
         return kCliCannotSave;
     }
     return kCliOk;

@@ -24,6 +24,10 @@ enum CliStatus : int {
 // is answered on the terminal, so main() decides this before anything of the window is loaded.
 bool WantsWindow(const std::vector<std::string>& args);
 
+// What RunCli says of the arguments before it reads or writes anything: the
+// problem, or empty when they are good.
+std::string CheckCliArguments(const std::vector<std::string>& args);
+
 // args excludes the program name. Messages go to `err` in UTF-8.
 int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
            std::ostream& err);

@@ -192,7 +192,8 @@ void OptimiserDlgTest::opensOptimisesAndSavesBothFiles() {
     // Saving over a file that cannot be written reports it.
     dlg.savePath = dir.filePath("no/such/folder/x.ans");
     dlg.OnSave();
-    QCOMPARE(dlg.messages.last(), U("不能保存文件"));
+    QCOMPARE(dlg.messages.last(),
+             U("不能保存文件 ") + dlg.savePath + U(": no such file or directory"));
 
     if (qEnvironmentVariableIsSet("SLIMCODE_SHOT")) {
         QTest::qWait(1500);
@@ -265,7 +266,8 @@ void OptimiserDlgTest::messagesForNothingAndUnreadable() {
     QCOMPARE(dlg.messages.size(), 2); // both do nothing on an empty text
 
     dlg.LoadFile(dir.filePath("missing.ans"));
-    QCOMPARE(dlg.messages.last(), U("不能读取文件"));
+    QCOMPARE(dlg.messages.last(),
+             U("不能读取文件 ") + dir.filePath("missing.ans") + U(": no such file or directory"));
     QCOMPARE(dlg.windowTitle(), QString("Slimcode"));
 
     QFile empty(dir.filePath("empty.ans"));
