@@ -156,10 +156,10 @@ QIcon Icon(int id) {
     case cmd::ToolDarken:
         Sun(p, false);
         break;
-    case cmd::ToolFlipH:
+    case cmd::FlipHorizontal:
         Flip(p, true);
         break;
-    case cmd::ToolFlipV:
+    case cmd::FlipVertical:
         Flip(p, false);
         break;
     case cmd::AttrReverse:

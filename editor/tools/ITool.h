@@ -18,6 +18,7 @@ enum class ToolCursor {
     Arrow,
     Cross,
     IBeam,
+    Move, // a block is being moved or can be grabbed
     // The drawing tools' own cursors, one per tool.
     Pen,
     Eraser,
@@ -41,4 +42,7 @@ class ITool {
     virtual ToolCursor Cursor() const { return ToolCursor::Arrow; }
     // A key while the tool is current; false leaves it to typing.
     virtual bool Key(CEditSession&, int /*virtualKey*/, unsigned /*modifiers*/) { return false; }
+    // Another tool becomes current: finish what is pending (drop a floating
+    // block). Answers the cells that changed.
+    virtual CellRect Leave(CEditSession&) { return {}; }
 };

@@ -81,6 +81,8 @@ QCursor ToolCursorFor(ToolCursor cursor) {
         return QCursor(Qt::CrossCursor);
     case ToolCursor::IBeam:
         return QCursor(Qt::IBeamCursor);
+    case ToolCursor::Move:
+        return QCursor(Qt::SizeAllCursor);
     case ToolCursor::Pen:
         return Pen();
     case ToolCursor::Eraser:
