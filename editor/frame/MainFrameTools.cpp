@@ -32,7 +32,7 @@ void CMainFrame::setToolImages() {
     // Commands that the main toolbar already shows keep its image.
     for (int id : {cmd::ToolPointer, cmd::ToolPen, cmd::ToolEraser, cmd::ToolFill,
                    cmd::ToolEyedropper, cmd::ToolFormatBrush, cmd::ToolHighlight, cmd::ToolDarken,
-                   cmd::FlipHorizontal, cmd::FlipVertical, cmd::AttrReverse, cmd::AttrUnderline,
+                   cmd::ToolFlipH, cmd::ToolFlipV, cmd::AttrReverse, cmd::AttrUnderline,
                    cmd::AttrBlink, cmd::FontButton, cmd::FontSong, cmd::FontHei, cmd::FontKai})
         if (QAction* a = Action(id); a && a->icon().isNull()) a->setIcon(tool_images::Icon(id));
 }

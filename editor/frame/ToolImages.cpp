@@ -156,10 +156,10 @@ QIcon Icon(int id) {
     case cmd::ToolDarken:
         Sun(p, false);
         break;
-    case cmd::FlipHorizontal:
+    case cmd::ToolFlipH:
         Flip(p, true);
         break;
-    case cmd::FlipVertical:
+    case cmd::ToolFlipV:
         Flip(p, false);
         break;
     case cmd::AttrReverse:

@@ -28,7 +28,7 @@ CToolboxBar::CToolboxBar(CEditSession& session, const std::function<QAction*(int
     : QWidget(parent), session_(session) {
     setObjectName(QStringLiteral("ToolboxBar"));
     tools_ = new QWidget(this);
-    for (int id = cmd::ToolPointer; id <= cmd::FlipVertical; ++id) {
+    for (int id = cmd::ToolPointer; id <= cmd::ToolFlipV; ++id) {
         QAction* a = action(id);
         if (!a) continue;
         QToolButton* b = MakeButton(a, tools_);

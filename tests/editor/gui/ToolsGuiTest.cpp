@@ -403,7 +403,7 @@ void ToolsGuiTest::toolboxLayoutsFollowTheDockSide() {
     QVERIFY(contents->IsTall());
     QCOMPARE(contents->size(), QSize(58, 200));
     QToolButton* eraser = contents->ToolButton(cmd::ToolEraser);
-    QToolButton* flip = contents->ToolButton(cmd::FlipVertical);
+    QToolButton* flip = contents->ToolButton(cmd::ToolFlipV);
     QVERIFY(eraser && flip);
     QVERIFY2(flip->y() > eraser->y(), "two columns: the last tool is lower down");
     QCOMPARE(eraser->toolTip(), QStringLiteral("橡皮擦"));
