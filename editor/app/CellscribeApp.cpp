@@ -20,6 +20,7 @@
 #include "shell/FileDialogs.h"
 #include "shell/ShellHooks.h"
 #include "shell/UiText.h"
+#include "view/CellscribeView.h"
 
 namespace {
 CCellscribeApp* g_app = nullptr;
@@ -234,6 +235,10 @@ bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& execut
     scripting_ = std::make_unique<CAppScripting>(*this);
     frame_ = std::make_unique<CMainFrame>(
         FrameHost{*document_, *session_, options_, *this, *this, *this});
+    if (CCellscribeView* view = frame_->View()) {
+        view->SetClipboardFolder(settingsDirectory_);
+        view->SetFlipTables([this] { return FlipTableSettings::Load(ReadProfile()); });
+    }
     RegisterCommands(frame_->Commands());
     scripting_->AttachFrame(frame_.get());
     frame_->UpdateCommandStates();
@@ -259,6 +264,7 @@ bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& execut
 int CCellscribeApp::ExitInstance() {
     // First of the exit sequence, while a script's engine is still connected.
     if (scripting_) scripting_->Host().FireQuit();
+    if (frame_ && frame_->View()) frame_->View()->RenderClipboardAtExit();
     WriteRecentFileList();
     return 0;
 }
