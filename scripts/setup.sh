@@ -15,6 +15,10 @@ packages=(
     fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei fonts-dejavu-core
     # GUI tests: a display of their own, and xdotool to type into the real window
     xvfb xauth xdotool
+    # a second program on the clipboard: the copy/paste test reads and fills it with xclip
+    xclip
+    # the focused window's title for EscType 2 (the editor links libxcb)
+    libxcb1-dev
     # the PNG export compresses its bands with zlib
     zlib1g-dev
     # bench/compare.sh measures these peers beside the programs
@@ -23,6 +27,8 @@ packages=(
     figlet
     # the ANSI-to-HTML converter Slimcode's speed is compared with
     aha
+    # Qt's own Chinese texts (standard buttons, file dialogs) for the Chinese interface
+    qt6-translations-l10n
 )
 
 missing=()

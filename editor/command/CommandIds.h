@@ -14,7 +14,8 @@ constexpr int EditCut = 57635, EditCopy = 57634, EditPaste = 57637, EditDelete =
 constexpr int EditSelectAll = 57642, EditClearAll = 57633, EditReplace = 57641;
 constexpr int CopyPlainText = 30027, CopyHtml = 30028;
 constexpr int PasteIgnoreFore = 30029, PasteIgnoreBack = 30030, PasteIgnoreAll = 30031;
-constexpr int FlipHorizontal = 32008, FlipVertical = 32009;
+// The flips act on the selection (the toolbox shows them beside the tools).
+constexpr int ToolFlipH = 32008, ToolFlipV = 32009;
 // Animation
 constexpr int InsertFrames = 31038, DeleteFrames = 31039, DuplicateFrame = 31048;
 constexpr int CopyFromPrevious = 31046, CopyFromNext = 31047, FrameProperties = 30014;
@@ -30,6 +31,11 @@ constexpr int CanvasFitWindow = 31002, CanvasFitWidth = 31003, CanvasFixedColumn
 constexpr int ViewGrid = 31008, ViewSeamless = 30032;
 constexpr int DisplayModeButton = 31020;
 constexpr int FontSong = 31031, FontHei = 31032, FontKai = 31033, FontButton = 31034;
+// Tools: the modes 32000-32005 are radio items; 32006-32009 act on the selection
+constexpr int ToolPointer = 32000, ToolPen = 32001, ToolEraser = 32002, ToolFill = 32003;
+constexpr int ToolEyedropper = 32004, ToolFormatBrush = 32005;
+constexpr int ToolHighlight = 32006, ToolDarken = 32007; // the flips are above
+constexpr int AttrReverse = 31027, AttrUnderline = 31028, AttrBlink = 31029;
 // Format, Tools, Help
 constexpr int VerticalInput = 30001;
 constexpr int Options = 31000, KeyboardSettings = 31026, DefaultLanguage = 30025;

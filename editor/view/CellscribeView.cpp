@@ -1,7 +1,7 @@
 #include "view/CellscribeView.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QTemporaryDir>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -55,7 +55,10 @@ CCellscribeView::CCellscribeView(CEditSession& session, COptionsModel& options, 
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     session_.AddObserver(this);
     doc_.AddObserver(this);
-    SetClipboardFolder(QDir::tempPath().toStdString());
+    // Until the application names its folder, a private one of this view's:
+    // never a fixed name in the shared temporary folder.
+    ownClipboardFolder_ = std::make_unique<QTemporaryDir>();
+    SetClipboardFolder(ownClipboardFolder_->path().toStdString());
     if (CPointerTool* pointer = Pointer()) {
         pointer->SetLiftObserver([this](const CellRect& r) {
             const int w = cellWidth_, h = 2 * cellWidth_;
@@ -80,7 +83,11 @@ void CCellscribeView::OnOptionsChanged(const std::vector<std::string>& keys) {
     auto has = [&keys](const char* key) { return COptionsModel::Has(keys, key); };
     if (has("VerticalInput")) session_.SetVerticalInput(options_->VerticalInput != 0);
     if (has("DefaultHighlight")) session_.SetDefaultHighlight(options_->DefaultHighlight);
-    if (has("CanvasMode") || has("FixColCount") || has("FixGridSize")) RecalcLayout(0, 0, true);
+    // A fixed value matters only in its own canvas mode.
+    const int mode = options_->CanvasMode;
+    if (has("CanvasMode") || has("DefaultFont") || (mode == 2 && has("FixColCount")) ||
+        (mode == 3 && has("FixGridSize")))
+        RecalcLayout(0, 0, true);
     if (has("ShowGrid") || has("DisplayMode") || has("DefaultFont") || has("BackPicMode"))
         viewport()->update();
 }
