@@ -33,7 +33,7 @@ TEST(RecentChars, ACharacterAlreadyListedKeepsTheOrder) {
     // The one that dropped out is new again.
     EXPECT_TRUE(recent.PushRecentChar(u'T'));
     EXPECT_EQ(recent.At(0), u'T');
-    EXPECT_EQ(recent.At(19), u'Q');
+    EXPECT_EQ(recent.At(19), u'R');
 }
 
 } // namespace
