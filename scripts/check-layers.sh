@@ -24,6 +24,7 @@ floor_of() {
     editor/shell) floor=5 ;;
     editor/view) floor=6 ;;
     editor/script | editor/script/* | editor/plugin | editor/plugin/*) floor=7 ;;
+    editor/charbox) floor=7 ;;
     editor/frame) floor=8 ;;
     editor/app) floor=9 ;;
     esac

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "charset/ICharSetStore.h"
 #include "document/CellscribeDoc.h"
 #include "frame/FrameHost.h"
 #include "session/EditSession.h"
@@ -27,7 +28,8 @@ class CCommandRegistry;
 class CCellscribeApp : public QObject,
                        public ISettingsStore,
                        public IRecentFiles,
-                       public IDocumentOpener {
+                       public IDocumentOpener,
+                       public ICharSetStore {
     Q_OBJECT
   public:
     static constexpr const char* kAppName = frame_names::kAppName;
@@ -71,6 +73,13 @@ class CCellscribeApp : public QObject,
                             std::string_view bytes) override;
     // Loads the file, applies `change`, saves atomically.
     bool WriteProfile(const std::function<void(profile::CProfile&)>& change) override;
+
+    // --- the character-set file ("CharSet.ini") ------------------------------
+    // The user's copy in the settings folder, else the one shipped beside the program.
+    std::string CharSetPath() const;
+    profile::CProfile ReadCharSets() const override;
+    // Always saved into the settings folder.
+    bool WriteCharSets(const std::function<void(profile::CProfile&)>& change) override;
 
     // --- options -------------------------------------------------------------
     // Whoever changes an option goes through the model; the view and the

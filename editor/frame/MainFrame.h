@@ -6,6 +6,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@
 #include "keys/Keymap.h"
 
 class CCellscribeView;
+class CCharBox;
+class CMemoryCharSetStore;
+class CRecentCharsBar;
 class CCommandActions;
 class CFrameList;
 class QAction;
@@ -50,6 +54,8 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     void Retranslate();
 
     CCellscribeView* View() const { return view_; }
+    CCharBox* CharBox() const { return charBoxContents_; }
+    CRecentCharsBar* RecentCharsBar() const { return recentCharsBar_; }
     // Bars by identifier: QToolBar, QDockWidget or the status bar.
     QWidget* Bar(int id) const;
     QToolBar* MainToolBar() const { return mainToolBar_; }
@@ -70,6 +76,8 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     void SavePlacement();
     void SaveBarState();
     void SaveToolbarLayout();
+    // The shown character set and the grid size.
+    void SaveCharBoxState();
     void RestoreToolbarLayout();
 
     // --- main toolbar -----------------------------------------------------------------
@@ -114,6 +122,8 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     void registerCommands();
     void registerDocumentCommands();
     void registerBarToggle(int id, QWidget* bar);
+    void createCharBox();
+    void showCharSetMenu();
     void updateMenu(QMenu* menu);
     void onOptionsChanged(const std::vector<std::string>& keys);
     void updateStatusPanes();
@@ -146,6 +156,9 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     QToolBar* colourBox_ = nullptr;
     QToolBar* recentChars_ = nullptr;
     QDockWidget* charBox_ = nullptr;
+    CCharBox* charBoxContents_ = nullptr;
+    CRecentCharsBar* recentCharsBar_ = nullptr;
+    std::unique_ptr<CMemoryCharSetStore> memoryCharSets_;
     QDockWidget* animationBar_ = nullptr;
     CFrameList* frameList_ = nullptr;
     std::map<int, QLabel*> panes_;

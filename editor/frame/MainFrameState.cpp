@@ -149,5 +149,6 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     SaveToolbarLayout();
+    SaveCharBoxState();
     event->accept();
 }

@@ -17,12 +17,17 @@ constexpr int StatusReady = 57345;
 constexpr int Untitled = 1200, SaveFailed = 1201, CannotOpenFile = 1202;
 constexpr int BarCharBox = 1203, BarCharBoxTitle = 1204;
 constexpr int ButtonOk = 1205, ButtonCancel = 1206, CustomizeSeparator = 1207;
+// Character sets
+constexpr int DefaultCharSet = 1002, NewCharSet = 1025, CharSetCaption = 1026;
+constexpr int CharSetAskSave = 1027, CharGrid = 1089;
+constexpr int NotImplemented = 1230;
 } // namespace str
 
 // Dialogs by resource id, and the controls whose texts they show.
 namespace dlg {
 constexpr int About = 1000, InsertFrames = 1010, FrameProperties = 1012;
 constexpr int DocProperties = 1016, CustomizeToolbar = 30002;
+constexpr int CharSets = 1011;
 // About
 constexpr int AboutText = 1;
 // Insert frames
