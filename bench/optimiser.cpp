@@ -59,10 +59,33 @@ void BM_ConvertToHtml(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(in.size()));
 }
 
+// The converter as the command line runs it: into one buffer, kept across runs.
+void BM_ConvertToHtmlInto(benchmark::State& state) {
+    const std::string& in = BoardText();
+    slim::ByteBuffer out;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            slim::ConvertToHtmlInto(in, 18, slim::TerminalStart::Board, out).data());
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(in.size()));
+}
+
+// One pass as the optimiser's command runs it: between two buffers kept across passes.
+void BM_OptimisePassInto(benchmark::State& state) {
+    const std::string& in = BoardText();
+    slim::ByteBuffer out;
+    for (auto _ : state) {
+        slim::OptimisePassInto(in, out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(in.size()));
+}
+
 } // namespace
 
 BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OptimiseText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OptimisePass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OptimisePassInto)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertToHtml)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertToHtmlInto)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

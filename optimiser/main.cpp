@@ -1,27 +1,19 @@
-// Slimcode: the window, or with --optimise / --html a batch run that needs no display.
-#include "COptimiserDlg.h"
+// Slimcode: with --optimise or --html a batch run on the Qt-free core; with no
+// argument or one file, the window, whose module is loaded only then.
 #include "OptimiserCli.h"
-#include "WebEngineSetup.h"
+#include "WindowLoader.h"
+#include "program/GuardedMain.h"
 
-#include <QApplication>
 #include <iostream>
 #include <string>
 #include <vector>
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    // Decided before any QApplication: batch runs must work without a display.
-    if (slim::IsCliInvocation(args)) {
-        std::ios::sync_with_stdio(false);
-        return slim::RunCli(args, std::cin, std::cout, std::cerr);
-    }
-    slim::PrepareWebEngine();
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Slimcode");
-    slim::COptimiserDlg window;
-    window.show();
-    // A file named on the command line is opened as if chosen with Open.
-    const QStringList rest = app.arguments().mid(1);
-    if (!rest.isEmpty()) window.LoadFile(rest.first());
-    return app.exec();
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (slim::WantsWindow(args))
+        return program::RunGuarded("Slimcode", [&] { return slim::RunWindow(argc, argv); });
+    std::ios::sync_with_stdio(false);
+    const int status = program::RunGuarded(
+        "Slimcode", [&] { return slim::RunCli(args, std::cin, std::cout, std::cerr); });
+    return program::FinishStandardOutput("Slimcode", status);
 }

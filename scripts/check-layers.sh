@@ -18,12 +18,12 @@ floor_of() {
     editor/document | editor/edit | editor/input | editor/animation | editor/settings) floor=2 ;;
     editor/session | editor/tools | editor/command | editor/lang | editor/keys) floor=2 ;;
     editor/charset) floor=2 ;;
-    editor/clipboard | editor/script/vbscript | editor/script/vbscript/*) floor=2 ;;
+    editor/clipboard | editor/script | editor/script/vbscript | editor/script/vbscript/*) floor=2 ;;
     editor/render) floor=3 ;;
     editor/cli) floor=4 ;;
     editor/shell) floor=5 ;;
     editor/view) floor=6 ;;
-    editor/script | editor/script/* | editor/plugin | editor/plugin/*) floor=7 ;;
+    editor/script/jscript | editor/script/jscript/* | editor/plugin | editor/plugin/*) floor=7 ;;
     editor/charbox) floor=7 ;;
     editor/frame) floor=8 ;;
     editor/app) floor=9 ;;
@@ -40,6 +40,8 @@ target_of() {
         target="common/$first"
     elif [ "$first" = script ] && [ "${path#script/vbscript/}" != "$path" ]; then
         target="editor/script/vbscript"
+    elif [ "$first" = script ] && [ "${path#script/jscript/}" != "$path" ]; then
+        target="editor/script/jscript"
     elif [ -d "editor/$first" ]; then
         target="editor/$first"
     fi

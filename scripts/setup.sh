@@ -7,14 +7,22 @@ packages=(
     g++ clang libclang-rt-14-dev cmake ninja-build pkg-config
     # Qt 6: widgets, print support, test, web view (Slimcode), JS engine (scripts)
     qt6-base-dev qt6-webengine-dev qt6-declarative-dev libgl-dev
+    # Xlib: the editor reads the script stop key (Ctrl+Break) from the X server
+    libx11-dev
     # tests and benchmarks
     libgtest-dev googletest libbenchmark-dev
     # the faces behind 宋体, 楷体_GB2312, 黑体 and Tahoma
     fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei fonts-dejavu-core
     # GUI tests: a display of their own, and xdotool to type into the real window
     xvfb xauth xdotool
+    # the PNG export compresses its bands with zlib
+    zlib1g-dev
+    # bench/compare.sh measures these peers beside the programs
+    aha colorized-logs
     # FIGlet's fonts, from which flf2fnt makes the banner fonts (checked by a test)
     figlet
+    # the ANSI-to-HTML converter Slimcode's speed is compared with
+    aha
 )
 
 missing=()

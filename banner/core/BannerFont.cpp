@@ -50,9 +50,9 @@ bool ParseWhole(std::string_view text, int& value) {
 
 } // namespace
 
-bool CBannerFont::Load(const std::string& path) {
+bool CBannerFont::Load(const std::string& path, std::string* reason) {
     std::string bytes;
-    if (textfile::ReadFileBytes(path, bytes, profile::kMaxProfileBytes) !=
+    if (textfile::ReadFileBytes(path, bytes, profile::kMaxProfileBytes, reason) !=
         textfile::ReadStatus::Ok) {
         Parse({});
         return false;

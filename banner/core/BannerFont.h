@@ -33,7 +33,7 @@ class CBannerFont {
   public:
     // False, leaving an empty font, when the file is missing, unreadable or
     // larger than the profile limit.
-    bool Load(const std::string& path);
+    bool Load(const std::string& path, std::string* reason = nullptr);
     // False, leaving an empty font, above the profile limit.
     bool Parse(std::string_view bytes);
 

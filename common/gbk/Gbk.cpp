@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <iconv.h>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace gbk {
 
@@ -29,13 +31,42 @@ int CharStart(const std::uint8_t* row, int width, int column) {
 
 namespace {
 
+// Opening a converter loads its tables, which costs far more than a short
+// conversion; each thread keeps the few it uses open for its lifetime.
+struct ConverterEntry {
+    std::string to, from;
+    iconv_t cd;
+};
+
+struct ConverterCache {
+    std::vector<ConverterEntry> open;
+    ~ConverterCache() {
+        for (const ConverterEntry& e : open)
+            iconv_close(e.cd);
+    }
+};
+
+iconv_t Converter(const char* to, const char* from) {
+    thread_local ConverterCache cache;
+    std::vector<ConverterEntry>& open = cache.open;
+    for (const ConverterEntry& e : open)
+        if (e.to == to && e.from == from) {
+            iconv(e.cd, nullptr, nullptr, nullptr, nullptr); // back to the initial state
+            return e.cd;
+        }
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv cannot convert");
+    open.push_back({to, from, cd});
+    return cd;
+}
+
 // One iconv conversion. On an invalid or incomplete input sequence the
 // offending unit is replaced by `replacement` (already in the target
 // encoding) and conversion continues after it.
 std::string Convert(const char* to, const char* from, const char* in, std::size_t inLen,
-                    std::size_t unit, std::string_view replacement, bool utf8Input = false) {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv cannot convert");
+                    std::size_t unit, std::string_view replacement, bool utf8Input = false,
+                    std::size_t* replaced = nullptr) {
+    iconv_t cd = Converter(to, from);
     std::string out;
     out.resize(inLen * 4 + 16);
     char* src = const_cast<char*>(in);
@@ -54,6 +85,7 @@ std::string Convert(const char* to, const char* from, const char* in, std::size_
             if (out.size() - used < replacement.size()) out.resize(out.size() * 2 + 16);
             out.replace(used, replacement.size(), replacement);
             used += replacement.size();
+            if (replaced) ++*replaced;
             std::size_t skip = srcLeft < unit ? srcLeft : unit;
             src += skip;
             srcLeft -= skip;
@@ -65,7 +97,6 @@ std::string Convert(const char* to, const char* from, const char* in, std::size_
                 }
         }
     }
-    iconv_close(cd);
     out.resize(used);
     return out;
 }
@@ -96,8 +127,9 @@ std::string ToUtf8(std::string_view cp936) {
     return Convert("UTF-8", "CP936", cp936.data(), cp936.size(), 1, "\xEF\xBF\xBD");
 }
 
-std::string FromUtf8(std::string_view utf8) {
-    return Convert("CP936", "UTF-8", utf8.data(), utf8.size(), 1, "?", true);
+std::string FromUtf8(std::string_view utf8, std::size_t* replaced) {
+    if (replaced) *replaced = 0;
+    return Convert("CP936", "UTF-8", utf8.data(), utf8.size(), 1, "?", true, replaced);
 }
 
 } // namespace gbk

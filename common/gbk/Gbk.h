@@ -34,6 +34,7 @@ int CharStart(const std::uint8_t* row, int width, int column);
 std::u16string ToUtf16(std::string_view cp936);
 std::string FromUtf16(std::u16string_view utf16);
 std::string ToUtf8(std::string_view cp936);
-std::string FromUtf8(std::string_view utf8);
+// `replaced` (when given) counts the characters that became '?'.
+std::string FromUtf8(std::string_view utf8, std::size_t* replaced = nullptr);
 
 } // namespace gbk

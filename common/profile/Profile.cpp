@@ -320,6 +320,8 @@ bool CProfile::SetString(std::string_view section, std::string_view key, std::st
         // Keep the line's own spelling and spacing up to the value.
         text = p.hasValue ? text.substr(0, p.valueBegin) + stored
                           : text.substr(0, p.nameEnd) + "=" + stored;
+        // The line keeps its name and place, so the index still holds.
+        return true;
     } else {
         std::size_t at = s->header + 1;
         for (std::size_t i = s->end; i > s->header + 1; --i)

@@ -1,134 +1,39 @@
 #include "textfile/TextFile.h"
 
+#include "file/OutputFile.h"
 #include "gbk/Gbk.h"
 
-#include <cerrno>
-#include <climits>
 #include <cstdint>
-#include <cstdlib>
-#include <fcntl.h>
-#include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace textfile {
 
 namespace {
 
-struct Fd {
-    int fd = -1;
-    ~Fd() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
 std::uint8_t Byte(std::string_view s, std::size_t i) {
     return static_cast<std::uint8_t>(s[i]);
 }
 
-bool WriteAll(int fd, const char* p, std::size_t n) {
-    while (n > 0) {
-        ssize_t w = ::write(fd, p, n);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += w;
-        n -= static_cast<std::size_t>(w);
-    }
-    return true;
-}
-
-// The file a write to `path` must replace: the target of a symbolic link,
-// so that renaming over it does not turn the link into a plain file.
-std::string ResolveTarget(const std::string& path) {
-    struct stat st;
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-    std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
-    return real ? std::string(real.get()) : path;
-}
-
 } // namespace
 
-ReadStatus ReadFileBytes(const std::string& path, std::string& bytes, std::size_t maxBytes) {
-    bytes.clear();
-    Fd f;
-    f.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (f.fd < 0)
-        return (errno == ENOENT || errno == ENOTDIR) ? ReadStatus::Missing : ReadStatus::Failed;
-    struct stat st;
-    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) return ReadStatus::Failed;
-    if (st.st_size < 0 || static_cast<std::uint64_t>(st.st_size) > maxBytes)
-        return ReadStatus::Failed;
-    bytes.resize(static_cast<std::size_t>(st.st_size));
-    std::size_t used = 0;
-    // The size from fstat is only a hint: the file may grow or shrink while
-    // it is read, so read to the end but never past the bound.
-    for (;;) {
-        if (used == bytes.size()) {
-            if (bytes.size() >= maxBytes) {
-                char probe;
-                ssize_t r = ::read(f.fd, &probe, 1);
-                if (r == 0) break;
-                if (r < 0 && errno == EINTR) continue;
-                bytes.clear();
-                return ReadStatus::Failed;
-            }
-            std::size_t grow = bytes.size() < 4096 ? 4096 : bytes.size();
-            bytes.resize(bytes.size() +
-                         (grow < maxBytes - bytes.size() ? grow : maxBytes - bytes.size()));
-        }
-        ssize_t r = ::read(f.fd, &bytes[used], bytes.size() - used);
-        if (r < 0) {
-            if (errno == EINTR) continue;
-            bytes.clear();
-            return ReadStatus::Failed;
-        }
-        if (r == 0) break;
-        used += static_cast<std::size_t>(r);
-    }
-    bytes.resize(used);
-    return ReadStatus::Ok;
+ReadStatus ReadFileBytes(const std::string& path, std::string& bytes, std::size_t maxBytes,
+                         std::string* reason) {
+    return file::ReadRegularFile(path, maxBytes, bytes, reason);
 }
 
-bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
-    const std::string target = ResolveTarget(path);
-    const std::size_t slash = target.rfind('/');
-    const std::string dir =
-        slash == std::string::npos ? "." : target.substr(0, slash == 0 ? 1 : slash);
-    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    if (base.empty()) return false;
-
-    // A dot name keeps the temporary file out of folder listings (fonts,
-    // language files and plug-ins are all found by listing a folder).
-    std::string temp = dir + "/." + base + ".XXXXXX";
-    Fd f;
-    f.fd = ::mkstemp(&temp[0]);
-    if (f.fd < 0) return false;
-
-    mode_t mode;
-    struct stat st;
-    if (::stat(target.c_str(), &st) == 0) {
-        mode = st.st_mode & 07777;
-    } else {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    bool ok = ::fchmod(f.fd, mode) == 0 && WriteAll(f.fd, bytes.data(), bytes.size()) &&
-              ::fsync(f.fd) == 0;
-    ok = (::close(f.fd) == 0) && ok;
-    f.fd = -1;
-    if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
+bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* reason) {
+    return file::WriteWholeFile(path, bytes, reason);
 }
 
-TextKind DetectTextKind(std::string_view bytes) {
+namespace {
+
+// The UTF-16 part of the kind test.
+TextKind DetectUtf16(std::string_view bytes) {
     const std::size_t size = bytes.size();
     if (size >= 2 && Byte(bytes, 0) == 0xFF && Byte(bytes, 1) == 0xFE) return TextKind::Utf16LEMark;
     if (size >= 2 && Byte(bytes, 0) == 0xFE && Byte(bytes, 1) == 0xFF) return TextKind::Utf16BEMark;
     if (size < 4 || size % 2 != 0) return TextKind::Bytes;
+    // Both UTF-16 rules below need zero bytes; most files have none.
+    if (bytes.find('\0') == std::string_view::npos) return TextKind::Bytes;
 
     // Stand-in for a statistical Unicode test. CP936 text never holds a zero
     // byte, while UTF-16 text with any ASCII in it (line ends, escape codes,
@@ -157,9 +62,61 @@ TextKind DetectTextKind(std::string_view bytes) {
     return TextKind::Bytes;
 }
 
-std::string DecodeText(std::string_view bytes) {
-    const TextKind kind = DetectTextKind(bytes);
+} // namespace
+
+bool IsMultiByteUtf8(std::string_view bytes) {
+    bool multiByte = false;
+    const std::size_t size = bytes.size();
+    for (std::size_t i = 0; i < size;) {
+        const std::uint8_t b = Byte(bytes, i);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t length;
+        std::uint8_t lo = 0x80, hi = 0xBF; // the range of the second byte
+        if (b >= 0xC2 && b <= 0xDF) {
+            length = 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            length = 3;
+            if (b == 0xE0) lo = 0xA0; // overlong
+            if (b == 0xED) hi = 0x9F; // surrogates
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            length = 4;
+            if (b == 0xF0) lo = 0x90; // overlong
+            if (b == 0xF4) hi = 0x8F; // past U+10FFFF
+        } else {
+            return false;
+        }
+        if (size - i < length) return false;
+        const std::uint8_t second = Byte(bytes, i + 1);
+        if (second < lo || second > hi) return false;
+        for (std::size_t k = 2; k < length; ++k)
+            if ((Byte(bytes, i + k) & 0xC0) != 0x80) return false;
+        multiByte = true;
+        i += length;
+    }
+    return multiByte;
+}
+
+TextKind DetectTextKind(std::string_view bytes, bool detectUtf8) {
+    const TextKind kind = DetectUtf16(bytes);
+    if (kind != TextKind::Bytes || !detectUtf8) return kind;
+    return IsMultiByteUtf8(bytes.substr(0, bytes.find('\0'))) ? TextKind::Utf8 : TextKind::Bytes;
+}
+
+std::string DecodeText(std::string_view bytes, bool detectUtf8, DecodeReport* report) {
+    DecodeReport local;
+    DecodeReport& r = report ? *report : local;
+    r = DecodeReport();
+    const TextKind kind = DetectTextKind(bytes, detectUtf8);
+    r.kind = kind;
     if (kind == TextKind::Bytes) return std::string(bytes.substr(0, bytes.find('\0')));
+    if (kind == TextKind::Utf8) {
+        std::string_view text = bytes.substr(0, bytes.find('\0'));
+        if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+        return gbk::FromUtf8(text, &r.replaced);
+    }
 
     // Only a real byte-order mark is dropped. A text recognised by its zero
     // bytes starts with its first character, and dropping two bytes there

@@ -1,5 +1,7 @@
 #include "animation/AnimationExport.h"
 
+#include "animation/AnimationLineSplitter.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -7,11 +9,10 @@
 #include "gbk/Gbk.h"
 #include "page/AnsiPage.h"
 #include "page/AnsiWriter.h"
+#include "page/TerminalCodes.h"
 #include "settings/AppOptions.h"
 
 namespace {
-
-constexpr char kEsc = '\x1b';
 
 bool SameLook(const CellAttr& a, const CellAttr& b) {
     return a.foreground == b.foreground && a.background == b.background && a.bold == b.bold &&
@@ -19,59 +20,16 @@ bool SameLook(const CellAttr& a, const CellAttr& b) {
            a.font == b.font;
 }
 
-void AppendCode(std::string& codes, int n) {
-    codes += std::to_string(n);
-    codes.push_back(';');
-}
-
-// The look a terminal is given for a cell: with ConvertReverse a reversed
-// cell is written as a plain one with its colours exchanged.
-CellAttr Shown(CellAttr a, const AnsiOutputOptions& options) {
-    a.inverted = 0;
-    if (options.convertReverse && a.reverse) {
-        std::swap(a.foreground, a.background);
-        a.reverse = 0;
-        a.bold = 0;
-    }
-    return a;
+// The look a terminal is given for a cell, as the ANSI writer gives it.
+CellAttr Shown(const CellAttr& a, const AnsiOutputOptions& options) {
+    return CAnsiPage::Unpack(terminal::WrittenAttr(CAnsiPage::Pack(a), options.convertReverse));
 }
 
 // The attribute codes of the ANSI writer, without its rules for blanks, for
 // the first code of a row and for line ends: the delay animation knows
 // exactly what the terminal shows.
 void AppendChange(std::string& out, const CellAttr& prev, const CellAttr& cur) {
-    const bool reset = (prev.bold && !cur.bold) || (prev.underline && !cur.underline) ||
-                       (prev.blink && !cur.blink) || (prev.reverse && !cur.reverse);
-    std::string codes;
-    if (reset) {
-        codes = "0;";
-        if (cur.bold) codes += "1;";
-        if (cur.underline) codes += "4;";
-        if (cur.blink) codes += "5;";
-        if (cur.reverse) codes += "7;";
-        if (cur.foreground != 7) AppendCode(codes, 30 + cur.foreground);
-        if (cur.background != 0) AppendCode(codes, 40 + cur.background);
-    } else {
-        if (cur.bold && !prev.bold) codes += "1;";
-        if (cur.underline && !prev.underline) codes += "4;";
-        if (cur.blink && !prev.blink) codes += "5;";
-        if (cur.reverse && !prev.reverse) codes += "7;";
-        if (cur.foreground != prev.foreground) AppendCode(codes, 30 + cur.foreground);
-        if (cur.background != prev.background) AppendCode(codes, 40 + cur.background);
-    }
-    if (!codes.empty()) {
-        codes.back() = 'm';
-        out += "\033\033[";
-        out += codes;
-    }
-    // A reset also brings the font back to 1 (as the reader does), so after
-    // one the font must be stated again unless it is 1.
-    const int fontBefore = reset ? 1 : prev.font;
-    if (cur.font != fontBefore) {
-        out += "\033\033[";
-        if (cur.font != 0) out += std::to_string(cur.font);
-        out += 'I';
-    }
+    terminal::AppendChange(out, CAnsiPage::Pack(prev), CAnsiPage::Pack(cur), false);
 }
 
 void AppendMove(std::string& out, int n, char positive, char negative) {
@@ -108,37 +66,6 @@ int FirstWrittenBold(const CAnsiPage& frame, const CAnsiPage& blank,
                 return a.bold;
         }
     return Shown(frame.Attr(0, 0), options).bold;
-}
-
-bool IsLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-// Where a piece [from, end) of single-ESC text must end so that no character
-// is cut: before a lead byte whose trail has not come yet. Attribute and font
-// codes may stand between the two bytes of a character (so they move along);
-// a cursor move or a delay ends any pending character.
-std::size_t WholeCharacterEnd(const std::uint8_t* p, std::size_t from, std::size_t end) {
-    bool pending = false;
-    std::size_t lastText = 0;
-    for (std::size_t i = from; i < end;) {
-        if (p[i] == 0x1b) {
-            std::size_t j = i + 1;
-            while (j < end && !IsLetter(static_cast<char>(p[j])))
-                ++j;
-            if (j < end && p[j] != 'm' && p[j] != 'I') pending = false;
-            i = j + 1;
-            continue;
-        }
-        if (pending) {
-            pending = false;
-        } else if (gbk::IsLeadByte(p[i])) {
-            pending = true;
-            lastText = i;
-        }
-        ++i;
-    }
-    return pending && lastText > from ? lastText : end;
 }
 
 } // namespace
@@ -208,17 +135,17 @@ std::string WriteFrameDelta(const CAnsiPage& frame, CAnsiPage& screen, CellAttr&
     return out;
 }
 
-std::string ExportFlipPageAnimation(const CCellscribeDoc& doc,
-                                    const AnimationExportSettings& settings,
-                                    const AnsiOutputOptions& options) {
-    std::string out;
+void ExportFlipPageAnimation(const CCellscribeDoc& doc, const AnimationExportSettings& settings,
+                             const AnsiOutputOptions& options, const TextSink& sink) {
     const int lines = std::max(1, settings.FrameLineCount);
     if (settings.GenerateProlog) {
+        std::string prolog;
         for (int i = 0; i < 9; ++i)
-            out += "\r\n";
-        out += settings.FrameProlog;
+            prolog += "\r\n";
+        prolog += settings.FrameProlog;
         for (int i = 0; i < lines - 12; ++i)
-            out += "\r\n";
+            prolog += "\r\n";
+        sink(prolog);
     }
     for (int f = 0; f < doc.FrameCount(); ++f) {
         const CAnsiPage& page = doc.Page(f);
@@ -228,13 +155,12 @@ std::string ExportFlipPageAnimation(const CCellscribeDoc& doc,
         const std::string text =
             WriteAnsi(page, 0, 0, doc.PageWidth() - 1, lines - 1, true, options);
         for (int r = 0; r < repeat; ++r)
-            out += text;
+            sink(text);
     }
-    return out;
 }
 
-std::string ExportDelayAnimation(const CCellscribeDoc& doc, const AnimationExportSettings& settings,
-                                 const AnsiOutputOptions& options) {
+void ExportDelayAnimation(const CCellscribeDoc& doc, const AnimationExportSettings& settings,
+                          const AnsiOutputOptions& options, const TextSink& sink) {
     CAnsiPage screen;
     const CellAttr reset = CellAttr::Reset(options.defaultHighlight);
     screen.Resize(doc.PageWidth(), doc.PageHeight(), reset);
@@ -247,60 +173,75 @@ std::string ExportDelayAnimation(const CCellscribeDoc& doc, const AnimationExpor
         // with no code at all and show dim on a terminal that starts reset.
         terminal.bold = FirstWrittenBold(doc.Page(0), screen, options) ? 0 : 1;
     }
-    std::string out;
+    CAnimationLineSplitter lines(settings.MaxLineLen, sink);
     for (int f = 0; f < doc.FrameCount(); ++f) {
-        out += WriteFrameDelta(doc.Page(f), screen, terminal, options);
+        std::string out = WriteFrameDelta(doc.Page(f), screen, terminal, options);
         long long delay = static_cast<long long>(settings.TimingBase) * doc.Page(f).timing;
         out += "\033\033[";
         out += std::to_string(delay);
         out += 'M';
+        lines.Feed(out);
     }
-    out += "\033\033[m";
-    return SplitAnimationLines(out, settings.MaxLineLen);
+    lines.Feed("\033\033[m");
+    lines.Finish();
+}
+
+void ExportAnimation(const CCellscribeDoc& doc, const AnimationExportSettings& settings,
+                     const AnsiOutputOptions& options, const TextSink& sink) {
+    if (settings.AnimateType == 1)
+        ExportDelayAnimation(doc, settings, options, sink);
+    else
+        ExportFlipPageAnimation(doc, settings, options, sink);
+}
+
+namespace {
+
+template <typename Export> std::string Collect(Export run) {
+    std::string out;
+    run([&out](std::string_view piece) { out.append(piece); });
+    return out;
+}
+
+} // namespace
+
+std::string ExportFlipPageAnimation(const CCellscribeDoc& doc,
+                                    const AnimationExportSettings& settings,
+                                    const AnsiOutputOptions& options) {
+    return Collect(
+        [&](const TextSink& sink) { ExportFlipPageAnimation(doc, settings, options, sink); });
+}
+
+std::string ExportDelayAnimation(const CCellscribeDoc& doc, const AnimationExportSettings& settings,
+                                 const AnsiOutputOptions& options) {
+    return Collect(
+        [&](const TextSink& sink) { ExportDelayAnimation(doc, settings, options, sink); });
 }
 
 std::string ExportAnimation(const CCellscribeDoc& doc, const AnimationExportSettings& settings,
                             const AnsiOutputOptions& options) {
-    return settings.AnimateType == 1 ? ExportDelayAnimation(doc, settings, options)
-                                     : ExportFlipPageAnimation(doc, settings, options);
+    return Collect([&](const TextSink& sink) { ExportAnimation(doc, settings, options, sink); });
+}
+
+std::uint64_t ExportAnimationSize(const CCellscribeDoc& doc,
+                                  const AnimationExportSettings& settings,
+                                  const AnsiOutputOptions& options, bool singleEsc) {
+    std::uint64_t size = 0;
+    ExportAnimation(doc, settings, options, [&](std::string_view piece) {
+        size += piece.size();
+        if (singleEsc)
+            for (std::size_t i = 0; i + 1 < piece.size(); ++i)
+                if (piece[i] == '\x1b' && piece[i + 1] == '\x1b') {
+                    --size;
+                    ++i;
+                }
+    });
+    return size;
 }
 
 std::string SplitAnimationLines(std::string_view text, int maxLineLen) {
-    const std::string single = ApplyEscType(std::string(text), 0);
-    // The wizard keeps MaxLineLen at 50 or more; anything smaller still
-    // leaves room for the longest code the export writes.
-    const std::size_t limit = static_cast<std::size_t>(std::max(maxLineLen, 50) - 8);
-    const auto* p = reinterpret_cast<const std::uint8_t*>(single.data());
-    std::string joined;
-    joined.reserve(single.size() + single.size() / limit * 8 + 8);
-    std::size_t pos = 0;
-    while (single.size() - pos > limit) {
-        std::size_t end = pos + limit;
-        std::string_view piece(single.data() + pos, limit);
-        std::size_t esc = piece.rfind(kEsc);
-        if (esc != std::string_view::npos && esc > 0) {
-            bool complete = false;
-            for (std::size_t i = esc + 1; i < piece.size(); ++i)
-                if (IsLetter(piece[i])) {
-                    complete = true;
-                    break;
-                }
-            if (!complete) {
-                end = pos + esc;
-            }
-        }
-        end = WholeCharacterEnd(p, pos, end);
-        joined.append(single, pos, end - pos);
-        joined += "\x1b[s\r\n\x1b[u";
-        pos = end;
-    }
-    joined.append(single, pos, std::string::npos);
-
-    std::string out;
-    out.reserve(joined.size() * 2);
-    for (char c : joined) {
-        out.push_back(c);
-        if (c == kEsc) out.push_back(kEsc);
-    }
-    return out;
+    return Collect([&](const TextSink& sink) {
+        CAnimationLineSplitter lines(maxLineLen, sink);
+        lines.Feed(text);
+        lines.Finish();
+    });
 }

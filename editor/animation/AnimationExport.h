@@ -4,6 +4,8 @@
 // Everything here is in the double-ESC form; the clipboard applies EscType.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,25 @@ std::string CursorMoveCode(int dx, int dy);
 std::string WriteFrameDelta(const CAnsiPage& frame, CAnsiPage& screen, CellAttr& terminal,
                             const AnsiOutputOptions& options);
 
+// Receives the export text piece by piece, so that an export of any size is
+// written out as it is made instead of being held whole.
+using TextSink = std::function<void(std::string_view)>;
+
+void ExportFlipPageAnimation(const CCellscribeDoc& doc, const AnimationExportSettings& settings,
+                             const AnsiOutputOptions& options, const TextSink& sink);
+void ExportDelayAnimation(const CCellscribeDoc& doc, const AnimationExportSettings& settings,
+                          const AnsiOutputOptions& options, const TextSink& sink);
+void ExportAnimation(const CCellscribeDoc& doc, const AnimationExportSettings& settings,
+                     const AnsiOutputOptions& options, const TextSink& sink);
+
+// The byte count ExportAnimation makes (after the single-ESC form when
+// `singleEsc`), found without holding the text: a result too large to write
+// is refused before any of it is.
+std::uint64_t ExportAnimationSize(const CCellscribeDoc& doc,
+                                  const AnimationExportSettings& settings,
+                                  const AnsiOutputOptions& options, bool singleEsc);
+
+// The same texts whole.
 std::string ExportFlipPageAnimation(const CCellscribeDoc& doc,
                                     const AnimationExportSettings& settings,
                                     const AnsiOutputOptions& options);

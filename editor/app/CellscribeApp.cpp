@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "app/AppScripting.h"
 #include "command/CommandIds.h"
 #include "command/CommandRegistry.h"
 #include "frame/MainFrame.h"
@@ -47,6 +48,9 @@ CCellscribeApp::CCellscribeApp(QObject* parent)
 }
 
 CCellscribeApp::~CCellscribeApp() {
+    // The script host's final release stops a running script while the
+    // session it moves the caret of still exists.
+    scripting_.reset();
     // The frame (and its view) observe the session and the document: they go first.
     frame_.reset();
     session_.reset();
@@ -252,9 +256,11 @@ bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& execut
     recentFiles_ = std::make_unique<CRecentFileList>(options_->MRUCount);
     recentFiles_->ReadList(ReadProfile());
 
+    scripting_ = std::make_unique<CAppScripting>(*this);
     frame_ = std::make_unique<CMainFrame>(
         FrameHost{*document_, *session_, options_, *this, *this, *this, this});
     RegisterCommands(frame_->Commands());
+    scripting_->AttachFrame(frame_.get());
     frame_->UpdateCommandStates();
 
     QString path;
@@ -271,10 +277,13 @@ bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& execut
         return false;
     }
     frame_->ActivateFrame();
+    if (options_->RunStartupScript == 1) scripting_->Host().RunAutoRunScript();
     return true;
 }
 
 int CCellscribeApp::ExitInstance() {
+    // First of the exit sequence, while a script's engine is still connected.
+    if (scripting_) scripting_->Host().FireQuit();
     WriteRecentFileList();
     return 0;
 }
@@ -310,6 +319,7 @@ void CCellscribeApp::OnFileOpen() {
 }
 
 void CCellscribeApp::RegisterCommands(CCommandRegistry& table) {
+    if (scripting_) scripting_->RegisterCommands(table);
     table.Register(cmd::FileNew, [this] { NewDocument(); });
     table.Register(cmd::FileOpen, [this] { OnFileOpen(); });
     table.Register(cmd::About, [this] {

@@ -24,6 +24,7 @@ class CProfile;
 }
 class CMainFrame;
 class CCommandRegistry;
+class CAppScripting;
 
 class CCellscribeApp : public QObject,
                        public ISettingsStore,
@@ -119,6 +120,10 @@ class CCellscribeApp : public QObject,
 
     void RegisterCommands(CCommandRegistry& table);
 
+    // --- scripts --------------------------------------------------------------
+    // The script host (the Application object) and its seams into the editor.
+    CAppScripting& Scripting() { return *scripting_; }
+
   private:
     void ComputeDirectories(const QString& appDirectory);
 
@@ -129,5 +134,6 @@ class CCellscribeApp : public QObject,
     COptionsModel options_;
     std::unique_ptr<CCellscribeDoc> document_;
     std::unique_ptr<CEditSession> session_;
+    std::unique_ptr<CAppScripting> scripting_;
     std::unique_ptr<CMainFrame> frame_;
 };

@@ -1,18 +1,30 @@
 // The Cellscribe editor.
-#include <QApplication>
+#include <iostream>
+#include <string>
+#include <vector>
 
 #include "app/CellscribeApp.h"
+#include "app/GuardedApplication.h"
+#include "app/StartupArguments.h"
+#include "program/GuardedMain.h"
 
 int main(int argc, char* argv[]) {
-    QApplication qtApp(argc, argv);
-    QApplication::setApplicationName(QString::fromLatin1(CCellscribeApp::kAppName));
-    QApplication::setOrganizationName(QString::fromLatin1(CCellscribeApp::kAppName));
+    // Answered before any QApplication: --help must work without a display.
+    const int early = CheckStartupArguments(std::vector<std::string>(argv + 1, argv + argc),
+                                            std::cout, std::cerr);
+    if (early != kContinueStartup) return program::FinishStandardOutput("Cellscribe", early);
 
-    CCellscribeApp app;
-    QStringList arguments = QApplication::arguments();
-    arguments.removeFirst();
-    if (!app.StartUp(arguments, QApplication::applicationDirPath())) return 1;
-    const int code = qtApp.exec();
-    const int exitCode = app.ExitInstance();
-    return code != 0 ? code : exitCode;
+    return program::RunGuarded("Cellscribe", [&] {
+        CGuardedApplication qtApp(argc, argv);
+        QApplication::setApplicationName(QString::fromLatin1(CCellscribeApp::kAppName));
+        QApplication::setOrganizationName(QString::fromLatin1(CCellscribeApp::kAppName));
+
+        CCellscribeApp app;
+        QStringList arguments = QApplication::arguments();
+        arguments.removeFirst();
+        if (!app.StartUp(arguments, QApplication::applicationDirPath())) return 1;
+        const int code = qtApp.exec();
+        const int exitCode = app.ExitInstance();
+        return code != 0 ? code : exitCode;
+    });
 }

@@ -3,22 +3,17 @@
 #include "cli/CliCommands.h"
 #include "core/BannerCompose.h"
 #include "core/BannerFont.h"
+#include "file/FileReason.h"
 #include "gbk/Gbk.h"
+#include "number/StrictInt.h"
 
 namespace {
 
 bool ParseSpacing(const std::string& text, int& spacing) {
-    std::size_t i = 0;
-    const bool negative = !text.empty() && text[0] == '-';
-    if (negative || (!text.empty() && text[0] == '+')) i = 1;
-    if (i >= text.size() || text.size() - i > 4) return false;
-    int v = 0;
-    for (; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9') return false;
-        v = v * 10 + (text[i] - '0');
-    }
-    spacing = negative ? -v : v;
-    return spacing >= -banner::kMaxSpacing && spacing <= banner::kMaxSpacing;
+    const auto v = number::ParseStrictInt(text, -banner::kMaxSpacing, banner::kMaxSpacing);
+    if (!v) return false;
+    spacing = static_cast<int>(*v);
+    return true;
 }
 
 } // namespace
@@ -41,12 +36,13 @@ int CliBanner(const std::vector<std::string>& args, std::ostream& out, std::ostr
                 fontPath = value;
                 haveFont = true;
             } else if (!ParseSpacing(value, spacing)) {
-                err << "cellscribe-cli: bad spacing \"" << value << "\" (a whole number from "
-                    << -banner::kMaxSpacing << " to " << banner::kMaxSpacing << ")\n";
+                err << "cellscribe-cli: bad spacing \"" << file::Printable(value)
+                    << "\" (a whole number from " << -banner::kMaxSpacing << " to "
+                    << banner::kMaxSpacing << ")\n";
                 return kCliFailed;
             }
         } else if (!optionsDone && a.size() > 1 && a[0] == '-' && a[1] == '-') {
-            err << "cellscribe-cli: unknown option \"" << a << "\"\n";
+            err << "cellscribe-cli: unknown option \"" << file::Printable(a) << "\"\n";
             return kCliFailed;
         } else if (haveText) {
             err << "cellscribe-cli: banner takes one TEXT; quote text with blanks\n";
@@ -62,12 +58,14 @@ int CliBanner(const std::vector<std::string>& args, std::ostream& out, std::ostr
     }
 
     banner::CBannerFont font;
-    if (!font.Load(fontPath)) {
-        err << "cellscribe-cli: cannot read font \"" << fontPath << "\"\n";
+    std::string reason;
+    if (!font.Load(fontPath, &reason)) {
+        if (reason.empty()) reason = "not a banner font";
+        err << "cellscribe-cli: " << file::FailureMessage("read", fontPath, reason) << "\n";
         return kCliFailed;
     }
     if (font.FontHeight() == 0) {
-        err << "cellscribe-cli: \"" << fontPath << "\" has no valid fontheight\n";
+        err << "cellscribe-cli: \"" << file::Printable(fontPath) << "\" has no valid fontheight\n";
         return kCliFailed;
     }
 

@@ -3,120 +3,46 @@
 #include "cli/BannerCommand.h"
 
 #include "animation/AnimationExport.h"
+#include "cli/CliArgs.h"
 #include "document/CellscribeDoc.h"
+#include "file/FileLimits.h"
+#include "file/FileReason.h"
+#include "file/OutputFile.h"
 #include "gbk/Gbk.h"
 #include "page/AnsiWriter.h"
 #include "settings/AppOptions.h"
-#include "textfile/TextFile.h"
 
 namespace {
 
-// What every subcommand takes: positional arguments, "--option KEY=VALUE"
-// into the options record or the export settings (both start at the
-// defaults of their key tables), and "--frame N" where allowed.
-struct ParsedArgs {
-    std::vector<std::string> positional;
-    CAppOptions options;
-    AnimationExportSettings animation;
-    bool hasFrame = false;
-    long long frame = 0;
-};
-
-// The keys "--option" accepts; the others only mean something to the window.
-bool OptionKeyAllowed(const std::string& key) {
-    static const char* const kKeys[] = {"EscType",      "ConvertReverse",   "OutputLightEsc",
-                                        "CrossLineEsc", "DefaultHighlight", "AutoSizeNotCe3Doc",
-                                        "PageWidth",    "PageHeight"};
-    for (const char* k : kKeys)
-        if (key == k) return true;
-    return false;
-}
-
-bool ParseFrame(const std::string& text, long long& frame) {
-    if (text.empty() || text.size() > 9) return false;
-    frame = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        frame = frame * 10 + (c - '0');
-    }
-    return true;
-}
-
-bool Parse(const std::vector<std::string>& args, std::size_t positionals, bool frameAllowed,
-           ParsedArgs& parsed, std::ostream& err) {
-    parsed.options.ResetOptions();
-    parsed.animation.Reset();
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--option" || a == "--frame") {
-            if (i + 1 >= args.size()) {
-                err << "cellscribe-cli: " << a << " needs a value\n";
-                return false;
-            }
-            const std::string& value = args[++i];
-            if (a == "--frame") {
-                if (!frameAllowed) {
-                    err << "cellscribe-cli: --frame is not an argument of this command\n";
-                    return false;
-                }
-                if (!ParseFrame(value, parsed.frame)) {
-                    err << "cellscribe-cli: bad frame number \"" << value << "\"\n";
-                    return false;
-                }
-                parsed.hasFrame = true;
-                continue;
-            }
-            std::size_t eq = value.find('=');
-            if (eq == std::string::npos) {
-                err << "cellscribe-cli: --option needs KEY=VALUE, not \"" << value << "\"\n";
-                return false;
-            }
-            std::string key = value.substr(0, eq);
-            std::string v = value.substr(eq + 1);
-            bool known = false, ok = false;
-            if (OptionKeyAllowed(key)) {
-                known = true;
-                ok = SetOptionFromText(parsed.options, key, v);
-            } else if (key.rfind("ExportAnimate.", 0) == 0) {
-                for (const auto& k : AnimationExportSettings::Keys())
-                    if (key == k.key) known = true;
-                if (known) ok = SetOptionFromText(parsed.animation, key, v);
-            }
-            if (!known) {
-                err << "cellscribe-cli: unknown option key \"" << key << "\"\n";
-                return false;
-            }
-            if (!ok) {
-                err << "cellscribe-cli: bad value \"" << v << "\" for " << key << "\n";
-                return false;
-            }
-            continue;
-        }
-        if (a.size() > 1 && a[0] == '-' && a.rfind("--", 0) == 0) {
-            err << "cellscribe-cli: unknown argument \"" << a << "\"\n";
-            return false;
-        }
-        parsed.positional.push_back(a);
-    }
-    if (parsed.positional.size() != positionals) {
-        err << "cellscribe-cli: expected " << positionals << " file argument"
-            << (positionals == 1 ? "" : "s") << ", got " << parsed.positional.size() << "\n";
-        return false;
-    }
-    return true;
-}
-
 bool OpenInput(CCellscribeDoc& doc, const std::string& path, const CAppOptions& options,
                std::ostream& err) {
-    std::string error;
-    if (doc.Open(path, options.Document(), &error)) return true;
-    err << "cellscribe-cli: " << path << ": " << (error.empty() ? "cannot open" : error) << "\n";
-    return false;
+    std::string reason;
+    if (!doc.Open(path, options.Document(), &reason)) {
+        err << "cellscribe-cli: " << file::FailureMessage("read", path, reason) << "\n";
+        return false;
+    }
+    // Not failures, but the user must hear of them: the picture is not
+    // exactly what the file holds.
+    const OpenReport& report = doc.LastOpenReport();
+    if (report.readAsUtf8 && report.replacedCharacters > 0)
+        err << "cellscribe-cli: " << file::Printable(path) << ": read as UTF-8; "
+            << report.replacedCharacters << " character"
+            << (report.replacedCharacters == 1 ? "" : "s") << " that GBK lacks became \"?\"\n";
+    if (report.droppedColumns > 0 || report.droppedRows > 0) {
+        err << "cellscribe-cli: " << file::Printable(path) << ": does not fit the "
+            << doc.PageWidth() << " x " << doc.PageHeight() << " page;";
+        if (report.droppedColumns > 0) err << " " << report.droppedColumns << " columns";
+        if (report.droppedColumns > 0 && report.droppedRows > 0) err << " and";
+        if (report.droppedRows > 0) err << " " << report.droppedRows << " rows";
+        err << " dropped\n";
+    }
+    return true;
 }
 
-bool WriteOutput(const std::string& path, const std::string& bytes, std::ostream& err) {
-    if (textfile::WriteFileAtomic(path, bytes)) return true;
-    err << "cellscribe-cli: " << path << ": cannot write\n";
+bool WriteOutput(const std::string& path, std::string_view bytes, std::ostream& err) {
+    std::string reason;
+    if (file::WriteWholeFile(path, bytes, &reason)) return true;
+    err << "cellscribe-cli: " << file::FailureMessage("write", path, reason) << "\n";
     return false;
 }
 
@@ -148,8 +74,8 @@ int CliEscForm(int escType) {
 } // namespace
 
 int CliInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    ParsedArgs p;
-    if (!Parse(args, 1, false, p, err)) return kCliFailed;
+    CliArgs p;
+    if (!ParseCliArgs(args, 1, false, p, err)) return kCliFailed;
     CCellscribeDoc doc;
     if (!OpenInput(doc, p.positional[0], p.options, err)) return kCliFailed;
     out << "PageWidth: " << doc.PageWidth() << "\n";
@@ -166,8 +92,8 @@ int CliInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 }
 
 int CliConvert(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
-    ParsedArgs p;
-    if (!Parse(args, 2, false, p, err)) return kCliFailed;
+    CliArgs p;
+    if (!ParseCliArgs(args, 2, false, p, err)) return kCliFailed;
     CCellscribeDoc doc;
     if (!OpenInput(doc, p.positional[0], p.options, err)) return kCliFailed;
     return WriteOutput(p.positional[1], doc.SaveToBytes(p.options.Output()), err) ? kCliOk
@@ -175,32 +101,56 @@ int CliConvert(const std::vector<std::string>& args, std::ostream&, std::ostream
 }
 
 int CliExportPage(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
-    ParsedArgs p;
-    if (!Parse(args, 2, true, p, err)) return kCliFailed;
+    CliArgs p;
+    if (!ParseCliArgs(args, 2, true, p, err)) return kCliFailed;
     CCellscribeDoc doc;
     if (!OpenInput(doc, p.positional[0], p.options, err)) return kCliFailed;
-    if (p.frame >= doc.FrameCount()) {
-        err << "cellscribe-cli: frame " << p.frame << " does not exist (the document has "
-            << doc.FrameCount() << ")\n";
-        return kCliFailed;
-    }
-    const CAnsiPage& page = doc.Page(static_cast<int>(p.frame));
+    const int frame = CliFrameIndex(p, doc.FrameCount(), err);
+    if (frame < 0) return kCliFailed;
+    const CAnsiPage& page = doc.Page(frame);
     AnsiOutputOptions output = p.options.Output();
     std::string text =
         WriteAnsi(page, 0, 0, doc.PageWidth() - 1, doc.PageHeight() - 1, false, output);
-    text = ApplyEscType(text, CliEscForm(output.escType));
+    ApplyEscTypeInPlace(text, CliEscForm(output.escType));
     return WriteOutput(p.positional[1], text, err) ? kCliOk : kCliFailed;
 }
 
 int CliExportAnimation(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
-    ParsedArgs p;
-    if (!Parse(args, 2, false, p, err)) return kCliFailed;
+    CliArgs p;
+    if (!ParseCliArgs(args, 2, false, p, err)) return kCliFailed;
     CCellscribeDoc doc;
     if (!OpenInput(doc, p.positional[0], p.options, err)) return kCliFailed;
-    AnsiOutputOptions output = p.options.Output();
-    std::string text = ExportAnimation(doc, p.animation, output);
-    text = ApplyEscType(text, CliEscForm(output.escType));
-    return WriteOutput(p.positional[1], text, err) ? kCliOk : kCliFailed;
+    const AnsiOutputOptions output = p.options.Output();
+    const int escForm = CliEscForm(output.escType);
+    const std::string& path = p.positional[1];
+    // The export can be many times the document: measured first, then
+    // written as it is made, never held whole.
+    const std::uint64_t size = ExportAnimationSize(doc, p.animation, output, escForm == 0);
+    if (size > file::kMaxOutputBytes) {
+        err << "cellscribe-cli: "
+            << file::FailureMessage("write", path,
+                                    "the export would be " + std::to_string(size) + " bytes, " +
+                                        file::OverLimitReason(file::kMaxOutputBytes))
+            << "\n";
+        return kCliFailed;
+    }
+    file::COutputFile out;
+    std::string reason;
+    if (!out.Open(path, &reason)) {
+        err << "cellscribe-cli: " << file::FailureMessage("write", path, reason) << "\n";
+        return kCliFailed;
+    }
+    ExportAnimation(doc, p.animation, output, [&](std::string_view piece) {
+        if (escForm == 0)
+            out.Write(ApplyEscType(std::string(piece), 0));
+        else
+            out.Write(piece);
+    });
+    if (!out.Commit(&reason)) {
+        err << "cellscribe-cli: " << file::FailureMessage("write", path, reason) << "\n";
+        return kCliFailed;
+    }
+    return kCliOk;
 }
 
 const std::vector<CliCommand>& BuiltinCliCommands() {
@@ -220,6 +170,9 @@ int RunCli(const std::vector<std::string>& argv, const std::vector<CliCommand>& 
         out << "usage:\n";
         for (const CliCommand& c : commands)
             out << "  cellscribe-cli " << c.name << " " << c.usage << "\n";
+        out << "--frame N counts from 1, as the editor numbers frames.\n"
+               "--option takes the settings key names, for example --option EscType=0.\n"
+               "Errors print one line and exit with status 2.\n";
         return kCliOk;
     }
     if (!argv.empty()) {
@@ -228,7 +181,8 @@ int RunCli(const std::vector<std::string>& argv, const std::vector<CliCommand>& 
                 return c.run(std::vector<std::string>(argv.begin() + 1, argv.end()), out, err);
     }
     err << "cellscribe-cli: "
-        << (argv.empty() ? "no command given" : "unknown command \"" + argv[0] + "\"")
+        << (argv.empty() ? "no command given"
+                         : "unknown command \"" + file::Printable(argv[0]) + "\"")
         << "; try cellscribe-cli --help\n";
     return kCliFailed;
 }

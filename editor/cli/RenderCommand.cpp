@@ -1,30 +1,18 @@
 #include "cli/RenderCommand.h"
 
-#include <cstdlib>
+#include <climits>
 #include <ostream>
 
 #include "document/CellscribeDoc.h"
+#include "file/FileReason.h"
+#include "number/StrictInt.h"
 #include "settings/AppOptions.h"
 #include "render/RenderToPng.h"
 
-namespace {
-
-// Cells wider than this make pictures no one wants and memory no one has.
-constexpr long kMaxCellWidth = 64;
-
-bool ParseNumber(const std::string& text, long lo, long hi, long& value) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    value = std::strtol(text.c_str(), &end, 10);
-    return *end == '\0' && value >= lo && value <= hi;
-}
-
-} // namespace
-
 int CliRender(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
     std::vector<std::string> files;
-    long frame = 0;
-    long cellWidth = 8;
+    long long frame = 1; // counted from 1, as the editor numbers frames
+    long long cellWidth = 8;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--frame" || a == "--cell-width") {
@@ -33,14 +21,17 @@ int CliRender(const std::vector<std::string>& args, std::ostream&, std::ostream&
                 return kCliFailed;
             }
             const std::string& value = args[++i];
-            const bool ok = a == "--frame" ? ParseNumber(value, 0, 1L << 30, frame)
-                                           : ParseNumber(value, 1, kMaxCellWidth, cellWidth);
-            if (!ok) {
-                err << "cellscribe-cli: bad value for " << a << ": " << value << "\n";
+            const bool isFrame = a == "--frame";
+            const auto v = isFrame ? number::ParseStrictInt(value, 1, INT_MAX)
+                                   : number::ParseStrictInt(value, 1, kMaxRenderCellWidth);
+            if (!v) {
+                err << "cellscribe-cli: bad value for " << a << ": " << file::Printable(value)
+                    << (isFrame ? " (frames count from 1)" : " (1 to 64)") << "\n";
                 return kCliFailed;
             }
+            (isFrame ? frame : cellWidth) = *v;
         } else if (!a.empty() && a[0] == '-' && a != "-") {
-            err << "cellscribe-cli: unknown option " << a << "\n";
+            err << "cellscribe-cli: unknown option " << file::Printable(a) << "\n";
             return kCliFailed;
         } else {
             files.push_back(a);
@@ -56,18 +47,20 @@ int CliRender(const std::vector<std::string>& args, std::ostream&, std::ostream&
     CCellscribeDoc doc;
     std::string error;
     if (!doc.Open(files[0], options.Document(), &error)) {
-        err << "cellscribe-cli: " << files[0] << ": " << (error.empty() ? "cannot open" : error)
-            << "\n";
+        err << "cellscribe-cli: " << file::FailureMessage("read", files[0], error) << "\n";
         return kCliFailed;
     }
-    if (frame >= doc.FrameCount()) {
-        err << "cellscribe-cli: frame " << frame << " does not exist (the document has "
-            << doc.FrameCount() << ")\n";
+    if (frame > doc.FrameCount()) {
+        err << "cellscribe-cli: frame " << frame << " does not exist: ";
+        if (doc.FrameCount() == 1)
+            err << "the document has one frame, frame 1\n";
+        else
+            err << "the document has frames 1 to " << doc.FrameCount() << "\n";
         return kCliFailed;
     }
-    if (!RenderFrameToPng(doc.Page(static_cast<int>(frame)), files[1], static_cast<int>(cellWidth),
-                          &error)) {
-        err << "cellscribe-cli: " << files[1] << ": " << error << "\n";
+    if (!RenderFrameToPng(doc.Page(static_cast<int>(frame - 1)), files[1],
+                          static_cast<int>(cellWidth), &error)) {
+        err << "cellscribe-cli: " << file::FailureMessage("write", files[1], error) << "\n";
         return kCliFailed;
     }
     return kCliOk;

@@ -1,9 +1,12 @@
 #include <iostream>
 
 #include "cli/CliCommands.h"
+#include "program/GuardedMain.h"
 #include "cli/RenderCommand.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    return RunCli(args, CliCommandsWithRender(), std::cout, std::cerr);
+    const int status = program::RunGuarded(
+        "cellscribe-cli", [&] { return RunCli(args, CliCommandsWithRender(), std::cout, std::cerr); });
+    return program::FinishStandardOutput("cellscribe-cli", status);
 }

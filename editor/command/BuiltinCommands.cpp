@@ -89,6 +89,7 @@ const std::vector<CommandInfo>& All() {
         C(cmd::KeyboardSettings),
         C(cmd::DefaultLanguage),
         C(cmd::RunScript),
+        C(cmd::StopScript),
         C(cmd::CustomizeToolbar),
         C(cmd::About, 11, F(1)),
     };

@@ -101,7 +101,9 @@ std::vector<MenuItem> BuildMenuBar() {
         Submenu(
             {Command(Options), Command(KeyboardSettings),
              Submenu({Command(DefaultLanguage), Range(range::LanguageFirst, range::LanguageLast)}),
-             Submenu({Command(RunScript), Range(range::ScriptFirst, range::ScriptLast)}),
+             Submenu({Command(RunScript), Command(StopScript),
+                      Range(range::ScriptFirst, range::ScriptLast)},
+                     "ScriptMenu"),
              Range(range::PluginFirst, range::PluginLast)}),
         Submenu(Commands({About})),
     };

@@ -1,6 +1,7 @@
 #include "document/CellscribeDoc.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "document/DocumentFile.h"
 #include "page/AnsiReader.h"
@@ -62,13 +63,24 @@ void CCellscribeDoc::SetPageSize(int width, int height) {
 }
 
 void CCellscribeDoc::CreatePages(int frameCount, int width, int height, int defaultHighlight) {
-    defaultHighlight_ = defaultHighlight ? 1 : 0;
-    SetPageSize(width, height);
+    const int highlight = defaultHighlight ? 1 : 0;
+    const int w = ClampInt(width, 1, kMaxPageWidth);
+    const int h = ClampInt(height, 1, kMaxPageHeight);
     frameCount = ClampInt(frameCount, 1, kMaxFrameCount);
-    pages_.clear();
-    pages_.reserve(frameCount);
-    for (int i = 0; i < frameCount; ++i)
-        pages_.push_back(NewPage());
+    // Built aside and taken over at once: when memory runs out half way the
+    // document the user has open stays whole.
+    std::vector<std::unique_ptr<CAnsiPage>> fresh;
+    fresh.reserve(frameCount);
+    for (int i = 0; i < frameCount; ++i) {
+        auto page = std::make_unique<CAnsiPage>();
+        page->Resize(w, h, CellAttr::Reset(highlight));
+        page->UndoLog().SetCaretHost(caretHost_);
+        fresh.push_back(std::move(page));
+    }
+    defaultHighlight_ = highlight;
+    SetPageSize(w, h);
+    pages_.swap(fresh);
+    fresh.clear();
     frameHistory_.assign(1, 0);
     historyPos_ = 0;
     currentFrame_ = 0;
@@ -351,10 +363,7 @@ std::string CCellscribeDoc::SaveToBytes(const AnsiOutputOptions& output) const {
 
 bool CCellscribeDoc::Save(const std::string& path, const AnsiOutputOptions& output,
                           std::string* error) {
-    if (!textfile::WriteFileAtomic(path, SaveToBytes(output))) {
-        if (error) *error = "error when save document";
-        return false;
-    }
+    if (!textfile::WriteFileAtomic(path, SaveToBytes(output), error)) return false;
     for (auto& page : pages_)
         page->MarkSaved(false);
     path_ = path;
@@ -366,12 +375,10 @@ bool CCellscribeDoc::Save(const std::string& path, const AnsiOutputOptions& outp
 bool CCellscribeDoc::Open(const std::string& path, const DocumentOptions& options,
                           std::string* error) {
     std::string bytes;
-    textfile::ReadStatus status = textfile::ReadFileBytes(path, bytes, textfile::kMaxTextFileBytes);
-    if (status != textfile::ReadStatus::Ok) {
+    if (textfile::ReadFileBytes(path, bytes, textfile::kMaxTextFileBytes, error) !=
+        textfile::ReadStatus::Ok) {
         openTruncated_ = false;
-        if (error)
-            *error = status == textfile::ReadStatus::Missing ? "cannot open " + path
-                                                             : "cannot read " + path;
+        openReport_ = OpenReport();
         return false;
     }
     if (!OpenFromBytes(bytes, options, error)) return false;
@@ -381,11 +388,29 @@ bool CCellscribeDoc::Open(const std::string& path, const DocumentOptions& option
 }
 
 bool CCellscribeDoc::OpenAnsiText(std::string_view bytes, const DocumentOptions& options) {
-    const std::string text = textfile::DecodeText(bytes);
+    // Plain bytes are read where they lie; only UTF-16 and UTF-8 need a
+    // converted copy.
+    textfile::DecodeReport decoded;
+    decoded.kind = textfile::DetectTextKind(bytes, options.detectUtf8);
+    std::string converted;
+    std::string_view text;
+    if (decoded.kind == textfile::TextKind::Bytes) {
+        text = bytes.substr(0, bytes.find('\0'));
+    } else {
+        converted = textfile::DecodeText(bytes, options.detectUtf8, &decoded);
+        text = converted;
+    }
+    openReport_.readAsUtf8 = decoded.kind == textfile::TextKind::Utf8;
+    openReport_.replacedCharacters = decoded.replaced;
+    // Lines past the tallest page are never kept, so they are not measured,
+    // only counted for the report.
+    const AnsiExtent extent = MeasureAnsi(text, kMaxPageHeight);
+    long long totalRows = extent.rows;
+    if (extent.rows >= kMaxPageHeight)
+        totalRows = static_cast<long long>(std::count(text.begin(), text.end(), '\n')) + 1;
     int width = options.pageWidth;
     int height = options.pageHeight;
     if (options.autoSizeNotCe3Doc) {
-        AnsiExtent extent = MeasureAnsi(text);
         // Empty text measures no lines; the page keeps the option size then.
         if (extent.rows > 0 && extent.columns > 0) {
             width = extent.columns;
@@ -394,12 +419,19 @@ bool CCellscribeDoc::OpenAnsiText(std::string_view bytes, const DocumentOptions&
     }
     CreatePages(1, width, height, options.defaultHighlight);
     ReadAnsi(CurrentPage(), 0, 0, text, false, kPasteAll, defaultHighlight_);
+    // A final line end starts no line of content.
+    const long long contentRows = totalRows - (!text.empty() && text.back() == '\n' ? 1 : 0);
+    openReport_.droppedRows = static_cast<int>(
+        std::min<long long>(std::numeric_limits<int>::max(),
+                            std::max<long long>(0, contentRows - pageHeight_)));
+    openReport_.droppedColumns = extent.rows > 0 ? std::max(0, extent.columns - pageWidth_) : 0;
     return true;
 }
 
 bool CCellscribeDoc::OpenFromBytes(std::string_view bytes, const DocumentOptions& options,
                                    std::string* error) {
     openTruncated_ = false;
+    openReport_ = OpenReport();
     const int oldWidth = pageWidth_, oldHeight = pageHeight_;
     DocumentOptions defaults = options;
     defaults.pageWidth = ClampInt(options.pageWidth, 1, kMaxPageWidth);
@@ -409,30 +441,42 @@ bool CCellscribeDoc::OpenFromBytes(std::string_view bytes, const DocumentOptions
     std::size_t bodyStart = 0;
     HeaderStatus status = ReadDocumentHeader(bytes, defaults, header, bodyStart, error);
     if (status == HeaderStatus::Failed) return false; // the document is left as it was
+    if (status == HeaderStatus::Ok) {
+        // Pages are built only for lines the file really holds: a short body
+        // under a header that declares thousands of rows fails here, small.
+        const std::size_t needed = static_cast<std::size_t>(header.pageCount) *
+                                   static_cast<std::size_t>(header.pageHeight);
+        const std::size_t lines = CountBodyLines(bytes, bodyStart, needed);
+        if (lines < needed) {
+            openTruncated_ = true;
+            if (error)
+                *error = "the document ends inside frame " +
+                         std::to_string(lines / header.pageHeight + 1) + " of " +
+                         std::to_string(header.pageCount);
+            return false;
+        }
+    }
 
-    author.clear();
-    keywords.clear();
-    comment.clear();
-    modified_ = false;
     bool ok = true;
+    // The properties change only once the new pages exist: when they
+    // cannot be made, the open document stays as it was.
     if (status == HeaderStatus::NotADocument) {
         OpenAnsiText(bytes, defaults);
+        modified_ = false;
+        author.clear();
+        keywords.clear();
+        comment.clear();
     } else {
+        CreatePages(header.pageCount, header.pageWidth, header.pageHeight,
+                    options.defaultHighlight);
+        modified_ = false;
         author = header.author;
         keywords = header.keywords;
         comment = header.comment;
-        CreatePages(header.pageCount, header.pageWidth, header.pageHeight,
-                    options.defaultHighlight);
         for (int i = 0; i < FrameCount(); ++i)
             pages_[i]->timing = HeaderTiming(header, i);
-        int whole = ReadDocumentFrames(bytes, bodyStart, pageHeight_, defaultHighlight_, pages_);
-        if (whole < FrameCount()) {
-            openTruncated_ = true;
-            ok = false;
-            if (error)
-                *error = "the document ends inside frame " + std::to_string(whole + 1) + " of " +
-                         std::to_string(FrameCount()) + "; the frames read so far are kept";
-        }
+        ok = ReadDocumentFrames(bytes, bodyStart, pageHeight_, defaultHighlight_, pages_) ==
+             FrameCount();
         PointAtCurrentPage();
     }
     if (oldWidth != pageWidth_ || oldHeight != pageHeight_)

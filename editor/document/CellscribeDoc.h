@@ -47,6 +47,16 @@ struct DocumentOptions {
     int pageHeight = 24;           // PageHeight
     bool autoSizeNotCe3Doc = true; // AutoSizeNotCe3Doc
     int defaultHighlight = 0;      // DefaultHighlight
+    bool detectUtf8 = true;        // DetectUtf8
+};
+
+// What the last open found beyond success or failure, for the caller to tell
+// the user: content that did not fit the page, and a text read as UTF-8.
+struct OpenReport {
+    int droppedRows = 0;    // lines beyond the page's last row
+    int droppedColumns = 0; // cells of the widest line beyond the last column
+    bool readAsUtf8 = false;
+    std::size_t replacedCharacters = 0; // UTF-8 characters GBK lacks, now '?'
 };
 
 class CCellscribeDoc {
@@ -142,14 +152,16 @@ class CCellscribeDoc {
     // whole, the document stays modified and `error` says why.
     bool Save(const std::string& path, const AnsiOutputOptions& output, std::string* error);
     // Opens a document file, or any other file as ANSI text into one frame.
+    // `error` gets the reason alone ("it is a FIFO"); the caller names the file.
     bool Open(const std::string& path, const DocumentOptions& options, std::string* error);
     // The same from bytes already in memory (the path stays as it was).
     bool OpenFromBytes(std::string_view bytes, const DocumentOptions& options, std::string* error);
     // The document file's bytes as Save writes them.
     std::string SaveToBytes(const AnsiOutputOptions& output) const;
-    // After a failed open: the file ended inside the frames, and the document
-    // holds the frames (and part frame) read before the end.
+    // After a failed open: the file ended inside the frames. The document is
+    // left as it was: nothing is built for frames the file does not hold.
     bool OpenWasTruncated() const { return openTruncated_; }
+    const OpenReport& LastOpenReport() const { return openReport_; }
 
   private:
     void CreatePages(int frameCount, int width, int height, int defaultHighlight);
@@ -172,4 +184,5 @@ class CCellscribeDoc {
     bool modified_ = false;
     std::string path_;
     bool openTruncated_ = false;
+    OpenReport openReport_;
 };

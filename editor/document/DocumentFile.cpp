@@ -154,6 +154,18 @@ HeaderStatus ReadDocumentHeader(std::string_view bytes, const DocumentOptions& d
     return HeaderStatus::Ok;
 }
 
+std::size_t CountBodyLines(std::string_view bytes, std::size_t bodyStart, std::size_t enough) {
+    std::size_t lines = 0;
+    std::size_t pos = bodyStart;
+    while (lines < enough && pos < bytes.size()) {
+        const void* lf = std::memchr(bytes.data() + pos, '\n', bytes.size() - pos);
+        ++lines;
+        if (!lf) break;
+        pos = static_cast<std::size_t>(static_cast<const char*>(lf) - bytes.data()) + 1;
+    }
+    return lines;
+}
+
 int HeaderTiming(const DocumentHeader& header, int index) {
     if (index >= 0 && static_cast<std::size_t>(index) < header.timings.size())
         return header.timings[index];
@@ -203,6 +215,7 @@ std::string WriteDocumentFile(const std::vector<std::unique_ptr<CAnsiPage>>& pag
     // Saved documents keep `reverse`.
     output.convertReverse = false;
     std::string out;
+    // Room for plain pages; the writer reserves more when colour codes need it.
     out.reserve(256 + pages.size() * (static_cast<std::size_t>(pageWidth) + 8) * pageHeight);
     out += "<?xml version=\"1.0\" encoding=\"gbk\" ?>\r\n<AnsiDocument>\r\n<Header>\r\n"
            "\t<Version>3</Version>\t\r\n";
@@ -223,7 +236,7 @@ std::string WriteDocumentFile(const std::vector<std::unique_ptr<CAnsiPage>>& pag
     AppendProperty(out, "Comment", comment);
     out += "</Header>\r\n<Body>\r\n<![CDATA[\r\n";
     for (const auto& page : pages)
-        out += WriteAnsi(*page, 0, 0, pageWidth - 1, pageHeight - 1, true, output);
+        AppendAnsi(out, *page, 0, 0, pageWidth - 1, pageHeight - 1, true, output);
     out += "]]>\r\n</Body>\r\n</AnsiDocument>";
     return out;
 }

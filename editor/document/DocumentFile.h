@@ -49,6 +49,10 @@ enum class HeaderStatus {
 HeaderStatus ReadDocumentHeader(std::string_view bytes, const DocumentOptions& defaults,
                                 DocumentHeader& header, std::size_t& bodyStart, std::string* error);
 
+// The lines a CLineCursor would find from `bodyStart`, counted no further
+// than `enough`: whether the body holds every frame, before any is built.
+std::size_t CountBodyLines(std::string_view bytes, std::size_t bodyStart, std::size_t enough);
+
 // The timing of frame `index` from the header's list: missing entries are a
 // new frame's 1, values outside 0..kMaxTiming are brought into that range.
 int HeaderTiming(const DocumentHeader& header, int index);

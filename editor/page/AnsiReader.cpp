@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "gbk/Gbk.h"
@@ -164,6 +165,17 @@ std::size_t ReadEscape(const std::uint8_t* p, std::size_t n, std::size_t i, pack
     return j + 1;
 }
 
+// `n` cells of one attribute, four at a time: runs are short, and a plain
+// loop stores 16 bits at a time.
+void FillAttrs(packed::Attr* attrs, std::size_t n, packed::Attr attr) {
+    const std::uint64_t four = 0x0001000100010001ull * attr;
+    std::size_t k = 0;
+    for (; k + 4 <= n; k += 4)
+        std::memcpy(attrs + k, &four, sizeof four);
+    for (; k < n; ++k)
+        attrs[k] = attr;
+}
+
 // The fields that each paste mode keeps from before the escape.
 unsigned KeptByMode(int pasteMode) {
     using namespace packed;
@@ -230,10 +242,16 @@ AnsiCaret ReadAnsi(CAnsiPage& page, int column, int row, std::string_view text, 
                         attrs[x++] = attr;
                     }
                 } else {
-                    while (x < stop && i < n && bytes[i] != kEsc) {
-                        cells[x] = bytes[i++];
-                        attrs[x++] = attr;
-                    }
+                    // The whole run at once: up to the next escape or the last column.
+                    const std::size_t room = static_cast<std::size_t>(stop - x);
+                    const std::size_t limit = std::min(n - i, room);
+                    const void* esc = std::memchr(bytes + i, kEsc, limit);
+                    const std::size_t run =
+                        esc ? static_cast<const std::uint8_t*>(esc) - (bytes + i) : limit;
+                    std::memcpy(cells + x, bytes + i, run);
+                    FillAttrs(attrs + x, run, attr);
+                    x += static_cast<int>(run);
+                    i += run;
                 }
                 continue;
             }
@@ -254,28 +272,32 @@ AnsiCaret ReadAnsi(CAnsiPage& page, int column, int row, std::string_view text, 
     return result;
 }
 
-AnsiExtent MeasureAnsi(std::string_view text) {
+AnsiExtent MeasureAnsi(std::string_view text, int maxRows) {
     AnsiExtent extent{1, 0};
     if (text.empty()) return extent;
     LineText lineText;
     std::size_t pos = 0;
-    while (pos <= text.size()) {
+    while (pos <= text.size() && extent.rows < maxRows) {
         std::size_t lf = text.find('\n', pos);
         if (lf == std::string_view::npos) lf = text.size();
         std::string_view line = lineText.Prepare(text.substr(pos, lf - pos));
         pos = lf + 1;
         ++extent.rows;
-        int visible = 0;
+        // Visible bytes are the line less its escapes, found run by run.
+        std::size_t visible = 0;
         for (std::size_t i = 0; i < line.size();) {
-            if (line[i] == '\x1b') {
-                bool hasFinal;
-                i = EscapeEnd(line, i, hasFinal);
-            } else {
-                ++visible;
-                ++i;
+            const void* esc = std::memchr(line.data() + i, '\x1b', line.size() - i);
+            if (!esc) {
+                visible += line.size() - i;
+                break;
             }
+            const std::size_t at = static_cast<const char*>(esc) - line.data();
+            visible += at - i;
+            bool hasFinal;
+            i = EscapeEnd(line, at, hasFinal);
         }
-        extent.columns = std::max(extent.columns, visible);
+        extent.columns = std::max(extent.columns, static_cast<int>(std::min<std::size_t>(
+                                                      visible, std::numeric_limits<int>::max())));
     }
     return extent;
 }

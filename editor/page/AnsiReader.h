@@ -1,6 +1,7 @@
 // Reads ANSI escape text (GBK bytes with SGR and font escapes) into the cells of a page.
 #pragma once
 
+#include <limits>
 #include <string_view>
 
 class CAnsiPage;
@@ -29,5 +30,6 @@ enum AnsiPasteMode : int {
 AnsiCaret ReadAnsi(CAnsiPage& page, int column, int row, std::string_view text, bool recordUndo,
                    int pasteMode, int defaultHighlight);
 
-// The size a text needs: its number of lines and its longest line in visible bytes.
-AnsiExtent MeasureAnsi(std::string_view text);
+// The size a text needs: its number of lines and its longest line in visible
+// bytes. Only the first `maxRows` lines count; the text after them is not read.
+AnsiExtent MeasureAnsi(std::string_view text, int maxRows = std::numeric_limits<int>::max());

@@ -8,6 +8,7 @@
 #include "gbk/Gbk.h"
 #include "page/AnsiPage.h"
 #include "page/PackedAttr.h"
+#include "page/TerminalCodes.h"
 
 namespace {
 
@@ -15,27 +16,6 @@ unsigned EffectiveBackground(packed::Attr a) {
     return (a & packed::kReverse) ? (a & packed::kForegroundMask) >> packed::kForegroundShift
                                   : (a & packed::kBackgroundMask) >> packed::kBackgroundShift;
 }
-
-// A reversed cell written as a plain one: colours exchanged, no bold.
-packed::Attr ConvertReverse(packed::Attr a) {
-    unsigned fg = (a & packed::kForegroundMask) >> packed::kForegroundShift;
-    unsigned bg = (a & packed::kBackgroundMask) >> packed::kBackgroundShift;
-    a &= ~(packed::kReverse | packed::kBold);
-    return packed::WithBackground(packed::WithForeground(a, bg), fg);
-}
-
-unsigned Foreground(packed::Attr a) {
-    return (a & packed::kForegroundMask) >> packed::kForegroundShift;
-}
-unsigned Background(packed::Attr a) {
-    return (a & packed::kBackgroundMask) >> packed::kBackgroundShift;
-}
-unsigned Font(packed::Attr a) {
-    return (a & packed::kFontMask) >> packed::kFontShift;
-}
-
-// The flags whose switching off needs a reset.
-constexpr unsigned kFlags = packed::kBold | packed::kUnderline | packed::kBlink | packed::kReverse;
 
 // True when some field of `cur` equals the default while `carried` differs:
 // codes written against the default would not restate it.
@@ -48,13 +28,21 @@ bool NeedsReset(packed::Attr carried, packed::Attr cur, packed::Attr reset) {
     return false;
 }
 
-// The growing output of one call. Appends are mostly a few bytes (a run of
-// text between two codes, one sequence), so short copies are done inline.
+// Appends to a string whose capacity is reserved up front. Appends are mostly
+// a few bytes (a run of text between two codes, one sequence), so the string
+// is lengthened in large steps and short copies are done inline; growing a
+// step at a time keeps the reserve from being zero-filled all at once.
 class OutputBuffer {
   public:
-    void Reserve(std::size_t n) { buf_.resize(n); }
+    explicit OutputBuffer(std::string& buf) : buf_(buf), size_(buf.size()) {}
+    ~OutputBuffer() { buf_.resize(size_); }
+    // Capacity for `n` more bytes; a string already holding other text grows
+    // by at least doubling, so many calls stay linear.
+    void Reserve(std::size_t n) {
+        if (size_ + n > buf_.capacity()) buf_.reserve(std::max(size_ + n, buf_.capacity() * 2));
+    }
     void Append(const char* p, std::size_t n) {
-        if (size_ + n > buf_.size()) buf_.resize(std::max(buf_.size() * 2, size_ + n + 256));
+        if (size_ + n > buf_.size()) Grow(n);
         char* dst = &buf_[size_];
         if (n <= 16)
             for (std::size_t k = 0; k < n; ++k)
@@ -66,43 +54,46 @@ class OutputBuffer {
     void Append(const std::uint8_t* p, std::size_t n) {
         Append(reinterpret_cast<const char*>(p), n);
     }
-    void Append(const char* literal) { Append(literal, std::strlen(literal)); }
     std::size_t Size() const { return size_; }
     void Truncate(std::size_t n) { size_ = std::min(size_, n); }
-    std::string Take() {
-        buf_.resize(size_);
-        return std::move(buf_);
-    }
 
   private:
-    std::string buf_;
-    std::size_t size_ = 0;
-};
-
-// Codes are built in a small buffer: at most "0;1;4;5;7;3x;4x;" and the introducer.
-class CodeBuffer {
-  public:
-    void Add(const char* code) {
-        while (*code)
-            buf_[len_++] = *code++;
-    }
-    void AddColour(int base, int index) { // "3n;" or "4n;"
-        buf_[len_++] = static_cast<char>('0' + base / 10);
-        buf_[len_++] = static_cast<char>('0' + index);
-        buf_[len_++] = ';';
-    }
-    bool Empty() const { return len_ == kIntro; }
-    // ESC ESC [ codes, with the last ";" turned into "m".
-    void AppendTo(OutputBuffer& out) {
-        buf_[len_ - 1] = 'm';
-        out.Append(buf_, len_);
+    void Grow(std::size_t n) {
+        constexpr std::size_t kStep = std::size_t(1) << 16;
+        const std::size_t need = size_ + n, capacity = buf_.capacity();
+        std::size_t want = std::max(need, buf_.size() + kStep);
+        // Within the reserve the step stops at its end; beyond it, double.
+        if (want > capacity) want = need <= capacity ? capacity : std::max(need, capacity * 2);
+        buf_.resize(want);
     }
 
-  private:
-    static constexpr int kIntro = 3;
-    char buf_[32] = {'\x1b', '\x1b', '['};
-    int len_ = kIntro;
+    std::string& buf_;
+    std::size_t size_;
 };
+
+// The change of look from `prev` to `cur`, straight into the output.
+void AppendChange(OutputBuffer& out, packed::Attr prev, packed::Attr cur, bool forceReset) {
+    char codes[terminal::kMaxChangeBytes];
+    out.Append(codes, terminal::WriteChange(codes, prev, cur, forceReset));
+}
+
+// The first cell from `i` to `end` (inclusive) whose attribute, inversion
+// aside, is not `look`; end + 1 when there is none. Four cells are compared
+// at a time, since runs of one look are long.
+int SkipSameLook(const packed::Attr* attrs, int i, int end, packed::Attr look) {
+    constexpr std::uint64_t kLanes = 0x0001000100010001ull;
+    const std::uint64_t mask = kLanes * static_cast<packed::Attr>(~packed::kInverted);
+    const std::uint64_t want = kLanes * look;
+    while (i + 3 <= end) {
+        std::uint64_t four;
+        std::memcpy(&four, attrs + i, sizeof four);
+        if ((four & mask) != want) break;
+        i += 4;
+    }
+    while (i <= end && (attrs[i] & ~packed::kInverted) == look)
+        ++i;
+    return i;
+}
 
 // Edge repair of one row: where the rectangle cuts a double-byte character.
 void RepairEdges(const std::uint8_t* row, int width, int& start, int& end, bool& leadingSpace) {
@@ -111,43 +102,19 @@ void RepairEdges(const std::uint8_t* row, int width, int& start, int& end, bool&
     if (leadingSpace) ++start;
 }
 
-// The SGR (and font) sequences that move the terminal from `prev` to `cur`.
-void AppendChange(OutputBuffer& out, packed::Attr& prev, packed::Attr cur, bool firstCodeOfRow,
-                  bool forceReset, const AnsiOutputOptions& options) {
-    using namespace packed;
-    // Explicit brightness: pretend the terminal has the opposite, so the
-    // first code of a row says either "1;" or a reset.
-    if (options.outputLightEsc && firstCodeOfRow)
-        prev = static_cast<packed::Attr>((prev & ~kBold) | (~cur & kBold));
-    const bool reset = forceReset || (prev & ~cur & kFlags) != 0;
-    const unsigned flags = reset ? (cur & kFlags) : (cur & ~prev & kFlags);
-    CodeBuffer codes;
-    if (reset) codes.Add("0;");
-    if (flags & kBold) codes.Add("1;");
-    if (flags & kUnderline) codes.Add("4;");
-    if (flags & kBlink) codes.Add("5;");
-    if (flags & kReverse) codes.Add("7;");
-    const unsigned fg = Foreground(cur), bg = Background(cur);
-    if (reset ? fg != 7 : fg != Foreground(prev)) codes.AddColour(30, static_cast<int>(fg));
-    if (reset ? bg != 0 : bg != Background(prev)) codes.AddColour(40, static_cast<int>(bg));
-    if (!codes.Empty()) codes.AppendTo(out);
-    // A reset brings the reader's font back to 1, so after one the font must be
-    // stated again unless it is 1.
-    const unsigned font = Font(cur);
-    if (font != (reset ? 1u : Font(prev))) {
-        const char code[5] = {'\x1b', '\x1b', '[', static_cast<char>('0' + font), 'I'};
-        if (font != 0)
-            out.Append(code, 5);
-        else
-            out.Append("\x1b\x1b[I", 4);
-    }
-}
-
 } // namespace
 
 std::string WriteAnsi(const CAnsiPage& page, int left, int top, int right, int bottom, bool padRows,
                       const AnsiOutputOptions& options) {
-    OutputBuffer out;
+    std::string text;
+    AppendAnsi(text, page, left, top, right, bottom, padRows, options);
+    return text;
+}
+
+void AppendAnsi(std::string& dest, const CAnsiPage& page, int left, int top, int right, int bottom,
+                bool padRows, const AnsiOutputOptions& options) {
+    OutputBuffer out(dest);
+    const std::size_t outStart = out.Size();
     const int width = page.Width();
     const packed::Attr resetAttr = packed::Reset(options.defaultHighlight);
     left = std::max(left, 0);
@@ -158,7 +125,7 @@ std::string WriteAnsi(const CAnsiPage& page, int left, int top, int right, int b
         out.Reserve(static_cast<std::size_t>(right - left + 8) * (lastRow - top + 1) * 4);
 
     packed::Attr prev = resetAttr; // the state the terminal is assumed to be in
-    std::size_t lastNonEmptyEnd = 0;
+    std::size_t lastNonEmptyEnd = outStart;
     for (int y = top; y <= lastRow; ++y) {
         const std::size_t rowStart = out.Size();
         int start = left;
@@ -172,8 +139,14 @@ std::string WriteAnsi(const CAnsiPage& page, int left, int top, int right, int b
         int run = start;
         bool firstCodeOfRow = true;
         for (int i = start; i <= end; ++i) {
-            packed::Attr cur = attrs[i] & ~packed::kInverted; // display only, never written
-            if (options.convertReverse && (cur & packed::kReverse)) cur = ConvertReverse(cur);
+            // Cells that look exactly like the terminal state need no code,
+            // blank or not; prev never holds the display-only inversion, nor
+            // a reverse when reversed cells are converted.
+            if (i > start) {
+                i = SkipSameLook(attrs, i, end, prev);
+                if (i > end) break;
+            }
+            packed::Attr cur = terminal::WrittenAttr(attrs[i], options.convertReverse);
             bool forceReset = false;
             if (i == start && !options.crossLineEsc && text[i] != ' ') {
                 // The row is written as if the terminal reset at its start. A
@@ -192,7 +165,11 @@ std::string WriteAnsi(const CAnsiPage& page, int left, int top, int right, int b
             }
             if (!forceReset && cur == prev) continue;
             out.Append(text + run, i - run);
-            AppendChange(out, prev, cur, firstCodeOfRow, forceReset, options);
+            // Explicit brightness: pretend the terminal has the opposite, so
+            // the first code of a row says either "1;" or a reset.
+            if (options.outputLightEsc && firstCodeOfRow)
+                prev = static_cast<packed::Attr>((prev & ~packed::kBold) | (~cur & packed::kBold));
+            AppendChange(out, prev, cur, forceReset);
             firstCodeOfRow = false;
             run = i;
             prev = cur;
@@ -217,7 +194,6 @@ std::string WriteAnsi(const CAnsiPage& page, int left, int top, int right, int b
         out.Truncate(lastNonEmptyEnd);
     }
     out.Append("\x1b\x1b[m", 4);
-    return out.Take();
 }
 
 std::string WritePlainText(const CAnsiPage& page, int left, int top, int right, int bottom) {
@@ -244,12 +220,19 @@ std::string WritePlainText(const CAnsiPage& page, int left, int top, int right, 
 }
 
 std::string ApplyEscType(const std::string& text, int escForm) {
-    if (escForm != 0) return text;
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        out.push_back(text[i]);
-        if (text[i] == '\x1b' && i + 1 < text.size() && text[i + 1] == '\x1b') ++i;
-    }
+    std::string out = text;
+    ApplyEscTypeInPlace(out, escForm);
     return out;
+}
+
+void ApplyEscTypeInPlace(std::string& text, int escForm) {
+    if (escForm != 0) return;
+    // The single form is never longer, so it is written over the text itself.
+    const std::size_t n = text.size();
+    std::size_t to = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        text[to++] = text[i];
+        if (text[i] == '\x1b' && i + 1 < n && text[i + 1] == '\x1b') ++i;
+    }
+    text.resize(to);
 }

@@ -12,6 +12,9 @@ class CAnsiPage;
 // trailing empty rows are dropped.
 std::string WriteAnsi(const CAnsiPage& page, int left, int top, int right, int bottom, bool padRows,
                       const AnsiOutputOptions& options);
+// WriteAnsi onto the end of `out`.
+void AppendAnsi(std::string& out, const CAnsiPage& page, int left, int top, int right, int bottom,
+                bool padRows, const AnsiOutputOptions& options);
 
 // The same rectangle without any codes, rows joined by CR LF.
 std::string WritePlainText(const CAnsiPage& page, int left, int top, int right, int bottom);
@@ -19,3 +22,5 @@ std::string WritePlainText(const CAnsiPage& page, int left, int top, int right, 
 // The clipboard form of writer output: 0 turns every ESC ESC into one ESC,
 // anything else keeps the double form.
 std::string ApplyEscType(const std::string& text, int escForm);
+// ApplyEscType on the text itself, with no copy.
+void ApplyEscTypeInPlace(std::string& text, int escForm);

@@ -4,7 +4,10 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QRegion>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 
@@ -32,6 +35,82 @@ const QBrush& GridBrush() {
         return QBrush(tile);
     }();
     return brush;
+}
+
+// One grid line of the two-tone pattern, `length` pixels long plus one, so
+// that a line can start on either tone: pixel k is light when k is even.
+// Lines are copied out of it rather than filled with the pattern brush, which
+// costs a textured fill per line. Kept per thread, grown on demand.
+const QImage& GridStrip(int length, bool vertical) {
+    thread_local QImage strips[2];
+    QImage& strip = strips[vertical ? 1 : 0];
+    const int have = vertical ? strip.height() : strip.width();
+    if (have < length + 1) {
+        const int n = std::max(length + 1, 2 * have);
+        strip = vertical ? QImage(1, n, QImage::Format_RGB32) : QImage(n, 1, QImage::Format_RGB32);
+        const QRgb light = qRgb(156, 156, 156), dark = qRgb(92, 92, 92);
+        for (int k = 0; k < n; ++k)
+            strip.setPixel(vertical ? 0 : k, vertical ? k : 0, k % 2 == 0 ? light : dark);
+    }
+    return strip;
+}
+
+// True when page pixels land on device pixels one to one (shifted by whole
+// pixels) on a raster device, so grid lines can be copied in.
+bool PixelExact(QPainter& p) {
+    if (!p.paintEngine() || p.paintEngine()->type() != QPaintEngine::Raster) return false;
+    const QTransform t = p.combinedTransform();
+    return t.type() <= QTransform::TxTranslate && t.dx() == std::round(t.dx()) &&
+           t.dy() == std::round(t.dy());
+}
+
+// The grid written straight into the pixels of the image being painted: the
+// cheapest form, for the view's and the export's own images. Only for an
+// unshared image painted one to one (see PixelExact), plainly, through a
+// clip of one rectangle; false when it does not apply.
+bool WriteGridPixels(QPainter& p, const std::vector<int>& rowLines,
+                     const std::vector<int>& columnLines, int x0, int x1, int y0, int y1) {
+    QPaintDevice* device = p.device();
+    if (!device || device->devType() != QInternal::Image) return false;
+    QImage& image = *static_cast<QImage*>(device);
+    const QImage::Format f = image.format();
+    if ((f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 &&
+         f != QImage::Format_ARGB32_Premultiplied) ||
+        image.devicePixelRatio() != 1 || !image.isDetached() ||
+        p.compositionMode() != QPainter::CompositionMode_SourceOver || p.opacity() != 1)
+        return false;
+    const QTransform t = p.combinedTransform();
+    const int dx = int(t.dx()), dy = int(t.dy());
+    // What may be drawn, in page pixels: the image, within the clip.
+    QRect allowed = image.rect().translated(-dx, -dy);
+    if (p.hasClipping()) {
+        const QRegion region = p.clipRegion();
+        if (region.rectCount() > 1) return false;
+        allowed &= region.boundingRect();
+    }
+    // Rows of pixels along [x0, x1), columns along [y0, y1); the last line
+    // of each lies on the page's far edge, just outside those ranges.
+    const QRect rows = allowed & QRect(QPoint(x0, allowed.top()), QPoint(x1 - 1, allowed.bottom()));
+    const QRect columns =
+        allowed & QRect(QPoint(allowed.left(), y0), QPoint(allowed.right(), y1 - 1));
+    const QRgb light = qRgb(156, 156, 156), dark = qRgb(92, 92, 92);
+    if (!rows.isEmpty())
+        for (int y : rowLines) {
+            if (y < rows.top() || y > rows.bottom()) continue;
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y + dy)) + dx;
+            for (int x = rows.left(); x <= rows.right(); ++x)
+                line[x] = ((x + y) & 1) ? dark : light;
+        }
+    if (columns.isEmpty()) return true;
+    std::vector<int> xs; // the column lines inside the clip
+    for (int x : columnLines)
+        if (x >= columns.left() && x <= columns.right()) xs.push_back(x);
+    for (int y = columns.top(); y <= columns.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y + dy)) + dx;
+        for (int x : xs)
+            line[x] = ((x + y) & 1) ? dark : light;
+    }
+    return true;
 }
 
 struct CellLook {
@@ -318,14 +397,34 @@ void CCanvasPainter::PaintGrid(QPainter& p, const CAnsiPage& page, const CellRec
                                const QRect& clip, const CanvasStyle& style) {
     const int w = style.cellWidth;
     const int h = 2 * w;
-    const QBrush& brush = GridBrush();
-    p.save();
-    p.setBrushOrigin(0, 0);
     // Lines run across the whole page; only the part inside the clip is drawn.
     const int x0 = std::max(0, clip.left());
     const int x1 = std::min(page.Width() * w, clip.left() + clip.width());
     const int y0 = std::max(0, clip.top());
     const int y1 = std::min(page.Height() * h, clip.top() + clip.height());
+    if (PixelExact(p)) {
+        // Pixel (x, y) of a line is light when x + y is even, as with the brush.
+        std::vector<int> rowLines, columnLines;
+        for (int r = cells.top; r <= cells.bottom + 1; ++r)
+            rowLines.push_back(r * h);
+        for (int k = cells.left; k <= cells.right + 1; ++k)
+            columnLines.push_back(k * w);
+        if (x1 > x0 && y1 > y0 && WriteGridPixels(p, rowLines, columnLines, x0, x1, y0, y1)) return;
+        if (x1 > x0) {
+            const QImage& strip = GridStrip(x1 - x0, false);
+            for (int r = cells.top; r <= cells.bottom + 1; ++r)
+                p.drawImage(QPoint(x0, r * h), strip, QRect((x0 + r * h) & 1, 0, x1 - x0, 1));
+        }
+        if (y1 > y0) {
+            const QImage& strip = GridStrip(y1 - y0, true);
+            for (int k = cells.left; k <= cells.right + 1; ++k)
+                p.drawImage(QPoint(k * w, y0), strip, QRect(0, (k * w + y0) & 1, 1, y1 - y0));
+        }
+        return;
+    }
+    const QBrush& brush = GridBrush();
+    p.save();
+    p.setBrushOrigin(0, 0);
     for (int r = cells.top; r <= cells.bottom + 1; ++r)
         if (x1 > x0) p.fillRect(QRect(x0, r * h, x1 - x0, 1), brush);
     for (int k = cells.left; k <= cells.right + 1; ++k)

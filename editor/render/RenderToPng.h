@@ -5,9 +5,12 @@
 
 class CAnsiPage;
 
+constexpr int kMaxRenderCellWidth = 64;
+
 // Fixed cell size `cellWidth` (cells twice as high), text and background
 // layers, no grid. Works without a window: when the process has no
 // application object yet, an offscreen one is made for the fonts. Returns
-// false with a reason in `error` (when given) on failure.
+// false with a reason in `error` (when given) on failure. The file is written
+// through file::COutputFile (atomic, or directly to a device or FIFO).
 bool RenderFrameToPng(const CAnsiPage& page, const std::string& pngPath, int cellWidth = 8,
                       std::string* error = nullptr);

@@ -1,6 +1,7 @@
 #include "settings/AppOptions.h"
 
 #include "document/CellscribeDoc.h"
+#include "number/StrictInt.h"
 #include "profile/Profile.h"
 
 namespace {
@@ -46,26 +47,6 @@ void SaveTo(const R& record, const std::vector<SettingKey<R>>& keys, const char*
     }
 }
 
-// Strict decimal: the whole text must be the number, so a typo on the command
-// line is reported instead of silently read as a prefix.
-bool ParseInt(std::string_view text, long long& value) {
-    if (text.empty() || text.size() > 18) return false;
-    std::size_t i = 0;
-    bool negative = false;
-    if (text[0] == '-' || text[0] == '+') {
-        negative = text[0] == '-';
-        i = 1;
-    }
-    if (i == text.size()) return false;
-    long long v = 0;
-    for (; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9') return false;
-        v = v * 10 + (text[i] - '0');
-    }
-    value = negative ? -v : v;
-    return true;
-}
-
 template <typename R>
 bool SetFromText(R& record, const std::vector<SettingKey<R>>& keys, std::string_view key,
                  std::string_view value) {
@@ -75,9 +56,10 @@ bool SetFromText(R& record, const std::vector<SettingKey<R>>& keys, std::string_
             record.*k.stringField = std::string(value);
             return true;
         }
-        long long v = 0;
-        if (!ParseInt(value, v) || v < k.minValue || v > k.maxValue) return false;
-        record.*k.intField = static_cast<int>(v);
+        // Strict: a typo on the command line is reported, not read as a prefix.
+        const std::optional<long long> v = number::ParseStrictInt(value, k.minValue, k.maxValue);
+        if (!v) return false;
+        record.*k.intField = static_cast<int>(*v);
         return true;
     }
     return false;
@@ -153,6 +135,7 @@ const std::vector<SettingKey<CAppOptions>>& CAppOptions::Keys() {
         IntKey<O>("OutputLightEsc", &O::OutputLightEsc, 1, 0, 1),
         IntKey<O>("CrossLineEsc", &O::CrossLineEsc, 1, 0, 1),
         IntKey<O>("AutoSizeNotCe3Doc", &O::AutoSizeNotCe3Doc, 1, 0, 1),
+        IntKey<O>("DetectUtf8", &O::DetectUtf8, 1, 0, 1),
         IntKey<O>("PrevAniTimingBase", &O::PrevAniTimingBase, 200, 1, 2000),
         IntKey<O>("PrevFromCurFrame", &O::PrevFromCurFrame, 0, 0, 1),
         IntKey<O>("BackPicMode", &O::BackPicMode, 0, 0, 2),
@@ -189,6 +172,7 @@ DocumentOptions CAppOptions::Document() const {
     d.pageHeight = PageHeight;
     d.autoSizeNotCe3Doc = AutoSizeNotCe3Doc != 0;
     d.defaultHighlight = DefaultHighlight ? 1 : 0;
+    d.detectUtf8 = DetectUtf8 != 0;
     return d;
 }
 

@@ -53,6 +53,7 @@ class CAppOptions {
     int OutputLightEsc;
     int CrossLineEsc;
     int AutoSizeNotCe3Doc;
+    int DetectUtf8; // text files without a mark that are UTF-8 are read as such
     int PrevAniTimingBase;
     int PrevFromCurFrame;
     int BackPicMode;

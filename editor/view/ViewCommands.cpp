@@ -1,4 +1,5 @@
 // The view's commands: undo/redo, repeat, layers, fonts, seamless view, printing.
+#include <QBuffer>
 #include <QFile>
 #include <QFileDialog>
 #include <QImageReader>
@@ -12,6 +13,8 @@
 
 #include "command/CommandIds.h"
 #include "command/CommandRegistry.h"
+#include "file/FileLimits.h"
+#include "file/InputFile.h"
 #include "lang/StringIds.h"
 #include "input/FontApply.h"
 #include "page/AnsiPage.h"
@@ -86,12 +89,18 @@ void CCellscribeView::ToggleLayer(int bit) {
 }
 
 bool CCellscribeView::LoadBackgroundPicture(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        emit errorMessage(ui::Format(str::CannotOpenPicture, path));
+    // Through the file layer: a FIFO or a device is refused, not waited on.
+    std::string bytes, reason;
+    if (file::ReadRegularFile(QFile::encodeName(path).toStdString(), file::kMaxInputBytes, bytes,
+                              &reason) != file::ReadStatus::Ok) {
+        emit errorMessage(ui::Format(str::CannotOpenPicture, path) + QStringLiteral("：") +
+                          QString::fromLocal8Bit(reason.c_str()));
         return false;
     }
-    QImageReader reader(&file);
+    QByteArray data = QByteArray::fromStdString(bytes);
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setAutoTransform(true);
     QImage image = reader.read();
     if (image.isNull()) {

@@ -1,10 +1,12 @@
 #include "AnsiFile.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include "file/FileLimits.h"
+#include "file/FileReason.h"
+#include "file/InputFile.h"
+#include "file/OutputFile.h"
+
+#include <cerrno>
 #include <cstring>
-#include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace slim {
@@ -14,47 +16,104 @@ std::string_view CutAtZero(std::string_view bytes) {
     return zero ? bytes.substr(0, static_cast<const char*>(zero) - bytes.data()) : bytes;
 }
 
-LoadStatus LoadAnsiFile(const std::string& path, std::string& text) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return LoadStatus::Unreadable;
+namespace {
+
+void CutBufferAtZero(ByteBuffer& text) {
+    text.Resize(CutAtZero(text.view()).size());
+}
+
+bool Fail(std::string* reason, std::string why) {
+    if (reason) *reason = std::move(why);
+    return false;
+}
+
+// A descriptor read to its end within the input bound, cut at its first zero
+// byte; `sizeHint` is the length the file announced.
+bool ReadDescriptorInto(int fd, std::size_t sizeHint, ByteBuffer& text, std::string* reason) {
+    text.Clear();
+    const std::size_t limit = file::kMaxInputBytes;
+    // One byte more than the length, so the end of a file that did not grow
+    // is seen without a second round of room.
+    text.Reserve((sizeHint < limit ? sizeHint : limit) + 1);
+    for (;;) {
+        if (text.size() == text.capacity()) {
+            if (text.size() > limit) {
+                text.Clear();
+                return Fail(reason, file::OverLimitReason(limit));
+            }
+            text.ReserveMore(text.capacity() / 2 + 4096);
+        }
+        const ssize_t n = ::read(fd, text.end(), text.capacity() - text.size());
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int error = errno;
+            text.Clear();
+            return Fail(reason, file::ErrnoReason(error));
+        }
+        text.Grow(static_cast<std::size_t>(n));
+    }
+    if (text.size() > limit) {
+        text.Clear();
+        return Fail(reason, file::OverLimitReason(limit));
+    }
+    CutBufferAtZero(text);
+    return true;
+}
+
+} // namespace
+
+LoadStatus LoadAnsiFile(const std::string& path, std::string& text, std::string* reason) {
     std::string bytes;
-    char buf[65536];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        bytes.append(buf, n);
-    // A folder opens on Linux but fails on the first read.
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) return LoadStatus::Unreadable;
+    if (file::ReadRegularFile(path, file::kMaxInputBytes, bytes, reason) != file::ReadStatus::Ok)
+        return LoadStatus::Unreadable;
     if (bytes.empty()) return LoadStatus::Empty;
     text.assign(CutAtZero(bytes));
     return LoadStatus::Loaded;
 }
 
-bool SaveFileAtomically(const std::string& path, std::string_view bytes) {
-    std::string tmp = path + ".XXXXXX";
-    int fd = ::mkstemp(&tmp[0]);
-    if (fd < 0) return false;
-    bool ok = true;
-    std::size_t done = 0;
-    while (ok && done < bytes.size()) {
-        ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (w <= 0)
-            ok = false;
-        else
-            done += static_cast<std::size_t>(w);
+LoadStatus LoadAnsiFile(const std::string& path, ByteBuffer& text, std::string* reason) {
+    text.Clear();
+    std::size_t size = 0;
+    file::ReadStatus status;
+    const int fd = file::OpenRegularFile(path, file::kMaxInputBytes, size, status, reason);
+    if (fd < 0) return LoadStatus::Unreadable;
+    const bool ok = ReadDescriptorInto(fd, size, text, reason);
+    ::close(fd);
+    if (!ok) return LoadStatus::Unreadable;
+    // An empty file is told apart from one that starts with a zero byte.
+    if (text.empty() && size == 0) return LoadStatus::Empty;
+    return LoadStatus::Loaded;
+}
+
+bool LoadAnsiStream(std::istream& in, ByteBuffer& text, std::string* reason) {
+    text.Clear();
+    constexpr std::size_t kBlock = 1 << 20;
+    for (;;) {
+        if (text.size() > file::kMaxInputBytes) {
+            text.Clear();
+            return Fail(reason, file::OverLimitReason(file::kMaxInputBytes));
+        }
+        text.ReserveMore(kBlock);
+        in.read(text.end(), static_cast<std::streamsize>(kBlock));
+        text.Grow(static_cast<std::size_t>(in.gcount()));
+        if (!in) break;
     }
-    ok = ::fsync(fd) == 0 && ok;
-    ok = ::close(fd) == 0 && ok;
-    // mkstemp makes the file 0600; a saved picture should look like any other file.
-    if (ok) {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::chmod(tmp.c_str(), 0666 & ~mask);
+    if (in.bad()) return Fail(reason, "read error");
+    if (text.size() > file::kMaxInputBytes) {
+        text.Clear();
+        return Fail(reason, file::OverLimitReason(file::kMaxInputBytes));
     }
-    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
-    if (!ok) std::remove(tmp.c_str());
-    return ok;
+    CutBufferAtZero(text);
+    return true;
+}
+
+bool SaveFileAtomically(const std::string& path, std::string_view bytes, std::string* reason) {
+    return file::WriteWholeFile(path, bytes, reason);
+}
+
+std::string FileMessage(const char* message, const std::string& path, const std::string& reason) {
+    return std::string(message) + " " + file::Printable(path) + ": " + reason;
 }
 
 } // namespace slim

@@ -1,8 +1,12 @@
 #include "EscapeOptimiser.h"
 
+#include "ByteScan.h"
 #include "SgrParams.h"
+#include "SgrRewrite.h"
 
 #include <cstring>
+#include <memory>
+#include <string.h> // memrchr
 
 namespace slim {
 namespace {
@@ -15,11 +19,8 @@ class LetterFinder {
     explicit LetterFinder(std::string_view text) : text_(text) {}
     std::size_t From(std::size_t from) {
         if (!(valid_ && from >= start_ && from <= found_)) {
-            std::size_t i = from;
-            while (i < text_.size() && !IsAsciiLetter(text_[i]))
-                ++i;
             start_ = from;
-            found_ = i;
+            found_ = FindLetter(text_.data(), from, text_.size());
             valid_ = true;
         }
         return found_ < text_.size() ? found_ : std::string_view::npos;
@@ -31,205 +32,77 @@ class LetterFinder {
     bool valid_ = false;
 };
 
-bool FollowingSgrAt(std::string_view text, std::size_t from, LetterFinder& letters) {
+struct Following {
+    bool exists = false;
+    bool nothingPainted = true; // only CR and LF (or nothing) before it
+};
+
+Following FollowingSgrAt(std::string_view text, std::size_t from, LetterFinder& letters) {
+    Following f;
     std::size_t j = from;
-    while (j < text.size() && IsBlankOrBreak(text[j]))
+    while (j < text.size() && IsBlankOrBreak(text[j])) {
+        if (text[j] != '\r' && text[j] != '\n') f.nothingPainted = false;
         ++j;
-    if (!(j + 2 < text.size() && text[j] == kEsc && text[j + 1] == '[')) return false;
-    std::size_t letter = letters.From(j + 2);
-    return letter != std::string_view::npos && text[letter] == 'm';
-}
-
-void AppendNumber(std::string& out, int v) {
-    out += std::to_string(v);
-}
-
-// Algorithm of one sequence; `following` says whether deferring is possible.
-std::string Rewrite(std::string_view own, bool following, SgrState& s, SgrDeferral& carry) {
-    SgrDeferral incoming;
-    incoming.numbers.swap(carry.numbers);
-    if (incoming.empty() && own.empty()) return {};
-
-    const int I0 = s.intensity;
-    const bool K0 = s.blink, U0 = s.underline;
-    int F0 = s.fg, B0 = s.bg;
-    bool setFg = false, setBg = false, setBlink = false, setUnderline = false;
-    bool zeroOrOne = false;
-
-    auto apply = [&](long v, bool deferred) {
-        switch (v) {
-        case 0:
-            s.intensity = 0;
-            zeroOrOne = true;
-            if (deferred) {
-                // A deferred 0 follows the colours deferred with it; they were
-                // chosen after that reset and must survive it.
-                if (!setFg) s.fg = 37;
-                if (!setBg) s.bg = 40;
-                if (!setUnderline) s.underline = false;
-                if (!setBlink) s.blink = false;
-            } else {
-                // The sequence's own 0 resets everything before it, deferred
-                // colours included, as a terminal does.
-                s.fg = 37;
-                s.bg = 40;
-                s.underline = false;
-                s.blink = false;
-                setFg = setBg = setUnderline = setBlink = false;
-            }
-            break;
-        case 1:
-            s.intensity = 1;
-            zeroOrOne = true;
-            break;
-        case 4:
-            s.underline = true;
-            setUnderline = true;
-            break;
-        case 5:
-            s.blink = true;
-            setBlink = true;
-            break;
-        default:
-            if (v >= 30 && v <= 37) {
-                s.fg = static_cast<int>(v);
-                setFg = true;
-            } else if (v >= 40 && v <= 47) {
-                s.bg = static_cast<int>(v);
-                setBg = true;
-            }
-            break; // every other code is dropped from the output
-        }
-    };
-
-    SgrParamReader reader;
-    // Deferred numbers were inserted last-first in front of the own parameters.
-    for (auto it = incoming.numbers.rbegin(); it != incoming.numbers.rend(); ++it) {
-        reader.Feed(*it);
-        apply(*it, true);
     }
-    reader.Read(own, [&](long v) { apply(v, false); });
-
-    std::string P;
-    bool fgDone = false, bgDone = false;
-    bool resetDeferred = false;
-    // A reset is a 0 or 1 leaving intensity 0; a P that starts with "0" resets
-    // the terminal too, so underline, blink and colours have to be written again.
-    // Once the reset itself is handed on, it no longer counts in this sequence.
-    auto reset = [&] {
-        if (resetDeferred) return false;
-        return (zeroOrOne && s.intensity == 0) || (!P.empty() && P[0] == '0');
-    };
-    auto defer = [&](int v) { carry.numbers.push_back(v); };
-
-    // Intensity step.
-    if (!(s.intensity == I0 && s.blink == K0 && s.underline == U0)) {
-        const bool blinkOff = K0 && !s.blink, underlineOff = U0 && !s.underline;
-        if ((blinkOff || underlineOff) && s.intensity == 1) {
-            P = "0;1;";
-            F0 = 37;
-            B0 = 40;
-            if (!setFg) s.fg = 37;
-            if (!setBg) s.bg = 40;
-        } else if (following && s.bg == B0 && !setBlink && !setUnderline && !underlineOff) {
-            // Not when underline goes off: the blanks in between would keep it.
-            const bool wasReset = reset();
-            if (wasReset) {
-                s.blink = K0;
-                s.underline = U0;
-                if (!setFg) s.fg = F0;
-                if (!setBg) s.bg = B0;
-            }
-            defer(s.intensity);
-            resetDeferred = wasReset;
-            s.intensity = I0;
-            if (setFg) {
-                defer(s.fg);
-                s.fg = F0;
-                fgDone = true;
-            }
-            if (setBg) {
-                defer(s.bg);
-                s.bg = B0;
-                bgDone = true;
-            }
-        } else if (s.intensity == 1) {
-            P = "1;";
-        } else {
-            P = "0;";
-            if (!setFg && s.fg != 37) {
-                AppendNumber(P, s.fg);
-                P += ';';
-                fgDone = true;
-            }
-            if (!setBg && s.bg != 40) {
-                AppendNumber(P, s.bg);
-                P += ';';
-                bgDone = true;
-            }
-        }
-    }
-    if (s.underline && (!U0 || reset())) P += "4;";
-    if (s.blink && (!K0 || reset())) P += "5;";
-    if (!fgDone && (s.fg != F0 || (reset() && s.fg != 37))) {
-        if (following) {
-            defer(s.fg);
-            s.fg = (!P.empty() && P[0] == '0') ? 37 : F0;
-        } else {
-            AppendNumber(P, s.fg);
-            P += ';';
-        }
-    }
-    if (!bgDone && (s.bg != B0 || (reset() && s.bg != 40))) {
-        AppendNumber(P, s.bg);
-        P += ';';
-    }
-    if (P.empty()) return {};
-    P.back() = 'm';
-    std::string out;
-    out.reserve(P.size() + 2);
-    out += kEsc;
-    out += '[';
-    out += P;
-    return out;
-}
-
-// Steps 1 and 2 of a pass: the leading reset that lets the first blank run be
-// trimmed, and ESC[m spelt out so that it reads as a full reset.
-std::string PrepareForPass(std::string_view text) {
-    static const char kLead[] = "\x1b[1;37;40m";
-    static const char kFullReset[] = "\x1b[0;37;40m";
-    std::string work;
-    work.reserve(text.size() + text.size() / 8 + sizeof kLead);
-    work += kLead;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const char* hit =
-            static_cast<const char*>(std::memchr(text.data() + i, kEsc, text.size() - i));
-        std::size_t e = hit ? static_cast<std::size_t>(hit - text.data()) : text.size();
-        work.append(text.data() + i, e - i);
-        if (e == text.size()) break;
-        if (e + 2 < text.size() && text[e + 1] == '[' && text[e + 2] == 'm') {
-            work += kFullReset;
-            i = e + 3;
-        } else {
-            work += kEsc;
-            i = e + 1;
-        }
-    }
-    return work;
+    if (!(j + 2 < text.size() && text[j] == kEsc && text[j + 1] == '[')) return f;
+    const std::size_t letter = letters.From(j + 2);
+    f.exists = letter != std::string_view::npos && text[letter] == 'm';
+    return f;
 }
 
 std::size_t FindEscBracket(std::string_view t, std::size_t from) {
-    while (from < t.size()) {
-        const char* hit =
-            static_cast<const char*>(std::memchr(t.data() + from, kEsc, t.size() - from));
-        if (!hit) return std::string_view::npos;
-        std::size_t e = static_cast<std::size_t>(hit - t.data());
-        if (e + 1 < t.size() && t[e + 1] == '[') return e;
-        from = e + 1;
-    }
+    const std::size_t n = t.size();
+    for (std::size_t e = FindEsc(t.data(), from, n); e < n; e = FindEsc(t.data(), e + 1, n))
+        if (e + 1 < n && t[e + 1] == '[') return e;
     return std::string_view::npos;
+}
+
+// A pass reads ESC[m as ESC[0;37;40m, a full reset. The pass works on the text
+// as given, so the parameters are spelt out here: an ESC[m ends the sequence
+// either as the sequence itself or as the last three bytes of a broken one.
+std::string_view PassParameters(std::string_view params, std::string& spelt) {
+    static const char kFullReset[] = "0;37;40";
+    if (params.empty()) return kFullReset;
+    const std::size_t n = params.size();
+    if (n >= 2 && params[n - 2] == kEsc && params[n - 1] == '[') {
+        spelt.assign(params.data(), n);
+        spelt += kFullReset;
+        return spelt;
+    }
+    return params;
+}
+
+// With the background black, the first run of blanks from `p` goes when a
+// line break follows it. Copies what comes before the run and returns where
+// to go on.
+std::size_t TrimBlankRun(std::string_view w, std::size_t p, ByteBuffer& out) {
+    const std::size_t q = FindBlankOrEsc(w.data(), p, w.size());
+    if (q >= w.size() || w[q] != ' ') return p;
+    std::size_t r = q;
+    while (r < w.size() && w[r] == ' ')
+        ++r;
+    out.AppendFrom(w.data() + p, q - p, w.data() + w.size());
+    return (r < w.size() && (w[r] == '\r' || w[r] == '\n')) ? r : q;
+}
+
+constexpr std::size_t kCodeCacheFrom = 4096;
+
+std::size_t CountEscapes(std::string_view text) {
+    std::size_t n = 0;
+    for (char c : text)
+        n += c == kEsc;
+    return n;
+}
+
+// Runs passes between `a` and `b` while they shorten the text; the result is in `a`.
+void RunPasses(ByteBuffer& a, ByteBuffer& b, TerminalStart start, OptimiseStats& stats) {
+    for (;;) {
+        OptimisePassInto(a.view(), b, start);
+        ++stats.passes;
+        const bool shorter = b.size() < a.size();
+        a.Swap(b);
+        if (!shorter) break;
+    }
 }
 
 } // namespace
@@ -245,97 +118,151 @@ std::string SgrDeferral::AsParameterText() const {
 
 bool FollowingSgrExists(std::string_view text, std::size_t from) {
     LetterFinder letters(text);
-    return FollowingSgrAt(text, from, letters);
+    return FollowingSgrAt(text, from, letters).exists;
 }
 
 std::string RewriteSgr(std::string_view text, std::size_t paramsPos, std::size_t mPos,
                        SgrState& state, SgrDeferral& carry) {
-    return Rewrite(text.substr(paramsPos, mPos - paramsPos), FollowingSgrExists(text, mPos + 1),
-                   state, carry);
+    LetterFinder letters(text);
+    const Following f = FollowingSgrAt(text, mPos + 1, letters);
+    SgrCarry c;
+    for (int v : carry.numbers)
+        c.Push(v);
+    char out[kMaxSgrReplacement];
+    const std::size_t n = RewriteSequence(text.substr(paramsPos, mPos - paramsPos), f.exists,
+                                          f.nothingPainted, state, c, out);
+    carry.numbers.assign(c.numbers, c.numbers + c.count);
+    return std::string(out, n);
 }
 
-std::string OptimisePass(std::string_view text) {
-    const std::string work = PrepareForPass(text);
-    const std::string_view w(work);
-    std::string out;
-    out.reserve(w.size());
+void OptimisePassInto(std::string_view w, ByteBuffer& out, TerminalStart start) {
+    out.Clear();
+    out.Reserve(w.size() + kMaxSgrReplacement);
+    const char* limit = w.data() + w.size();
     LetterFinder letters(w);
-    SgrState state;
-    SgrDeferral carry;
-    std::size_t p = 0;
+    SgrState state = StartState(start);
+    SgrCarry carry;
+    std::string spelt;
+    // Worth its set-up only when the text has more than a few sequences.
+    std::unique_ptr<SgrCodeCache> codes;
+    if (w.size() >= kCodeCacheFrom) codes.reset(new SgrCodeCache);
+    // A pass begins with the start state written out as a sequence. It equals
+    // the state, so it rewrites to nothing; what it does is let the first
+    // blank run of the text be trimmed.
+    std::size_t p = TrimBlankRun(w, 0, out);
     while (p < w.size()) {
         const std::size_t esc = FindEscBracket(w, p);
         if (esc == std::string_view::npos) break;
         const std::size_t letter = letters.From(esc + 2);
         if (letter == std::string_view::npos) break;
         if (w[letter] != 'm') {
-            out.append(w.data() + p, esc + 1 - p);
+            out.AppendFrom(w.data() + p, esc + 1 - p, limit);
             p = esc + 1;
             continue;
         }
-        out.append(w.data() + p, esc - p);
-        const bool following = FollowingSgrAt(w, letter + 1, letters);
-        out += Rewrite(w.substr(esc + 2, letter - esc - 2), following, state, carry);
+        out.AppendFrom(w.data() + p, esc - p, limit);
+        const Following f = FollowingSgrAt(w, letter + 1, letters);
+        const std::string_view params = PassParameters(w.substr(esc + 2, letter - esc - 2), spelt);
+        // The codes are read sixteen bytes at a time, never past their own text.
+        const char* paramsLimit = params.data() == w.data() + esc + 2 ? limit : nullptr;
+        out.ReserveMore(kMaxSgrReplacement);
+        out.Grow(RewriteSequence(params, f.exists, f.nothingPainted, state, carry, out.end(),
+                                 paramsLimit, codes.get()));
         p = letter + 1;
-        if (state.bg == 40) {
-            // Only the first blank run after the sequence is looked at.
-            std::size_t q = p;
-            while (q < w.size() && w[q] != ' ' && w[q] != kEsc)
-                ++q;
-            if (q < w.size() && w[q] == ' ') {
-                std::size_t r = q;
-                while (r < w.size() && w[r] == ' ')
-                    ++r;
-                out.append(w.data() + p, q - p);
-                p = (r < w.size() && (w[r] == '\r' || w[r] == '\n')) ? r : q;
-            }
-        }
+        if (state.bg == 40) p = TrimBlankRun(w, p, out);
     }
-    if (p < w.size()) out.append(w.data() + p, w.size() - p);
+    if (p < w.size()) out.Append(w.data() + p, w.size() - p);
     if (state.bg == 40) {
         std::size_t n = out.size();
-        while (n > 0 && (out[n - 1] == ' ' || out[n - 1] == '\r' || out[n - 1] == '\n'))
+        const char* d = out.data();
+        while (n > 0 && (d[n - 1] == ' ' || d[n - 1] == '\r' || d[n - 1] == '\n'))
             --n;
-        out.resize(n);
+        out.Resize(n);
     }
-    return out;
 }
 
-OptimiseStats OptimiseText(std::string& text) {
+std::string OptimisePass(std::string_view text, TerminalStart start) {
+    ByteBuffer out;
+    OptimisePassInto(text, out, start);
+    return std::string(out.view());
+}
+
+OptimiseStats OptimiseBuffer(ByteBuffer& text, TerminalStart start) {
     OptimiseStats stats;
     stats.lengthBefore = text.size();
     if (text.empty()) return stats;
-    std::string current = CollapseEscapes(text);
-    for (;;) {
-        std::string next = OptimisePass(current);
-        ++stats.passes;
-        const bool shorter = next.size() < current.size();
-        current.swap(next);
-        if (!shorter) break;
-    }
-    text = DoubleEscapes(current);
+    CollapseEscapesInPlace(text);
+    ByteBuffer other;
+    RunPasses(text, other, start, stats);
+    DoubleEscapesInPlace(text);
     stats.lengthAfter = text.size();
     return stats;
 }
 
-std::string CollapseEscapes(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        out += text[i];
-        if (text[i] == kEsc && i + 1 < text.size() && text[i + 1] == kEsc) ++i;
+OptimiseStats OptimiseText(std::string& text, TerminalStart start) {
+    OptimiseStats stats;
+    stats.lengthBefore = text.size();
+    if (text.empty()) return stats;
+    ByteBuffer a, b;
+    a.Append(text);
+    CollapseEscapesInPlace(a);
+    RunPasses(a, b, start, stats);
+    DoubleEscapesInPlace(a);
+    text.assign(a.data(), a.size());
+    stats.lengthAfter = text.size();
+    return stats;
+}
+
+void CollapseEscapesInPlace(ByteBuffer& text) {
+    char* d = text.data();
+    const std::size_t n = text.size();
+    std::size_t r = 0, w = 0;
+    while (r < n) {
+        const void* hit = std::memchr(d + r, kEsc, n - r);
+        const std::size_t e = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - d) : n;
+        if (w != r) std::memmove(d + w, d + r, e - r);
+        w += e - r;
+        if (e == n) break;
+        d[w++] = kEsc;
+        r = e + 1;
+        if (r < n && d[r] == kEsc) ++r; // the pair's second ESC
     }
-    return out;
+    text.Resize(w);
+}
+
+void DoubleEscapesInPlace(ByteBuffer& text) {
+    const std::size_t n = text.size();
+    const std::size_t extra = CountEscapes(text.view());
+    if (extra == 0) return;
+    text.Resize(n + extra);
+    // From the back, so nothing is overwritten before it is moved.
+    char* d = text.data();
+    std::size_t r = n, w = n + extra;
+    while (r > 0) {
+        const void* hit = ::memrchr(d, kEsc, r);
+        const std::size_t e = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - d) : 0;
+        const std::size_t from = hit ? e + 1 : 0;
+        w -= r - from;
+        std::memmove(d + w, d + from, r - from);
+        if (!hit) break;
+        d[--w] = kEsc;
+        d[--w] = kEsc;
+        r = e;
+    }
+}
+
+std::string CollapseEscapes(std::string_view text) {
+    ByteBuffer b;
+    b.Append(text);
+    CollapseEscapesInPlace(b);
+    return std::string(b.view());
 }
 
 std::string DoubleEscapes(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + text.size() / 8);
-    for (char c : text) {
-        out += c;
-        if (c == kEsc) out += kEsc;
-    }
-    return out;
+    ByteBuffer b;
+    b.Append(text);
+    DoubleEscapesInPlace(b);
+    return std::string(b.view());
 }
 
 } // namespace slim

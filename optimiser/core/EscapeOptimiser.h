@@ -4,6 +4,7 @@
 // line on black.
 #pragma once
 
+#include "ByteBuffer.h"
 #include "SgrState.h"
 
 #include <cstddef>
@@ -33,10 +34,15 @@ struct OptimiseStats {
 
 // The Optimise command: collapse ESC ESC, run passes while they shorten the
 // text, then double every ESC again. An empty text is left alone (passes 0).
-OptimiseStats OptimiseText(std::string& text);
+OptimiseStats OptimiseText(std::string& text, TerminalStart start = TerminalStart::Board);
+// The same on a buffer, for the command line's large files.
+OptimiseStats OptimiseBuffer(ByteBuffer& text, TerminalStart start = TerminalStart::Board);
 
 // One pass over the whole text (single ESC bytes).
-std::string OptimisePass(std::string_view text);
+std::string OptimisePass(std::string_view text, TerminalStart start = TerminalStart::Board);
+// The same into `out`, which is emptied first; `text` must not lie inside it.
+void OptimisePassInto(std::string_view text, ByteBuffer& out,
+                      TerminalStart start = TerminalStart::Board);
 
 // Rewrites the SGR sequence whose parameters are text[paramsPos, mPos) (text[mPos]
 // is its "m") and returns the replacement for the whole sequence, possibly empty.
@@ -51,5 +57,7 @@ bool FollowingSgrExists(std::string_view text, std::size_t from);
 
 std::string CollapseEscapes(std::string_view text); // ESC ESC -> ESC
 std::string DoubleEscapes(std::string_view text);   // ESC -> ESC ESC
+void CollapseEscapesInPlace(ByteBuffer& text);
+void DoubleEscapesInPlace(ByteBuffer& text);
 
 } // namespace slim

@@ -5,18 +5,31 @@
 #include "EscapeOptimiser.h"
 #include "HtmlConverter.h"
 
-#include <climits>
-#include <cstdlib>
-#include <iterator>
+#include "file/FileLimits.h"
+#include "file/FileReason.h"
+#include "file/InputFile.h"
+#include "number/StrictInt.h"
+
+#include <cerrno>
+#include <iostream>
+#include <optional>
 
 namespace slim {
 namespace {
 
 const char kUsage[] =
-    "usage: Slimcode --optimise IN [-o OUT]\n"
-    "       Slimcode --html IN [-o OUT] [--font-size N]\n"
+    "usage: Slimcode [--plain-start] [FILE]   the window, with FILE opened\n"
+    "       Slimcode --optimise IN [-o OUT] [--plain-start]\n"
+    "       Slimcode --html IN [-o OUT] [--font-size N] [--plain-start]\n"
+    "       Slimcode --help | --version\n"
     "IN may be \"-\" for standard input; without -o the result goes to standard output.\n"
-    "exit status: 0 done, 1 bad arguments, 2 cannot read, 3 cannot save\n";
+    "Start state: Slimcode assumes a board terminal, whose text starts bright white on\n"
+    "black (1;37;40), so text before the first colour change is taken as bright.\n"
+    "--plain-start assumes an ordinary terminal's plain white on black (0;37;40)\n"
+    "instead, for the optimiser and the HTML page alike.\n"
+    "exit status: 0 done, 2 bad arguments or cannot read, 3 cannot save\n";
+
+const char kVersion[] = "Slimcode 1.0\n";
 
 enum class Mode { None, Optimise, Html };
 
@@ -25,15 +38,14 @@ struct Options {
     std::string input, output;
     bool hasOutput = false;
     int fontSize = kDefaultFontSize;
-    bool help = false;
+    TerminalStart start = TerminalStart::Board;
+    bool help = false, version = false;
 };
 
 bool ParseFontSize(const std::string& s, int& size) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    long v = std::strtol(s.c_str(), &end, 10);
-    if (*end != '\0' || v < 1 || v > 1000) return false;
-    size = static_cast<int>(v);
+    const std::optional<long long> v = number::ParseStrictInt(s, 1, 1000);
+    if (!v) return false;
+    size = static_cast<int>(*v);
     return true;
 }
 
@@ -48,6 +60,8 @@ std::string Parse(const std::vector<std::string>& args, Options& o) {
         };
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--optimise" || a == "--html") {
             if (o.mode != Mode::None) return "only one of --optimise and --html";
             o.mode = a == "--html" ? Mode::Html : Mode::Optimise;
@@ -58,34 +72,67 @@ std::string Parse(const std::vector<std::string>& args, Options& o) {
         } else if (a == "--font-size") {
             std::string s;
             if (!value(s) || !ParseFontSize(s, o.fontSize)) return "--font-size needs 1..1000";
+        } else if (a == "--plain-start") {
+            o.start = TerminalStart::Plain;
+        } else if (a.size() > 1 && a[0] == '-') {
+            return "unknown option " + a;
+        } else if (o.mode == Mode::None) {
+            return "--optimise or --html is needed"; // a file (or "-") by itself
         } else {
-            return "unknown argument: " + a;
+            return "unexpected argument " + a;
         }
     }
-    if (o.help) return {};
+    if (o.help || o.version) return {};
     if (o.mode == Mode::None) return "--optimise or --html is needed";
     if (o.mode == Mode::Optimise && o.fontSize != kDefaultFontSize)
         return "--font-size goes with --html";
     return {};
 }
 
-// Same rule as loading a file in the window: the text ends at its first zero byte.
-bool ReadInput(const std::string& name, std::istream& in, std::string& text) {
-    if (name == "-") {
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad()) return false;
-        text.assign(CutAtZero(bytes));
-        return true;
-    }
-    return LoadAnsiFile(name, text) != LoadStatus::Unreadable;
+// The batch path's only file access: one read of the input, one write of the
+// result, both within the bounds of the file layer.
+bool ReadInput(const std::string& name, std::istream& in, ByteBuffer& text, std::string& reason) {
+    if (name != "-") return LoadAnsiFile(name, text, &reason) != LoadStatus::Unreadable;
+    if (&in != &std::cin) return LoadAnsiStream(in, text, &reason);
+    // The real standard input is read by its descriptor: a redirected file
+    // says its size, and one too large is refused before reading.
+    std::string bytes;
+    if (!file::ReadDescriptor(0, file::kMaxInputBytes, bytes, &reason)) return false;
+    text.Clear();
+    text.Append(CutAtZero(bytes));
+    return true;
+}
+
+std::string InputName(const std::string& name) {
+    return name == "-" ? file::kStandardInputName : name;
+}
+
+std::string OutputName(const Options& o) {
+    return o.hasOutput && o.output != "-" ? o.output : "standard output";
+}
+
+bool WriteOutput(const Options& o, std::string_view result, std::ostream& out,
+                 std::string& reason) {
+    if (o.hasOutput && o.output != "-") return SaveFileAtomically(o.output, result, &reason);
+    errno = 0;
+    out.write(result.data(), static_cast<std::streamsize>(result.size()));
+    out.flush();
+    if (out) return true;
+    reason = errno != 0 ? file::ErrnoReason(errno) : "write error";
+    return false;
 }
 
 } // namespace
 
-bool IsCliInvocation(const std::vector<std::string>& args) {
+std::string CheckCliArguments(const std::vector<std::string>& args) {
+    Options o;
+    return Parse(args, o);
+}
+
+bool WantsWindow(const std::vector<std::string>& args) {
     for (const std::string& a : args)
-        if (a == "--optimise" || a == "--html" || a == "--help" || a == "-h") return true;
-    return false;
+        if (a.empty() || (a[0] == '-' && a != "--plain-start")) return false;
+    return true;
 }
 
 int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
@@ -93,38 +140,39 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     Options o;
     const std::string problem = Parse(args, o);
     if (!problem.empty()) {
-        err << "Slimcode: " << problem << '\n' << kUsage;
+        err << "Slimcode: " << problem << " (Slimcode --help lists the options)\n";
         return kCliUsage;
     }
     if (o.help) {
         out << kUsage;
         return kCliOk;
     }
-    std::string text;
-    if (!ReadInput(o.input, in, text)) {
-        err << msg::kCannotRead << '\n';
-        return kCliCannotRead;
-    }
-    std::string result;
-    if (o.mode == Mode::Optimise) {
-        const OptimiseStats stats = OptimiseText(text);
-        result.swap(text);
-        err << "优化前总长度: " << stats.lengthBefore << '\n'
-            << "优化后总长度: " << stats.lengthAfter << '\n';
-    } else {
-        result = ConvertToHtml(text, o.fontSize);
-    }
-    if (o.hasOutput && o.output != "-") {
-        if (!SaveFileAtomically(o.output, result)) {
-            err << msg::kCannotSave << '\n';
-            return kCliCannotSave;
-        }
+    if (o.version) {
+        out << kVersion;
         return kCliOk;
     }
-    out.write(result.data(), static_cast<std::streamsize>(result.size()));
-    out.flush();
-    if (!out) {
-        err << msg::kCannotSave << '\n';
+    ByteBuffer text;
+    std::string reason;
+    if (!ReadInput(o.input, in, text, reason)) {
+        err << FileMessage(msg::kCannotRead, InputName(o.input), reason) << '\n';
+        return kCliCannotRead;
+    }
+    std::string_view result;
+    ByteBuffer page;
+    if (o.mode == Mode::Optimise) {
+        const OptimiseStats stats = OptimiseBuffer(text, o.start);
+        result = text.view();
+        err << "优化前总长度: " << stats.lengthBefore << '\n'
+            << "优化后总长度: " << stats.lengthAfter << '\n';
+    } else if (!ConvertToHtmlInto(text.view(), o.fontSize, o.start, file::kMaxOutputBytes, page,
+                                  result)) {
+        err << FileMessage(msg::kCannotSave, OutputName(o),
+                           "the page would be " + file::OverLimitReason(file::kMaxOutputBytes))
+            << '\n';
+        return kCliCannotSave;
+    }
+    if (!WriteOutput(o, result, out, reason)) {
+        err << FileMessage(msg::kCannotSave, OutputName(o), reason) << '\n';
         return kCliCannotSave;
     }
     return kCliOk;

@@ -18,4 +18,15 @@ struct SgrState {
     bool operator!=(const SgrState& o) const { return !(*this == o); }
 };
 
+// What the screen shows before the text's first sequence. Board terminals
+// start bright white on black (1;37;40), and so does this program unless told
+// otherwise; an ordinary terminal starts plain white on black (0;37;40).
+enum class TerminalStart { Board, Plain };
+
+inline SgrState StartState(TerminalStart start) {
+    SgrState s;
+    if (start == TerminalStart::Plain) s.intensity = 0;
+    return s;
+}
+
 } // namespace slim

@@ -25,10 +25,11 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include "file/FileLimits.h"
 
 namespace slim {
 namespace {
@@ -202,19 +203,27 @@ void COptimiserDlg::UpdatePaste() {
 
 void COptimiserDlg::LoadFile(const QString& path) {
     path_ = path;
-    std::string text;
-    switch (LoadAnsiFile(LocalPath(path), text)) {
+    std::string text, reason;
+    switch (LoadAnsiFile(LocalPath(path), text, &reason)) {
     case LoadStatus::Unreadable:
-        ShowTextMessage(msg::kCannotRead);
+        ShowTextMessage(FileMessage(msg::kCannotRead, LocalPath(path), reason).c_str());
         return;
     case LoadStatus::Empty:
         return;
     case LoadStatus::Loaded:
         break;
     }
+    std::string html;
+    if (!ConvertToHtml(text, fontSize_, file::kMaxOutputBytes, html, start_)) {
+        ShowTextMessage(
+            FileMessage(msg::kCannotRead, LocalPath(path),
+                        "its page would be " + file::OverLimitReason(file::kMaxOutputBytes))
+                .c_str());
+        return;
+    }
     setWindowTitle(QString::fromStdString(TitleForPath(path.toStdString())));
     text_.swap(text);
-    html_ = ConvertToHtml(text_, fontSize_);
+    html_.swap(html);
     UpdateCommands();
     ShowHtml();
     optimised_ = false;
@@ -256,10 +265,9 @@ void COptimiserDlg::OnPrevious() {
 }
 
 bool COptimiserDlg::SaveBytes(const QString& path, const std::string& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(Bytes(bytes)) != qint64(bytes.size()) ||
-        !file.commit()) {
-        ShowTextMessage(msg::kCannotSave);
+    std::string reason;
+    if (!SaveFileAtomically(LocalPath(path), bytes, &reason)) {
+        ShowTextMessage(FileMessage(msg::kCannotSave, LocalPath(path), reason).c_str());
         return false;
     }
     return true;
@@ -301,15 +309,15 @@ void COptimiserDlg::OnPaste() {
     text_.swap(text);
     setWindowTitle(QString::fromStdString(TitleForPaste()));
     UpdateCommands();
-    html_ = ConvertToHtml(text_, fontSize_);
+    html_ = ConvertToHtml(text_, fontSize_, start_);
     ShowHtml();
     optimised_ = false;
 }
 
 void COptimiserDlg::OnOptimise() {
     if (text_.empty()) return;
-    const OptimiseStats stats = OptimiseText(text_);
-    html_ = ConvertToHtml(CollapseEscapes(text_), fontSize_);
+    const OptimiseStats stats = OptimiseText(text_, start_);
+    html_ = ConvertToHtml(CollapseEscapes(text_), fontSize_, start_);
     ShowHtml();
     optimised_ = true;
     ShowMessage(QString::fromStdString(LengthReport(stats.lengthBefore, stats.lengthAfter)),

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "BrowseCursor.h"
+#include "SgrState.h"
 
 #include <QDialog>
 #include <QHash>
@@ -32,6 +33,9 @@ class COptimiserDlg : public QDialog {
     const std::string& Html() const { return html_; }
     bool IsOptimised() const { return optimised_; }
     int FontSize() const { return fontSize_; }
+    // What the screen shows before a text's first sequence (--plain-start).
+    void SetTerminalStart(TerminalStart start) { start_ = start; }
+    TerminalStart Start() const { return start_; }
     QString CurrentPath() const { return path_; }
     QString PreviewPath() const; // empty until the first text is shown
     QAction* Action(int commandId) const { return actions_.value(commandId); }
@@ -86,6 +90,7 @@ class COptimiserDlg : public QDialog {
     QString path_;
     bool optimised_ = false;
     int fontSize_ = 18;
+    TerminalStart start_ = TerminalStart::Board;
     BrowseCursor browse_;
     QTemporaryFile* preview_ = nullptr;
 

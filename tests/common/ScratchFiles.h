@@ -25,9 +25,11 @@ class TempDir {
     std::string operator/(const std::string& name) const { return path_ + "/" + name; }
     const std::string& path() const { return path_; }
 
-    std::vector<std::string> Entries() const {
+    std::vector<std::string> Entries() const { return EntriesOf(path_); }
+
+    static std::vector<std::string> EntriesOf(const std::string& folder) {
         std::vector<std::string> names;
-        if (DIR* d = ::opendir(path_.c_str())) {
+        if (DIR* d = ::opendir(folder.c_str())) {
             while (dirent* e = ::readdir(d)) {
                 std::string n = e->d_name;
                 if (n != "." && n != "..") names.push_back(n);

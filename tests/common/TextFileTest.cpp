@@ -141,6 +141,28 @@ TEST(TextFileBytes, TellsMissingFromFailed) {
     }
 }
 
+TEST(TextFileBytes, ReadsFilesLongerThanTheirStatedSize) {
+    // Files under /proc state size 0 and still have content.
+    std::string bytes;
+    ASSERT_EQ(textfile::ReadFileBytes("/proc/self/status", bytes, 1 << 20),
+              textfile::ReadStatus::Ok);
+    EXPECT_EQ(bytes.rfind("Name:", 0), 0u);
+    EXPECT_EQ(textfile::ReadFileBytes("/proc/self/status", bytes, 4), textfile::ReadStatus::Failed);
+    EXPECT_EQ(bytes, "");
+}
+
+TEST(TextFileBytes, AFileOfItsStatedSizeIsReadWithoutGrowingTheBuffer) {
+    // The buffer must not double to find the end: a big input would cost
+    // twice its size in memory.
+    TempDir dir;
+    const std::string content(300000, 'x');
+    WriteBytes(dir / "big", content);
+    std::string bytes;
+    ASSERT_EQ(textfile::ReadFileBytes(dir / "big", bytes, 1 << 20), textfile::ReadStatus::Ok);
+    EXPECT_EQ(bytes, content);
+    EXPECT_LT(bytes.capacity(), content.size() + content.size() / 2);
+}
+
 TEST(TextFileAtomic, ReplacesTheFileWhole) {
     TempDir dir;
     const std::string path = dir / "out.ans";

@@ -18,6 +18,8 @@ TEST(AppOptions, DefaultsOfTheTable) {
     EXPECT_EQ(o.MRUCount, 4);
     EXPECT_EQ(o.OutputLightEsc, 1);
     EXPECT_EQ(o.AutoSizeNotCe3Doc, 1);
+    EXPECT_EQ(o.DetectUtf8, 1);
+    EXPECT_TRUE(o.Document().detectUtf8);
     EXPECT_EQ(o.PrevAniTimingBase, 200);
     EXPECT_EQ(o.wheelLines, 2);
     // ResetOptions brings a changed record back to the same defaults.
@@ -37,7 +39,7 @@ TEST(AppOptions, DefaultsOfTheTable) {
             EXPECT_EQ(changed.*k.stringField, o.*k.stringField) << k.key;
     }
     EXPECT_EQ(changed.wheelLines, 2);
-    EXPECT_EQ(CAppOptions::Keys().size(), 23u); // every field but wheelLines
+    EXPECT_EQ(CAppOptions::Keys().size(), 24u); // every field but wheelLines
 }
 
 TEST(AppOptions, LoadKeepsDefaultsForMissingKeysAndSaveWritesEveryKey) {

@@ -84,10 +84,11 @@ TEST(Cli, ExportPageAppliesEscType) {
         std::string expect;
     } rows[] = {
         {{}, "Hi\r\n\xcb\xce\x1b\x1b[m"},
-        {{"--frame", "1"}, "\x1b\x1b[0;31mA\x1b\x1b[m"},
-        {{"--frame", "1", "--option", "EscType=0"}, "\x1b[0;31mA\x1b[m"},
-        {{"--frame", "1", "--option", "EscType=1"}, "\x1b\x1b[0;31mA\x1b\x1b[m"},
-        {{"--frame", "1", "--option", "OutputLightEsc=0"}, "\x1b\x1b[31mA\x1b\x1b[m"},
+        {{"--frame", "1"}, "Hi\r\n\xcb\xce\x1b\x1b[m"}, // frames count from 1
+        {{"--frame", "2"}, "\x1b\x1b[0;31mA\x1b\x1b[m"},
+        {{"--frame", "2", "--option", "EscType=0"}, "\x1b[0;31mA\x1b[m"},
+        {{"--frame", "2", "--option", "EscType=1"}, "\x1b\x1b[0;31mA\x1b\x1b[m"},
+        {{"--frame", "2", "--option", "OutputLightEsc=0"}, "\x1b\x1b[31mA\x1b\x1b[m"},
     };
     for (const Row& row : rows) {
         std::vector<std::string> args = {"export-page", kGolden, out};
@@ -130,8 +131,10 @@ TEST(Cli, BadInvocationsFailWithOneLineAndWriteNothing) {
         {"export-page", kGolden, out, "--option", "EscType"},
         {"export-page", kGolden, out, "--option",
          "ShowGrid=1"}, // a real key, but not for this tool
-        {"export-page", kGolden, out, "--frame", "2"},
+        {"export-page", kGolden, out, "--frame", "3"},
+        {"export-page", kGolden, out, "--frame", "0"},
         {"export-page", kGolden, out, "--frame", "-1"},
+        {"export-page", kGolden, out, "--frame", "1x"},
         {"export-page", kGolden, out, "--frame"},
         {"export-animation", kGolden, out, "--frame", "0"},
         {"export-animation", kGolden, out, "--option", "ExportAnimate.MaxLineLen=10"},

@@ -289,34 +289,55 @@ TEST(DocumentFile, BadHeadersFailCleanlyAndLeaveTheDocumentAsItWas) {
     }
 }
 
-TEST(DocumentFile, FileCutShortInTheFramesKeepsWhatWasRead) {
+TEST(DocumentFile, FileCutShortInTheFramesFailsAndKeepsTheDocument) {
     CCellscribeDoc source;
     MakeRandomDocument(source, 3, 6, 4, 11);
     const std::string whole = source.SaveToBytes(AnsiOutputOptions());
     // Cut inside frame 1 (frame 0 is the header's end + 4 lines).
-    std::size_t bodyStart = whole.find("<![CDATA[\r\n") + 11;
-    std::size_t pos = bodyStart;
-    for (int line = 0; line < 6; ++line)
-        pos = whole.find('\n', pos) + 1; // frame 0 and two lines of frame 1
-    const std::string cut = whole.substr(0, pos);
-
+    const std::size_t bodyStart = whole.find("<![CDATA[\r\n") + 11;
+    auto cutAfterLines = [&](int lines) {
+        std::size_t pos = bodyStart;
+        for (int line = 0; line < lines; ++line)
+            pos = whole.find('\n', pos) + 1;
+        return whole.substr(0, pos);
+    };
+    struct Row {
+        const char* name;
+        std::string bytes;
+        const char* inMessage;
+    } rows[] = {
+        {"inside frame 2", cutAfterLines(6), "frame 2 of 3"},
+        {"right after the header", whole.substr(0, bodyStart), "frame 1 of 3"},
+        {"one line short", cutAfterLines(11), "frame 3 of 3"},
+    };
+    for (const Row& r : rows) {
+        CCellscribeDoc doc;
+        doc.NewDocument(SizedOptions(5, 2));
+        doc.CurrentPage().SetByte(0, 0, 'k');
+        std::string error;
+        EXPECT_FALSE(doc.OpenFromBytes(r.bytes, DocumentOptions(), &error)) << r.name;
+        EXPECT_TRUE(doc.OpenWasTruncated()) << r.name;
+        EXPECT_NE(error.find(r.inMessage), std::string::npos) << r.name << ": " << error;
+        // Nothing was built for frames the file does not hold.
+        EXPECT_EQ(doc.FrameCount(), 1) << r.name;
+        EXPECT_EQ(doc.PageWidth(), 5) << r.name;
+        EXPECT_EQ(doc.CurrentPage().Byte(0, 0), 'k') << r.name;
+    }
+    // The whole file still opens.
     CCellscribeDoc doc;
-    std::string error;
-    EXPECT_FALSE(doc.OpenFromBytes(cut, DocumentOptions(), &error));
-    EXPECT_TRUE(doc.OpenWasTruncated());
-    EXPECT_NE(error.find("frame 2 of 3"), std::string::npos) << error;
+    ASSERT_TRUE(doc.OpenFromBytes(whole, DocumentOptions(), nullptr));
+    EXPECT_FALSE(doc.OpenWasTruncated());
     ASSERT_EQ(doc.FrameCount(), 3);
-    EXPECT_TRUE(SameVisibleCells(doc.Page(0), source.Page(0)));
-    EXPECT_EQ(RowText(doc.Page(1), 0), RowText(source.Page(1), 0));
-    EXPECT_EQ(RowText(doc.Page(1), 1), RowText(source.Page(1), 1));
-    EXPECT_EQ(RowText(doc.Page(1), 2), "      ");
-    EXPECT_EQ(RowText(doc.Page(2), 0), "      ");
-    EXPECT_EQ(doc.Page(2).timing, source.Page(2).timing);
+    EXPECT_TRUE(SameVisibleCells(doc.Page(2), source.Page(2)));
+}
 
-    // Cut right after the header: every frame blank, nothing read past the end.
-    EXPECT_FALSE(doc.OpenFromBytes(whole.substr(0, bodyStart), DocumentOptions(), &error));
-    EXPECT_TRUE(doc.OpenWasTruncated());
-    EXPECT_EQ(RowText(doc.Page(0), 0), "      ");
+TEST(DocumentFile, BodyLinesAreCountedAsTheLineCursorReadsThem) {
+    const std::string bytes = "head\nab\r\ncd\n\nlast";
+    const std::size_t body = 5;
+    EXPECT_EQ(CountBodyLines(bytes, body, 100), 4u); // "ab", "cd", "", "last"
+    EXPECT_EQ(CountBodyLines(bytes, body, 2), 2u);   // counted no further than asked
+    EXPECT_EQ(CountBodyLines(bytes, bytes.size(), 100), 0u);
+    EXPECT_EQ(CountBodyLines("x\n", 0, 100), 1u); // no line after the final LF
 }
 
 TEST(DocumentFile, ZeroBytesEndALineAsTheLineReaderDid) {
@@ -406,6 +427,32 @@ TEST(DocumentFile, WideAnsiTextIsCappedAtTheWidthLimit) {
     EXPECT_EQ(doc.PageHeight(), 1);
 }
 
+TEST(DocumentFile, TallAnsiTextIsMeasuredOnlyOverTheRowsThePageKeeps) {
+    // A wide line below the last row a page can have is never shown, so it
+    // must not widen the page either.
+    std::string text;
+    for (int y = 0; y < CCellscribeDoc::kMaxPageHeight; ++y)
+        text += "ab\r\n";
+    text += std::string(300, 'w') + "\r\n";
+    CCellscribeDoc doc;
+    ASSERT_TRUE(doc.OpenFromBytes(text, DocumentOptions(), nullptr));
+    EXPECT_EQ(doc.PageWidth(), 2);
+    EXPECT_EQ(doc.PageHeight(), CCellscribeDoc::kMaxPageHeight);
+    EXPECT_EQ(RowText(doc.Page(0), CCellscribeDoc::kMaxPageHeight - 1), "ab");
+}
+
+TEST(DocumentFile, EvenSizedTextsWithoutZeroBytesOpenAsBytes) {
+    // No zero byte means no UTF-16 by either rule, whatever the length.
+    const std::string text = "\xd6\xd0\xce\xc4"
+                             "ab\r\ncd";
+    ASSERT_EQ(text.size() % 2, 0u);
+    CCellscribeDoc doc;
+    ASSERT_TRUE(doc.OpenFromBytes(text, DocumentOptions(), nullptr));
+    EXPECT_EQ(doc.PageWidth(), 6);
+    EXPECT_EQ(RowText(doc.Page(0), 0), "\xd6\xd0\xce\xc4"
+                                       "ab");
+}
+
 TEST(DocumentFile, OpenSetsPathAndAnyNameHoldsADocument) {
     ScratchDir dir;
     CCellscribeDoc doc;
@@ -439,7 +486,7 @@ TEST(DocumentFile, SaveClearsModifiedAndAFailedSaveKeepsTheOldFile) {
     const std::string folder = dir.File("folder.ans");
     std::filesystem::create_directory(folder);
     EXPECT_FALSE(doc.Save(folder, AnsiOutputOptions(), &error));
-    EXPECT_EQ(error, "error when save document");
+    EXPECT_EQ(error, "it is a folder");
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.Path(), path);
 

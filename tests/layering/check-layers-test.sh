@@ -49,9 +49,14 @@ expect_caught editor/view/CellscribeView.h '#include "frame/MainFrame.h"' 'inclu
 expect_caught editor/frame/MainFrame.h '#include "app/CellscribeApp.h"' 'includes editor/app'
 expect_caught editor/render/CanvasPainter.h '#include "view/CellscribeView.h"' 'includes editor/view'
 expect_caught editor/cli/CliCommands.h '#include "shell/ShellHooks.h"' 'includes editor/shell'
+expect_caught editor/script/CScriptHost.h '#include <QObject>' 'includes Qt <QObject>'
+expect_caught editor/script/CScriptHost.h '#include "script/jscript/CJScriptEngine.h"' \
+    'includes editor/script/jscript'
 expect_caught editor/newroom/Thing.h '#include "page/CellRect.h"' 'has no floor'
 expect_caught editor/script/vbscript/Engine.h '#include <QJSEngine>' 'includes Qt'
-expect_caught editor/script/vbscript/Engine.h '#include "script/Host.h"' 'includes editor/script'
+# The script host and its engine interface are core; the JScript engine is not.
+expect_caught editor/script/vbscript/Engine.h '#include "script/jscript/CJScriptEngine.h"' \
+    'includes editor/script/jscript'
 expect_caught editor/script/Host.h '#include "frame/MainFrame.h"' 'includes editor/frame'
 # Every planted line was taken out again: the copy passes once more.
 expect_pass

@@ -236,4 +236,49 @@ TEST(AnsiMeasure, LinesAndVisibleBytes) {
     }
 }
 
+TEST(AnsiMeasure, StopsAfterTheRowsAPageKeeps) {
+    // The long line lies past the rows asked for, so it neither widens the
+    // page nor gets read.
+    const std::string text = "ab\ncde\nf\n" + std::string(50, 'x');
+    struct Case {
+        int maxRows, columns, rows;
+    } cases[] = {{1, 2, 1}, {2, 3, 2}, {3, 3, 3}, {4, 50, 4}, {100, 50, 4}};
+    for (const Case& c : cases) {
+        AnsiExtent e = MeasureAnsi(text, c.maxRows);
+        EXPECT_EQ(e.columns, c.columns) << "maxRows " << c.maxRows;
+        EXPECT_EQ(e.rows, c.rows) << "maxRows " << c.maxRows;
+    }
+}
+
+TEST(AnsiReader, LongRunsStopAtTheLastColumnAndAtEscapes) {
+    // Runs longer than the row, runs cut by escapes, and a double-byte
+    // character offered at the last column.
+    CAnsiPage page;
+    page.Resize(6, 3);
+    ReadAnsi(page, 0, 0, "abcdefghij\nxy\x1b[31mzw\x1b[mq\nabcd\xd6\xd0", false, kPasteAll, 0);
+    EXPECT_EQ(RowText(page, 0), "abcdef");
+    EXPECT_EQ(RowText(page, 1), "xyzwq ");
+    EXPECT_EQ(page.Attr(1, 1), CellAttr());
+    EXPECT_EQ(page.Attr(2, 1).foreground, 1);
+    EXPECT_EQ(page.Attr(3, 1).foreground, 1);
+    EXPECT_EQ(page.Attr(4, 1), CellAttr());
+    EXPECT_EQ(RowText(page, 2), "abcd\xd6\xd0");
+}
+
+TEST(AnsiReader, EveryCellOfARunTakesItsAttribute) {
+    // Runs of every length from 1 to 11 on a row of 12 cells.
+    for (int len = 1; len <= 11; ++len) {
+        CAnsiPage page;
+        page.Resize(12, 1);
+        const std::string text = "\x1b[1;32m" + std::string(len, 'g') + "\x1b[mz";
+        ReadAnsi(page, 0, 0, text, false, kPasteAll, 0);
+        for (int x = 0; x < 12; ++x) {
+            const CellAttr want = x < len ? Colours(2, 0, 1) : CellAttr();
+            EXPECT_EQ(page.Attr(x, 0), want) << "run of " << len << ", cell " << x;
+            EXPECT_EQ(page.Byte(x, 0), x < len ? 'g' : (x == len ? 'z' : ' '))
+                << "run of " << len << ", cell " << x;
+        }
+    }
+}
+
 } // namespace

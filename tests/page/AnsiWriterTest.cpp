@@ -199,4 +199,70 @@ TEST(AnsiWriter, EscTypeForms) {
     EXPECT_EQ(ApplyEscType(text, 2), text);
 }
 
+TEST(AnsiWriter, AppendAnsiAddsTheSameTextAfterWhatIsThere) {
+    CAnsiPage page;
+    page.Resize(6, 3);
+    PutText(page, 0, 0, "ab", Colours(2, 4, 1));
+    PutText(page, 2, 1, "\xd6\xd0", Colours(3, 0));
+    for (bool pad : {false, true}) {
+        const std::string alone = WriteAnsi(page, 0, 0, 5, 4, pad, AnsiOutputOptions());
+        std::string text = "head";
+        AppendAnsi(text, page, 0, 0, 5, 4, pad, AnsiOutputOptions());
+        EXPECT_EQ(text, "head" + alone) << "padRows " << pad;
+        AppendAnsi(text, page, 0, 0, 5, 4, pad, AnsiOutputOptions());
+        EXPECT_EQ(text, "head" + alone + alone) << "padRows " << pad;
+    }
+}
+
+TEST(AnsiWriter, EscTypeInPlaceMatchesTheCopyingForm) {
+    const std::string cases[] = {
+        "",
+        "\x1b",
+        "\x1b\x1b",
+        "\x1b\x1b\x1b",
+        "a\x1b\x1b[1mb\x1b\x1b[m",
+        "\x1b\x1b\x1b\x1b[m",
+        "plain",
+    };
+    for (const std::string& c : cases)
+        for (int form : {0, 1, 2}) {
+            std::string text = c;
+            ApplyEscTypeInPlace(text, form);
+            EXPECT_EQ(text, ApplyEscType(c, form)) << "form " << form;
+        }
+    std::string text = "\x1b\x1b[1mx";
+    ApplyEscTypeInPlace(text, 0);
+    EXPECT_EQ(text, "\x1b[1mx");
+}
+
+TEST(AnsiWriter, RunsOfOneLookEndExactlyWhereTheLookChanges) {
+    // Runs of every length at every offset: the writer skips over cells that
+    // look like the terminal state, so each change must still be found, and
+    // the display-only inversion must never count as one.
+    for (int offset = 0; offset < 4; ++offset)
+        for (int len = 1; len <= 9; ++len) {
+            CAnsiPage page;
+            page.Resize(offset + 3 * len + 1, 1);
+            int x = 0;
+            PutText(page, x, 0, std::string(offset, 'o'));
+            x += offset;
+            CellAttr green = Colours(2, 0), greenInverted = Colours(2, 0);
+            greenInverted.inverted = 1;
+            for (int k = 0; k < len; ++k, ++x)
+                PutText(page, x, 0, "g", k % 2 ? greenInverted : green);
+            for (int k = 0; k < len; ++k, ++x)
+                PutText(page, x, 0, "c", Colours(6, 0)); // only the foreground changes
+            CellAttr under = Colours(6, 0);
+            under.underline = 1;
+            for (int k = 0; k < len; ++k, ++x)
+                PutText(page, x, 0, "u", under);
+            PutText(page, x, 0, "b", Colours(6, 1)); // only the background changes
+            const std::string expected = std::string(offset, 'o') + E + "32m" +
+                                         std::string(len, 'g') + E + "36m" + std::string(len, 'c') +
+                                         E + "4m" + std::string(len, 'u') + E + "0;36;41mb" + End;
+            EXPECT_EQ(WriteAnsi(page, 0, 0, page.Width() - 1, 0, false, Plain()), expected)
+                << "offset " << offset << ", runs of " << len;
+        }
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include "page/AnsiPage.h"
 #include "page/AnsiReader.h"
 #include "page/AnsiWriter.h"
+#include "page/TerminalCodes.h"
 
 namespace {
 
@@ -40,15 +41,10 @@ void FillRandom(CAnsiPage& page, std::mt19937& rng) {
     }
 }
 
-// What the page should hold after the trip: the written form of each cell.
-CellAttr Written(CellAttr a, const AnsiOutputOptions& o) {
-    a.inverted = 0;
-    if (o.convertReverse && a.reverse) {
-        std::swap(a.foreground, a.background);
-        a.reverse = 0;
-        a.bold = 0;
-    }
-    return a;
+// What the page should hold after the trip: the written form of each cell
+// (TerminalCodesTest pins that form down).
+CellAttr Written(const CellAttr& a, const AnsiOutputOptions& o) {
+    return CAnsiPage::Unpack(terminal::WrittenAttr(CAnsiPage::Pack(a), o.convertReverse));
 }
 
 // A blank shows only its background and its underline; the writer states nothing else for it.

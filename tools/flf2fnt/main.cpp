@@ -3,18 +3,18 @@
 #include <string>
 
 #include "FlfConverter.h"
+#include "file/FileReason.h"
 #include "profile/Profile.h"
+#include "program/GuardedMain.h"
 #include "textfile/TextFile.h"
 
-int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: flf2fnt IN.flf OUT.fnt\n";
-        return 2;
-    }
-    const std::string in = argv[1], out = argv[2];
-    std::string bytes;
-    if (textfile::ReadFileBytes(in, bytes, profile::kMaxProfileBytes) != textfile::ReadStatus::Ok) {
-        std::cerr << "flf2fnt: cannot read " << in << "\n";
+namespace {
+
+int Convert(const std::string& in, const std::string& out) {
+    std::string bytes, reason;
+    if (textfile::ReadFileBytes(in, bytes, profile::kMaxProfileBytes, &reason) !=
+        textfile::ReadStatus::Ok) {
+        std::cerr << "flf2fnt: " << file::FailureMessage("read", in, reason) << "\n";
         return 2;
     }
     std::string name = in.substr(in.find_last_of('/') + 1);
@@ -22,14 +22,24 @@ int main(int argc, char** argv) {
 
     const flf::Conversion c = flf::ConvertFlf(bytes, name);
     for (const std::string& w : c.warnings)
-        std::cerr << "flf2fnt: " << in << ": " << w << "\n";
+        std::cerr << "flf2fnt: " << file::Printable(in) << ": " << w << "\n";
     if (!c.ok) {
-        std::cerr << "flf2fnt: " << in << ": " << c.error << "\n";
+        std::cerr << "flf2fnt: " << file::Printable(in) << ": " << c.error << "\n";
         return 2;
     }
-    if (!textfile::WriteFileAtomic(out, c.font)) {
-        std::cerr << "flf2fnt: cannot write " << out << "\n";
+    if (!textfile::WriteFileAtomic(out, c.font, &reason)) {
+        std::cerr << "flf2fnt: " << file::FailureMessage("write", out, reason) << "\n";
         return 2;
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: flf2fnt IN.flf OUT.fnt\n";
+        return 2;
+    }
+    return program::RunGuarded("flf2fnt", [&] { return Convert(argv[1], argv[2]); });
 }

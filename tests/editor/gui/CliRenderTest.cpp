@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <sstream>
+#include <sys/stat.h>
 
 #include "cli/RenderCommand.h"
 #include "document/CellscribeDoc.h"
@@ -15,6 +16,7 @@ class CliRenderTest : public QObject {
     void rendersTheChosenFrameAtTheCellWidth();
     void refusesBadArguments_data();
     void refusesBadArguments();
+    void writesDevicesDirectly();
 };
 
 void CliRenderTest::rendersTheChosenFrameAtTheCellWidth() {
@@ -35,7 +37,7 @@ void CliRenderTest::rendersTheChosenFrameAtTheCellWidth() {
     const QString png = dir.filePath("out.png");
     std::ostringstream out, err;
     const int rc =
-        RunCli({"render", docPath, png.toStdString(), "--frame", "1", "--cell-width", "6"},
+        RunCli({"render", docPath, png.toStdString(), "--frame", "2", "--cell-width", "6"},
                CliCommandsWithRender(), out, err);
     QCOMPARE(rc, kCliOk);
     QImage image(png);
@@ -53,6 +55,10 @@ void CliRenderTest::refusesBadArguments_data() {
     QTest::newRow("cell width not a number")
         << QStringList{"render", "in.ans", "o.png", "--cell-width", "x"};
     QTest::newRow("unknown option") << QStringList{"render", "in.ans", "o.png", "--grid"};
+    QTest::newRow("frame 0: frames count from 1")
+        << QStringList{"render", "in.ans", "o.png", "--frame", "0"};
+    QTest::newRow("frame past the last")
+        << QStringList{"render", "in.ans", "o.png", "--frame", "2"};
     QTest::newRow("unreadable input") << QStringList{"render", "/nonexistent/in.ans", "o.png"};
 }
 
@@ -75,6 +81,25 @@ void CliRenderTest::refusesBadArguments() {
     QCOMPARE(RunCli(argv, CliCommandsWithRender(), out, err), kCliFailed);
     QVERIFY(!err.str().empty());
     QVERIFY(!QFile::exists(dir.filePath("o.png")));
+}
+
+void CliRenderTest::writesDevicesDirectly() {
+    QTemporaryDir dir;
+    const QString in = dir.filePath("in.ans");
+    QFile input(in);
+    QVERIFY(input.open(QIODevice::WriteOnly));
+    input.write("\x1b[31mred\r\n");
+    input.close();
+    std::ostringstream out, err;
+    QCOMPARE(RunCli({"render", in.toStdString(), "/dev/null"}, CliCommandsWithRender(), out, err),
+             kCliOk);
+    struct stat st;
+    QCOMPARE(::stat("/dev/null", &st), 0);
+    QVERIFY(S_ISCHR(st.st_mode));
+    QCOMPARE(RunCli({"render", in.toStdString(), "/dev/full"}, CliCommandsWithRender(), out, err),
+             kCliFailed);
+    QCOMPARE(QString::fromStdString(err.str()),
+             QStringLiteral("cellscribe-cli: cannot write /dev/full: no space left on device\n"));
 }
 
 QTEST_MAIN(CliRenderTest)

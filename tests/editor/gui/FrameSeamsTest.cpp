@@ -81,32 +81,34 @@ void FrameSeamsTest::cleanup() {
 }
 
 void FrameSeamsTest::rangeCommandsAppearInTheMenu() {
+    // The language range: the script range is the script host's own.
     CCommandRegistry& commands = frame()->Commands();
     std::vector<int> ran;
-    QVERIFY(commands.RegisterRange(range::ScriptFirst, range::ScriptLast,
+    QVERIFY(commands.RegisterRange(range::LanguageFirst, range::LanguageLast,
                                    [&](int id) { ran.push_back(id); }));
     for (int i : {0, 1}) {
         CommandInfo info;
-        info.id = range::ScriptFirst + i;
-        info.text = i == 0 ? "hello.js" : "world.vbs";
+        info.id = range::LanguageFirst + i;
+        info.text = i == 0 ? "English" : "日本語";
         commands.Describe(info);
     }
-    QMenu* scripts = SubmenuStartingWith(frame()->menuBar(), cmd::RunScript);
-    QVERIFY(scripts);
-    const std::vector<int> expected = {cmd::RunScript, range::ScriptFirst, range::ScriptFirst + 1};
-    QCOMPARE(VisibleIds(scripts), expected);
-    QAction* second = frame()->Action(range::ScriptFirst + 1);
+    QMenu* languages = SubmenuStartingWith(frame()->menuBar(), cmd::DefaultLanguage);
+    QVERIFY(languages);
+    const std::vector<int> expected = {cmd::DefaultLanguage, range::LanguageFirst,
+                                       range::LanguageFirst + 1};
+    QCOMPARE(VisibleIds(languages), expected);
+    QAction* second = frame()->Action(range::LanguageFirst + 1);
     QVERIFY(second);
-    QCOMPARE(second->text(), QStringLiteral("world.vbs"));
+    QCOMPARE(second->text(), QStringLiteral("日本語"));
     frame()->UpdateCommandStates();
     QVERIFY(second->isEnabled());
     second->trigger();
-    QCOMPARE(ran, std::vector<int>{range::ScriptFirst + 1});
+    QCOMPARE(ran, std::vector<int>{range::LanguageFirst + 1});
 
     // The list read again without the files: the entries go, the separator too.
-    commands.ForgetIn(range::ScriptFirst, range::ScriptLast);
-    QCOMPARE(VisibleIds(scripts), std::vector<int>{cmd::RunScript});
-    QVERIFY(!frame()->Action(range::ScriptFirst));
+    commands.ForgetIn(range::LanguageFirst, range::LanguageLast);
+    QCOMPARE(VisibleIds(languages), std::vector<int>{cmd::DefaultLanguage});
+    QVERIFY(!frame()->Action(range::LanguageFirst));
 }
 
 void FrameSeamsTest::secondStringTableRetranslates() {

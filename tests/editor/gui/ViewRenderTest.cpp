@@ -1,6 +1,8 @@
 // The canvas paint routine through RenderFrameToPng and the real view:
 // cell sizes, layers, block shapes without gaps, grid, blink and halves.
 #include <QImage>
+#include <QPainter>
+#include <QRegion>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -66,6 +68,8 @@ class ViewRenderTest : public QObject {
     void cellSizeRules_data();
     void cellSizeRules();
     void pngHasThePageSize();
+    void pngHoldsTheWholePaintAcrossBands_data();
+    void pngHoldsTheWholePaintAcrossBands();
     void blocksFillTheirCellsWithoutGaps_data();
     void blocksFillTheirCellsWithoutGaps();
     void boxLinesJoinAcrossCells();
@@ -73,6 +77,11 @@ class ViewRenderTest : public QObject {
     void layers();
     void blinkPhaseBlanksButKeepsUnderline();
     void gridLinesUseTheTwoGreys();
+    void gridMatchesThePatternBrushAtAnyOffset_data();
+    void gridMatchesThePatternBrushAtAnyOffset();
+    void gridKeepsToTheCallersClip_data();
+    void gridKeepsToTheCallersClip();
+    void gridIsDrawnThroughAScaledPainter();
     void updateStartingOnATrailDrawsTheWholeCharacter();
     void halvesOfDifferentColourKeepTheirColours();
     void chineseTextStaysInsideItsCells();
@@ -118,6 +127,42 @@ void ViewRenderTest::pngHasThePageSize() {
     const QImage image = Render(page, 8);
     QCOMPARE(image.size(), QSize(80, 48));
     QCOMPARE(Mismatches(image, image.rect(), Palette(0)), 0); // blank page is black
+}
+
+void ViewRenderTest::pngHoldsTheWholePaintAcrossBands_data() {
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cellWidth");
+    // The export paints and compresses bands of rows apart; heights that end
+    // inside a band, on a band edge and in one band.
+    QTest::newRow("one band") << 5 << 8;
+    QTest::newRow("several bands, last one short") << 83 << 8;
+    QTest::newRow("bands of one row") << 9 << 64;
+    QTest::newRow("odd cell width") << 120 << 5;
+}
+
+void ViewRenderTest::pngHoldsTheWholePaintAcrossBands() {
+    QFETCH(int, rows);
+    QFETCH(int, cellWidth);
+    CAnsiPage page;
+    page.Resize(23, rows);
+    static const char text[] = "Cellscribe \xd6\xd0\xce\xc4 \xa8\x80\xa1\xf1 ANSI ";
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c + 1 < 23; ++c) {
+            CellAttr a = Colours((r + c / 3) % 8, (r / 2 + c / 5) % 8);
+            a.underline = (r + c) % 7 == 0;
+            page.SetCell(c, r, static_cast<std::uint8_t>(text[(r * 5 + c) % (sizeof text - 1)]), a);
+        }
+    QImage whole(23 * cellWidth, rows * 2 * cellWidth, QImage::Format_RGB32);
+    {
+        QPainter p(&whole);
+        CanvasStyle style;
+        style.cellWidth = cellWidth;
+        CCanvasPainter canvas;
+        canvas.Paint(p, page, whole.rect(), style);
+    }
+    const QImage png = Render(page, cellWidth);
+    QCOMPARE(png.size(), whole.size());
+    QCOMPARE(png, whole);
 }
 
 void ViewRenderTest::blocksFillTheirCellsWithoutGaps_data() {
@@ -268,6 +313,118 @@ void ViewRenderTest::gridLinesUseTheTwoGreys() {
     for (int x = 0; x < 64; ++x)
         QVERIFY(image.pixel(x, 16) == light || image.pixel(x, 16) == dark);
     QCOMPARE(image.pixel(4, 4), Palette(0)); // inside a cell
+}
+
+namespace {
+
+// A clip of a 10 x 4 page of coloured text at cell width 8, painted the way
+// the view paints it, with or without the grid.
+// `callerClip` (page pixels), when not empty, is set on the painter first.
+QImage PaintClip(const CAnsiPage& page, const QRect& clip, bool grid,
+                 const QRegion& callerClip = QRegion()) {
+    QImage image(clip.size(), QImage::Format_RGB32);
+    image.fill(Qt::red);
+    CanvasStyle style;
+    style.cellWidth = 8;
+    style.showGrid = grid;
+    QPainter p(&image);
+    p.translate(-clip.topLeft());
+    if (!callerClip.isEmpty()) p.setClipRegion(callerClip);
+    CCanvasPainter canvas;
+    canvas.Paint(p, page, clip, style);
+    return image;
+}
+
+// The grid as a pattern brush draws it: a 2 x 2 tile of the two greys
+// anchored at the page origin, one fill per line, clipped to the page.
+void FillGridWithBrush(QImage& image, const CAnsiPage& page, const QRect& clip,
+                       const QRegion& callerClip = QRegion()) {
+    QImage tile(2, 2, QImage::Format_RGB32);
+    const QRgb light = qRgb(156, 156, 156), dark = qRgb(92, 92, 92);
+    tile.setPixel(0, 0, light);
+    tile.setPixel(1, 1, light);
+    tile.setPixel(1, 0, dark);
+    tile.setPixel(0, 1, dark);
+    QPainter p(&image);
+    p.translate(-clip.topLeft());
+    if (!callerClip.isEmpty()) p.setClipRegion(callerClip);
+    p.setClipRect(clip, callerClip.isEmpty() ? Qt::ReplaceClip : Qt::IntersectClip);
+    p.setBrushOrigin(0, 0);
+    const QBrush brush(tile);
+    const int w = 8, h = 16;
+    const QRect pageArea(0, 0, page.Width() * w, page.Height() * h);
+    for (int r = 0; r <= page.Height(); ++r)
+        p.fillRect(QRect(0, r * h, pageArea.width(), 1), brush);
+    for (int k = 0; k <= page.Width(); ++k)
+        p.fillRect(QRect(k * w, 0, 1, pageArea.height()), brush);
+}
+
+void FillColourful(CAnsiPage& page) {
+    page.Resize(10, 4);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 10; ++c)
+            page.SetCell(c, r, static_cast<std::uint8_t>('a' + c + r), Colours((c + r) % 8, r % 8));
+}
+
+} // namespace
+
+void ViewRenderTest::gridMatchesThePatternBrushAtAnyOffset_data() {
+    QTest::addColumn<QRect>("clip");
+    QTest::newRow("whole page") << QRect(0, 0, 80, 64);
+    QTest::newRow("odd left") << QRect(3, 0, 50, 40);
+    QTest::newRow("odd top") << QRect(0, 5, 50, 40);
+    QTest::newRow("odd both") << QRect(7, 9, 41, 33);
+    QTest::newRow("on a line") << QRect(8, 16, 30, 30);
+    QTest::newRow("past the page") << QRect(60, 50, 40, 30);
+}
+
+void ViewRenderTest::gridMatchesThePatternBrushAtAnyOffset() {
+    QFETCH(QRect, clip);
+    CAnsiPage page;
+    FillColourful(page);
+    const QImage withGrid = PaintClip(page, clip, true);
+    QImage expected = PaintClip(page, clip, false);
+    FillGridWithBrush(expected, page, clip);
+    QVERIFY(withGrid != PaintClip(page, clip, false)); // the grid shows at all
+    QCOMPARE(withGrid, expected);
+}
+
+void ViewRenderTest::gridKeepsToTheCallersClip_data() {
+    QTest::addColumn<QRegion>("callerClip");
+    QTest::newRow("one rectangle") << QRegion(5, 7, 30, 20);
+    QTest::newRow("two rectangles") << (QRegion(5, 7, 30, 20) | QRegion(41, 30, 20, 25));
+    QTest::newRow("outside the clip") << QRegion(200, 200, 10, 10);
+}
+
+void ViewRenderTest::gridKeepsToTheCallersClip() {
+    QFETCH(QRegion, callerClip);
+    CAnsiPage page;
+    FillColourful(page);
+    const QRect clip(3, 5, 70, 55);
+    QImage expected = PaintClip(page, clip, false, callerClip);
+    FillGridWithBrush(expected, page, clip, callerClip);
+    QCOMPARE(PaintClip(page, clip, true, callerClip), expected);
+}
+
+void ViewRenderTest::gridIsDrawnThroughAScaledPainter() {
+    // Printing scales the painter; the grid must still be there, in the two greys.
+    CAnsiPage page;
+    FillColourful(page);
+    QImage image(160, 128, QImage::Format_RGB32);
+    CanvasStyle style;
+    style.cellWidth = 8;
+    style.showGrid = true;
+    {
+        QPainter p(&image);
+        p.scale(2, 2);
+        CCanvasPainter canvas;
+        canvas.Paint(p, page, QRect(0, 0, 80, 64), style);
+    }
+    const QRgb light = qRgb(156, 156, 156), dark = qRgb(92, 92, 92);
+    int grey = 0;
+    for (int y = 0; y < image.height(); ++y)
+        grey += image.pixel(32, y) == light || image.pixel(32, y) == dark;
+    QCOMPARE(grey, image.height()); // the line at page x = 16 covers device x = 32 and 33
 }
 
 void ViewRenderTest::updateStartingOnATrailDrawsTheWholeCharacter() {

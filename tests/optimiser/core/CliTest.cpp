@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -79,13 +80,15 @@ TEST_F(CliFiles, Failures) {
     struct Row {
         std::vector<std::string> args;
         int status;
-        const char* err;
+        std::string err;
     } rows[] = {
-        {{"--optimise", dir_ + "/missing.ans"}, slim::kCliCannotRead, "不能读取文件\n"},
-        {{"--html", dir_}, slim::kCliCannotRead, "不能读取文件\n"}, // a folder
+        {{"--optimise", dir_ + "/missing.ans"},
+         slim::kCliCannotRead,
+         "不能读取文件 " + dir_ + "/missing.ans: no such file or directory\n"},
+        {{"--html", dir_}, slim::kCliCannotRead, "不能读取文件 " + dir_ + ": it is a folder\n"},
         {{"--optimise", Write("x.ans", "A"), "-o", dir_ + "/no/such/dir/out"},
          slim::kCliCannotSave,
-         "不能保存文件\n"},
+         "不能保存文件 " + dir_ + "/no/such/dir/out: no such file or directory\n"},
     };
     for (const Row& r : rows) {
         const CliRun run = Cli(r.args);
@@ -110,11 +113,66 @@ TEST(Cli, BadArguments) {
     EXPECT_EQ(Cli({"--help"}).status, slim::kCliOk);
 }
 
-TEST(Cli, WhichArgumentsMeanBatch) {
-    EXPECT_TRUE(slim::IsCliInvocation({"--optimise", "a"}));
-    EXPECT_TRUE(slim::IsCliInvocation({"--html", "a"}));
-    EXPECT_FALSE(slim::IsCliInvocation({}));
-    EXPECT_FALSE(slim::IsCliInvocation({"picture.ans"}));
+TEST(Cli, OnlyNothingOrFilesMeanTheWindow) {
+    struct Row {
+        std::vector<std::string> args;
+        bool window;
+    } rows[] = {
+        {{}, true},
+        {{"picture.ans"}, true},
+        {{"--optimise", "a"}, false},
+        {{"--html", "a"}, false},
+        {{"--help"}, false},
+        {{"--version"}, false},
+        {{"--bogus"}, false},
+        {{"-"}, false},
+        {{"--plain-start"}, true},
+        {{"--plain-start", "a.ans"}, true},
+        {{"--plain-start", "--html", "a.ans"}, false},
+        {{"a.ans", "b.ans"}, true},
+        {{"a.ans", "--html"}, false},
+        {{""}, false},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(slim::WantsWindow(r.args), r.window) << ::testing::PrintToString(r.args);
 }
 
 } // namespace
+
+TEST_F(CliFiles, SavingKeepsALinkItsTargetsModeAndADevice) {
+    const std::string target = Write("target.ans", "old");
+    ::chmod(target.c_str(), 0640);
+    const std::string link = dir_ + "/link.ans";
+    ASSERT_EQ(::symlink("target.ans", link.c_str()), 0);
+    const std::string in = Write("a.ans", kArt);
+    ASSERT_EQ(Cli({"--optimise", in, "-o", link}).status, slim::kCliOk);
+    struct stat st;
+    ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link must stay a link";
+    std::string expected = kArt;
+    slim::OptimiseText(expected);
+    EXPECT_EQ(Read(target), expected);
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    // A device is written, not replaced by a file.
+    ASSERT_EQ(Cli({"--html", in, "-o", "/dev/null"}).status, slim::kCliOk);
+    ASSERT_EQ(::stat("/dev/null", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    const CliRun full = Cli({"--html", in, "-o", "/dev/full"});
+    EXPECT_EQ(full.status, slim::kCliCannotSave);
+    EXPECT_EQ(full.err, "不能保存文件 /dev/full: no space left on device\n");
+}
+
+TEST(Cli, HtmlPastTheOutputBoundIsRefused) {
+    // Blink changes every cell: each byte of text becomes a tag and two
+    // script lines, many times its size.
+    std::string text;
+    for (int i = 0; i < 400000; ++i)
+        text += i % 2 ? "\x1b[5mX" : "\x1b[0mY";
+    std::string page;
+    EXPECT_FALSE(slim::ConvertToHtml(text, 18, 1 << 20, page));
+    EXPECT_TRUE(page.empty());
+    ASSERT_TRUE(slim::ConvertToHtml(text.substr(0, 500), 18, 1 << 20, page));
+    EXPECT_EQ(page, slim::ConvertToHtml(text.substr(0, 500), 18));
+}

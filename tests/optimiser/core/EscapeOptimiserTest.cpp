@@ -37,6 +37,17 @@ const PassCase kPassCases[] = {
     {"DeferredResetIsNotAlsoWrittenHere", E "0;5;31mA" E "0m  " E "1mB", E "0;5;31mA  " E "0;1mB"},
     {"UnderlineOffIsNotDeferredOverBlanks", E "0;4;31mA" E "0m  " E "1mB",
      E "0;4;31mA" E "0m  " E "1mB"},
+    // Long enough for the codes to be read sixteen bytes at a time.
+    {"LeadingZerosCount", E "031;0042mXXXXXXXXXXXXXXXX", E "31;42mXXXXXXXXXXXXXXXX"},
+    {"LongNumbersAreNoCodes", E "100031;42mXXXXXXXXXXXXXXXX", E "42mXXXXXXXXXXXXXXXX"},
+    {"EmptyParameterRepeats", E "31;;5mXXXXXXXXXXXXXXXX", E "1;5;31mXXXXXXXXXXXXXXXX"},
+    {"UnderlineOffIsNotDeferredOverATab", E "4mA" E "m\t" E "43;35;45;45mX",
+     E "1;4mA" E "0m\t" E "35;45mX"},
+    // Nothing is painted in between, so the rewrite hands the reset on as stated.
+    {"UnderlineOffIsDeferredIntoTheNextSequence", E "4mA" E "m" E "43;35;45;45mX",
+     E "1;4mA" E "0;35;45mX"},
+    {"UnderlineOffIsDeferredOverLineBreaks", E "4mA" E "m\r\n" E "43;35;45;45mX",
+     E "1;4mA\r\n" E "0;35;45mX"},
 };
 
 class OnePass : public ::testing::TestWithParam<PassCase> {};
@@ -172,6 +183,45 @@ TEST(OptimiseText, KeepsTheRearrangingPassAndStops) {
         EXPECT_EQ(text, slim::DoubleEscapes(p2)) << s;
     }
     EXPECT_GT(checked, 0);
+}
+
+// The plain start is dark white: bold is a change there, a reset is not.
+TEST(OptimisePass, PlainStart) {
+    struct Row {
+        const char* input;
+        const char* board;
+        const char* plain;
+    } rows[] = {
+        {E "0mA", E "0mA", "A"},
+        {E "1mA", "A", E "1mA"},
+        {E "0;31mA", E "0;31mA", E "31mA"},
+        {"A" E "m B", "A" E "0m B", "A B"},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(slim::OptimisePass(r.input), r.board) << r.input;
+        EXPECT_EQ(slim::OptimisePass(r.input, slim::TerminalStart::Plain), r.plain) << r.input;
+    }
+}
+
+// The buffer forms give what the string forms give, with the buffers reused.
+TEST(OptimiseBuffer, MatchesOptimiseText) {
+    const std::string inputs[] = {E "0;1;31mA   \r\n", "\x1b\x1b[4mA\x1b\x1b[mB", "", "abc"};
+    slim::ByteBuffer pass;
+    for (const std::string& in : inputs) {
+        for (slim::TerminalStart start : {slim::TerminalStart::Board, slim::TerminalStart::Plain}) {
+            std::string text = in;
+            const slim::OptimiseStats a = slim::OptimiseText(text, start);
+            slim::ByteBuffer buffer;
+            buffer.Append(in);
+            const slim::OptimiseStats b = slim::OptimiseBuffer(buffer, start);
+            EXPECT_EQ(std::string(buffer.view()), text) << in;
+            EXPECT_EQ(b.passes, a.passes);
+            EXPECT_EQ(b.lengthAfter, a.lengthAfter);
+            const std::string single = slim::CollapseEscapes(in);
+            slim::OptimisePassInto(single, pass, start);
+            EXPECT_EQ(std::string(pass.view()), slim::OptimisePass(single, start)) << in;
+        }
+    }
 }
 
 TEST(Escapes, CollapseAndDouble) {

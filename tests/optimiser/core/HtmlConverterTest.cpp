@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace {
 
 #define E "\x1b["
@@ -15,8 +17,8 @@ const std::string kBodyStart = "</style>\r\n<body text=white><pre>\r\n";
 const std::string kEnd = "</body></html>";
 
 std::string Page(const std::string& classes, const std::string& body,
-                 const std::string& script = "") {
-    return kHead + classes + kBodyStart + body + "</pre>\r\n" + script + kEnd;
+                 const std::string& script = "", const std::string& bodyStart = kBodyStart) {
+    return kHead + classes + bodyStart + body + "</pre>\r\n" + script + kEnd;
 }
 
 std::string Script(const std::string& show, const std::string& hide) {
@@ -89,6 +91,73 @@ TEST(Converter, EveryColourUsesThePalette) {
     const std::string html = slim::ConvertToHtml(E "0;36;45mA" E "1mB", 18);
     EXPECT_NE(html.find(".ft650 {color:#008080; background-color:#800080}"), std::string::npos);
     EXPECT_NE(html.find(".ft651 {color:#00ffff; background-color:#800080}"), std::string::npos);
+}
+
+// With a plain start the text begins dark white, and so does the page.
+const std::string kPlainBodyStart = "</style>\r\n<body text=#c0c0c0><pre>\r\n";
+
+const HtmlCase kPlainCases[] = {
+    {"EmptyText", "", Page("", "", "", kPlainBodyStart)},
+    {"PlainTextNeedsNoTag", "abc", Page("", "abc", "", kPlainBodyStart)},
+    {"ZeroChangesNothing", E "0mA", Page("", "A", "", kPlainBodyStart)},
+    {"BoldIsAChange", E "1mA", Page(kFt701, "<font class=ft701>A</font>", "", kPlainBodyStart)},
+    {"RedIsDark", E "31mA",
+     Page(".ft100 {color:#800000; background-color:#000000}\r\n", "<font class=ft100>A</font>", "",
+          kPlainBodyStart)},
+    {"BlinkIsDarkWhite", E "5mA",
+     Page("", "<font color=#c0c0c0 id=id00000 style=\"background-color: #000000\">A</font>",
+          Script("\tid00000.color = '#c0c0c0';\r\n", "\tid00000.color = '#000000';\r\n"),
+          kPlainBodyStart)},
+};
+
+class PlainStartConverter : public ::testing::TestWithParam<HtmlCase> {};
+
+TEST_P(PlainStartConverter, WritesExpectedPage) {
+    EXPECT_EQ(slim::ConvertToHtml(GetParam().text, 18, slim::TerminalStart::Plain),
+              GetParam().page);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PlainStartConverter, ::testing::ValuesIn(kPlainCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// More blink tags than the page was first sized for, ids past five digits,
+// and a buffer used again for a smaller page.
+TEST(Converter, ManyBlinkTagsAndAReusedBuffer) {
+    const int kTags = 100001;
+    std::string text, body, show, hide;
+    for (int k = 0; k < kTags; ++k) {
+        char id[16];
+        std::snprintf(id, sizeof id, "%.5d", k);
+        text += E "1;5;32mA" E "0mB";
+        body += std::string(k ? "</font>" : "") + "<font color=#00ff00 id=id" + id +
+                " style=\"background-color: #000000\">A</font><font class=ft700>B";
+        show += std::string("\tid") + id + ".color = '#00ff00';\r\n";
+        hide += std::string("\tid") + id + ".color = '#000000';\r\n";
+    }
+    const std::string big = Page(kFt700, body + "</font>", Script(show, hide));
+    slim::ByteBuffer out;
+    // Not EXPECT_EQ: a failure would print a diff of two 15 MB pages.
+    EXPECT_TRUE(slim::ConvertToHtmlInto(text, 18, slim::TerminalStart::Board, out) == big);
+    EXPECT_NE(big.find("id=id100000 "), std::string::npos);
+    EXPECT_EQ(slim::ConvertToHtmlInto(E "1;31mA", 18, slim::TerminalStart::Board, out),
+              Page(kFt101, "<font class=ft101>A</font>"));
+}
+
+// Every one of the 128 classes in one page: the head's room is exactly enough.
+TEST(Converter, AllClassesFitTheHead) {
+    std::string text, classes, body;
+    for (int bright = 0; bright < 2; ++bright)
+        for (int b = 0; b < 8; ++b)
+            for (int f = 0; f < 8; ++f) {
+                if (f == 7 && b == 0 && bright == 1) continue; // the start state itself
+                text += std::string(E) + (bright ? "0;1;" : "0;") + std::to_string(30 + f) + ";" +
+                        std::to_string(40 + b) + "mX";
+                const std::string name = {char('0' + f), char('0' + b), char('0' + bright)};
+                classes += ".ft" + name + " {color:" + slim::PaletteColour(f, bright) +
+                           "; background-color:" + slim::PaletteColour(b, false) + "}\r\n";
+                body += std::string(body.empty() ? "" : "</font>") + "<font class=ft" + name + ">X";
+            }
+    EXPECT_EQ(slim::ConvertToHtml(text, 18), Page(classes, body + "</font>"));
 }
 
 } // namespace

@@ -4,7 +4,8 @@
 
 namespace slimtest {
 
-ScreenModel::ScreenModel(std::string_view t) {
+ScreenModel::ScreenModel(std::string_view t, bool plainStart) {
+    if (plainStart) pen_.intensity = 0;
     std::size_t i = 0;
     while (i < t.size()) {
         const unsigned char c = static_cast<unsigned char>(t[i]);

@@ -1,5 +1,6 @@
 // A small terminal screen for the tests: cells with foreground, background,
-// intensity, blink and underline, starting bright white on black. It reads SGR
+// intensity, blink and underline, starting bright white on black (a board
+// terminal) or plain white on black (an ordinary one). It reads SGR
 // the way a terminal does (every 0 resets everything), not the way the
 // optimiser does, so it can judge the optimiser's output.
 #pragma once
@@ -20,7 +21,7 @@ struct Cell {
 
 class ScreenModel {
   public:
-    explicit ScreenModel(std::string_view text);
+    explicit ScreenModel(std::string_view text, bool plainStart = false);
 
     // One string per row, cells as the eye sees them: a blank shows only its
     // background and underline; blanks on black at the end of a row (and

@@ -42,6 +42,7 @@ std::string RandomText(std::mt19937& rng) {
             const int n = 1 + pick(4);
             for (int i = 0; i < n; ++i) {
                 if (i) t += ';';
+                if (pick(16) == 0) t += '0'; // a leading zero changes nothing
                 t += std::to_string(kCodes[pick(20)]);
             }
             t += 'm';
@@ -78,33 +79,78 @@ std::string Printable(const std::string& t) {
     return s;
 }
 
-TEST(ScreenProperty, OptimisedTextLooksTheSame) {
+// Both starts: a board terminal's bright white and an ordinary terminal's
+// plain white. The optimiser is told which one the screen has.
+class ScreenProperty : public ::testing::TestWithParam<slim::TerminalStart> {
+  protected:
+    std::vector<std::string> Looks(const std::string& text) const {
+        return slimtest::ScreenModel(text, GetParam() == slim::TerminalStart::Plain).Visible();
+    }
+};
+
+TEST_P(ScreenProperty, OptimisedTextLooksTheSame) {
     for (unsigned seed = 1; seed <= 20000; ++seed) {
         std::mt19937 rng(seed);
         const std::string input = RandomText(rng);
         std::string optimised = input;
-        slim::OptimiseText(optimised);
+        slim::OptimiseText(optimised, GetParam());
         const std::string shown = slim::CollapseEscapes(optimised);
-        const auto want = slimtest::ScreenModel(input).Visible();
-        const auto got = slimtest::ScreenModel(shown).Visible();
-        ASSERT_EQ(Dump(want), Dump(got)) << "seed " << seed << "\ninput:  " << Printable(input)
-                                         << "\noutput: " << Printable(shown);
+        ASSERT_EQ(Dump(Looks(input)), Dump(Looks(shown)))
+            << "seed " << seed << "\ninput:  " << Printable(input)
+            << "\noutput: " << Printable(shown);
     }
 }
 
 // Each pass on its own keeps the look too, not only the whole command.
-TEST(ScreenProperty, EveryPassLooksTheSame) {
+TEST_P(ScreenProperty, EveryPassLooksTheSame) {
     for (unsigned seed = 1; seed <= 5000; ++seed) {
         std::mt19937 rng(seed * 7919u);
         std::string text = RandomText(rng);
-        const auto want = slimtest::ScreenModel(text).Visible();
+        const auto want = Looks(text);
         for (int pass = 0; pass < 4; ++pass) {
-            text = slim::OptimisePass(text);
-            ASSERT_EQ(Dump(want), Dump(slimtest::ScreenModel(text).Visible()))
-                << "seed " << seed << " pass " << pass << "\n"
-                << Printable(text);
+            text = slim::OptimisePass(text, GetParam());
+            ASSERT_EQ(Dump(want), Dump(Looks(text))) << "seed " << seed << " pass " << pass << "\n"
+                                                     << Printable(text);
         }
     }
 }
+
+// Long texts take the paths short ones do not (remembered parameter texts,
+// sixteen-byte reads): random pieces run together.
+TEST_P(ScreenProperty, LongTextsLookTheSame) {
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        std::mt19937 rng(seed * 104729u);
+        std::string input;
+        while (input.size() < 20000)
+            input += RandomText(rng);
+        std::string optimised = input;
+        slim::OptimiseText(optimised, GetParam());
+        const std::string shown = slim::CollapseEscapes(optimised);
+        ASSERT_EQ(Dump(Looks(input)), Dump(Looks(shown))) << "seed " << seed;
+    }
+}
+
+// The two starts differ on screen, so telling the optimiser the wrong one
+// must show: this keeps the test above from passing with the start ignored.
+TEST_P(ScreenProperty, TheStartMatters) {
+    const slim::TerminalStart other = GetParam() == slim::TerminalStart::Plain
+                                          ? slim::TerminalStart::Board
+                                          : slim::TerminalStart::Plain;
+    int differing = 0;
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        std::mt19937 rng(seed);
+        const std::string input = RandomText(rng);
+        std::string optimised = input;
+        slim::OptimiseText(optimised, other);
+        if (Dump(Looks(input)) != Dump(Looks(slim::CollapseEscapes(optimised)))) ++differing;
+    }
+    EXPECT_GT(differing, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, ScreenProperty,
+                         ::testing::Values(slim::TerminalStart::Board, slim::TerminalStart::Plain),
+                         [](const auto& info) {
+                             return info.param == slim::TerminalStart::Plain ? "Plain" : "Board";
+                         });
 
 } // namespace

@@ -107,6 +107,7 @@ class OptimiserDlgTest : public QObject {
     void ctrlAloneAsksForThePageMenu();
     void previewFileIsTemporaryAndGoesWithTheWindow();
     void fontSizeAppliesToTheNextConversion();
+    void plainStartReachesConverterAndOptimiser();
 };
 
 void OptimiserDlgTest::startsEmptyWithTheStatedBars() {
@@ -191,7 +192,8 @@ void OptimiserDlgTest::opensOptimisesAndSavesBothFiles() {
     // Saving over a file that cannot be written reports it.
     dlg.savePath = dir.filePath("no/such/folder/x.ans");
     dlg.OnSave();
-    QCOMPARE(dlg.messages.last(), U("不能保存文件"));
+    QCOMPARE(dlg.messages.last(),
+             U("不能保存文件 ") + dlg.savePath + U(": no such file or directory"));
 
     if (qEnvironmentVariableIsSet("SLIMCODE_SHOT")) {
         QTest::qWait(1500);
@@ -264,7 +266,8 @@ void OptimiserDlgTest::messagesForNothingAndUnreadable() {
     QCOMPARE(dlg.messages.size(), 2); // both do nothing on an empty text
 
     dlg.LoadFile(dir.filePath("missing.ans"));
-    QCOMPARE(dlg.messages.last(), U("不能读取文件"));
+    QCOMPARE(dlg.messages.last(),
+             U("不能读取文件 ") + dir.filePath("missing.ans") + U(": no such file or directory"));
     QCOMPARE(dlg.windowTitle(), QString("Slimcode"));
 
     QFile empty(dir.filePath("empty.ans"));
@@ -368,6 +371,28 @@ void OptimiserDlgTest::fontSizeAppliesToTheNextConversion() {
     QCOMPARE(dlg.Html(), before); // the page shown is not rebuilt
     dlg.LoadFile(Example("sunset.ans"));
     QVERIFY(dlg.Html().find("font-size:24px") != std::string::npos);
+}
+
+// With --plain-start the window converts and optimises for an ordinary
+// terminal; the default stays the board terminal's bright start.
+void OptimiserDlgTest::plainStartReachesConverterAndOptimiser() {
+    QTemporaryDir dir;
+    const QString art = dir.filePath("lantern.ans");
+    QVERIFY(QFile::copy(Example("lantern.ans"), art));
+    const std::string original = Std(ReadAll(art));
+
+    ScriptedDlg dlg;
+    QCOMPARE(dlg.Start(), slim::TerminalStart::Board);
+    dlg.SetTerminalStart(slim::TerminalStart::Plain);
+    dlg.LoadFile(art);
+    QCOMPARE(dlg.Html(), slim::ConvertToHtml(original, 18, slim::TerminalStart::Plain));
+    QVERIFY(dlg.Html() != slim::ConvertToHtml(original, 18));
+    dlg.OnOptimise();
+    std::string expected = original;
+    slim::OptimiseText(expected, slim::TerminalStart::Plain);
+    QCOMPARE(dlg.Text(), expected);
+    QCOMPARE(dlg.Html(),
+             slim::ConvertToHtml(slim::CollapseEscapes(expected), 18, slim::TerminalStart::Plain));
 }
 
 int main(int argc, char** argv) {

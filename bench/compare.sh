@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# Measures the programs beside their peers in one run and prints the table of
+# speed and memory: the canvas paint, Slimcode's HTML converter and optimiser
+# (big and tiny input), cellscribe-cli convert and export-page on a
+# 512 x 65504 page, and render of 512 x 4096 cells.
+#
+#   bash bench/compare.sh [BUILD_DIR] [--runs N]
+#
+# Builds nothing: it takes the binaries in BUILD_DIR (default build/). The
+# inputs come from make_bench_input with fixed seeds, so every run measures
+# the same bytes. Each row runs its command and its peers in turn, N times
+# (default 3; 11 for the tiny file), and reports the median time and the
+# median peak resident memory. A peer that is not installed is skipped.
+# Outputs go to a temporary folder on the same disk as /tmp, removed at the end.
+set -euo pipefail
+
+here="$(cd "$(dirname "$0")/.." && pwd)"
+bin="$here/build"
+runs=3
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --runs) runs="$2"; shift 2 ;;
+    *) bin="$(cd "$1" && pwd)"; shift ;;
+    esac
+done
+for b in make_bench_input cellscribe-cli Slimcode bench_paint_gui; do
+    [ -x "$bin/$b" ] || { echo "compare.sh: $bin/$b is missing; build first" >&2; exit 2; }
+done
+[ -x /usr/bin/time ] || { echo "compare.sh: needs GNU time (/usr/bin/time)" >&2; exit 2; }
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+export QT_QPA_PLATFORM=offscreen
+
+have() { command -v "$1" >/dev/null 2>&1; }
+
+# run_once NAME CMD: runs CMD once through sh, appends "ns kb" to $work/NAME.
+run_once() {
+    local name="$1" cmd="$2" t0 t1
+    t0=$(date +%s%N)
+    if ! /usr/bin/time -f "%M" -o "$work/rss" sh -c "$cmd" >/dev/null 2>"$work/err"; then
+        echo "compare.sh: failed: $cmd" >&2
+        cat "$work/err" >&2
+        exit 1
+    fi
+    t1=$(date +%s%N)
+    echo "$((t1 - t0)) $(tail -1 "$work/rss")" >>"$work/$name.runs"
+}
+
+# paired N NAME1 CMD1 [NAME2 CMD2 ...]: the commands take turns, N rounds.
+paired() {
+    local n="$1"
+    shift
+    local args=("$@") i r
+    for ((i = 0; i < ${#args[@]}; i += 2)); do rm -f "$work/${args[i]}.runs"; done
+    for ((r = 0; r < n; r++)); do
+        for ((i = 0; i < ${#args[@]}; i += 2)); do run_once "${args[i]}" "${args[i + 1]}"; done
+    done
+}
+
+# Median seconds and median peak memory (MiB) of a name's runs.
+seconds() { sort -n "$work/$1.runs" | awk '{t[NR]=$1} END {printf "%.4f", t[int((NR+1)/2)]/1e9}'; }
+mib() { awk '{print $2}' "$work/$1.runs" | sort -n | awk '{m[NR]=$1} END {printf "%.0f", m[int((NR+1)/2)]/1024}'; }
+mbps() { awk -v b="$2" -v s="$(seconds "$1")" 'BEGIN {printf "%.0f", b/1e6/s}'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.1f", a/b}'; }
+size() { stat -c %s "$1"; }
+
+echo "Generating inputs (fixed seeds) in $work ..."
+"$bin/make_bench_input" bbs 100000000 >"$work/bbs100.ans"
+"$bin/make_bench_input" bbs 10000000 >"$work/bbs10.ans"
+"$bin/make_bench_input" bbs 2800 >"$work/tiny.ans"
+# 65503 lines ended by CR LF measure as 65504 rows; 4095 as 4096.
+"$bin/make_bench_input" page 512 65503 >"$work/page.ans"
+"$bin/make_bench_input" page 512 4095 >"$work/render.ans"
+big=$(size "$work/bbs100.ans")
+page=$(size "$work/page.ans")
+
+rows=()
+row() { rows+=("| $1 | $2 | $3 |"); }
+
+echo "Canvas paint ..."
+"$bin/bench_paint_gui" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_color=false \
+    >"$work/paint.txt" 2>/dev/null
+paint="$(sed 's/\x1b\[[0-9;]*m//g' "$work/paint.txt" | grep -E '^(grid on/off|paint ratio)' |
+    tr '\n' ';' | sed 's/;$//; s/;/<br>/g')"
+row "a 1200 x 800 canvas paint, grid on and off" "$paint" "-"
+
+echo "Slimcode --html on $((big / 1000000)) MB ..."
+cmds=(slim_html "'$bin/Slimcode' --html '$work/bbs100.ans' -o '$work/out.html'"
+    cat_big "cat '$work/bbs100.ans' > '$work/out.cat'")
+have aha && cmds+=(aha "aha < '$work/bbs100.ans' > '$work/out.aha'")
+have ansi2html && cmds+=(ansi2html "ansi2html < '$work/bbs100.ans' > '$work/out.a2h'")
+paired "$runs" "${cmds[@]}"
+peers="cat > file $(mbps cat_big "$big") MB/s"
+extra=""
+if have aha; then
+    peers="aha $(mbps aha "$big") MB/s, $peers"
+    extra=" ($(ratio "$(mbps slim_html "$big")" "$(mbps aha "$big")")x aha)"
+fi
+have ansi2html && peers="$peers, ansi2html $(mbps ansi2html "$big") MB/s"
+row "\`Slimcode --html\` on $((big / 1000000)) MB" \
+    "$(mbps slim_html "$big") MB/s whole process$extra, $(mib slim_html) MiB peak" "$peers"
+
+echo "Slimcode --optimise on 100 and 10 MB ..."
+paired "$runs" slim_opt "'$bin/Slimcode' --optimise '$work/bbs100.ans' -o '$work/out.opt'" \
+    slim_opt10 "'$bin/Slimcode' --optimise '$work/bbs10.ans' -o '$work/out10.opt'"
+row "\`Slimcode --optimise\` on $((big / 1000000)) MB" \
+    "$(mbps slim_opt "$big") MB/s, $(mib slim_opt) MiB peak; $(ratio "$(seconds slim_opt)" "$(seconds slim_opt10)")x the time of 10 MB" \
+    "cat > file $(ratio "$(mbps cat_big "$big")" "$(mbps slim_opt "$big")")x faster"
+
+echo "Tiny file ..."
+cmds=(slim_tiny "'$bin/Slimcode' --html '$work/tiny.ans' -o '$work/tiny.html'"
+    cli_tiny "'$bin/cellscribe-cli' export-page '$work/tiny.ans' '$work/tiny.out'")
+have aha && cmds+=(aha_tiny "aha < '$work/tiny.ans' > '$work/tiny.aha'")
+paired $((runs < 11 ? 11 : runs)) "${cmds[@]}"
+ms() { awk -v s="$(seconds "$1")" 'BEGIN {printf "%.1f", s*1000}'; }
+peers="\`cellscribe-cli export-page\` $(ms cli_tiny) ms, $(mib cli_tiny) MiB"
+have aha && peers="aha $(ms aha_tiny) ms, $(mib aha_tiny) MiB; $peers"
+row "\`Slimcode --html\` on a $(size "$work/tiny.ans")-byte file" \
+    "$(ms slim_tiny) ms, $(mib slim_tiny) MiB" "$peers"
+
+echo "cellscribe-cli convert and export-page on the 512 x 65504 page ..."
+cmds=(convert "'$bin/cellscribe-cli' convert '$work/page.ans' '$work/page.ced'"
+    export "'$bin/cellscribe-cli' export-page '$work/page.ans' '$work/page.out'")
+have ansi2txt && cmds+=(ansi2txt "ansi2txt < '$work/page.ans' > '$work/page.txt'")
+paired "$runs" "${cmds[@]}"
+cells=$((512 * 65504 * 3)) # the page keeps 3 bytes a cell
+limit=$(((2 * page + cells) / 1048576))
+peers="-"
+have ansi2txt && peers="ansi2txt $(mbps ansi2txt "$page") MB/s"
+row "\`cellscribe-cli convert\` of a 512 x 65504 page ($((page / 1000000)) MB)" \
+    "$(mbps convert "$page") MB/s, $(mib convert) MiB peak (limit $limit MiB)" "$peers"
+row "\`cellscribe-cli export-page\` of the same page" \
+    "$(mbps export "$page") MB/s, $(mib export) MiB peak" "$peers"
+
+echo "cellscribe-cli render of 512 x 4096 cells ..."
+paired "$runs" render "'$bin/cellscribe-cli' render '$work/render.ans' '$work/render.png'"
+row "\`cellscribe-cli render\` of 512 x 4096 cells" \
+    "$(seconds render) s, $(mib render) MiB peak, PNG $(($(size "$work/render.png") / 1000000)) MB" "-"
+
+echo
+echo "Binaries: $bin; $runs paired runs per row, medians; $(nproc) processors, load $(cut -d' ' -f1-3 /proc/loadavg)"
+echo
+echo "| what | now | peer or limit in the same run |"
+echo "|---|---|---|"
+printf '%s\n' "${rows[@]}"

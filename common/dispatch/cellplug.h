@@ -1,0 +1,223 @@
+/* The editor's automation ABI: late-bound objects that plug-ins built apart
+ * from the editor, and script engines, call by name. Plain C, no library to
+ * link: everything a caller needs is in this header.
+ *
+ * An object is a pointer to a struct whose first member is its function
+ * table. Reference counting follows the usual rules: a function that hands
+ * out an object has added a reference for the receiver; arguments are
+ * borrowed for the length of the call.
+ *
+ * Strings cross the boundary as UTF-8 with an explicit length and are
+ * allocated with malloc: a callee fills a result with malloc'd bytes and the
+ * caller releases it with cp_variant_clear. Both sides of the boundary share
+ * the process's C library, so malloc and free agree. */
+#ifndef CELLPLUG_H
+#define CELLPLUG_H
+
+#include <stdint.h>
+#include <stdlib.h>
+#include <string.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define CELLPLUG_ABI_VERSION 1
+
+/* Result codes keep the automation status values, so a status shown in an
+ * error report ("Scode:%x") means what it would mean elsewhere. */
+typedef int32_t cp_result;
+#define CP_OK ((cp_result)0)
+#define CP_FALSE ((cp_result)1)
+#define CP_E_NOTIMPL ((cp_result)0x80004001)
+#define CP_E_NOINTERFACE ((cp_result)0x80004002)
+#define CP_E_POINTER ((cp_result)0x80004003)
+#define CP_E_FAIL ((cp_result)0x80004005)
+#define CP_E_INVALIDARG ((cp_result)0x80070057)
+#define CP_E_OUTOFMEMORY ((cp_result)0x8007000E)
+#define CP_E_MEMBERNOTFOUND ((cp_result)0x80020003)
+#define CP_E_TYPEMISMATCH ((cp_result)0x80020005)
+#define CP_E_UNKNOWNNAME ((cp_result)0x80020006)
+#define CP_E_EXCEPTION ((cp_result)0x80020009)
+#define CP_E_BADPARAMCOUNT ((cp_result)0x8002000E)
+#define CP_E_ELEMENTNOTFOUND ((cp_result)0x8002802B)
+/* The status of assigning to a read-only property. */
+#define CP_E_SETNOTSUPPORTED ((cp_result)0x800A017F)
+
+#define CP_SUCCEEDED(r) ((r) >= 0)
+#define CP_FAILED(r) ((r) < 0)
+
+typedef int32_t cp_dispid;
+#define CP_DISPID_UNKNOWN ((cp_dispid)-1)
+
+/* Invoke flags; a property read may also be asked as a method call. */
+#define CP_INVOKE_METHOD 1u
+#define CP_INVOKE_PROPERTYGET 2u
+#define CP_INVOKE_PROPERTYPUT 4u
+
+typedef enum cp_vartype {
+    CP_VT_EMPTY = 0,
+    CP_VT_BOOL = 1,
+    CP_VT_I2 = 2, /* 16-bit integer, held in i */
+    CP_VT_I4 = 3, /* 32-bit integer, held in i */
+    CP_VT_DOUBLE = 4,
+    CP_VT_STRING = 5, /* UTF-8 text */
+    CP_VT_OBJECT = 6,
+    CP_VT_BYTES = 7 /* raw bytes, such as GBK text */
+} cp_vartype;
+
+struct cp_object;
+
+typedef struct cp_variant {
+    int32_t type; /* a cp_vartype */
+    union {
+        int32_t b; /* CP_VT_BOOL: 0 or 1 */
+        int32_t i;
+        double d;
+        struct {
+            char* data; /* malloc'd, zero-terminated, len bytes before the zero */
+            uint32_t len;
+        } s;
+        struct cp_object* obj; /* owned reference, may be null */
+    } u;
+} cp_variant;
+
+/* What a failed call raised. Fixed buffers, so nothing needs freeing. */
+typedef struct cp_excepinfo {
+    int32_t code;  /* 16-bit error number, 0 when scode says it all */
+    int32_t scode; /* the status, a cp_result */
+    char source[128];
+    char description[256];
+} cp_excepinfo;
+
+/* ---- type information: static tables, never freed ---- */
+
+typedef enum cp_member_kind {
+    CP_MEMBER_PROPERTY_RO = 1, /* read; assigning raises CP_E_SETNOTSUPPORTED */
+    CP_MEMBER_PROPERTY_RW = 2,
+    CP_MEMBER_METHOD = 3
+} cp_member_kind;
+
+typedef struct cp_param_desc {
+    const char* name;
+    int32_t type;          /* a cp_vartype; an enumeration travels as CP_VT_I4 */
+    const char* enum_name; /* the enumeration's name, or null */
+} cp_param_desc;
+
+typedef struct cp_member_desc {
+    cp_dispid id;
+    const char* name;
+    int32_t kind;                 /* a cp_member_kind */
+    int32_t result_type;          /* a cp_vartype; CP_VT_EMPTY for none */
+    const char* result_interface; /* interface name of an object result, or null */
+    const char* result_enum;      /* enumeration name of the result, or null */
+    uint32_t param_count;
+    const cp_param_desc* params;
+} cp_member_desc;
+
+typedef struct cp_enum_value {
+    const char* name;
+    int32_t value;
+} cp_enum_value;
+
+typedef enum cp_type_kind {
+    CP_TKIND_ENUM = 1,
+    CP_TKIND_DISPATCH = 2,
+    CP_TKIND_DUAL = 3, /* a dispatch interface also callable through a table */
+    CP_TKIND_CLASS = 4
+} cp_type_kind;
+
+typedef struct cp_type_desc {
+    const char* name;
+    int32_t kind; /* a cp_type_kind */
+    const char* guid;
+    uint32_t member_count; /* interfaces: members; enumerations: values */
+    const cp_member_desc* members;
+    const cp_enum_value* values;
+    /* classes: the default interface and the default event interface */
+    const struct cp_type_desc* default_interface;
+    const struct cp_type_desc* source_interface;
+} cp_type_desc;
+
+typedef struct cp_typelib {
+    const char* name;
+    const char* guid;
+    uint16_t major;
+    uint16_t minor;
+    uint32_t type_count;
+    const cp_type_desc* types;
+} cp_typelib;
+
+/* ---- objects ---- */
+
+typedef struct cp_object_vtbl {
+    uint32_t (*add_ref)(struct cp_object* self);
+    uint32_t (*release)(struct cp_object* self);
+    /* Looks up one dispatch id per name, compared without regard to ASCII
+     * case; unknown names get CP_DISPID_UNKNOWN and the answer is
+     * CP_E_UNKNOWNNAME. */
+    cp_result (*get_ids_of_names)(struct cp_object* self, const char* const* names, uint32_t count,
+                                  cp_dispid* ids);
+    /* args[0] is the first parameter. result may be null when none is
+     * wanted; error may be null. A put takes the value as its one argument. */
+    cp_result (*invoke)(struct cp_object* self, cp_dispid id, uint32_t flags,
+                        const cp_variant* args, uint32_t arg_count, cp_variant* result,
+                        cp_excepinfo* error);
+    /* The object's class description (its default and source interfaces
+     * among the library's types), or null when it has none. */
+    const cp_type_desc* (*get_class_info)(struct cp_object* self);
+    /* Event sinks: a sink is any object; each event is invoked on it as a
+     * method with the event interface's dispatch id. Objects without events
+     * answer CP_E_NOTIMPL. */
+    cp_result (*advise)(struct cp_object* self, struct cp_object* sink, uint32_t* cookie);
+    cp_result (*unadvise)(struct cp_object* self, uint32_t cookie);
+} cp_object_vtbl;
+
+typedef struct cp_object {
+    const cp_object_vtbl* vtbl;
+} cp_object;
+
+/* ---- variant helpers ---- */
+
+static inline void cp_variant_init(cp_variant* v) {
+    memset(v, 0, sizeof *v);
+}
+
+static inline void cp_variant_clear(cp_variant* v) {
+    if (v->type == CP_VT_STRING || v->type == CP_VT_BYTES)
+        free(v->u.s.data);
+    else if (v->type == CP_VT_OBJECT && v->u.obj)
+        v->u.obj->vtbl->release(v->u.obj);
+    cp_variant_init(v);
+}
+
+/* Copies len bytes into a new string variant; CP_E_OUTOFMEMORY on failure. */
+static inline cp_result cp_variant_set_string(cp_variant* v, int32_t type, const char* data,
+                                              uint32_t len) {
+    char* copy = (char*)malloc((size_t)len + 1);
+    if (!copy) return CP_E_OUTOFMEMORY;
+    if (len) memcpy(copy, data, len);
+    copy[len] = '\0';
+    cp_variant_clear(v);
+    v->type = type;
+    v->u.s.data = copy;
+    v->u.s.len = len;
+    return CP_OK;
+}
+
+/* Fills an exception record; the texts are cut to fit. */
+static inline void cp_excepinfo_set(cp_excepinfo* e, int32_t scode, int32_t code,
+                                    const char* source, const char* description) {
+    if (!e) return;
+    memset(e, 0, sizeof *e);
+    e->scode = scode;
+    e->code = code;
+    if (source) strncpy(e->source, source, sizeof e->source - 1);
+    if (description) strncpy(e->description, description, sizeof e->description - 1);
+}
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* CELLPLUG_H */

@@ -1,0 +1,149 @@
+#include "file/InputFile.h"
+
+#include "file/FileLimits.h"
+#include "file/FileReason.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace file {
+
+namespace {
+
+struct Fd {
+    int fd = -1;
+    ~Fd() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+bool Fail(std::string* reason, std::string text) {
+    if (reason) *reason = std::move(text);
+    return false;
+}
+
+// One read, retried on EINTR: bytes read, 0 at the end, -1 on error.
+ssize_t ReadSome(int fd, char* into, std::size_t room) {
+    for (;;) {
+        const ssize_t r = ::read(fd, into, room);
+        if (r >= 0 || errno != EINTR) return r;
+    }
+}
+
+// Reads to the end into `bytes`, never past `maxBytes`. The `sizeHint` bytes
+// a regular file announces are read in place; anything else (a pipe, a file
+// that grew) is appended piece by piece, so memory grows with what really
+// arrives and the untouched room of a growing string costs nothing.
+bool ReadToEnd(int fd, std::size_t maxBytes, std::size_t sizeHint, std::string& bytes,
+               std::string* reason) {
+    auto failed = [&](std::string why) {
+        bytes.clear();
+        bytes.shrink_to_fit();
+        return Fail(reason, std::move(why));
+    };
+    bytes.assign(sizeHint < maxBytes ? sizeHint : maxBytes, '\0');
+    std::size_t used = 0;
+    while (used < bytes.size()) {
+        const ssize_t r = ReadSome(fd, &bytes[used], bytes.size() - used);
+        if (r < 0) return failed(ErrnoReason(errno));
+        if (r == 0) {
+            bytes.resize(used); // the file shrank while it was read
+            return true;
+        }
+        used += static_cast<std::size_t>(r);
+    }
+    char chunk[65536];
+    for (;;) {
+        const ssize_t r = ReadSome(fd, chunk, sizeof chunk);
+        if (r < 0) return failed(ErrnoReason(errno));
+        if (r == 0) return true;
+        if (static_cast<std::size_t>(r) > maxBytes - bytes.size())
+            return failed(OverLimitReason(maxBytes));
+        bytes.append(chunk, static_cast<std::size_t>(r));
+    }
+}
+
+} // namespace
+
+int OpenRegularFile(const std::string& path, std::size_t maxBytes, std::size_t& size,
+                    ReadStatus& status, std::string* reason) {
+    size = 0;
+    status = ReadStatus::Failed;
+    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a
+    // writer for ever, before the type check below could refuse it.
+    Fd f;
+    f.fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (f.fd < 0) {
+        const int error = errno;
+        Fail(reason, ErrnoReason(error));
+        if (error == ENOENT || error == ENOTDIR) status = ReadStatus::Missing;
+        return -1;
+    }
+    struct stat st;
+    if (::fstat(f.fd, &st) != 0) {
+        Fail(reason, ErrnoReason(errno));
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        Fail(reason, KindReason(st.st_mode));
+        return -1;
+    }
+    if (st.st_size < 0 || static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+        Fail(reason, OverLimitReason(maxBytes));
+        return -1;
+    }
+    const int flags = ::fcntl(f.fd, F_GETFL);
+    if (flags >= 0) ::fcntl(f.fd, F_SETFL, flags & ~O_NONBLOCK);
+    size = static_cast<std::size_t>(st.st_size);
+    status = ReadStatus::Ok;
+    const int fd = f.fd;
+    f.fd = -1;
+    return fd;
+}
+
+ReadStatus ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& bytes,
+                           std::string* reason) {
+    bytes.clear();
+    std::size_t size = 0;
+    ReadStatus status;
+    Fd f;
+    f.fd = OpenRegularFile(path, maxBytes, size, status, reason);
+    if (f.fd < 0) return status;
+    // The size is only a hint: the file may grow or shrink while it is read.
+    return ReadToEnd(f.fd, maxBytes, size, bytes, reason) ? ReadStatus::Ok : ReadStatus::Failed;
+}
+
+bool ReadDescriptor(int fd, std::size_t maxBytes, std::string& bytes, std::string* reason) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        bytes.clear();
+        return Fail(reason, ErrnoReason(errno));
+    }
+    if (S_ISDIR(st.st_mode)) {
+        bytes.clear();
+        return Fail(reason, KindReason(st.st_mode));
+    }
+    std::size_t hint = 0;
+    if (S_ISREG(st.st_mode)) {
+        // A redirected file says its size up front; refuse it before reading.
+        if (st.st_size > 0 && static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+            bytes.clear();
+            return Fail(reason, OverLimitReason(maxBytes));
+        }
+        hint = static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0);
+    }
+    return ReadToEnd(fd, maxBytes, hint, bytes, reason);
+}
+
+ReadStatus ReadInputOrStdin(const std::string& name, std::size_t maxBytes, std::string& bytes,
+                            std::string* reason) {
+    if (name == "-")
+        return ReadDescriptor(STDIN_FILENO, maxBytes, bytes, reason) ? ReadStatus::Ok
+                                                                     : ReadStatus::Failed;
+    return ReadRegularFile(name, maxBytes, bytes, reason);
+}
+
+} // namespace file

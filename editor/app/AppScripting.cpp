@@ -1,0 +1,166 @@
+#include "app/AppScripting.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+
+#include "app/CellscribeApp.h"
+#include "app/ScriptMessageBox.h"
+#include "app/X11StopKey.h"
+#include "command/CommandIds.h"
+#include "command/CommandRegistry.h"
+#include "command/RangeIds.h"
+#include "frame/MainFrame.h"
+#include "lang/StringTable.h"
+#include "script/ScriptTexts.h"
+#include "script/jscript/CQtScriptTimers.h"
+#include "script/jscript/EditorEngines.h"
+#include "session/EditSession.h"
+#include "shell/ShellHooks.h"
+
+namespace {
+
+// "desc|patterns|...||" as a Qt filter: "desc (patterns)" per pair.
+QString QtFilterOf(const QString& mfcFilter) {
+    const QStringList parts = mfcFilter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].isEmpty()) break;
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        filters << QStringLiteral("%1 (%2)").arg(parts[i], patterns.simplified());
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+// The Script submenu as the host fills it: the entries are commands of the
+// script range, which the frame shows after a separator of their own; the
+// Stop item is a fixed command shown only while a script runs.
+class CRegistryScriptMenu : public script::IScriptMenu {
+  public:
+    CRegistryScriptMenu(CCommandRegistry& registry, QAction* stop)
+        : registry_(registry), stop_(stop) {}
+    void ClearAfterFirst() override {
+        registry_.ForgetIn(range::ScriptFirst, range::ScriptLast);
+        if (stop_) stop_->setVisible(false);
+    }
+    void AddItem(int command, const std::string& text) override {
+        if (command == cmd::StopScript) {
+            if (stop_) stop_->setVisible(true);
+            return;
+        }
+        CommandInfo info;
+        info.id = command;
+        info.text = text;
+        registry_.Describe(info);
+    }
+    void AddSeparator() override {}
+
+  private:
+    CCommandRegistry& registry_;
+    QAction* stop_;
+};
+
+} // namespace
+
+CAppScripting::CAppScripting(CCellscribeApp& app)
+    : app_(app), timers_(std::make_unique<jscript::CQtScriptTimers>()),
+      stopKey_(std::make_shared<CX11StopKey>()) {
+    script::CScriptHost::Config config;
+    config.appDirectory = app_.AppDirectory();
+    config.engines = jscript::MakeEditorEngine;
+    config.ui = this;
+    // Ctrl+Break stops a script whose code does not return.
+    config.stopKey = [key = stopKey_] { return key->Held(); };
+    host_ = std::make_unique<script::CScriptHost>(config);
+    host_->Window().SetHost(this);
+    host_->Window().SetTimers(timers_.get());
+}
+
+CAppScripting::~CAppScripting() {
+    // The final release stops the script before the timers go.
+    host_.reset();
+}
+
+void CAppScripting::AttachFrame(CMainFrame* frame) {
+    frame_ = frame;
+    if (!frame_) return;
+    if (QAction* stop = frame_->Action(cmd::StopScript)) stop->setVisible(false);
+    if (auto* menu = frame_->findChild<QMenu*>(QStringLiteral("ScriptMenu")))
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] { FillMenu(menu); });
+}
+
+void CAppScripting::FillMenu(QMenu*) {
+    if (!frame_) return;
+    CRegistryScriptMenu adapter(frame_->Commands(), frame_->Action(cmd::StopScript));
+    host_->FillScriptMenu(adapter);
+}
+
+void CAppScripting::RegisterCommands(CCommandRegistry& registry) {
+    registry.Register(cmd::RunScript, [this] { OnRunScript(); });
+    registry.Register(cmd::StopScript, [this] { host_->StopScript(); });
+    registry.RegisterRange(range::ScriptFirst, range::ScriptLast,
+                           [this](int id) { host_->RunMenuScript(id); });
+}
+
+void CAppScripting::OnRunScript() {
+    using script::text::BuiltIn;
+    shell::FileRequest request;
+    request.parent = frame_;
+    request.caption = QString::fromStdString(
+        LanguageString(script::text::kOpenTitle, BuiltIn(script::text::kOpenTitle)));
+    request.filter = QtFilterOf(QString::fromStdString(
+        LanguageString(script::text::kScriptFilter, BuiltIn(script::text::kScriptFilter))));
+    const QString path = shell::AskFileName(request);
+    if (!path.isEmpty()) host_->RunScriptFile(QFile::encodeName(path).toStdString());
+}
+
+std::string CAppScripting::LanguageString(int id, const std::string& builtIn) {
+    const std::string& text = lang::String(id);
+    return text.empty() ? builtIn : text;
+}
+
+void CAppScripting::ShowError(const std::string& text) {
+    app_.ShowError(QString::fromStdString(text));
+}
+
+void CAppScripting::ShowScriptError(const std::string& text) {
+    shell::MessageRequest request;
+    request.parent = frame_ && frame_->isVisible() ? frame_ : nullptr;
+    request.caption = QString::fromLatin1(CCellscribeApp::kAppName);
+    request.text = QString::fromStdString(text);
+    request.buttons = QMessageBox::Ok;
+    shell::ShowMessage(request);
+}
+
+int CAppScripting::CaretX() const {
+    return app_.Session().CaretX();
+}
+
+int CAppScripting::CaretY() const {
+    return app_.Session().CaretY();
+}
+
+void CAppScripting::SetCaret(int x, int y) {
+    // Where typing lands: the session's caret, which the view follows.
+    CEditSession& session = app_.Session();
+    session.SetCaretPosition(x, y);
+    session.UpdateCaret();
+}
+
+int CAppScripting::PageWidth() const {
+    return app_.Document().PageWidth();
+}
+
+int CAppScripting::PageHeight() const {
+    return app_.Document().PageHeight();
+}
+
+int CAppScripting::MessageBox(const std::string& text, const std::string& caption, int type) {
+    // Owned by the main window while it is up; by none once it has closed,
+    // as when a quit handler asks something.
+    QWidget* owner = frame_ && frame_->isVisible() ? frame_ : nullptr;
+    const shell::MessageRequest request = script_box::Request(
+        QString::fromStdString(text), QString::fromStdString(caption), type, owner);
+    return script_box::Answer(shell::ShowMessage(request), type);
+}

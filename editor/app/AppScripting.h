@@ -1,0 +1,66 @@
+// The editor's side of the script host: the host itself (the Application
+// object), its Qt timers, and the editor behind its seams: the caret of the
+// editing session, message boxes through the shell hooks, the Script submenu
+// (its entries are the command registry's script range) and the script
+// commands. Owned by the application object.
+#pragma once
+
+#include <memory>
+
+#include <QObject>
+
+#include "script/CScriptHost.h"
+#include "script/IScriptHostUi.h"
+#include "script/IScriptWindowHost.h"
+
+class CCellscribeApp;
+class CCommandRegistry;
+class CMainFrame;
+class QMenu;
+
+class CX11StopKey;
+
+namespace jscript {
+class CQtScriptTimers;
+}
+
+class CAppScripting : public QObject,
+                      public script::IScriptHostUi,
+                      public script::IScriptWindowHost {
+    Q_OBJECT
+  public:
+    explicit CAppScripting(CCellscribeApp& app);
+    ~CAppScripting() override;
+
+    script::CScriptHost& Host() { return *host_; }
+
+    // Binds the frame's Script submenu: rebuilt from the Script folder each
+    // time it opens.
+    void AttachFrame(CMainFrame* frame);
+    // 30011 run script, 30013 stop, the range 29100-29149 of the entries.
+    void RegisterCommands(CCommandRegistry& registry);
+    // The command 30011: the open dialog, then the chosen file.
+    void OnRunScript();
+
+    // IScriptHostUi
+    void ShowError(const std::string& text) override;
+    void ShowScriptError(const std::string& text) override;
+    std::string LanguageString(int id, const std::string& builtIn) override;
+    // IScriptWindowHost
+    int CaretX() const override;
+    int CaretY() const override;
+    void SetCaret(int x, int y) override;
+    int PageWidth() const override;
+    int PageHeight() const override;
+    int MessageBox(const std::string& text, const std::string& caption, int type) override;
+
+  private:
+    void FillMenu(QMenu* menu);
+
+    CCellscribeApp& app_;
+    CMainFrame* frame_ = nullptr;
+    std::unique_ptr<jscript::CQtScriptTimers> timers_;
+    // Shared with the host's watchdog thread, which asks it.
+    std::shared_ptr<CX11StopKey> stopKey_;
+    std::unique_ptr<script::CScriptHost> host_;
+};

@@ -1,0 +1,16 @@
+// The editor's command line as far as it can be answered on the terminal,
+// before any window or display exists: --help, --version, and a one-line
+// error for a flag the editor does not know.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Exit status to end with, or kContinueStartup when the window should open.
+constexpr int kContinueStartup = -1;
+
+// `args` excludes the program name. Known: [--home DIR | --home=DIR] [FILE],
+// --help, --version, and Qt's own single-dash options (-platform NAME, ...).
+int CheckStartupArguments(const std::vector<std::string>& args, std::ostream& out,
+                          std::ostream& err);

@@ -1,0 +1,112 @@
+// CScriptHost: runs user scripts and is at the same time the object scripts
+// know as Application. It starts an engine of the script's kind, hands it the
+// named items "Application" and "Window", runs the text, reports script
+// errors, keeps the engine connected for the script's handlers until the
+// script is stopped, and fills the Script menu from the Script folder.
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "script/CCmdTargetPlus.h"
+#include "script/CScriptWatchdog.h"
+#include "script/CScriptWindow.h"
+#include "script/IScriptEngine.h"
+#include "script/IScriptHostUi.h"
+
+namespace script {
+
+// Commands of the Script menu.
+namespace command {
+inline constexpr int RunScript = 30011, StopScript = 30013;
+inline constexpr int FirstScriptEntry = 29100, ScriptEntryCount = 50;
+} // namespace command
+
+class CScriptHost : public CCmdTargetPlus, private IScriptSite {
+  public:
+    static constexpr const char* kVersion = "Cellscribe3.0.0010";
+
+    struct Config {
+        std::string appDirectory;
+        EngineFactory engines;
+        IScriptHostUi* ui = nullptr;
+        // How long one run of script code may go without returning.
+        std::chrono::milliseconds runLimit{10000};
+        // Whether the stop key (Ctrl+Break) is held, asked from another
+        // thread while script code runs; none when null.
+        CScriptWatchdog::StopKey stopKey;
+    };
+    explicit CScriptHost(Config config);
+    // The final release: stops the script.
+    ~CScriptHost() override;
+
+    CScriptWindow& Window() { return window_; }
+    const std::string& Path() const { return path_; }
+
+    bool StartEngine(int kind);
+    // `text` is in the system code page (CP936), as script files are read.
+    bool RunScript(const std::string& text, int kind);
+    void StopScript();
+    bool IsRunning() const { return running_ != 0; }
+
+    // Rebuilds the Script submenu; remembers the files it listed.
+    void FillScriptMenu(IScriptMenu& menu);
+    const std::vector<std::string>& ScriptFileList() const { return scriptFiles_; }
+    // A Script-menu entry, command 29100 + i.
+    void RunMenuScript(int command);
+    // Reads a script file by the text-file rule and runs it with the kind of
+    // its extension; an unreadable file is reported and an empty text run.
+    void RunScriptFile(const std::string& path);
+    // AutoRun.vbs, else AutoRun.js, from the program's folder; nothing when
+    // neither can be read.
+    void RunAutoRunScript();
+    // The first step of the editor's exit: OnQuit, while the engine still runs.
+    void FireQuit();
+
+  protected:
+    cp_result InvokeMember(const cp_member_desc& member, bool put,
+                           const std::vector<dispatch::CVariant>& args, dispatch::CVariant& result,
+                           cp_excepinfo* error) override;
+
+  private:
+    // IScriptSite
+    cp_object* GetItemObject(const std::string& name) override;
+    const cp_type_desc* GetItemTypeInfo(const std::string& name) override;
+    void OnScriptError(const ScriptError& error) override;
+    void OnEnterScript() override;
+    void OnLeaveScript() override;
+
+    std::string Text(int id) const;
+    void ShowError(const std::string& text);
+    // Modal boxes wait for the user, not for the script: the watchdog is
+    // off while one is open.
+    void BeginModal();
+    void EndModal();
+    void Watch();
+    void Unwatch();
+    // Engines closed while their own code was on the stack go at a safe point.
+    void ReapRetired();
+
+    Config config_;
+    std::string path_;
+    std::map<std::string, cp_object*> namedObjects_;
+    int running_ = 0;
+    std::unique_ptr<IScriptEngine> engine_;
+    std::vector<std::unique_ptr<IScriptEngine>> retired_;
+    CScriptWindow window_;
+    std::vector<std::string> scriptFiles_;
+    std::string scriptDirectory_;
+    int depth_ = 0;
+    int modal_ = 0;
+    bool leaving_ = false;
+    bool timedOut_ = false;
+    bool stoppedByKey_ = false;
+    // Script code was told to stop: the error it unwinds with is no report.
+    bool interrupted_ = false;
+    CScriptWatchdog watchdog_;
+};
+
+} // namespace script

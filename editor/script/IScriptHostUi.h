@@ -1,0 +1,30 @@
+// How the script host reaches the user and the Script menu. The editor's
+// application implements it; tests record the calls.
+#pragma once
+
+#include <string>
+
+namespace script {
+
+class IScriptHostUi {
+  public:
+    virtual ~IScriptHostUi() = default;
+    // A program error (the editor's error box). UTF-8.
+    virtual void ShowError(const std::string& text) = 0;
+    // A script's error report: OK only, no icon, the application title.
+    virtual void ShowScriptError(const std::string& text) = 0;
+    // Language string `id`, or `builtIn` when no language file replaces it.
+    virtual std::string LanguageString(int /*id*/, const std::string& builtIn) { return builtIn; }
+};
+
+// The Script submenu, rebuilt each time it opens.
+class IScriptMenu {
+  public:
+    virtual ~IScriptMenu() = default;
+    // Removes every item but the first ("运行脚本(&R)...").
+    virtual void ClearAfterFirst() = 0;
+    virtual void AddItem(int command, const std::string& text) = 0;
+    virtual void AddSeparator() = 0;
+};
+
+} // namespace script

@@ -1,0 +1,115 @@
+// The syntax tree the parser builds and the interpreter walks. Nodes are
+// plain records: one kind tag and the fields that kind uses.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Operators.h"
+#include "Variant.h"
+
+namespace vbs {
+
+struct CExpr;
+struct CStmt;
+using ExprPtr = std::unique_ptr<CExpr>;
+using StmtPtr = std::unique_ptr<CStmt>;
+using StmtList = std::vector<StmtPtr>;
+
+enum class ExprKind {
+    Literal, // value
+    Name,    // name (folded), text as written
+    Member,  // base . name
+    Call,    // base ( args ): a call or an array element, decided when it runs
+    Paren,   // ( base ): a value, never a reference
+    Unary,   // unaryNot ? Not base : - base
+    Binary,  // base op rhs
+    Nothing, // the keyword Nothing
+    With     // the object of the enclosing With block; `value` holds its depth
+};
+
+struct CExpr {
+    ExprKind kind = ExprKind::Literal;
+    int line = 0;
+    CVariant value;
+    std::u16string name, text;
+    ExprPtr base, rhs;
+    std::vector<ExprPtr> args; // a null entry is an omitted argument
+    BinOp op = BinOp::Add;
+    bool unaryNot = false;
+};
+
+enum class StmtKind {
+    Dim,     // names, bounds (per name; `hasBounds`)
+    ReDim,   // like Dim, with `preserve`
+    Const,   // names, values
+    Assign,  // target = value; `isSet` for Set
+    Call,    // target (a Name, Member or Call), args
+    If,      // conds[i] -> bodies[i]; elseBody
+    For,     // name = from To to Step step; body
+    ForEach, // name In value; body
+    Do,      // doTest; value (condition) may be null; body
+    Select,  // value; cases; elseBody
+    Exit,    // exitWhat
+    OnError, // resumeNext
+    Erase,   // names
+    OptionExplicit,
+    With // value is the object, body the block
+};
+
+enum class DoTest { None, WhileBefore, UntilBefore, WhileAfter, UntilAfter };
+enum class ExitWhat { For, Do, Sub, Function };
+
+struct CCaseItem {
+    ExprPtr value, upper; // upper: "a To b"
+    bool isComparison = false;
+    BinOp op = BinOp::Eq; // for "Is op value"
+};
+
+struct CCase {
+    std::vector<CCaseItem> items;
+    StmtList body;
+};
+
+struct CStmt {
+    StmtKind kind = StmtKind::Call;
+    int line = 0;
+    std::vector<std::u16string> names;
+    std::vector<std::vector<ExprPtr>> bounds;
+    std::vector<bool> hasBounds;
+    std::vector<ExprPtr> values; // Const values
+    ExprPtr target, value, from, to, step;
+    std::vector<ExprPtr> args;
+    std::vector<ExprPtr> conds;
+    std::vector<StmtList> bodies;
+    StmtList body, elseBody;
+    std::vector<CCase> cases;
+    DoTest doTest = DoTest::None;
+    ExitWhat exitWhat = ExitWhat::Sub;
+    bool isSet = false, preserve = false, resumeNext = false, hasElse = false;
+};
+
+struct CParam {
+    std::u16string name; // folded
+    bool byRef = true;   // VBScript passes by reference unless told ByVal
+};
+
+struct CProcedure {
+    std::u16string name; // folded
+    std::u16string text; // as written
+    bool isFunction = false;
+    int line = 0;
+    std::vector<CParam> params;
+    std::vector<std::u16string> declared; // Dim, ReDim and Const names, wherever they stand
+    StmtList body;
+};
+
+struct CProgram {
+    StmtList body;
+    std::vector<std::u16string> declared; // the top level's Dim, ReDim and Const names
+    std::vector<std::unique_ptr<CProcedure>> procedures;
+    bool optionExplicit = false;
+};
+
+} // namespace vbs

@@ -1,0 +1,388 @@
+#include "Interpreter.h"
+
+#include "Builtins.h"
+#include "Convert.h"
+#include "Utf.h"
+#include "VbError.h"
+
+namespace vbs {
+
+namespace {
+
+// Deep enough for any script of this editor; shallow enough to stay inside
+// the thread's stack.
+constexpr std::size_t kMaxCallDepth = 400;
+// Arrays beyond this many elements fail with "Out of memory".
+constexpr std::int64_t kMaxElements = 1 << 21;
+
+} // namespace
+
+CInterpreter::CInterpreter() : err_(std::make_shared<CErrObject>()) {}
+
+void CInterpreter::AddNamedItem(const std::u16string& name, std::shared_ptr<IHostObject> object,
+                                bool globalMembers) {
+    items_.push_back({AsciiLower(name), Item{std::move(object), globalMembers}});
+}
+
+void CInterpreter::AddConstant(const std::u16string& name, const CVariant& value) {
+    constants_[AsciiLower(name)] = value;
+}
+
+void CInterpreter::Reset() {
+    programs_.clear();
+    procedures_.clear();
+    globals_.clear();
+    frames_.clear();
+    err_->Clear();
+    optionExplicit_ = false;
+}
+
+void CInterpreter::CheckInterrupt() {
+    if (interrupt_ && interrupt_->load(std::memory_order_relaxed)) throw CVbError::Stopped();
+    if (stepLimit_ && ++steps_ > stepLimit_) throw CVbError::Stopped();
+}
+
+int CInterpreter::ShowMessageBox(const std::u16string& text, const std::u16string& title,
+                                 int flags) {
+    return messageBox_ ? messageBox_(text, title, flags) : 1;
+}
+
+void CInterpreter::Run(std::unique_ptr<CProgram> program) {
+    for (const auto& proc : program->procedures)
+        procedures_[proc->name] = proc.get();
+    optionExplicit_ = optionExplicit_ || program->optionExplicit;
+    programs_.push_back(std::move(program));
+    const CProgram& p = *programs_.back();
+    for (const std::u16string& name : p.declared)
+        if (!globals_.count(name)) globals_[name] = std::make_shared<CSlot>();
+    frames_.emplace_back();
+    try {
+        ExecBlock(p.body);
+    } catch (...) {
+        frames_.pop_back();
+        throw;
+    }
+    frames_.pop_back();
+}
+
+bool CInterpreter::GlobalValue(const std::u16string& name, CVariant& value) const {
+    const auto it = globals_.find(AsciiLower(name));
+    if (it == globals_.end()) return false;
+    value = it->second->value;
+    return true;
+}
+
+bool CInterpreter::HasProcedure(const std::u16string& name) const {
+    return FindProcedure(AsciiLower(name)) != nullptr;
+}
+
+const CProcedure* CInterpreter::FindProcedure(const std::u16string& name) const {
+    const auto it = procedures_.find(name);
+    return it == procedures_.end() ? nullptr : it->second;
+}
+
+CVariant CInterpreter::CallProcedure(const std::u16string& name,
+                                     const std::vector<CVariant>& args) {
+    const CProcedure* proc = FindProcedure(AsciiLower(name));
+    if (!proc) throw CVbError::Runtime(err::kUndefinedProc);
+    std::vector<SlotPtr> slots;
+    for (const CVariant& a : args)
+        slots.push_back(std::make_shared<CSlot>(CSlot{a.Copy(), false}));
+    return Invoke(*proc, std::move(slots));
+}
+
+CVariant CInterpreter::Invoke(const CProcedure& proc, std::vector<SlotPtr> args) {
+    CheckInterrupt();
+    if (args.size() != proc.params.size()) throw CVbError::Runtime(err::kWrongArgCount);
+    if (frames_.size() >= kMaxCallDepth) throw CVbError::Runtime(err::kOutOfStack);
+    Frame frame;
+    frame.proc = &proc;
+    for (std::size_t i = 0; i < args.size(); ++i)
+        frame.locals[proc.params[i].name] = std::move(args[i]);
+    SlotPtr result;
+    if (proc.isFunction) {
+        result = std::make_shared<CSlot>();
+        frame.locals.emplace(proc.name, result);
+    }
+    for (const std::u16string& name : proc.declared)
+        frame.locals.emplace(name, std::make_shared<CSlot>());
+    frames_.push_back(std::move(frame));
+    try {
+        ExecBlock(proc.body);
+    } catch (...) {
+        frames_.pop_back();
+        throw;
+    }
+    frames_.pop_back();
+    return result ? result->value : CVariant();
+}
+
+// Runs statements one after the other. A run-time error under On Error
+// Resume Next is recorded in Err and the next statement runs; otherwise it
+// leaves with the line of the statement where it happened.
+CInterpreter::Flow CInterpreter::ExecBlock(const StmtList& list) {
+    for (const StmtPtr& s : list) {
+        Flow flow = Flow::Normal;
+        try {
+            CheckInterrupt();
+            flow = Exec(*s);
+        } catch (CVbError& e) {
+            if (e.line == 0) e.line = s->line;
+            // An interrupt is the host stopping the script: no handler may swallow it.
+            if (e.stopped || frames_.empty() || !frames_.back().resumeNext) throw;
+            err_->Record(e);
+            continue;
+        }
+        if (flow != Flow::Normal) return flow;
+    }
+    return Flow::Normal;
+}
+
+CInterpreter::Flow CInterpreter::Exec(const CStmt& s) {
+    switch (s.kind) {
+    case StmtKind::Dim:
+        ExecDim(s);
+        return Flow::Normal;
+    case StmtKind::ReDim:
+        ExecReDim(s);
+        return Flow::Normal;
+    case StmtKind::Const:
+        for (std::size_t i = 0; i < s.names.size(); ++i) {
+            auto slot = std::make_shared<CSlot>(CSlot{ValueOf(Eval(*s.values[i])), true});
+            CurrentScope()[s.names[i]] = slot;
+        }
+        return Flow::Normal;
+    case StmtKind::Assign:
+        ExecAssign(s);
+        return Flow::Normal;
+    case StmtKind::Call:
+        if (s.target->kind == ExprKind::Member)
+            CallMember(*s.target, s.args);
+        else
+            CallNamed(*s.target, s.args);
+        return Flow::Normal;
+    case StmtKind::If:
+        for (std::size_t i = 0; i < s.conds.size(); ++i)
+            if (Condition(*s.conds[i])) return ExecBlock(s.bodies[i]);
+        return ExecBlock(s.elseBody);
+    case StmtKind::For:
+        return ExecFor(s);
+    case StmtKind::ForEach:
+        return ExecForEach(s);
+    case StmtKind::Do:
+        return ExecDo(s);
+    case StmtKind::Select:
+        return ExecSelect(s);
+    case StmtKind::Exit:
+        if (s.exitWhat == ExitWhat::For) return Flow::ExitFor;
+        if (s.exitWhat == ExitWhat::Do) return Flow::ExitDo;
+        err_->Clear(); // Exit Sub and Exit Function clear Err, as in VBScript
+        return Flow::ExitProc;
+    case StmtKind::OnError:
+        if (!frames_.empty()) frames_.back().resumeNext = s.resumeNext;
+        err_->Clear();
+        return Flow::Normal;
+    case StmtKind::Erase:
+        ExecErase(s);
+        return Flow::Normal;
+    case StmtKind::OptionExplicit:
+        return Flow::Normal;
+    case StmtKind::With:
+        return ExecWith(s);
+    }
+    return Flow::Normal;
+}
+
+namespace {
+
+std::shared_ptr<CArray> MakeArray(const std::vector<std::int32_t>& upper) {
+    std::int64_t count = 1;
+    for (std::int32_t u : upper) {
+        if (u < -1) throw CVbError::Runtime(err::kSubscript);
+        count *= static_cast<std::int64_t>(u) + 1;
+        if (count > kMaxElements) throw CVbError::Runtime(err::kOutOfMemory);
+    }
+    auto a = std::make_shared<CArray>();
+    a->upper = upper;
+    a->items.resize(static_cast<std::size_t>(count));
+    return a;
+}
+
+} // namespace
+
+void CInterpreter::ExecDim(const CStmt& s) {
+    Scope& scope = CurrentScope();
+    for (std::size_t i = 0; i < s.names.size(); ++i) {
+        SlotPtr& slot = scope[s.names[i]];
+        if (!slot) slot = std::make_shared<CSlot>();
+        if (!s.hasBounds[i]) continue;
+        std::vector<std::int32_t> upper;
+        for (const ExprPtr& b : s.bounds[i])
+            upper.push_back(ToLong(Eval(*b)));
+        auto array = MakeArray(upper);
+        array->fixed = !upper.empty();
+        slot->value = CVariant::Arr(array);
+    }
+}
+
+void CInterpreter::ExecReDim(const CStmt& s) {
+    for (std::size_t i = 0; i < s.names.size(); ++i) {
+        SlotPtr slot = LookupOrCreate(s.names[i]);
+        if (slot->isConst) throw CVbError::Runtime(err::kIllegalAssignment);
+        const CVariant old = slot->value;
+        if (old.IsArray() && old.ArrValue()->fixed) throw CVbError::Runtime(err::kArrayFixed);
+        std::vector<std::int32_t> upper;
+        for (const ExprPtr& b : s.bounds[i])
+            upper.push_back(ToLong(Eval(*b)));
+        auto array = MakeArray(upper);
+        if (s.preserve && old.IsArray() && !old.ArrValue()->upper.empty()) {
+            const CArray& from = *old.ArrValue();
+            if (from.upper.size() != upper.size()) throw CVbError::Runtime(err::kSubscript);
+            // Walk every index of the old array and keep those the new one has.
+            std::vector<std::int32_t> index(upper.size(), 0);
+            for (std::size_t k = 0; k < from.items.size(); ++k) {
+                const std::int64_t to = array->Offset(index);
+                if (to >= 0) array->items[static_cast<std::size_t>(to)] = from.items[k];
+                for (std::size_t d = 0; d < index.size(); ++d) {
+                    if (++index[d] <= from.upper[d]) break;
+                    index[d] = 0;
+                }
+            }
+        }
+        slot->value = CVariant::Arr(array);
+    }
+}
+
+void CInterpreter::ExecAssign(const CStmt& s) {
+    CVariant value = Eval(*s.value);
+    if (s.isSet) {
+        if (!value.IsObject()) throw CVbError::Runtime(err::kObjectRequired);
+    } else {
+        value = ValueOf(value).Copy();
+    }
+    const CExpr& t = *s.target;
+    if (t.kind == ExprKind::Name) {
+        // A name the script never declared may be a member of an item whose
+        // members are global: "Path = x" sets Application.Path.
+        if (!Lookup(t.name) && AssignGlobalMember(t.text, value)) return;
+        SlotPtr slot = LookupOrCreate(t.name);
+        if (slot->isConst) throw CVbError::Runtime(err::kIllegalAssignment);
+        slot->value = std::move(value);
+        return;
+    }
+    if (t.kind == ExprKind::Member) {
+        auto object = EvalObject(*t.base);
+        if (!object->SetProperty(t.text, value)) throw CVbError::Runtime(err::kNoMember);
+        return;
+    }
+    // An element: a(i) = v.
+    if (t.base->kind != ExprKind::Name) throw CVbError::Runtime(err::kNoMember);
+    SlotPtr slot = Lookup(t.base->name);
+    if (!slot || !slot->value.IsArray())
+        throw CVbError::Runtime(err::kTypeMismatch, u"Type mismatch: '" + t.base->text + u"'");
+    Element(slot->value, t.args) = std::move(value);
+}
+
+void CInterpreter::ExecErase(const CStmt& s) {
+    for (const std::u16string& name : s.names) {
+        SlotPtr slot = Lookup(name);
+        if (!slot || !slot->value.IsArray()) throw CVbError::Runtime(err::kTypeMismatch);
+        CArray& a = *slot->value.ArrValue();
+        if (a.fixed) {
+            for (CVariant& item : a.items)
+                item = CVariant();
+        } else {
+            a.upper.clear();
+            a.items.clear();
+        }
+    }
+}
+
+CInterpreter::Flow CInterpreter::ExecFor(const CStmt& s) {
+    const CVariant from = ValueOf(Eval(*s.from));
+    const CVariant to = ValueOf(Eval(*s.to));
+    const CVariant step = s.step ? ValueOf(Eval(*s.step)) : CVariant::Int(1);
+    const double limit = ToDouble(to), stride = ToDouble(step);
+    SlotPtr slot = LookupOrCreate(s.names[0]);
+    if (slot->isConst) throw CVbError::Runtime(err::kIllegalAssignment);
+    ToDouble(from);
+    slot->value = from;
+    for (;;) {
+        CheckInterrupt();
+        const double current = ToDouble(slot->value);
+        if (stride >= 0 ? current > limit : current < limit) break;
+        const Flow flow = ExecBlock(s.body);
+        if (flow == Flow::ExitFor) break;
+        if (flow != Flow::Normal) return flow;
+        slot->value = ApplyBinary(BinOp::Add, slot->value, step);
+    }
+    return Flow::Normal;
+}
+
+CInterpreter::Flow CInterpreter::ExecForEach(const CStmt& s) {
+    const CVariant group = Eval(*s.value);
+    if (!group.IsArray()) throw CVbError::Runtime(err::kNotCollection);
+    const std::vector<CVariant> items = group.ArrValue()->items; // the loop may change the array
+    SlotPtr slot = LookupOrCreate(s.names[0]);
+    for (const CVariant& item : items) {
+        CheckInterrupt();
+        slot->value = item.Copy();
+        const Flow flow = ExecBlock(s.body);
+        if (flow == Flow::ExitFor) break;
+        if (flow != Flow::Normal) return flow;
+    }
+    return Flow::Normal;
+}
+
+CInterpreter::Flow CInterpreter::ExecDo(const CStmt& s) {
+    for (;;) {
+        CheckInterrupt();
+        if (s.doTest == DoTest::WhileBefore && !Condition(*s.value)) break;
+        if (s.doTest == DoTest::UntilBefore && Condition(*s.value)) break;
+        const Flow flow = ExecBlock(s.body);
+        if (flow == Flow::ExitDo) break;
+        if (flow != Flow::Normal) return flow;
+        if (s.doTest == DoTest::WhileAfter && !Condition(*s.value)) break;
+        if (s.doTest == DoTest::UntilAfter && Condition(*s.value)) break;
+    }
+    return Flow::Normal;
+}
+
+CInterpreter::Flow CInterpreter::ExecWith(const CStmt& s) {
+    const CVariant object = Eval(*s.value);
+    if (!object.IsObject() || !object.ObjValue()) throw CVbError::Runtime(err::kObjectRequired);
+    std::vector<CVariant>& withs = frames_.back().withs;
+    withs.push_back(object);
+    try {
+        const Flow flow = ExecBlock(s.body);
+        frames_.back().withs.pop_back();
+        return flow;
+    } catch (...) {
+        frames_.back().withs.pop_back();
+        throw;
+    }
+}
+
+CInterpreter::Flow CInterpreter::ExecSelect(const CStmt& s) {
+    const CVariant test = ValueOf(Eval(*s.value));
+    for (const CCase& c : s.cases) {
+        for (const CCaseItem& item : c.items) {
+            const CVariant v = Eval(*item.value);
+            bool null = false, match = false;
+            if (item.upper) {
+                const CVariant hi = Eval(*item.upper);
+                const bool geLow = Compare(test, v, null) >= 0 && !null;
+                match = geLow && Compare(test, hi, null) <= 0 && !null;
+            } else if (item.isComparison) {
+                const CVariant r = ApplyBinary(item.op, test, v);
+                match = !r.IsNull() && ToBool(r);
+            } else {
+                match = Compare(test, v, null) == 0 && !null;
+            }
+            if (match) return ExecBlock(c.body);
+        }
+    }
+    return ExecBlock(s.elseBody);
+}
+
+} // namespace vbs

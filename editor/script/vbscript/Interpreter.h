@@ -1,0 +1,124 @@
+// Walks the syntax tree: variables and their scopes, procedure calls with
+// ByRef and ByVal, arrays, On Error Resume Next, and the names a script sees
+// besides its own (built-ins, constants, the host's named items).
+#pragma once
+
+#include <atomic>
+#include <deque>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Ast.h"
+#include "ErrObject.h"
+#include "HostObject.h"
+#include "Variant.h"
+
+namespace vbs {
+
+struct CSlot {
+    CVariant value;
+    bool isConst = false;
+};
+using SlotPtr = std::shared_ptr<CSlot>;
+using Scope = std::unordered_map<std::u16string, SlotPtr>;
+
+// What MsgBox calls to show a box and learn which button was pressed.
+using MessageBoxFn =
+    std::function<int(const std::u16string& text, const std::u16string& title, int flags)>;
+
+class CInterpreter {
+  public:
+    CInterpreter();
+
+    void SetMessageBox(MessageBoxFn fn) { messageBox_ = std::move(fn); }
+    void SetInterruptFlag(const std::atomic<bool>* flag) { interrupt_ = flag; }
+    // Stops a run, as an interrupt does, after this many statements and loop
+    // turns; 0 is no limit. For callers without a thread to interrupt from.
+    void SetStepLimit(std::uint64_t steps) { stepLimit_ = steps, steps_ = 0; }
+    // A host object under a name; with `globalMembers` its members answer bare names too.
+    void AddNamedItem(const std::u16string& name, std::shared_ptr<IHostObject> object,
+                      bool globalMembers);
+    void AddConstant(const std::u16string& name, const CVariant& value);
+    void ClearNamedItems() { items_.clear(); }
+
+    // Makes the program's procedures known and runs its top-level code.
+    // Throws the CVbError that stopped it.
+    void Run(std::unique_ptr<CProgram> program);
+    // Calls a procedure by name, if the script has one (event handlers).
+    bool HasProcedure(const std::u16string& name) const;
+    CVariant CallProcedure(const std::u16string& name, const std::vector<CVariant>& args);
+    // Drops every variable, procedure and program (the engine is closed).
+    void Reset();
+
+    // A variable of the script's top level, for hosts and tests that read results.
+    bool GlobalValue(const std::u16string& name, CVariant& value) const;
+
+    CErrObject& Err() { return *err_; }
+    int ShowMessageBox(const std::u16string& text, const std::u16string& title, int flags);
+    // Rnd's generator, which Randomize reseeds.
+    std::uint32_t& RandomSeed() { return seed_; }
+    void CheckInterrupt();
+
+  private:
+    enum class Flow { Normal, ExitFor, ExitDo, ExitProc };
+    struct Frame {
+        Scope locals;
+        const CProcedure* proc = nullptr;
+        bool resumeNext = false;
+        std::vector<CVariant> withs; // the objects of the open With blocks
+    };
+
+    // Statements (Interpreter.cpp).
+    Flow ExecBlock(const StmtList& list);
+    Flow Exec(const CStmt& s);
+    void ExecDim(const CStmt& s);
+    void ExecReDim(const CStmt& s);
+    void ExecAssign(const CStmt& s);
+    void ExecErase(const CStmt& s);
+    Flow ExecFor(const CStmt& s);
+    Flow ExecForEach(const CStmt& s);
+    Flow ExecDo(const CStmt& s);
+    Flow ExecSelect(const CStmt& s);
+    Flow ExecWith(const CStmt& s);
+    CVariant Invoke(const CProcedure& proc, std::vector<SlotPtr> args);
+
+    // Expressions and names (InterpreterNames.cpp).
+    CVariant Eval(const CExpr& e);
+    CVariant ReadName(const CExpr& e);
+    CVariant CallNamed(const CExpr& target, const std::vector<ExprPtr>& args);
+    CVariant CallMember(const CExpr& target, const std::vector<ExprPtr>& args);
+    std::vector<CVariant> EvalArgs(const std::vector<ExprPtr>& args);
+    std::shared_ptr<IHostObject> EvalObject(const CExpr& e);
+    CVariant& Element(const CVariant& array, const std::vector<ExprPtr>& args);
+    SlotPtr Lookup(const std::u16string& name);
+    SlotPtr LookupOrCreate(const std::u16string& name);
+    Scope& CurrentScope();
+    bool Condition(const CExpr& e);
+    bool AssignGlobalMember(const std::u16string& name, const CVariant& value);
+    const CProcedure* FindProcedure(const std::u16string& name) const;
+    std::shared_ptr<IHostObject> FindNamedItem(const std::u16string& name) const;
+
+    struct Item {
+        std::shared_ptr<IHostObject> object;
+        bool globalMembers = false;
+    };
+
+    std::vector<std::unique_ptr<CProgram>> programs_;
+    std::unordered_map<std::u16string, const CProcedure*> procedures_;
+    std::unordered_map<std::u16string, CVariant> constants_;
+    std::vector<std::pair<std::u16string, Item>> items_;
+    Scope globals_;
+    std::deque<Frame> frames_; // a deque: pushing a frame keeps references to the others
+    std::shared_ptr<CErrObject> err_;
+    MessageBoxFn messageBox_;
+    const std::atomic<bool>* interrupt_ = nullptr;
+    std::uint32_t seed_ = 327680; // Rnd's documented starting seed
+    bool optionExplicit_ = false;
+    std::uint64_t stepLimit_ = 0, steps_ = 0;
+};
+
+} // namespace vbs

@@ -1,0 +1,69 @@
+// A VBScript value: one of the variant kinds the language knows, with
+// Unicode strings, shared arrays and host objects.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vbs {
+
+class IHostObject;
+struct CArray;
+
+// Ordered so that the numeric kinds compare by how wide they are.
+enum class VarKind { Empty, Null, Boolean, Integer, Long, Double, Date, String, Object, Array };
+
+class CVariant {
+  public:
+    CVariant() = default;
+    static CVariant Null();
+    static CVariant Bool(bool b);
+    static CVariant Int(std::int32_t i); // 16-bit Integer; the caller keeps it in range
+    static CVariant Long(std::int32_t i);
+    static CVariant Dbl(double d);
+    static CVariant DateValue(double serial);
+    static CVariant Str(std::u16string s);
+    static CVariant Obj(std::shared_ptr<IHostObject> o); // null is Nothing
+    static CVariant Arr(std::shared_ptr<CArray> a);
+
+    VarKind Kind() const { return kind_; }
+    bool IsEmpty() const { return kind_ == VarKind::Empty; }
+    bool IsNull() const { return kind_ == VarKind::Null; }
+    bool IsObject() const { return kind_ == VarKind::Object; }
+    bool IsArray() const { return kind_ == VarKind::Array; }
+    bool IsString() const { return kind_ == VarKind::String; }
+    // Integer, Long, Double, Date, Boolean and Empty take part in arithmetic as numbers.
+    bool IsNumberLike() const;
+
+    bool BoolValue() const { return i_ != 0; }
+    std::int32_t IntValue() const { return i_; }
+    double DoubleValue() const { return d_; }
+    const std::u16string& StrValue() const { return s_; }
+    const std::shared_ptr<IHostObject>& ObjValue() const { return obj_; }
+    const std::shared_ptr<CArray>& ArrValue() const { return arr_; }
+
+    // Arrays are values in VBScript: assigning one copies its elements.
+    CVariant Copy() const;
+
+  private:
+    VarKind kind_ = VarKind::Empty;
+    std::int32_t i_ = 0;
+    double d_ = 0;
+    std::u16string s_;
+    std::shared_ptr<IHostObject> obj_;
+    std::shared_ptr<CArray> arr_;
+};
+
+// A zero-based array of one or more dimensions, the first index varying fastest.
+struct CArray {
+    std::vector<std::int32_t> upper; // upper bound per dimension; empty for Dim a()
+    std::vector<CVariant> items;
+    bool fixed = false; // declared with bounds by Dim: ReDim refuses it
+
+    // Element offset for the given indices, or -1 when one is out of range.
+    std::int64_t Offset(const std::vector<std::int32_t>& index) const;
+};
+
+} // namespace vbs

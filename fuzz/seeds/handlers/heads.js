@@ -1,0 +1,3 @@
+function Window::
+OnTimeout
+(id) { "function A::B(" } // function C::D(

@@ -1,0 +1,81 @@
+// A settings file from arbitrary bytes, read into the options record, the
+// export, insert-frame and flip-table settings, then written back and read
+// again: what was read must survive the round trip, and the flip tables
+// read from the file must answer for any character.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "document/CellscribeDoc.h"
+#include "edit/Flip.h"
+#include "profile/Profile.h"
+#include "settings/AppOptions.h"
+
+namespace {
+
+void Check(bool ok) {
+    if (!ok) __builtin_trap();
+}
+
+template <typename R> bool SameFields(const R& a, const R& b) {
+    for (const auto& k : R::Keys()) {
+        if (k.intField ? a.*k.intField != b.*k.intField : a.*k.stringField != b.*k.stringField)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Each profile write re-indexes the whole file; beyond a real settings
+    // file's size that only slows the search down.
+    if (size > 16384) return 0;
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    profile::CProfile file;
+    if (!file.Parse(bytes)) return 0;
+
+    CAppOptions options;
+    options.ResetOptions();
+    options.LoadOptions(file);
+    AnimationExportSettings animation;
+    animation.Load(file);
+    InsertFrameSettings insert;
+    insert.Load(file);
+    const FlipTableSettings flips = FlipTableSettings::Load(file);
+
+    // Written into the same file and read back, every field is as read.
+    options.SaveOptions(file);
+    animation.Save(file);
+    insert.Save(file);
+    profile::CProfile again;
+    Check(again.Parse(file.Serialise()));
+    CAppOptions options2;
+    options2.ResetOptions();
+    options2.LoadOptions(again);
+    Check(SameFields(options, options2));
+    AnimationExportSettings animation2;
+    animation2.Load(again);
+    Check(SameFields(animation, animation2));
+    InsertFrameSettings insert2;
+    insert2.Load(again);
+    Check(insert2.PageCount == insert.PageCount && insert2.CopyContent == insert.CopyContent &&
+          insert2.InsertDirection == insert.InsertDirection);
+
+    // The derived records take whatever the file held.
+    options.Output();
+    options.Document();
+
+    for (const std::string* table : {&flips.HorzTransChars, &flips.VertTransChars}) {
+        CFlipTable t;
+        if (!t.Parse(*table)) continue;
+        // Every character of the file's text as a query: partners keep their width.
+        for (std::size_t i = 0; i < bytes.size() && i < 512; ++i) {
+            const std::size_t n =
+                (static_cast<unsigned char>(bytes[i]) >= 0x81 && i + 1 < bytes.size()) ? 2 : 1;
+            const std::string_view c = bytes.substr(i, n);
+            Check(t.Partner(c).size() == c.size());
+        }
+    }
+    return 0;
+}
