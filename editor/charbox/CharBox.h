@@ -48,6 +48,8 @@ class CCharBox : public QWidget {
     // "CurCharSet" and "CharBox.GridSize".
     void SaveState(profile::CProfile& settings) const;
     void SetFontFamily(const QString& family);
+    // 200 x 300, docked or floating.
+    QSize sizeHint() const override { return QSize(200, 300); }
 
   signals:
     // After a character from the grid was typed.

@@ -13,7 +13,7 @@
 #include "session/EditSession.h"
 
 CRecentCharsBar::CRecentCharsBar(QToolBar* bar, CCommandRegistry& commands, CEditSession& session)
-    : QObject(bar), bar_(bar), session_(session) {
+    : QObject(bar), bar_(bar), commands_(commands), session_(session) {
     bar_->clear();
     bar_->setIconSize(QSize(kImageSize, kImageSize));
     for (int i = 0; i < CRecentChars::kCount; ++i) {
@@ -72,6 +72,13 @@ void CRecentCharsBar::redraw() {
         image.setMask(image.createMaskFromColor(Qt::white));
         actions[i]->setIcon(QIcon(image));
         actions[i]->setText(QString(QChar(chars_.At(i))));
+    }
+    // The range serves the commands described in it; each is named by its character.
+    for (int i = 0; i < CRecentChars::kCount; ++i) {
+        CommandInfo info;
+        info.id = range::RecentCharFirst + i;
+        info.text = QString(QChar(chars_.At(i))).toStdString();
+        commands_.Describe(info);
     }
     bar_->update();
 }

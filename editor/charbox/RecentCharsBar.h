@@ -34,6 +34,7 @@ class CRecentCharsBar : public QObject {
     void redraw();
 
     QToolBar* bar_;
+    CCommandRegistry& commands_;
     CEditSession& session_;
     CRecentChars chars_;
     QString fontFamily_;
