@@ -22,6 +22,7 @@
 #include "profile/Profile.h"
 #include "session/EditSession.h"
 #include "shell/CharSetDialog.h"
+#include "view/CellscribeView.h"
 
 using namespace testing_gui;
 
@@ -283,9 +284,9 @@ class CharBoxTest : public QObject {
         QCOMPARE(sets.back().text, std::string());
     }
 
-    void dockedScreenshot() {
-        const QByteArray dir = qgetenv("CELLSCRIBE_SHOT_DIR");
-        if (dir.isEmpty()) QSKIP("set CELLSCRIBE_SHOT_DIR to write the screenshot");
+    // The shipped sets in the box docked beside the view; the picture is
+    // left in the build folder to be looked at.
+    void dockedBoxShowsTheShippedSets() {
         editor_ = std::make_unique<Editor>();
         QFile shipped(QStringLiteral(CELLSCRIBE_SOURCE_DIR "/examples/CharSet.ini"));
         QVERIFY(shipped.copy(Home(*editor_, "CharSet.ini")));
@@ -297,12 +298,24 @@ class CharBoxTest : public QObject {
         frame()->resize(900, 600);
         frame()->show();
         QVERIFY(QTest::qWaitForWindowExposed(frame()));
+        QVERIFY(box()->SetNames().size() >= 5);
         frame()->ExecuteCommand(29001);
         grid()->KeyDown(vk::Home);
         grid()->KeyDown(vk::Right);
         grid()->KeyDown(vk::Return);
-        QTest::qWait(100);
-        QVERIFY(frame()->grab().save(QString::fromLocal8Bit(dir) + "/charbox-docked.png"));
+        grid()->KeyDown(vk::Right);
+        QCoreApplication::processEvents();
+        QVERIFY(dock->width() >= 190);
+        QVERIFY(dock->geometry().left() >= frame()->View()->geometry().right());
+
+        const QImage cells = grid()->viewport()->grab().toImage();
+        const QPoint chosen = grid()->CellRect({1, 0}).topLeft() + QPoint(3, 3);
+        const QPoint hover = grid()->CellRect({2, 0}).topLeft() + QPoint(3, 3);
+        QCOMPARE(cells.pixelColor(chosen), QColor(0, 95, 215));
+        QCOMPARE(cells.pixelColor(hover), QColor(255, 255, 0));
+        QCOMPARE(page().Byte(0, 0), std::uint8_t(0xA9)); // "│" (A9A6) went into the page
+        QCOMPARE(page().Byte(1, 0), std::uint8_t(0xA6));
+        QVERIFY(frame()->grab().save(QStringLiteral(CELLSCRIBE_BINARY_DIR "/charbox-docked.png")));
     }
 };
 
