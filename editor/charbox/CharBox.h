@@ -9,6 +9,8 @@
 
 #include <QWidget>
 
+#include "charset/CharBoxAttach.h"
+
 class CCharGrid;
 class CCommandRegistry;
 class CEditSession;
@@ -45,6 +47,8 @@ class CCharBox : public QWidget {
     void ConfigureCharSets();
     // Types a character into the page as one composition.
     void InsertIntoPage(char16_t ch);
+    // How the floating box keeps beside the view.
+    CCharBoxAttach& Attach() { return attach_; }
     // "CurCharSet" and "CharBox.GridSize".
     void SaveState(profile::CProfile& settings) const;
     void SetFontFamily(const QString& family);
@@ -72,4 +76,5 @@ class CCharBox : public QWidget {
     std::vector<std::string> setNames_;
     int currentSet_ = -1;
     bool stripHot_ = false;
+    CCharBoxAttach attach_;
 };

@@ -92,6 +92,8 @@ CMainFrame::CMainFrame(const FrameHost& host, QWidget* parent)
 }
 
 CMainFrame::~CMainFrame() {
+    // It watches the view and the box, which go before the frame's own teardown ends.
+    delete charBoxFollower_;
     lang::RemoveListener(languageListener_);
     options_.RemoveListener(optionsListener_);
     document_.RemoveObserver(this);

@@ -158,6 +158,7 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     QDockWidget* charBox_ = nullptr;
     CCharBox* charBoxContents_ = nullptr;
     CRecentCharsBar* recentCharsBar_ = nullptr;
+    QObject* charBoxFollower_ = nullptr;
     std::unique_ptr<CMemoryCharSetStore> memoryCharSets_;
     QDockWidget* animationBar_ = nullptr;
     CFrameList* frameList_ = nullptr;

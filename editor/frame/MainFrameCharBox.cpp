@@ -1,5 +1,7 @@
 // The character box and the recently used characters bar in the frame.
 #include <QDockWidget>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -12,6 +14,62 @@
 #include "profile/Profile.h"
 #include "settings/OptionsModel.h"
 #include "view/CellscribeView.h"
+
+namespace {
+constexpr const char* kAttachedKey = "AttachCharBox";
+constexpr const char* kAttachTypeKey = "AttachType";
+
+BoxRect BoxOf(const QWidget* w) {
+    const QRect r = w->frameGeometry();
+    return {r.left(), r.top(), r.width(), r.height()};
+}
+
+// Keeps the floating box beside the view: snaps it while it is dragged and
+// moves it when the view changes size or the main window moves.
+class CCharBoxFollower : public QObject {
+  public:
+    CCharBoxFollower(QDockWidget* dock, QWidget* view, QWidget* frame, CCharBoxAttach& attach)
+        : QObject(dock), dock_(dock), view_(view), frame_(frame), attach_(attach),
+          frameLeft_(frame->x()) {
+        dock->installEventFilter(this);
+        view->installEventFilter(this);
+        frame->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (moving_ || !dock_->isFloating() || !dock_->isVisible()) return false;
+        const int viewRight = view_->mapToGlobal(QPoint(view_->width(), 0)).x();
+        const int viewTop = view_->mapToGlobal(QPoint(0, 0)).y();
+        if (watched == dock_ && event->type() == QEvent::Move &&
+            (QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+            const int mainRight = frame_->frameGeometry().right() + 1;
+            place(attach_.Drag(BoxOf(dock_), viewRight, viewTop, mainRight));
+        } else if ((watched == view_ && event->type() == QEvent::Resize) ||
+                   (watched == frame_ && event->type() == QEvent::Move)) {
+            const int movedBy = frame_->x() - frameLeft_;
+            frameLeft_ = frame_->x();
+            if (frame_->isMinimized()) return false;
+            if (auto box = attach_.Follow(BoxOf(dock_), viewRight, viewTop, movedBy)) place(*box);
+        }
+        return false;
+    }
+
+  private:
+    void place(const BoxRect& box) {
+        if (box == BoxOf(dock_)) return;
+        moving_ = true;
+        dock_->move(box.left, box.top);
+        moving_ = false;
+    }
+
+    QDockWidget* dock_;
+    QWidget* view_;
+    QWidget* frame_;
+    CCharBoxAttach& attach_;
+    int frameLeft_;
+    bool moving_ = false;
+};
+} // namespace
 
 void CMainFrame::createCharBox() {
     ICharSetStore* store = host_.charSets;
@@ -36,6 +94,12 @@ void CMainFrame::createCharBox() {
                     charBoxContents_->Grid()->KeyDown(code);
             });
     commands_.Register(cmd::ChooseCharSet, [this] { showCharSetMenu(); });
+
+    const profile::CProfile settings = host_.settings.ReadProfile();
+    CCharBoxAttach& attach = charBoxContents_->Attach();
+    attach.attached = settings.GetInt(frame_names::kBarProfile, kAttachedKey, 1) != 0;
+    attach.attachType = settings.GetInt(frame_names::kBarProfile, kAttachTypeKey, 0);
+    charBoxFollower_ = new CCharBoxFollower(charBox_, view_, this, attach);
 }
 
 void CMainFrame::showCharSetMenu() {
@@ -52,5 +116,10 @@ void CMainFrame::showCharSetMenu() {
 
 void CMainFrame::SaveCharBoxState() {
     if (!charBoxContents_) return;
-    host_.settings.WriteProfile([this](profile::CProfile& p) { charBoxContents_->SaveState(p); });
+    host_.settings.WriteProfile([this](profile::CProfile& p) {
+        charBoxContents_->SaveState(p);
+        const CCharBoxAttach& attach = charBoxContents_->Attach();
+        p.SetInt(frame_names::kBarProfile, kAttachedKey, attach.attached ? 1 : 0);
+        p.SetInt(frame_names::kBarProfile, kAttachTypeKey, attach.attachType);
+    });
 }

@@ -175,6 +175,8 @@ class CharBoxTest : public QObject {
         QVERIFY(settings.Load(editor_->IniPath().toStdString()));
         QCOMPARE(settings.GetInt("Data", "CurCharSet", -1), 3);
         QCOMPARE(settings.GetInt("Dialog", "CharBox.GridSize", -1), 7);
+        QCOMPARE(settings.GetInt("Cellscribe3.0.0010", "AttachCharBox", -1), 1);
+        QCOMPARE(settings.GetInt("Cellscribe3.0.0010", "AttachType", -1), 0);
         QVERIFY(editor_->Start());
         QCOMPARE(box()->CurrentSet(), 3);
         QCOMPARE(grid()->Model().GridSize(), 7);
@@ -282,6 +284,24 @@ class CharBoxTest : public QObject {
         QCOMPARE(dialog.List()->currentItem()->text(), QStringLiteral("<新建字符集>"));
         const std::vector<charset::CharSet> sets = dialog.Sets();
         QCOMPARE(sets.back().text, std::string());
+    }
+
+    void attachedFloatingBoxFollowsTheView() {
+        start({});
+        auto* dock = qobject_cast<QDockWidget*>(frame()->Bar(bar::CharBox));
+        frame()->resize(800, 500);
+        frame()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame()));
+        dock->setFloating(true);
+        dock->show();
+        box()->Attach().attached = true;
+        box()->Attach().attachOffset = 10;
+        frame()->resize(900, 500);
+        QCoreApplication::processEvents();
+        QWidget* view = frame()->View();
+        const QPoint viewTopRight = view->mapToGlobal(QPoint(view->width(), 0));
+        QCOMPARE(dock->frameGeometry().right() + 1, viewTopRight.x() + 2);
+        QCOMPARE(dock->frameGeometry().top(), viewTopRight.y() + 10);
     }
 
     // The shipped sets in the box docked beside the view; the picture is
