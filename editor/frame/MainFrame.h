@@ -124,6 +124,8 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     void registerBarToggle(int id, QWidget* bar);
     void createCharBox();
     void showCharSetMenu();
+    // An attached box keeps the distance it has now from the view's top.
+    void recordCharBoxOffset();
     void updateMenu(QMenu* menu);
     void onOptionsChanged(const std::vector<std::string>& keys);
     void updateStatusPanes();

@@ -114,6 +114,11 @@ void CMainFrame::showCharSetMenu() {
     toolButton->setDown(false);
 }
 
+void CMainFrame::recordCharBoxOffset() {
+    if (!charBoxContents_ || !charBox_->isFloating()) return;
+    charBoxContents_->Attach().RecordOffset(BoxOf(charBox_), view_->mapToGlobal(QPoint(0, 0)).y());
+}
+
 void CMainFrame::SaveCharBoxState() {
     if (!charBoxContents_) return;
     host_.settings.WriteProfile([this](profile::CProfile& p) {

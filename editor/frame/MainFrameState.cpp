@@ -60,6 +60,7 @@ void CMainFrame::SaveBarState() {
 
 void CMainFrame::ActivateFrame() {
     int showCommand = kShowNormal;
+    const bool first = !activated_;
     if (!activated_) {
         activated_ = true;
         const auto state = host_.settings.GetProfileBinary(frame_names::kAppName, kStateKey);
@@ -84,6 +85,7 @@ void CMainFrame::ActivateFrame() {
     activateWindow();
     // Typing goes to the canvas from the start.
     view_->setFocus(Qt::ActiveWindowFocusReason);
+    if (first) recordCharBoxOffset();
 }
 
 // --- main toolbar layout -------------------------------------------------------------
