@@ -18,8 +18,10 @@
 #include "profile/Profile.h"
 #include "shell/AboutDialog.h"
 #include "shell/FileDialogs.h"
+#include "shell/ReplaceDialog.h"
 #include "shell/ShellHooks.h"
 #include "shell/UiText.h"
+#include "view/CellscribeView.h"
 
 namespace {
 CCellscribeApp* g_app = nullptr;
@@ -259,6 +261,10 @@ bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& execut
     scripting_ = std::make_unique<CAppScripting>(*this);
     frame_ = std::make_unique<CMainFrame>(
         FrameHost{*document_, *session_, options_, *this, *this, *this, this});
+    if (CCellscribeView* view = frame_->View()) {
+        view->SetClipboardFolder(settingsDirectory_);
+        view->SetFlipTables([this] { return FlipTableSettings::Load(ReadProfile()); });
+    }
     RegisterCommands(frame_->Commands());
     scripting_->AttachFrame(frame_.get());
     frame_->UpdateCommandStates();
@@ -284,6 +290,7 @@ bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& execut
 int CCellscribeApp::ExitInstance() {
     // First of the exit sequence, while a script's engine is still connected.
     if (scripting_) scripting_->Host().FireQuit();
+    if (frame_ && frame_->View()) frame_->View()->RenderClipboardAtExit();
     WriteRecentFileList();
     return 0;
 }
@@ -318,8 +325,21 @@ void CCellscribeApp::OnFileOpen() {
     if (!path.isEmpty()) OpenDocumentFile(path);
 }
 
+void CCellscribeApp::ShowReplaceDialog() {
+    if (replaceDialog_) {
+        replaceDialog_->raise();
+        replaceDialog_->activateWindow();
+        return;
+    }
+    replaceDialog_ = new CReplaceDialog(*document_, *session_, frame_.get());
+    // Closing it ("取消", Esc, the window's close box) ends it; the pointer clears itself.
+    QObject::connect(replaceDialog_, &QDialog::finished, replaceDialog_, &QObject::deleteLater);
+    replaceDialog_->show();
+}
+
 void CCellscribeApp::RegisterCommands(CCommandRegistry& table) {
     if (scripting_) scripting_->RegisterCommands(table);
+    table.Register(cmd::EditReplace, [this] { ShowReplaceDialog(); });
     table.Register(cmd::FileNew, [this] { NewDocument(); });
     table.Register(cmd::FileOpen, [this] { OnFileOpen(); });
     table.Register(cmd::About, [this] {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,7 @@
 #include "session/EditSession.h"
 #include "settings/OptionsModel.h"
 #include "settings/RecentFileList.h"
+#include "shell/ReplaceDialog.h"
 
 namespace profile {
 class CProfile;
@@ -74,6 +76,7 @@ class CCellscribeApp : public QObject,
                             std::string_view bytes) override;
     // Loads the file, applies `change`, saves atomically.
     bool WriteProfile(const std::function<void(profile::CProfile&)>& change) override;
+    std::string WritableDirectory() const override { return settingsDirectory_; }
 
     // --- the character-set file ("CharSet.ini") ------------------------------
     // The user's copy in the settings folder, else the one shipped beside the program.
@@ -119,6 +122,9 @@ class CCellscribeApp : public QObject,
     void OnFileOpen();
 
     void RegisterCommands(CCommandRegistry& table);
+    // Command 57641: the one replace dialog, opened or given the focus.
+    void ShowReplaceDialog();
+    CReplaceDialog* ReplaceDialog() const { return replaceDialog_; }
 
     // --- scripts --------------------------------------------------------------
     // The script host (the Application object) and its seams into the editor.
@@ -136,4 +142,6 @@ class CCellscribeApp : public QObject,
     std::unique_ptr<CEditSession> session_;
     std::unique_ptr<CAppScripting> scripting_;
     std::unique_ptr<CMainFrame> frame_;
+    // Cleared by Qt when the dialog closes and deletes itself.
+    QPointer<CReplaceDialog> replaceDialog_;
 };
