@@ -48,9 +48,21 @@ QAction* CCommandActions::createAction(int id) {
 void CCommandActions::applyTexts(int id, QAction* action) {
     const QString text = CommandText(commands_, id);
     const QString plain = QString::fromStdString(lang::PlainText(text.toStdString()));
-    action->setText(text);
-    action->setToolTip(plain);
-    action->setStatusTip(plain);
+    // The menus show the keymap's own key names after a tab, in place of Qt's.
+    const auto shortcut = shortcutTexts_.find(id);
+    if (shortcut != shortcutTexts_.end() && !shortcut->second.empty())
+        action->setText(text + QLatin1Char('\t') + QString::fromStdString(shortcut->second));
+    else
+        action->setText(text);
+    action->setIconText(plain);
+    // The command's string holds the status prompt and, after a line break,
+    // the tooltip; without one the menu text serves for both.
+    const CommandInfo* info = commands_.Info(id);
+    const std::string prompt =
+        info && info->stringId ? lang::String(info->stringId) : std::string();
+    const QString tip = QString::fromStdString(lang::TipPart(prompt));
+    action->setToolTip(tip.isEmpty() ? plain : tip);
+    action->setStatusTip(prompt.empty() ? plain : QString::fromStdString(lang::PromptPart(prompt)));
 }
 
 QAction* CCommandActions::Action(int id) {
@@ -60,8 +72,22 @@ QAction* CCommandActions::Action(int id) {
 }
 
 void CCommandActions::applyShortcuts() {
-    for (auto& [id, action] : actions_)
-        action->setShortcut(qt_keys::ToSequence(keymap_.Shortcut(id)));
+    // A key runs the first command that has it, as the accelerator table does;
+    // giving it to two actions would make Qt treat it as ambiguous.
+    std::map<int, QKeySequence> owned;
+    std::vector<ShortcutKey> taken;
+    for (const AcceleratorEntry& entry : keymap_.Accelerators()) {
+        if (entry.key.IsNone() || owned.count(entry.command)) continue;
+        if (std::find(taken.begin(), taken.end(), entry.key) != taken.end()) continue;
+        taken.push_back(entry.key);
+        owned[entry.command] = qt_keys::ToSequence(entry.key);
+    }
+    shortcutTexts_ = keymap_.ShortcutTexts();
+    for (auto& [id, action] : actions_) {
+        const auto it = owned.find(id);
+        action->setShortcut(it != owned.end() ? it->second : QKeySequence());
+        applyTexts(id, action);
+    }
 }
 
 void CCommandActions::UpdateStates() {
