@@ -17,12 +17,14 @@ floor_of() {
     editor/page) floor=1 ;;
     editor/document | editor/edit | editor/input | editor/animation | editor/settings) floor=2 ;;
     editor/session | editor/tools | editor/command | editor/lang | editor/keys) floor=2 ;;
+    editor/charset) floor=2 ;;
     editor/clipboard | editor/script | editor/script/vbscript | editor/script/vbscript/*) floor=2 ;;
     editor/render | editor/clipboard/qt) floor=3 ;;
     editor/cli) floor=4 ;;
     editor/shell) floor=5 ;;
     editor/view) floor=6 ;;
     editor/script/jscript | editor/script/jscript/* | editor/plugin | editor/plugin/*) floor=7 ;;
+    editor/charbox) floor=7 ;;
     editor/frame) floor=8 ;;
     editor/app) floor=9 ;;
     esac

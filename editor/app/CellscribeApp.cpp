@@ -162,6 +162,31 @@ bool CCellscribeApp::WriteProfile(const std::function<void(profile::CProfile&)>&
     return p.Save(profilePath_);
 }
 
+// --- the character-set file ------------------------------------------------------
+
+namespace {
+constexpr const char* kCharSetFile = "/CharSet.ini";
+}
+
+std::string CCellscribeApp::CharSetPath() const {
+    const std::string own = settingsDirectory_ + kCharSetFile;
+    if (QFileInfo::exists(QString::fromLocal8Bit(own.c_str()))) return own;
+    return appDirectory_ + kCharSetFile;
+}
+
+profile::CProfile CCellscribeApp::ReadCharSets() const {
+    profile::CProfile p;
+    p.Load(CharSetPath());
+    return p;
+}
+
+bool CCellscribeApp::WriteCharSets(const std::function<void(profile::CProfile&)>& change) {
+    profile::CProfile p;
+    if (!p.Load(CharSetPath())) return false;
+    change(p);
+    return p.Save(settingsDirectory_ + kCharSetFile);
+}
+
 // --- options ---------------------------------------------------------------------
 
 bool CCellscribeApp::SetShowGrid(int value) {
@@ -285,7 +310,7 @@ bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& execut
 
     scripting_ = std::make_unique<CAppScripting>(*this);
     frame_ = std::make_unique<CMainFrame>(
-        FrameHost{*document_, *session_, options_, *this, *this, *this});
+        FrameHost{*document_, *session_, options_, *this, *this, *this, this});
     if (CCellscribeView* view = frame_->View()) {
         view->SetClipboardFolder(settingsDirectory_);
         view->SetFlipTables([this] { return FlipTableSettings::Load(ReadProfile()); });

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "charset/ICharSetStore.h"
 #include "document/CellscribeDoc.h"
 #include "frame/FrameHost.h"
 #include "lang/Language.h"
@@ -32,7 +33,8 @@ class CAppScripting;
 class CCellscribeApp : public QObject,
                        public ISettingsStore,
                        public IRecentFiles,
-                       public IDocumentOpener {
+                       public IDocumentOpener,
+                       public ICharSetStore {
     Q_OBJECT
   public:
     static constexpr const char* kAppName = frame_names::kAppName;
@@ -77,6 +79,13 @@ class CCellscribeApp : public QObject,
     // Loads the file, applies `change`, saves atomically.
     bool WriteProfile(const std::function<void(profile::CProfile&)>& change) override;
     std::string WritableDirectory() const override { return settingsDirectory_; }
+
+    // --- the character-set file ("CharSet.ini") ------------------------------
+    // The user's copy in the settings folder, else the one shipped beside the program.
+    std::string CharSetPath() const;
+    profile::CProfile ReadCharSets() const override;
+    // Always saved into the settings folder.
+    bool WriteCharSets(const std::function<void(profile::CProfile&)>& change) override;
 
     // --- options -------------------------------------------------------------
     // Whoever changes an option goes through the model; the view and the

@@ -42,6 +42,12 @@ constexpr int Options = 31000, KeyboardSettings = 31026, DefaultLanguage = 30025
 constexpr int RunScript = 30011, StopScript = 30013;
 constexpr int CustomizeToolbar = 30002;
 constexpr int About = 57664;
+// Character sets: the set menu (toolbox button) and its last item
+constexpr int ChooseCharSet = 31019, ConfigureCharSets = 30012;
+// The character-set dialog's own menu
+constexpr int CharSetNew = 30003, CharSetDelete = 30004, CharSetRename = 30005;
+constexpr int CharSetHelp = 30006, CharSetSave = 30007, CharSetUp = 30008, CharSetDown = 30009;
+constexpr int CharSetClose = 30024;
 // Ranges assigned at run time
 constexpr int RecentCharFirst = 28000, RecentCharLast = 28019;
 } // namespace cmd

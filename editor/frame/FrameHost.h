@@ -11,6 +11,7 @@
 #include <QString>
 
 class CCellscribeDoc;
+class ICharSetStore;
 class CEditSession;
 class COptionsModel;
 class CRecentFileList;
@@ -61,4 +62,6 @@ struct FrameHost {
     ISettingsStore& settings;
     IRecentFiles& recentFiles;
     IDocumentOpener& opener;
+    // The character-set file; without one the sets live in memory for the run.
+    ICharSetStore* charSets = nullptr;
 };

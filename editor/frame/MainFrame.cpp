@@ -18,6 +18,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "charbox/CharBox.h"
+#include "charbox/CharGrid.h"
+#include "charbox/RecentCharsBar.h"
+#include "charset/MemoryCharSetStore.h"
 #include "command/CommandIds.h"
 #include "command/ToolbarLayout.h"
 #include "frame/CommandActions.h"
@@ -97,6 +101,8 @@ CMainFrame::CMainFrame(const FrameHost& host, QWidget* parent)
 }
 
 CMainFrame::~CMainFrame() {
+    // It watches the view and the box, which go before the frame's own teardown ends.
+    delete charBoxFollower_;
     lang::RemoveListener(languageListener_);
     options_.RemoveListener(optionsListener_);
     document_.RemoveObserver(this);
@@ -175,21 +181,7 @@ void CMainFrame::createToolBars() {
     ui::TagString(recentChars_, str::BarRecentChars);
     recentChars_->setObjectName(BarName(bar::RecentChars));
     recentChars_->setAllowedAreas(Qt::AllToolBarAreas);
-    recentChars_->setIconSize(QSize(toolbar_images::kImageSize, toolbar_images::kImageSize));
-    // Until characters are used the buttons show empty cells.
-    QPixmap emptyCell(toolbar_images::kImageSize, toolbar_images::kImageSize);
-    emptyCell.fill(Qt::transparent);
-    {
-        QPainter painter(&emptyCell);
-        painter.setPen(QColor(192, 192, 192));
-        painter.drawRect(2, 1, 11, 13);
-    }
-    for (int i = 0; i < cmd::RecentCharLast - cmd::RecentCharFirst + 1; ++i) {
-        auto* action = recentChars_->addAction(QIcon(emptyCell), QString());
-        action->setObjectName(QStringLiteral("Command%1").arg(cmd::RecentCharFirst + i));
-        action->setData(cmd::RecentCharFirst + i);
-        action->setEnabled(false);
-    }
+    recentCharsBar_ = new CRecentCharsBar(recentChars_, commands_, host_.session);
     recentChars_->setMinimumHeight(31);
 
     addToolBar(Qt::RightToolBarArea, toolbox_);
@@ -203,7 +195,7 @@ void CMainFrame::createDockWindows() {
     ui::TagString(charBox_, str::BarCharBoxTitle);
     charBox_->setObjectName(BarName(bar::CharBox));
     charBox_->setAllowedAreas(Qt::AllDockWidgetAreas);
-    charBox_->setWidget(PlaceholderContents(str::BarCharBox, QSize(200, 300)));
+    createCharBox();
     addDockWidget(Qt::RightDockWidgetArea, charBox_);
     charBox_->setFloating(true);
     charBox_->resize(200, 300);

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@
 class CCellscribeView;
 class CColorBoxBar;
 class CToolboxBar;
+class CCharBox;
+class CMemoryCharSetStore;
+class CRecentCharsBar;
 class CCommandActions;
 class CAnimateList;
 class IFrameSelection;
@@ -62,6 +66,8 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     }
 
     CCellscribeView* View() const { return view_; }
+    CCharBox* CharBox() const { return charBoxContents_; }
+    CRecentCharsBar* RecentCharsBar() const { return recentCharsBar_; }
     // Bars by identifier: QToolBar, QDockWidget or the status bar.
     QWidget* Bar(int id) const;
     QToolBar* MainToolBar() const { return mainToolBar_; }
@@ -87,6 +93,8 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     void SavePlacement();
     void SaveBarState();
     void SaveToolbarLayout();
+    // The shown character set and the grid size.
+    void SaveCharBoxState();
     void RestoreToolbarLayout();
 
     // --- main toolbar -----------------------------------------------------------------
@@ -137,6 +145,10 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     void registerCommands();
     void registerDocumentCommands();
     void registerBarToggle(int id, QWidget* bar);
+    void createCharBox();
+    void showCharSetMenu();
+    // An attached box keeps the distance it has now from the view's top.
+    void recordCharBoxOffset();
     void updateMenu(QMenu* menu);
     void onOptionsChanged(const std::vector<std::string>& keys);
     void updateStatusPanes();
@@ -184,6 +196,10 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     CColorBoxBar* colourBoxBar_ = nullptr;
     QToolBar* recentChars_ = nullptr;
     QDockWidget* charBox_ = nullptr;
+    CCharBox* charBoxContents_ = nullptr;
+    CRecentCharsBar* recentCharsBar_ = nullptr;
+    QObject* charBoxFollower_ = nullptr;
+    std::unique_ptr<CMemoryCharSetStore> memoryCharSets_;
     QDockWidget* animationBar_ = nullptr;
     CAnimateList* animateList_ = nullptr;
     // Whoever holds the frame selection; null without an animation bar.

@@ -61,6 +61,7 @@ void CMainFrame::SaveBarState() {
 
 void CMainFrame::ActivateFrame() {
     int showCommand = kShowNormal;
+    const bool first = !activated_;
     if (!activated_) {
         activated_ = true;
         const auto state = host_.settings.GetProfileBinary(frame_names::kAppName, kStateKey);
@@ -89,6 +90,7 @@ void CMainFrame::ActivateFrame() {
     activateWindow();
     // Typing goes to the canvas from the start.
     view_->setFocus(Qt::ActiveWindowFocusReason);
+    if (first) recordCharBoxOffset();
 }
 
 // --- main toolbar layout -------------------------------------------------------------
@@ -156,5 +158,6 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     }
     SaveToolbarLayout();
     SaveStampChar();
+    SaveCharBoxState();
     event->accept();
 }

@@ -3,6 +3,9 @@
 #include "lang/StringIds.h"
 #include "lang/StringTable.h"
 
+// The character box and set dialog texts (CharSetStrings.cpp).
+void AddCharSetTexts(CStringTable& table);
+
 namespace {
 
 struct BuiltinText {
@@ -336,6 +339,7 @@ const CStringTable& CStringTable::Builtin() {
             t.SetString(e.id, e.text);
         for (const DialogText& e : kDialogTexts)
             t.SetDialog(e.dialog, e.control, e.text);
+        AddCharSetTexts(t);
         return t;
     }();
     return table;

@@ -41,6 +41,10 @@ constexpr int AskSaveKind = 1280, SaveKeepAnsi = 1281, SaveAsDocument = 1282;
 constexpr int AnsiTextFilter = 1283; // one description and pattern line pair
 constexpr int OpenDroppedColumns = 1284, OpenDroppedRows = 1285, OpenReadAsUtf8 = 1286;
 constexpr int OpenReplacedChars = 1287, OpenReportSeparator = 1288;
+// Character sets
+constexpr int DefaultCharSet = 1002, NewCharSet = 1025, CharSetCaption = 1026;
+constexpr int CharSetAskSave = 1027, CharGrid = 1089;
+constexpr int NotImplemented = 1230;
 } // namespace str
 
 // Dialogs by resource id, and the controls whose texts they show.
@@ -88,6 +92,7 @@ constexpr int ExportTimingBase = 1, ExportTimingUnit = 2, ExportMaxLineLen = 3;
 // Flip-page animation page
 constexpr int ExportAutoInsert = 1, ExportProlog = 2, ExportPrologText = 3;
 constexpr int ExportLineCount = 4;
+constexpr int CharSets = 1011;
 // About
 constexpr int AboutText = 1;
 // Insert frames
