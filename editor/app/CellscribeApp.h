@@ -24,6 +24,7 @@ class CProfile;
 class CMainFrame;
 class CCommandRegistry;
 class CAppScripting;
+class CAppPlugins;
 
 class CCellscribeApp : public QObject,
                        public ISettingsStore,
@@ -114,6 +115,8 @@ class CCellscribeApp : public QObject,
     // --- scripts --------------------------------------------------------------
     // The script host (the Application object) and its seams into the editor.
     CAppScripting& Scripting() { return *scripting_; }
+    // The plug-ins, loaded at the first activation of the frame.
+    CAppPlugins& Plugins() { return *plugins_; }
 
   private:
     void ComputeDirectories(const QString& appDirectory);
@@ -126,5 +129,7 @@ class CCellscribeApp : public QObject,
     std::unique_ptr<CCellscribeDoc> document_;
     std::unique_ptr<CEditSession> session_;
     std::unique_ptr<CAppScripting> scripting_;
+    // Released before the script host: a plug-in may hold the Application object.
+    std::unique_ptr<CAppPlugins> plugins_;
     std::unique_ptr<CMainFrame> frame_;
 };

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QMenu>
 #include <QWidget>
 
@@ -17,6 +20,13 @@ QString CommandText(const CCommandRegistry& registry, int id) {
     const CommandInfo* info = registry.Info(id);
     if (info && info->stringId == 0) return QString::fromStdString(info->text);
     return ui::Menu(info ? info->stringId : id);
+}
+// The tooltip buffer held 79 characters and its terminator.
+constexpr int kTipLength = 79;
+constexpr int kPromptLength = 255;
+
+QString LiveText(const std::function<std::string()>& text, int maxLength) {
+    return QString::fromStdString(text()).left(maxLength);
 }
 } // namespace
 
@@ -36,10 +46,18 @@ QAction* CCommandActions::createAction(int id) {
     action->setObjectName(QStringLiteral("Command%1").arg(id));
     action->setData(id);
     if (info->icon >= 0) action->setIcon(toolbar_images::Icon(info->icon));
+    if (!info->iconImage.empty()) {
+        const QByteArray bytes(info->iconImage.data(), qsizetype(info->iconImage.size()));
+        action->setIcon(QIcon(QPixmap::fromImage(QImage::fromData(bytes))));
+    }
     action->setShortcutContext(Qt::WindowShortcut);
     action->setIconVisibleInMenu(true);
     applyTexts(id, action);
     connect(action, &QAction::triggered, this, [this, id] { emit triggered(id); });
+    // Hovering comes before the menu shows the status tip and before the
+    // toolbar asks for the tooltip, so live texts are fetched just in time.
+    if (info->statusText || info->tipText)
+        connect(action, &QAction::hovered, this, [this, id, action] { applyTexts(id, action); });
     owner_->addAction(action);
     actions_[id] = action;
     return action;
@@ -49,8 +67,10 @@ void CCommandActions::applyTexts(int id, QAction* action) {
     const QString text = CommandText(commands_, id);
     const QString plain = QString::fromStdString(lang::PlainText(text.toStdString()));
     action->setText(text);
-    action->setToolTip(plain);
-    action->setStatusTip(plain);
+    const CommandInfo* info = commands_.Info(id);
+    action->setToolTip(info && info->tipText ? LiveText(info->tipText, kTipLength) : plain);
+    action->setStatusTip(info && info->statusText ? LiveText(info->statusText, kPromptLength)
+                                                  : plain);
 }
 
 QAction* CCommandActions::Action(int id) {

@@ -35,4 +35,8 @@ constexpr int DocComment = 6, DocMore = 7;
 // Toolbar customisation
 constexpr int CustomizeAdd = 1, CustomizeRemove = 2, CustomizeUp = 3, CustomizeDown = 4;
 constexpr int CustomizeReset = 5, CustomizeAvailable = 6, CustomizeCurrent = 7;
+// Options page of the plug-ins
+constexpr int PluginPage = 1021;
+constexpr int PluginList = 1088, PluginConfig = 1082, PluginAbout = 1083;
+constexpr int PluginFileName = 1084, PluginDescription = 1085;
 } // namespace dlg

@@ -1,0 +1,58 @@
+#include "app/AppPlugins.h"
+
+#include <QImage>
+
+#include "app/AppScripting.h"
+#include "app/CellscribeApp.h"
+#include "frame/MainFrame.h"
+#include "plugin/PluginManager.h"
+#include "plugin/PluginPage.h"
+
+namespace {
+constexpr const char* kSection = "Plugins";
+constexpr const char* kComponentsFile = "/Components.ini";
+constexpr const char* kPluginFolder = "/plugin";
+} // namespace
+
+CAppPlugins::CAppPlugins(CCellscribeApp& app)
+    : app_(app),
+      manager_(std::make_unique<CPluginManager>(*this, app.SettingsDirectory() + kComponentsFile)) {
+}
+
+CAppPlugins::~CAppPlugins() {
+    Shutdown();
+}
+
+void CAppPlugins::Load(CMainFrame& frame) {
+    manager_->LoadAll(app_.AppDirectory() + kPluginFolder, app_.Options()->DisabledPlugins,
+                      app_.Scripting().Host().Abi());
+    const auto buttons = manager_->BuildCommands(frame.Commands(), [](const std::string& bytes) {
+        return !QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size()))
+                    .isNull();
+    });
+    frame.SetExtraButtons(buttons);
+    manager_->BindKeymap(frame.Keymap());
+    frame.UpdateCommandStates();
+}
+
+QWidget* CAppPlugins::CreatePage(QWidget* parent) {
+    return new CPluginPage(
+        *manager_,
+        [this](const std::string& disabled) {
+            app_.Options().SetString("DisabledPlugins", disabled);
+            app_.SaveOptions();
+        },
+        parent);
+}
+
+void CAppPlugins::Shutdown() {
+    if (manager_) manager_->DestroyAll();
+}
+
+int CAppPlugins::ReadPluginValue(const std::string& fileName, int def) {
+    return app_.GetProfileInt(kSection, fileName, def);
+}
+
+void CAppPlugins::WritePluginValue(const std::string& fileName, int value) {
+    app_.WriteProfileInt(kSection, fileName, value);
+}

@@ -1,0 +1,50 @@
+// Options page "插件": the plug-ins with a check box each (ticked = enabled),
+// the selected one's file name and description, and its Config and About.
+// OK applies the ticks (Init for a newly ticked plug-in, a fresh instance
+// for an unticked one) after SaveConfig; a page closed without OK sends
+// CancelConfig instead.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <QWidget>
+
+class CPluginItem;
+class CPluginManager;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+class CPluginPage : public QWidget {
+    Q_OBJECT
+  public:
+    // `storeDisabled` receives the new "DisabledPlugins" value on OK.
+    CPluginPage(CPluginManager& plugins, std::function<void(const std::string&)> storeDisabled,
+                QWidget* parent = nullptr);
+    // Not applied: every configurable plug-in hears CancelConfig.
+    ~CPluginPage() override;
+
+    // The dialog's OK; always succeeds.
+    bool Apply();
+
+    QListWidget* List() const { return list_; }
+    QPushButton* ConfigButton() const { return config_; }
+    QPushButton* AboutButton() const { return about_; }
+    QLabel* FileName() const { return fileName_; }
+    QPlainTextEdit* Description() const { return description_; }
+
+  private:
+    CPluginItem* ItemAt(int row) const;
+    CPluginItem* Selected() const;
+    void UpdateSelection();
+
+    std::function<void(const std::string&)> storeDisabled_;
+    QListWidget* list_;
+    QPushButton* config_;
+    QPushButton* about_;
+    QLabel* fileName_;
+    QPlainTextEdit* description_;
+    bool applied_ = false;
+};
