@@ -18,7 +18,7 @@ floor_of() {
     editor/document | editor/edit | editor/input | editor/animation | editor/settings) floor=2 ;;
     editor/session | editor/tools | editor/command | editor/lang | editor/keys) floor=2 ;;
     editor/clipboard | editor/script | editor/script/vbscript | editor/script/vbscript/*) floor=2 ;;
-    editor/render) floor=3 ;;
+    editor/render | editor/clipboard/qt) floor=3 ;;
     editor/cli) floor=4 ;;
     editor/shell) floor=5 ;;
     editor/view) floor=6 ;;
@@ -36,6 +36,8 @@ target_of() {
     [ "$path" = "$first" ] && return
     if [ -d "common/$first" ]; then
         target="common/$first"
+    elif [ "$first" = clipboard ] && [ "${path#clipboard/qt/}" != "$path" ]; then
+        target="editor/clipboard/qt"
     elif [ "$first" = script ] && [ "${path#script/vbscript/}" != "$path" ]; then
         target="editor/script/vbscript"
     elif [ "$first" = script ] && [ "${path#script/jscript/}" != "$path" ]; then

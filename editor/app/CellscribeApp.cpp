@@ -21,6 +21,7 @@
 #include "shell/FileDialogs.h"
 #include "shell/ShellHooks.h"
 #include "shell/UiText.h"
+#include "view/CellscribeView.h"
 
 namespace {
 CCellscribeApp* g_app = nullptr;
@@ -237,6 +238,10 @@ bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& execut
     scripting_ = std::make_unique<CAppScripting>(*this);
     frame_ = std::make_unique<CMainFrame>(
         FrameHost{*document_, *session_, options_, *this, *this, *this});
+    if (CCellscribeView* view = frame_->View()) {
+        view->SetClipboardFolder(settingsDirectory_);
+        view->SetFlipTables([this] { return FlipTableSettings::Load(ReadProfile()); });
+    }
     RegisterCommands(frame_->Commands());
     scripting_->AttachFrame(frame_.get());
     frame_->UpdateCommandStates();
@@ -266,6 +271,7 @@ int CCellscribeApp::ExitInstance() {
     if (scripting_) scripting_->Host().FireQuit();
     // Plug-ins go after OnQuit, while the script host still stands.
     if (plugins_) plugins_->Shutdown();
+    if (frame_ && frame_->View()) frame_->View()->RenderClipboardAtExit();
     WriteRecentFileList();
     return 0;
 }

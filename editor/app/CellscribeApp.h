@@ -73,6 +73,7 @@ class CCellscribeApp : public QObject,
                             std::string_view bytes) override;
     // Loads the file, applies `change`, saves atomically.
     bool WriteProfile(const std::function<void(profile::CProfile&)>& change) override;
+    std::string WritableDirectory() const override { return settingsDirectory_; }
 
     // --- options -------------------------------------------------------------
     // Whoever changes an option goes through the model; the view and the

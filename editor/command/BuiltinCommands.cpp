@@ -51,6 +51,8 @@ const std::vector<CommandInfo>& All() {
         C(cmd::PasteIgnoreBack),
         C(cmd::PasteIgnoreAll, -1, Shift(vk::Insert)),
         C(cmd::EditReplace, -1, Ctrl('H')),
+        C(cmd::FlipHorizontal),
+        C(cmd::FlipVertical),
         C(cmd::InsertFrames),
         C(cmd::DeleteFrames),
         C(cmd::DuplicateFrame),

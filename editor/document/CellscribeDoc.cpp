@@ -219,12 +219,82 @@ bool CCellscribeDoc::CopyFromNextFrame() {
     return true;
 }
 
-bool CCellscribeDoc::DeleteFrames(std::vector<int> selected) {
+std::vector<int> CCellscribeDoc::ValidFrames(std::vector<int> selected) const {
     std::sort(selected.begin(), selected.end());
     selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
     selected.erase(std::remove_if(selected.begin(), selected.end(),
                                   [this](int i) { return i < 0 || i >= FrameCount(); }),
                    selected.end());
+    return selected;
+}
+
+void CCellscribeDoc::SyncCaretFromView() {
+    if (!caretHost_ || pages_.empty()) return;
+    CAnsiPage& page = CurrentPage();
+    page.caretX = ClampInt(caretHost_->CaretX(), 0, page.Width() - 1);
+    page.caretY = ClampInt(caretHost_->CaretY(), 0, page.Height() - 1);
+}
+
+int CCellscribeDoc::MoveFrames(std::vector<int> selected, int mark) {
+    selected = ValidFrames(std::move(selected));
+    if (selected.empty()) return -1;
+    mark = ClampInt(mark, 0, FrameCount());
+    // The page the view edits takes the caret before another page may take its place.
+    SyncCaretFromView();
+    std::vector<const CAnsiPage*> oldOrder;
+    for (const auto& page : pages_)
+        oldOrder.push_back(page.get());
+    std::vector<std::unique_ptr<CAnsiPage>> block;
+    block.reserve(selected.size());
+    int before = 0;
+    for (int i : selected) {
+        block.push_back(std::move(pages_[i]));
+        if (i < mark) ++before;
+    }
+    for (auto it = selected.rbegin(); it != selected.rend(); ++it)
+        pages_.erase(pages_.begin() + *it);
+    const int at = mark - before;
+    pages_.insert(pages_.begin() + at, std::make_move_iterator(block.begin()),
+                  std::make_move_iterator(block.end()));
+    bool moved = false;
+    for (int i = 0; i < FrameCount(); ++i)
+        moved = moved || oldOrder[i] != pages_[i].get();
+    if (moved) SetModifiedFlag(true);
+    Notify([](IDocumentObserver& o) { o.OnFramesReloaded(); });
+    PointAtCurrentPage();
+    return at;
+}
+
+bool CCellscribeDoc::CopyFrames(std::vector<int> selected, int mark) {
+    selected = ValidFrames(std::move(selected));
+    if (selected.empty()) return false;
+    const std::size_t total = pages_.size() + selected.size();
+    if (total > static_cast<std::size_t>(kMaxFrameCount) ||
+        !FitsMemoryBound(total, pageWidth_, pageHeight_))
+        return false;
+    mark = ClampInt(mark, 0, FrameCount());
+    SyncCaretFromView();
+    std::vector<std::unique_ptr<CAnsiPage>> block;
+    block.reserve(selected.size());
+    for (int i : selected) {
+        auto page = std::make_unique<CAnsiPage>();
+        page->UndoLog().SetCaretHost(caretHost_);
+        page->CopyFrom(*pages_[i]);
+        block.push_back(std::move(page));
+    }
+    pages_.insert(pages_.begin() + mark, std::make_move_iterator(block.begin()),
+                  std::make_move_iterator(block.end()));
+    // Keep the index on the page the view edits, so the switch below stores the
+    // caret into that page and not into the one that took its index.
+    if (mark <= currentFrame_) currentFrame_ += static_cast<int>(selected.size());
+    SetModifiedFlag(true);
+    Notify([](IDocumentObserver& o) { o.OnFramesReloaded(); });
+    SwitchToFrame(mark, true, true);
+    return true;
+}
+
+bool CCellscribeDoc::DeleteFrames(std::vector<int> selected) {
+    selected = ValidFrames(std::move(selected));
     // A document always keeps one frame: deleting every frame is refused.
     if (selected.empty() || selected.size() >= pages_.size()) return false;
     const int remaining = FrameCount() - static_cast<int>(selected.size());
@@ -236,6 +306,11 @@ bool CCellscribeDoc::DeleteFrames(std::vector<int> selected) {
     Notify([](IDocumentObserver& o) { o.OnFramesReloaded(); });
     SelectCurrentOnly();
     return true;
+}
+
+void CCellscribeDoc::ShowFrame(int index) {
+    SwitchToFrame(index, false, true);
+    SelectCurrentOnly();
 }
 
 bool CCellscribeDoc::FirstFrame() {

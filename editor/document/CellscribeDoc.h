@@ -111,6 +111,18 @@ class CCellscribeDoc {
     bool CopyFromNextFrame();
     // Deletes the given frames (animation bar selection); always keeps one frame.
     bool DeleteFrames(std::vector<int> selected);
+    // Drag and drop in the animation bar: the selected frames, in ascending
+    // order, move as one block to insertion index `mark` (0..FrameCount) of the
+    // order before the move. Returns the new index of the block's first frame,
+    // or -1 when nothing was moved. The current frame keeps its index and the
+    // view is re-pointed at the page now standing there.
+    int MoveFrames(std::vector<int> selected, int mark);
+    // The same with copies: the block is inserted at `mark` and becomes the
+    // current frame. False (nothing changes) when the copies would exceed the bounds.
+    bool CopyFrames(std::vector<int> selected, int mark);
+    // Shows a frame without a history step and selects it alone in the bar
+    // (the preview and its return).
+    void ShowFrame(int index);
     bool FirstFrame();
     bool PreviousFrame();
     bool NextFrame();
@@ -169,6 +181,8 @@ class CCellscribeDoc {
     void SetPageSize(int width, int height);
     void SelectCurrentOnly();
     std::unique_ptr<CAnsiPage> NewPage() const;
+    std::vector<int> ValidFrames(std::vector<int> selected) const;
+    void SyncCaretFromView();
     bool OpenAnsiText(std::string_view bytes, const DocumentOptions& options);
     template <typename F> void Notify(F f);
 

@@ -36,6 +36,8 @@ class ISettingsStore {
                                                         std::string_view key) const = 0;
     virtual bool WriteProfileBinary(std::string_view section, std::string_view key,
                                     std::string_view bytes) = 0;
+    // The folder of the writable files beside the settings ("clipboard.tmp").
+    virtual std::string WritableDirectory() const = 0;
 };
 
 class IRecentFiles {

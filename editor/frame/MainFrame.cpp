@@ -21,7 +21,7 @@
 #include "command/CommandIds.h"
 #include "command/ToolbarLayout.h"
 #include "frame/CommandActions.h"
-#include "frame/FrameList.h"
+#include "frame/AnimateList.h"
 #include "frame/ToolbarImages.h"
 #include "lang/StringIds.h"
 #include "lang/StringTable.h"
@@ -221,8 +221,10 @@ void CMainFrame::createDockWindows() {
     ui::TagString(animationBar_, str::BarAnimation);
     animationBar_->setObjectName(BarName(bar::AnimationBar));
     animationBar_->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-    frameList_ = new CFrameList(document_, animationBar_);
-    animationBar_->setWidget(frameList_);
+    animateList_ = new CAnimateList(document_, options_, animationBar_);
+    animateList_->SetMenuHandler([this](const QPoint& at) { showAnimationMenu(at); });
+    frameSelection_ = animateList_;
+    animationBar_->setWidget(animateList_);
     addDockWidget(Qt::LeftDockWidgetArea, animationBar_);
     animationBar_->hide();
 }
@@ -290,7 +292,10 @@ void CMainFrame::SetBarContents(int id, QWidget* contents) {
     if (auto* dock = qobject_cast<QDockWidget*>(Bar(id))) {
         delete dock->widget();
         dock->setWidget(contents);
-        if (id == bar::AnimationBar) frameList_ = nullptr;
+        if (id == bar::AnimationBar) {
+            animateList_ = nullptr;
+            frameSelection_ = nullptr;
+        }
     } else if (auto* toolBar = qobject_cast<QToolBar*>(Bar(id))) {
         toolBar->clear();
         toolBar->addWidget(contents);

@@ -18,7 +18,8 @@
 
 class CCellscribeView;
 class CCommandActions;
-class CFrameList;
+class CAnimateList;
+class IFrameSelection;
 class QAction;
 class QDockWidget;
 class QLabel;
@@ -55,6 +56,8 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     QToolBar* MainToolBar() const { return mainToolBar_; }
     QMenu* CanvasMenu() const { return canvasMenu_; }
     QMenu* FontMenu() const { return fontMenu_; }
+    // The animation bar's list; null once a bar's contents replaced it.
+    CAnimateList* AnimateList() const { return animateList_; }
     QMenu* RecentFileMenuOwner() const { return fileMenu_; }
     // Menu 108; for the main toolbar it ends with "自定义(&C)...".
     QMenu* BarsContextMenu(bool forMainToolBar);
@@ -127,6 +130,9 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     void onFrameProperties();
     void onDocProperties();
     void onShowCanvasMenu();
+    void onPreview();
+    void onExportAnimation();
+    void showAnimationMenu(const QPoint& globalPos);
 
     FrameHost host_;
     CCellscribeDoc& document_;
@@ -150,10 +156,14 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     QToolBar* recentChars_ = nullptr;
     QDockWidget* charBox_ = nullptr;
     QDockWidget* animationBar_ = nullptr;
-    CFrameList* frameList_ = nullptr;
+    CAnimateList* animateList_ = nullptr;
+    // Whoever holds the frame selection; null without an animation bar.
+    IFrameSelection* frameSelection_ = nullptr;
     std::map<int, QLabel*> panes_;
     std::vector<int> toolbarLayout_;
     std::vector<int> extraButtons_;
     QTimer* idleTimer_ = nullptr;
     bool activated_ = false;
+    // The key that ends a preview is still handled; it must not start another.
+    bool previewing_ = false;
 };

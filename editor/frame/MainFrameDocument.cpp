@@ -7,7 +7,14 @@
 #include <QToolBar>
 
 #include "frame/CommandActions.h"
-#include "frame/FrameList.h"
+#include <QElapsedTimer>
+#include <QMenuBar>
+
+#include "animation/AnimationExport.h"
+#include "animation/IFrameSelection.h"
+#include "frame/AnimationClipboard.h"
+#include "frame/AnimationPreview.h"
+#include "shell/ExportAnimationWizard.h"
 #include "command/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "lang/StringIds.h"
@@ -112,8 +119,10 @@ void CMainFrame::RebuildRecentFileMenu() {
 // --- animation ---------------------------------------------------------------------------
 
 std::vector<int> CMainFrame::SelectedFrames() const {
-    if (frameList_) return frameList_->SelectedFrames();
-    return {document_.CurrentFrame()};
+    std::vector<int> frames;
+    if (frameSelection_) frames = frameSelection_->SelectedFrames();
+    if (frames.empty()) frames.push_back(document_.CurrentFrame());
+    return frames;
 }
 
 void CMainFrame::onInsertFrames() {
@@ -157,6 +166,55 @@ void CMainFrame::onDocProperties() {
     UpdateTitle();
 }
 
+namespace {
+class CSteadyClock : public IPreviewClock {
+  public:
+    CSteadyClock() { timer_.start(); }
+    long long NowMs() override { return timer_.elapsed(); }
+
+  private:
+    QElapsedTimer timer_;
+};
+} // namespace
+
+void CMainFrame::onPreview() {
+    if (previewing_) return;
+    previewing_ = true;
+    CSteadyClock clock;
+    CAnimationPreview preview(document_, clock);
+    preview.Play(options_->PrevAniTimingBase, options_->PrevFromCurFrame != 0);
+    previewing_ = false;
+}
+
+void CMainFrame::onExportAnimation() {
+    AnimationExportSettings settings;
+    settings.Load(host_.settings.ReadProfile());
+    CExportAnimationWizard wizard(settings, this);
+    if (shell::ExecDialog(wizard) != QDialog::Accepted) return;
+    settings = wizard.Settings();
+    host_.settings.WriteProfile([&settings](profile::CProfile& p) { settings.Save(p); });
+    const std::string text = ExportAnimation(document_, settings, options_->Output());
+    COptionsModel& options = options_;
+    if (!PutAnimationOnClipboard(host_.settings.WritableDirectory(), text,
+                                 [&options] { return options->EscType; }))
+        return;
+    shell::MessageRequest request;
+    request.parent = this;
+    request.icon = QMessageBox::Information;
+    request.caption = shell::ErrorCaption();
+    request.text = ui::String(str::AnimationExported);
+    shell::ShowMessage(request);
+}
+
+void CMainFrame::showAnimationMenu(const QPoint& globalPos) {
+    // The main menu's third menu is the Animation menu.
+    const QList<QAction*> top = menuBar()->actions();
+    if (top.size() < 3 || !top.at(2)->menu()) return;
+    QMenu* menu = top.at(2)->menu();
+    updateMenu(menu);
+    menu->exec(globalPos);
+}
+
 void CMainFrame::registerDocumentCommands() {
     CCellscribeDoc& doc = document_;
     auto when = [](std::function<bool()> rule) {
@@ -178,6 +236,10 @@ void CMainFrame::registerDocumentCommands() {
         cmd::CopyFromNext, [&doc] { doc.CopyFromNextFrame(); },
         when([&doc] { return doc.CanGoNext(); }));
     commands_.Register(cmd::FrameProperties, [this] { onFrameProperties(); });
+    auto manyFrames = when([&doc] { return doc.FrameCount() > 1; });
+    commands_.Register(
+        cmd::Preview, [this] { onPreview(); }, manyFrames);
+    commands_.Register(cmd::ExportAnimation, [this] { onExportAnimation(); });
 
     commands_.Register(
         cmd::FirstFrame, [&doc] { doc.FirstFrame(); },

@@ -45,6 +45,8 @@ const BuiltinText kMenuTexts[] = {
     {cmd::PasteIgnoreBack, "忽略背景(&B)"},
     {cmd::PasteIgnoreAll, "全部忽略(&A)"},
     {cmd::EditReplace, "替换(&R)..."},
+    {cmd::FlipHorizontal, "水平翻转"},
+    {cmd::FlipVertical, "垂直翻转"},
     {cmd::InsertFrames, "插入帧(&F)..."},
     {cmd::DeleteFrames, "删除帧(&E)"},
     {cmd::DuplicateFrame, "创建副本(&D)"},
@@ -123,6 +125,10 @@ const BuiltinText kStrings[] = {
     {str::SaveFailed, "error when save document"},
     {str::CannotOpenFile, "无法打开文件 %s。"},
     {str::CannotOpenPicture, "文件 %s 无法打开"},
+    {str::FlipTableOdd, "转换字符串配置有误(非对称)"},
+    {str::PageExported, "成功导出当前页的ANSI文本至剪贴板"},
+    {str::ReplacePadAsk, "替换的字节比将被替换的字节数少，是否用空格补全？"},
+    {str::ReplaceCutAsk, "替换的字节比将被替换的字节数多，将被自动截除，是否继续？"},
     {str::PictureFilter, "图片文件(*.bmp; *.jpg; *.gif) (*.bmp *.jpg *.gif);;所有文件 (*.*) (*)"},
     {str::OpenTitle, "打开"},
     {str::SaveTitle, "保存为"},
@@ -133,6 +139,9 @@ const BuiltinText kStrings[] = {
     {str::ButtonCancel, "取消"},
     {str::CustomizeSeparator, "分隔符"},
     {str::DocPropsLess, "&<<更少"},
+    {str::AnimationExported, "成功导出动画至剪贴板"},
+    {str::DefaultFrameProlog, "请按空格(SPACE)观赏"},
+    {str::IntegerRange, "请输入一个介于 %s 和 %s 之间的整数。"},
 };
 
 const DialogText kDialogTexts[] = {
@@ -164,6 +173,21 @@ const DialogText kDialogTexts[] = {
     {dlg::CustomizeToolbar, dlg::CustomizeReset, "重置(&E)"},
     {dlg::CustomizeToolbar, dlg::CustomizeAvailable, "可用工具栏按钮(&V)："},
     {dlg::CustomizeToolbar, dlg::CustomizeCurrent, "当前工具栏按钮(&T)："},
+    {dlg::ExportWizard, CStringTable::kTitle, "导出动画"},
+    {dlg::ExportWizard, dlg::WizardBack, "上一步(&B)"},
+    {dlg::ExportWizard, dlg::WizardNext, "下一步(&N)"},
+    {dlg::ExportWizard, dlg::WizardCancel, "取消"},
+    {dlg::ExportWizard, dlg::WizardFinish, "完成(&F)"},
+    {dlg::ExportTypePage, dlg::ExportTypePrompt, "请选择导出类型"},
+    {dlg::ExportTypePage, dlg::ExportTypeFlip, "翻页动画(&F)"},
+    {dlg::ExportTypePage, dlg::ExportTypeDelay, "延时动画(&D)"},
+    {dlg::ExportDelayPage, dlg::ExportTimingBase, "延时基数(&T)"},
+    {dlg::ExportDelayPage, dlg::ExportTimingUnit, "毫秒"},
+    {dlg::ExportDelayPage, dlg::ExportMaxLineLen, "每行最大字数(&L)"},
+    {dlg::ExportFlipPage, dlg::ExportAutoInsert, "根据延时值自动插帧(&I)"},
+    {dlg::ExportFlipPage, dlg::ExportProlog, "添加起始页"},
+    {dlg::ExportFlipPage, dlg::ExportPrologText, "起始页说明文字"},
+    {dlg::ExportFlipPage, dlg::ExportLineCount, "每页行数(&L)"},
 };
 
 } // namespace

@@ -8,6 +8,8 @@ namespace str {
 constexpr int PaneInsert = 803;
 constexpr int DocPropsLess = 1003;
 constexpr int CannotOpenPicture = 1019, PictureFilter = 1020;
+constexpr int FlipTableOdd = 1021, PageExported = 1022;
+constexpr int ReplacePadAsk = 1029, ReplaceCutAsk = 1030;
 constexpr int OpenTitle = 1031, SaveTitle = 1032;
 constexpr int BarMain = 1033, BarToolbox = 1034, BarColourBox = 1035, BarRecentChars = 1036;
 constexpr int BarAnimation = 1037;
@@ -17,12 +19,27 @@ constexpr int StatusReady = 57345;
 constexpr int Untitled = 1200, SaveFailed = 1201, CannotOpenFile = 1202;
 constexpr int BarCharBox = 1203, BarCharBoxTitle = 1204;
 constexpr int ButtonOk = 1205, ButtonCancel = 1206, CustomizeSeparator = 1207;
+constexpr int AnimationExported = 1018, DefaultFrameProlog = 1042;
+// The integer a field must hold ("%s" lowest, "%s" highest).
+constexpr int IntegerRange = 1260;
 } // namespace str
 
 // Dialogs by resource id, and the controls whose texts they show.
 namespace dlg {
 constexpr int About = 1000, InsertFrames = 1010, FrameProperties = 1012;
 constexpr int DocProperties = 1016, CustomizeToolbar = 30002;
+// The export wizard and its three pages.
+constexpr int ExportWizard = 1013, ExportTypePage = 1002, ExportDelayPage = 1014;
+constexpr int ExportFlipPage = 1015;
+// Export wizard buttons
+constexpr int WizardBack = 1, WizardNext = 2, WizardCancel = 3, WizardFinish = 4;
+// Export type page
+constexpr int ExportTypePrompt = 1, ExportTypeFlip = 2, ExportTypeDelay = 3;
+// Delay animation page
+constexpr int ExportTimingBase = 1, ExportTimingUnit = 2, ExportMaxLineLen = 3;
+// Flip-page animation page
+constexpr int ExportAutoInsert = 1, ExportProlog = 2, ExportPrologText = 3;
+constexpr int ExportLineCount = 4;
 // About
 constexpr int AboutText = 1;
 // Insert frames

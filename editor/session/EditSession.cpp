@@ -138,7 +138,11 @@ void CEditSession::ClearSelection() {
 
 void CEditSession::SetCurrentTool(int toolId) {
     if (currentTool_ == toolId) return;
+    // The old tool finishes first: a floating block lands before the switch.
+    ITool* old = CurrentToolObject();
+    const CellRect left = (old && HasPage()) ? old->Leave(*this) : CellRect{};
     currentTool_ = toolId;
+    Damage(left);
     Notify(session_change::Tool, reportedX_, reportedY_);
 }
 

@@ -18,6 +18,7 @@ enum class ToolCursor {
     Arrow,
     Cross,
     IBeam,
+    Move, // a block is being moved or can be grabbed
 };
 
 struct ToolResult {
@@ -33,4 +34,7 @@ class ITool {
     virtual ToolResult Release(CEditSession& session, int column, int row, unsigned modifiers) = 0;
     // A key while the tool is current; false leaves it to typing.
     virtual bool Key(CEditSession&, int /*virtualKey*/, unsigned /*modifiers*/) { return false; }
+    // Another tool becomes current: finish what is pending (drop a floating
+    // block). Answers the cells that changed.
+    virtual CellRect Leave(CEditSession&) { return {}; }
 };

@@ -1,6 +1,7 @@
 #include "view/CellscribeView.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -15,6 +16,8 @@
 #include "settings/OptionsModel.h"
 #include "shell/UiText.h"
 #include "lang/StringIds.h"
+#include "clipboard/qt/QtClipboard.h"
+#include "tools/PointerTool.h"
 #include "view/QtKeys.h"
 #include "view/ViewEvents.h"
 
@@ -52,12 +55,22 @@ CCellscribeView::CCellscribeView(CEditSession& session, COptionsModel& options, 
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     session_.AddObserver(this);
     doc_.AddObserver(this);
+    SetClipboardFolder(QDir::tempPath().toStdString());
+    if (CPointerTool* pointer = Pointer()) {
+        pointer->SetLiftObserver([this](const CellRect& r) {
+            const int w = cellWidth_, h = 2 * cellWidth_;
+            const QRect pixels(QPoint(std::max(0, r.left * w - 1), std::max(0, r.top * h - 1)),
+                               QPoint((r.right + 1) * w, (r.bottom + 1) * h));
+            floatingImage_ = RenderPagePixels(pixels);
+        });
+    }
     SetPane(803, QString());
     RecalcLayout(0, 0, true);
     blinkTimer_.start(kBlinkMs, this);
 }
 
 CCellscribeView::~CCellscribeView() {
+    if (CPointerTool* pointer = Pointer()) pointer->SetLiftObserver(nullptr);
     options_.RemoveListener(optionsListener_);
     doc_.RemoveObserver(this);
     session_.RemoveObserver(this);
@@ -158,6 +171,7 @@ void CCellscribeView::paintEvent(QPaintEvent* event) {
     const QImage image = RenderPagePixels(area.translated(ScrollOffset()));
     QPainter p(viewport());
     p.drawImage(area.topLeft(), image);
+    PaintFloatingBlock(p);
     if (caretShown_ && caretOn_) {
         p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
         p.fillRect(CaretRect(), Qt::white);
@@ -391,7 +405,10 @@ void CCellscribeView::OnSessionChanged(unsigned changes, int oldCaretX, int oldC
         SetPane(803, session_.InsertMode() ? ui::String(str::PaneInsert) : QString());
     if (changes & session_change::Selection) ShowSelectionChanged();
     if (changes & session_change::Attr) emit currentAttrChanged();
-    if (changes & session_change::Tool) emit currentToolChanged(session_.CurrentTool());
+    if (changes & session_change::Tool) {
+        ShowPointerState(); // a tool change drops a floating block
+        emit currentToolChanged(session_.CurrentTool());
+    }
 }
 
 void CCellscribeView::ShowSelectionChanged() {
@@ -443,6 +460,7 @@ void CCellscribeView::mouseMoveEvent(QMouseEvent* event) {
         if (CellAt(event->position().toPoint(), &column, &row))
             viewport()->setCursor(CursorOf(
                 session_.PointerDrag(column, row, ToolModifiers(event->modifiers())).cursor));
+        ShowPointerState();
         return;
     }
     if (event->buttons() != Qt::NoButton || cellWidth_ <= 0) return;
@@ -459,6 +477,7 @@ void CCellscribeView::mousePressEvent(QMouseEvent* event) {
         return;
     viewport()->setCursor(
         CursorOf(session_.PointerPress(column, row, ToolModifiers(event->modifiers())).cursor));
+    ShowPointerState();
 }
 
 void CCellscribeView::mouseReleaseEvent(QMouseEvent* event) {
@@ -467,6 +486,7 @@ void CCellscribeView::mouseReleaseEvent(QMouseEvent* event) {
         return;
     viewport()->setCursor(
         CursorOf(session_.PointerRelease(column, row, ToolModifiers(event->modifiers())).cursor));
+    ShowPointerState();
 }
 
 void CCellscribeView::SetWheelTargets(QAbstractScrollArea* frameList, QWidget* characterGrid) {

@@ -17,9 +17,13 @@
 #include "render/CanvasPainter.h"
 #include "render/CanvasStyle.h"
 #include "session/EditSession.h"
+#include "session/SelectionCommands.h"
+#include "settings/AppOptions.h"
 
 class COptionsModel;
 class CCommandRegistry;
+class CPointerTool;
+class CQtClipboard;
 class QPrinter;
 
 class CCellscribeView : public QAbstractScrollArea,
@@ -41,6 +45,21 @@ class CCellscribeView : public QAbstractScrollArea,
     // The view's commands: undo/redo, repeat last character, layers, the
     // font choice, seamless view, print and print preview.
     void RegisterCommands(CCommandRegistry& table);
+    // Cut, copy, paste and the special pastes, delete, select all, clear
+    // screen, plain text, export of the page and the two flips.
+    void RegisterSelectionCommands(CCommandRegistry& table);
+    CSelectionCommands& SelectionCommands() { return *selectionCommands_; }
+    // Where "clipboard.tmp" lives (the program's writable folder).
+    void SetClipboardFolder(const std::string& folder);
+    // The flip tables of the settings file, read at every flip.
+    void SetFlipTables(std::function<FlipTableSettings()> tables) {
+        flipTables_ = std::move(tables);
+    }
+    // At exit: the delayed clipboard text is rendered while the file is there.
+    void RenderClipboardAtExit();
+    void ExportPage();
+    void Flip(bool horizontal);
+
     // Keys that are a command's shortcut never become typing, also while
     // their command is disabled (an enabled one never reaches the view).
     void SetShortcutFilter(std::function<bool(const ShortcutKey&)> isShortcut) {
@@ -169,6 +188,11 @@ class CCellscribeView : public QAbstractScrollArea,
     void StopBlinkTimer();
     void ApplyFontToSelection();
     bool HandleEditKey(QKeyEvent* event);
+    CPointerTool* Pointer() const;
+    // After each pointer event: repaints where the floating block was and is,
+    // and shows the size of a rectangle being marked in pane 802.
+    void ShowPointerState();
+    void PaintFloatingBlock(QPainter& painter);
 
     std::unique_ptr<CEditSession> ownSession_;
     CEditSession& session_;
@@ -192,6 +216,11 @@ class CCellscribeView : public QAbstractScrollArea,
     QAbstractScrollArea* wheelFrameList_ = nullptr;
     QWidget* wheelCharacterGrid_ = nullptr;
     bool routingWheel_ = false;
+    std::unique_ptr<CQtClipboard> clipboard_;
+    std::unique_ptr<CSelectionCommands> selectionCommands_;
+    std::function<FlipTableSettings()> flipTables_;
+    QImage floatingImage_; // what the lifted block looked like
+    QRect shownFloating_;  // page pixels of the floating block as last painted
     QByteArray savedPlacement_;
     bool hasSavedPlacement_ = false;
 };

@@ -32,6 +32,7 @@ CommandState Checked(bool on) {
 } // namespace
 
 void CCellscribeView::RegisterCommands(CCommandRegistry& table) {
+    RegisterSelectionCommands(table);
     table.Register(
         cmd::EditUndo, [this] { Undo(); },
         [this] {

@@ -83,6 +83,8 @@ Qt::CursorShape CursorOf(ToolCursor cursor) {
         return Qt::CrossCursor;
     case ToolCursor::IBeam:
         return Qt::IBeamCursor;
+    case ToolCursor::Move:
+        return Qt::SizeAllCursor;
     case ToolCursor::Arrow:
         break;
     }

@@ -58,6 +58,8 @@ expect_caught editor/script/vbscript/Engine.h '#include <QJSEngine>' 'includes Q
 expect_caught editor/script/vbscript/Engine.h '#include "script/jscript/CJScriptEngine.h"' \
     'includes editor/script/jscript'
 expect_caught editor/script/Host.h '#include "frame/MainFrame.h"' 'includes editor/frame'
+expect_caught editor/clipboard/ClipBlock.h '#include <QMimeData>' 'includes Qt'
+expect_caught editor/clipboard/ClipBlock.h '#include "clipboard/qt/DelayedTextMime.h"' 'includes editor/clipboard/qt'
 # Every planted line was taken out again: the copy passes once more.
 expect_pass
 rm -rf "$scratch"

@@ -85,10 +85,10 @@ TEST(ToolRegistry, PointerPressPutsTheCaretOffATrailCell) {
     CEditSession session(doc);
     ASSERT_EQ(session.CurrentTool(), CEditSession::kPointerTool);
     session.PointerPress(3, 0, 0);
-    EXPECT_EQ(session.CaretX(), 2) << "a press on the trail half lands on the character";
+    EXPECT_EQ(session.CaretX(), 0) << "the caret moves when the button comes up";
+    session.PointerRelease(3, 0, 0);
+    EXPECT_EQ(session.CaretX(), 2) << "a click on the trail half lands on the character";
     EXPECT_EQ(session.CaretY(), 0);
-    EXPECT_TRUE(session.PointerDrag(5, 0, 0).damaged.IsEmpty());
-    EXPECT_EQ(session.CaretX(), 2) << "the pointer's drag changes nothing yet";
 }
 
 TEST(ToolRegistry, AToolWithoutAClassIgnoresThePointer) {
@@ -98,9 +98,11 @@ TEST(ToolRegistry, AToolWithoutAClassIgnoresThePointer) {
     session.MoveCaretTo(1, 1);
     session.SetCurrentTool(32009);
     EXPECT_TRUE(session.PointerPress(4, 2, 0).damaged.IsEmpty());
+    EXPECT_TRUE(session.PointerRelease(4, 2, 0).damaged.IsEmpty());
     EXPECT_EQ(session.CaretX(), 1) << "only the pointer moves the caret";
     session.SetCurrentTool(CEditSession::kPointerTool);
     session.PointerPress(4, 2, 0);
+    session.PointerRelease(4, 2, 0);
     EXPECT_EQ(session.CaretX(), 4);
     EXPECT_EQ(session.CaretY(), 2);
 }

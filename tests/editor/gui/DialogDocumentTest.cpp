@@ -252,7 +252,8 @@ void DialogDocumentTest::navigationEnabling_data() {
     QTest::newRow("delete with one frame") << 1 << 0 << cmd::DeleteFrames << false << 0;
     QTest::newRow("copy from previous on 0") << 2 << 0 << cmd::CopyFromPrevious << false << 0;
     QTest::newRow("copy from next on last") << 2 << 1 << cmd::CopyFromNext << false << 1;
-    QTest::newRow("preview not built yet") << 3 << 0 << cmd::Preview << false << 0;
+    QTest::newRow("preview with one frame") << 1 << 0 << cmd::Preview << false << 0;
+    QTest::newRow("preview returns to its frame") << 3 << 1 << cmd::Preview << true << 1;
 }
 
 void DialogDocumentTest::navigationEnabling() {

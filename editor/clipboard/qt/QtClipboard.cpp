@@ -1,0 +1,60 @@
+#include "clipboard/qt/QtClipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include "clipboard/PrivateFormat.h"
+#include "clipboard/qt/DelayedTextMime.h"
+#include "clipboard/qt/ForegroundTitle.h"
+#include "gbk/Gbk.h"
+
+namespace {
+QClipboard* Clipboard() {
+    return qGuiApp ? QGuiApplication::clipboard() : nullptr;
+}
+} // namespace
+
+CQtClipboard::CQtClipboard(std::string folder, std::function<int()> escType)
+    : file_(std::move(folder)), escType_(std::move(escType)) {}
+
+bool CQtClipboard::PutCopy(const std::string& privateBlock, const std::string& ansiText) {
+    QClipboard* clipboard = Clipboard();
+    if (!clipboard) return false;
+    // Unwritable file: the text is empty, the block still crosses.
+    if (!file_.Write(ansiText)) file_.Write(std::string());
+    auto* mime = new CDelayedTextMime(file_, escType_, ForegroundWindowTitle);
+    mime->SetPrivateBlock(QByteArray(privateBlock.data(), static_cast<int>(privateBlock.size())));
+    clipboard->setMimeData(mime);
+    return true;
+}
+
+bool CQtClipboard::PutPlainText(const std::string& gbkText) {
+    QClipboard* clipboard = Clipboard();
+    if (!clipboard) return false;
+    clipboard->setText(QString::fromStdString(gbk::ToUtf8(gbkText)));
+    return true;
+}
+
+std::optional<std::string> CQtClipboard::PrivateBlock() const {
+    QClipboard* clipboard = Clipboard();
+    const QMimeData* mime = clipboard ? clipboard->mimeData() : nullptr;
+    const QString type = QString::fromLatin1(clipformat::kPrivateMime);
+    if (!mime || !mime->hasFormat(type)) return std::nullopt;
+    const QByteArray bytes = mime->data(type);
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+std::optional<std::string> CQtClipboard::PlainText() const {
+    QClipboard* clipboard = Clipboard();
+    const QMimeData* mime = clipboard ? clipboard->mimeData() : nullptr;
+    if (!mime || !mime->hasText()) return std::nullopt;
+    return gbk::FromUtf8(mime->text().toStdString());
+}
+
+void CQtClipboard::RenderAtExit() {
+    QClipboard* clipboard = Clipboard();
+    if (!clipboard || !clipboard->ownsClipboard()) return;
+    auto* mime = qobject_cast<CDelayedTextMime*>(const_cast<QMimeData*>(clipboard->mimeData()));
+    if (mime) mime->RenderFinal();
+}

@@ -1,0 +1,29 @@
+// The system clipboard through Qt: a copy leaves the private block and a
+// CDelayedTextMime whose plain text is rendered when a program asks; pasting
+// reads the private block or the text, converted from Unicode to GBK.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "clipboard/ClipboardTempFile.h"
+#include "clipboard/IClipboard.h"
+
+class CQtClipboard : public IClipboard {
+  public:
+    // "clipboard.tmp" goes into `folder`; `escType` is read at every request.
+    CQtClipboard(std::string folder, std::function<int()> escType);
+
+    bool PutCopy(const std::string& privateBlock, const std::string& ansiText) override;
+    bool PutPlainText(const std::string& gbkText) override;
+    std::optional<std::string> PrivateBlock() const override;
+    std::optional<std::string> PlainText() const override;
+
+    // At exit: while the clipboard still holds this editor's delayed text,
+    // render it now, so it outlives the program and its temporary file.
+    void RenderAtExit();
+
+  private:
+    CClipboardTempFile file_;
+    std::function<int()> escType_;
+};

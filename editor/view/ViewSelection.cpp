@@ -1,0 +1,122 @@
+// The view's side of the selection and the clipboard: the Edit commands as
+// registry entries, the floating block's picture, the messages they show.
+#include <QPainter>
+
+#include "clipboard/qt/QtClipboard.h"
+#include "command/CommandIds.h"
+#include "gbk/Gbk.h"
+#include "command/CommandRegistry.h"
+#include "lang/StringIds.h"
+#include "page/AnsiReader.h"
+#include "settings/OptionsModel.h"
+#include "shell/ShellHooks.h"
+#include "shell/UiText.h"
+#include "tools/PointerTool.h"
+#include "view/CellscribeView.h"
+
+namespace {
+CommandState Enabled(bool on) {
+    return CommandState{on, false, false};
+}
+} // namespace
+
+void CCellscribeView::SetClipboardFolder(const std::string& folder) {
+    clipboard_ = std::make_unique<CQtClipboard>(folder, [this] { return options_->EscType; });
+    selectionCommands_ = std::make_unique<CSelectionCommands>(
+        session_, *clipboard_, [this] { return options_->Output(); });
+}
+
+void CCellscribeView::RenderClipboardAtExit() {
+    if (clipboard_) clipboard_->RenderAtExit();
+}
+
+void CCellscribeView::RegisterSelectionCommands(CCommandRegistry& table) {
+    // Through the pointer each time: a new clipboard folder makes new commands.
+    const auto always = [] { return Enabled(true); };
+    table.Register(
+        cmd::EditCut, [this] { selectionCommands_->Cut(); }, always);
+    table.Register(
+        cmd::EditCopy, [this] { selectionCommands_->Copy(); }, always);
+    table.Register(
+        cmd::EditPaste, [this] { selectionCommands_->Paste(); },
+        [this] { return Enabled(selectionCommands_->CanPaste()); });
+    table.Register(
+        cmd::EditDelete, [this] { selectionCommands_->Delete(); }, always);
+    table.Register(
+        cmd::EditSelectAll, [this] { selectionCommands_->SelectAll(); }, always);
+    table.Register(
+        cmd::EditClearAll, [this] { selectionCommands_->ClearScreen(); }, always);
+    table.Register(
+        cmd::CopyPlainText, [this] { selectionCommands_->CopyPlainText(); }, always);
+    // Listed in the menu, never built: always disabled.
+    table.Register(
+        cmd::CopyHtml, [] {}, [] { return Enabled(false); });
+    const std::pair<int, int> special[] = {{cmd::PasteIgnoreFore, kPasteIgnoreForeground},
+                                           {cmd::PasteIgnoreBack, kPasteIgnoreBackground},
+                                           {cmd::PasteIgnoreAll, kPasteTextOnly}};
+    for (const auto& [id, mode] : special)
+        table.Register(
+            id, [this, mode = mode] { selectionCommands_->PasteSpecial(mode); }, always);
+    table.Register(
+        cmd::ExportClipboard, [this] { ExportPage(); }, always);
+    const auto canFlip = [this] { return Enabled(selectionCommands_->CanFlip()); };
+    table.Register(
+        cmd::FlipHorizontal, [this] { Flip(true); }, canFlip);
+    table.Register(
+        cmd::FlipVertical, [this] { Flip(false); }, canFlip);
+}
+
+void CCellscribeView::ExportPage() {
+    if (!selectionCommands_->ExportPage()) return;
+    shell::MessageRequest request;
+    request.parent = window();
+    request.icon = QMessageBox::Information;
+    request.caption = shell::ErrorCaption();
+    request.text = ui::String(str::PageExported);
+    shell::ShowMessage(request);
+}
+
+void CCellscribeView::Flip(bool horizontal) {
+    const FlipTableSettings tables = flipTables_ ? flipTables_() : FlipTableSettings::Defaults();
+    const std::string& table = horizontal ? tables.HorzTransChars : tables.VertTransChars;
+    if (selectionCommands_->Flip(horizontal, table) != FlipStatus::OddTable) return;
+    // The faulty table itself is the message, so the user sees what to mend.
+    shell::MessageRequest request;
+    request.parent = window();
+    request.icon = QMessageBox::Warning;
+    request.caption = ui::String(str::FlipTableOdd);
+    request.text = QString::fromStdString(gbk::ToUtf8(table));
+    shell::ShowMessage(request);
+}
+
+// --- the pointer's floating block -------------------------------------------------------
+
+CPointerTool* CCellscribeView::Pointer() const {
+    return dynamic_cast<CPointerTool*>(session_.Tools().Find(CEditSession::kPointerTool));
+}
+
+void CCellscribeView::ShowPointerState() {
+    const CPointerTool* pointer = Pointer();
+    const CPointerTool::Floating* floating = pointer ? pointer->FloatingBlock() : nullptr;
+    QRect now;
+    if (floating && !floatingImage_.isNull()) {
+        const int w = cellWidth_, h = 2 * cellWidth_;
+        now = QRect(QPoint(floating->x * w - 1, floating->y * h - 1), floatingImage_.size());
+    }
+    if (now != shownFloating_) {
+        const QPoint off = ScrollOffset();
+        if (!shownFloating_.isNull()) viewport()->update(shownFloating_.translated(-off));
+        if (!now.isNull()) viewport()->update(now.translated(-off));
+        shownFloating_ = now;
+    }
+    if (!floating) floatingImage_ = QImage();
+    const CellRect marked = pointer ? pointer->Marked() : CellRect{};
+    SetDragSizeText(marked.IsEmpty()
+                        ? QString()
+                        : QStringLiteral("%1x%2").arg(marked.Width()).arg(marked.Height()));
+}
+
+void CCellscribeView::PaintFloatingBlock(QPainter& painter) {
+    if (shownFloating_.isNull() || floatingImage_.isNull()) return;
+    painter.drawImage(shownFloating_.topLeft() - ScrollOffset(), floatingImage_);
+}
