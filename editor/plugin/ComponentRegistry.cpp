@@ -38,7 +38,9 @@ cp_result UnregisterClass(void* context, const char* progId) {
 
 CComponentRegistry::CComponentRegistry(std::string iniPath) : iniPath_(std::move(iniPath)) {}
 
-CComponentRegistry::~CComponentRegistry() = default;
+CComponentRegistry::~CComponentRegistry() {
+    Unload();
+}
 
 bool CComponentRegistry::RegisterServer(const std::string& libraryPath) {
     CSharedLibrary library;
