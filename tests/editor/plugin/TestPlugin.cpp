@@ -92,7 +92,16 @@ cp_result Invoke(cp_object*, cp_dispid id, uint32_t, const cp_variant* args, uin
     if (name == "MenuIcon") return CP_E_NOTIMPL;
     if (name == "Init") {
         const bool object = argCount == 1 && args[0].type == CP_VT_OBJECT && args[0].u.obj;
-        Log(std::string("Init ") + (object ? "object" : "no-object"));
+        std::string seen = object ? "object" : "no-object";
+        if (object) {
+            // The editor's Application object has a Window.
+            const char* name = "Window";
+            cp_dispid window = CP_DISPID_UNKNOWN;
+            cp_object* app = args[0].u.obj;
+            if (CP_SUCCEEDED(app->vtbl->get_ids_of_names(app, &name, 1, &window)))
+                seen += " with-window";
+        }
+        Log("Init " + seen);
         if (kInitMode == 3) throw std::runtime_error("Init failed");
         if (!result) return CP_OK;
         if (kInitMode == 0 || kInitMode == 5) {
