@@ -75,7 +75,12 @@ CPluginPage::CPluginPage(CPluginManager& plugins,
 }
 
 CPluginPage::~CPluginPage() {
-    if (applied_) return;
+    Cancelled();
+}
+
+void CPluginPage::Cancelled() {
+    if (finished_) return;
+    finished_ = true;
     for (int row = 0; row < list_->count(); ++row) {
         CPluginItem* item = ItemAt(row);
         if (item->HasBeginConfig()) item->CallCancelConfig();
@@ -109,6 +114,6 @@ bool CPluginPage::Apply() {
         item->SetEnabled(ticked);
     }
     if (storeDisabled_) storeDisabled_(disabled);
-    applied_ = true;
+    finished_ = true;
     return true;
 }

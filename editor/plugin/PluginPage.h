@@ -28,6 +28,8 @@ class CPluginPage : public QWidget {
 
     // The dialog's OK; always succeeds.
     bool Apply();
+    // The dialog's Cancel: every configurable plug-in hears CancelConfig, once.
+    void Cancelled();
 
     QListWidget* List() const { return list_; }
     QPushButton* ConfigButton() const { return config_; }
@@ -46,5 +48,6 @@ class CPluginPage : public QWidget {
     QPushButton* about_;
     QLabel* fileName_;
     QPlainTextEdit* description_;
-    bool applied_ = false;
+    // Applied or cancelled: the configuration session is over.
+    bool finished_ = false;
 };

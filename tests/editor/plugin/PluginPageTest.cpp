@@ -147,6 +147,15 @@ class PluginPageTest : public QObject {
         QCOMPARE(stored_, std::string("unset"));
     }
 
+    void cancelSendsCancelConfigOnceEvenWhenThePageGoesLater() {
+        auto page = NewPage();
+        page->Cancelled();
+        page.reset();
+        QCOMPARE(Count(Log(), "CancelConfig"), 2);
+        QCOMPARE(Count(Log(), "SaveConfig"), 0);
+        QCOMPARE(stored_, std::string("unset"));
+    }
+
     void okSendsSaveConfigAndNoCancelConfig() {
         auto page = NewPage();
         QVERIFY(page->Apply());
