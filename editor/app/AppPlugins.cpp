@@ -4,6 +4,7 @@
 
 #include "app/AppScripting.h"
 #include "app/CellscribeApp.h"
+#include "command/RangeIds.h"
 #include "frame/MainFrame.h"
 #include "plugin/PluginManager.h"
 #include "plugin/PluginPage.h"
@@ -46,6 +47,9 @@ QWidget* CAppPlugins::CreatePage(QWidget* parent) {
 }
 
 void CAppPlugins::Shutdown() {
+    // The menu entries and buttons go with the plug-ins.
+    if (CMainFrame* frame = app_.MainFrame())
+        frame->Commands().ForgetIn(range::PluginFirst, range::PluginLast);
     if (manager_) manager_->DestroyAll();
 }
 

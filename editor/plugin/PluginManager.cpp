@@ -92,9 +92,16 @@ CPluginManager::BuildCommands(CCommandRegistry& registry,
             info.iconImage = icon;
             buttons.push_back(id);
         }
-        // Asked at every showing: a plug-in may change its texts.
-        info.statusText = [item] { return item->GetMenuDescription(); };
-        info.tipText = [item] { return item->GetMenuName(); };
+        // Asked at every showing: a plug-in may change its texts. By id, so
+        // that nothing dangles once the items are gone.
+        info.statusText = [this, id] {
+            const CPluginItem* item = ItemByCommand(id);
+            return item ? item->GetMenuDescription() : std::string();
+        };
+        info.tipText = [this, id] {
+            const CPluginItem* item = ItemByCommand(id);
+            return item ? item->GetMenuName() : std::string();
+        };
         registry.Describe(info);
     }
     return buttons;

@@ -45,6 +45,7 @@ class CPluginManager {
     void BindKeymap(CKeymap& keymap);
 
     // Writes every shortcut, releases every instance, then the libraries.
+    // The commands stay described but answer empty texts and do nothing.
     void DestroyAll();
 
   private:

@@ -57,6 +57,8 @@ class EditorPluginsTest : public QObject {
         const std::string after = read();
         QVERIFY(after.find("Test.Good Released") != std::string::npos);
         QVERIFY(after.find("Test.InitOne Released") != std::string::npos);
+        // Their menu entries went with them.
+        QVERIFY(!frame->Action(range::PluginFirst));
         editor.Stop();
     }
 };

@@ -241,6 +241,11 @@ TEST_F(PluginHostTest, PromptAndTooltipAreAskedAtEachShowing) {
     EXPECT_EQ(info->tipText(), "Good item");
     // A plug-in without an icon gets no icon and no button.
     EXPECT_TRUE(info->iconImage.empty());
+    // After exit the descriptions ask no released item.
+    manager.DestroyAll();
+    EXPECT_EQ(info->statusText(), "");
+    EXPECT_EQ(info->tipText(), "");
+    EXPECT_FALSE(registry.State(range::PluginFirst).enabled);
 }
 
 TEST_F(PluginHostTest, NoPluginsTakeNoRangeAndNoCommands) {
