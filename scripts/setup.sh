@@ -15,6 +15,10 @@ packages=(
     fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei fonts-dejavu-core
     # GUI tests: a display of their own, and xdotool to type into the real window
     xvfb xauth xdotool
+    # a second program on the clipboard: the copy/paste test reads and fills it with xclip
+    xclip
+    # the focused window's title for EscType 2 (the editor links libxcb)
+    libxcb1-dev
     # the PNG export compresses its bands with zlib
     zlib1g-dev
     # bench/compare.sh measures these peers beside the programs

@@ -19,6 +19,7 @@
 #include "profile/Profile.h"
 #include "shell/AboutDialog.h"
 #include "shell/FileDialogs.h"
+#include "shell/ReplaceDialog.h"
 #include "shell/ShellHooks.h"
 #include "shell/UiText.h"
 #include "view/CellscribeView.h"
@@ -306,8 +307,21 @@ void CCellscribeApp::OnFileOpen() {
     if (!path.isEmpty()) OpenDocumentFile(path);
 }
 
+void CCellscribeApp::ShowReplaceDialog() {
+    if (replaceDialog_) {
+        replaceDialog_->raise();
+        replaceDialog_->activateWindow();
+        return;
+    }
+    replaceDialog_ = new CReplaceDialog(*document_, *session_, frame_.get());
+    // Closing it ("取消", Esc, the window's close box) ends it; the pointer clears itself.
+    QObject::connect(replaceDialog_, &QDialog::finished, replaceDialog_, &QObject::deleteLater);
+    replaceDialog_->show();
+}
+
 void CCellscribeApp::RegisterCommands(CCommandRegistry& table) {
     if (scripting_) scripting_->RegisterCommands(table);
+    table.Register(cmd::EditReplace, [this] { ShowReplaceDialog(); });
     table.Register(cmd::FileNew, [this] { NewDocument(); });
     table.Register(cmd::FileOpen, [this] { OnFileOpen(); });
     table.Register(cmd::About, [this] {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,7 @@
 #include "session/EditSession.h"
 #include "settings/OptionsModel.h"
 #include "settings/RecentFileList.h"
+#include "shell/ReplaceDialog.h"
 
 namespace profile {
 class CProfile;
@@ -112,6 +114,9 @@ class CCellscribeApp : public QObject,
     void OnFileOpen();
 
     void RegisterCommands(CCommandRegistry& table);
+    // Command 57641: the one replace dialog, opened or given the focus.
+    void ShowReplaceDialog();
+    CReplaceDialog* ReplaceDialog() const { return replaceDialog_; }
 
     // --- scripts --------------------------------------------------------------
     // The script host (the Application object) and its seams into the editor.
@@ -133,4 +138,6 @@ class CCellscribeApp : public QObject,
     // Released before the script host: a plug-in may hold the Application object.
     std::unique_ptr<CAppPlugins> plugins_;
     std::unique_ptr<CMainFrame> frame_;
+    // Cleared by Qt when the dialog closes and deletes itself.
+    QPointer<CReplaceDialog> replaceDialog_;
 };

@@ -19,4 +19,6 @@ class IClipboard {
     virtual std::optional<std::string> PrivateBlock() const = 0;
     // Plain text converted to GBK, or nothing.
     virtual std::optional<std::string> PlainText() const = 0;
+    // Whether either is offered, without fetching it: menus ask this often.
+    virtual bool OffersPaste() const = 0;
 };

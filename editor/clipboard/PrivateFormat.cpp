@@ -1,6 +1,7 @@
 #include "clipboard/PrivateFormat.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace clipformat {
 namespace {
@@ -8,10 +9,15 @@ namespace {
 constexpr std::size_t kHeader = 8;
 constexpr std::size_t kRecord = 32;
 
-void PutInt(std::string& out, std::int32_t v) {
+// Byte by byte, so the layout is little-endian on any host; compilers make
+// this one store.
+char* PutInt(char* p, std::int32_t v) {
     const auto u = static_cast<std::uint32_t>(v);
-    for (int shift = 0; shift < 32; shift += 8)
-        out.push_back(static_cast<char>((u >> shift) & 0xFF));
+    p[0] = static_cast<char>(u & 0xFF);
+    p[1] = static_cast<char>((u >> 8) & 0xFF);
+    p[2] = static_cast<char>((u >> 16) & 0xFF);
+    p[3] = static_cast<char>((u >> 24) & 0xFF);
+    return p + 4;
 }
 
 std::int32_t GetInt(std::string_view data, std::size_t at) {
@@ -27,15 +33,21 @@ std::string EncodePrivate(const CClipBlock& block) {
     std::string out;
     if (block.IsEmpty()) return out;
     const std::size_t n = block.attrs.size();
-    out.reserve(kHeader + n * (kRecord + 1));
-    PutInt(out, block.widthMinus1);
-    PutInt(out, block.heightMinus1);
+    // Sized once and filled in place: the output of a whole page is ~1 GB at most.
+    out.resize(kHeader + n * kRecord + block.bytes.size());
+    char* p = PutInt(out.data(), block.widthMinus1);
+    p = PutInt(p, block.heightMinus1);
     for (const CellAttr& a : block.attrs) {
-        for (std::int32_t v : {a.blink, a.underline, a.reverse, a.bold, a.background, a.foreground,
-                               a.font, a.inverted})
-            PutInt(out, v);
+        p = PutInt(p, a.blink);
+        p = PutInt(p, a.underline);
+        p = PutInt(p, a.reverse);
+        p = PutInt(p, a.bold);
+        p = PutInt(p, a.background);
+        p = PutInt(p, a.foreground);
+        p = PutInt(p, a.font);
+        p = PutInt(p, a.inverted);
     }
-    out.append(reinterpret_cast<const char*>(block.bytes.data()), block.bytes.size());
+    if (!block.bytes.empty()) std::memcpy(p, block.bytes.data(), block.bytes.size());
     return out;
 }
 

@@ -14,7 +14,8 @@ constexpr int EditCut = 57635, EditCopy = 57634, EditPaste = 57637, EditDelete =
 constexpr int EditSelectAll = 57642, EditClearAll = 57633, EditReplace = 57641;
 constexpr int CopyPlainText = 30027, CopyHtml = 30028;
 constexpr int PasteIgnoreFore = 30029, PasteIgnoreBack = 30030, PasteIgnoreAll = 30031;
-constexpr int FlipHorizontal = 32008, FlipVertical = 32009;
+// The flips act on the selection (the toolbox shows them beside the tools).
+constexpr int ToolFlipH = 32008, ToolFlipV = 32009;
 // Animation
 constexpr int InsertFrames = 31038, DeleteFrames = 31039, DuplicateFrame = 31048;
 constexpr int CopyFromPrevious = 31046, CopyFromNext = 31047, FrameProperties = 30014;

@@ -27,7 +27,7 @@ constexpr int IntegerRange = 1260;
 // Dialogs by resource id, and the controls whose texts they show.
 namespace dlg {
 constexpr int About = 1000, InsertFrames = 1010, FrameProperties = 1012;
-constexpr int DocProperties = 1016, CustomizeToolbar = 30002;
+constexpr int DocProperties = 1016, CustomizeToolbar = 30002, Replace = 1007;
 // The export wizard and its three pages.
 constexpr int ExportWizard = 1013, ExportTypePage = 1002, ExportDelayPage = 1014;
 constexpr int ExportFlipPage = 1015;
@@ -52,6 +52,10 @@ constexpr int DocComment = 6, DocMore = 7;
 // Toolbar customisation
 constexpr int CustomizeAdd = 1, CustomizeRemove = 2, CustomizeUp = 3, CustomizeDown = 4;
 constexpr int CustomizeReset = 5, CustomizeAvailable = 6, CustomizeCurrent = 7;
+// Replace (the control ids the language files use)
+constexpr int ReplaceText = 1010, ReplaceFore = 1068, ReplaceBack = 1071, ReplaceOptions = 1;
+constexpr int ReplaceScopeSelection = 1039, ReplaceScopePage = 1037, ReplaceScopeAll = 1036;
+constexpr int ReplaceRun = 1091, ReplaceCancel = 2;
 // Options page of the plug-ins
 constexpr int PluginPage = 1021;
 constexpr int PluginList = 1088, PluginConfig = 1082, PluginAbout = 1083;

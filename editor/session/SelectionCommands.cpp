@@ -149,7 +149,7 @@ FlipStatus CSelectionCommands::Flip(bool horizontal, const std::string& gbkTable
 }
 
 bool CSelectionCommands::CanPaste() const {
-    return clipboard_.PrivateBlock().has_value() || clipboard_.PlainText().has_value();
+    return clipboard_.OffersPaste();
 }
 
 bool CSelectionCommands::CanFlip() const {

@@ -52,9 +52,11 @@ ToolResult CPointerTool::Press(CEditSession& session, int column, int row, unsig
 
     if (session.HasSelection()) {
         const CellRect selection = session.Selection();
+        const bool lift = selection.Contains(column, row);
+        // The picture of the block is taken while its frame still shows.
+        if (lift && onLift_) onLift_(selection);
         session.ClearSelection();
-        if (selection.Contains(column, row))
-            return Lift(session, selection, column, row, modifiers & tool_modifier::Ctrl);
+        if (lift) return Lift(session, selection, column, row, modifiers & tool_modifier::Ctrl);
         return {};
     }
     if (floating_) {
@@ -72,7 +74,6 @@ ToolResult CPointerTool::Press(CEditSession& session, int column, int row, unsig
 ToolResult CPointerTool::Lift(CEditSession& session, const CellRect& selection, int column, int row,
                               bool copy) {
     CAnsiPage& page = session.Page();
-    if (onLift_) onLift_(selection);
     floating_ = true;
     floatingState_.block = CClipBlock::Collect(page, selection);
     floatingState_.x = selection.left;

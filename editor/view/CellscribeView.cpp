@@ -1,7 +1,7 @@
 #include "view/CellscribeView.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QTemporaryDir>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -55,7 +55,10 @@ CCellscribeView::CCellscribeView(CEditSession& session, COptionsModel& options, 
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     session_.AddObserver(this);
     doc_.AddObserver(this);
-    SetClipboardFolder(QDir::tempPath().toStdString());
+    // Until the application names its folder, a private one of this view's:
+    // never a fixed name in the shared temporary folder.
+    ownClipboardFolder_ = std::make_unique<QTemporaryDir>();
+    SetClipboardFolder(ownClipboardFolder_->path().toStdString());
     if (CPointerTool* pointer = Pointer()) {
         pointer->SetLiftObserver([this](const CellRect& r) {
             const int w = cellWidth_, h = 2 * cellWidth_;

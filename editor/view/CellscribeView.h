@@ -25,6 +25,7 @@ class CCommandRegistry;
 class CPointerTool;
 class CQtClipboard;
 class QPrinter;
+class QTemporaryDir;
 
 class CCellscribeView : public QAbstractScrollArea,
                         public IEditSessionObserver,
@@ -216,6 +217,7 @@ class CCellscribeView : public QAbstractScrollArea,
     QAbstractScrollArea* wheelFrameList_ = nullptr;
     QWidget* wheelCharacterGrid_ = nullptr;
     bool routingWheel_ = false;
+    std::unique_ptr<QTemporaryDir> ownClipboardFolder_;
     std::unique_ptr<CQtClipboard> clipboard_;
     std::unique_ptr<CSelectionCommands> selectionCommands_;
     std::function<FlipTableSettings()> flipTables_;

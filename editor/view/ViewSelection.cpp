@@ -61,9 +61,9 @@ void CCellscribeView::RegisterSelectionCommands(CCommandRegistry& table) {
         cmd::ExportClipboard, [this] { ExportPage(); }, always);
     const auto canFlip = [this] { return Enabled(selectionCommands_->CanFlip()); };
     table.Register(
-        cmd::FlipHorizontal, [this] { Flip(true); }, canFlip);
+        cmd::ToolFlipH, [this] { Flip(true); }, canFlip);
     table.Register(
-        cmd::FlipVertical, [this] { Flip(false); }, canFlip);
+        cmd::ToolFlipV, [this] { Flip(false); }, canFlip);
 }
 
 void CCellscribeView::ExportPage() {
@@ -110,6 +110,16 @@ void CCellscribeView::ShowPointerState() {
         shownFloating_ = now;
     }
     if (!floating) floatingImage_ = QImage();
+    // Marked cells and a floating block hold still: the blink restarts on
+    // every step of a drag and waits while a block floats.
+    if (floating) {
+        StopBlinkTimer();
+    } else if (pointer && pointer->Dragging()) {
+        SetBlinkPhase(false);
+        RestartBlinkTimer();
+    } else if (!blinkTimer_.isActive()) {
+        RestartBlinkTimer();
+    }
     const CellRect marked = pointer ? pointer->Marked() : CellRect{};
     SetDragSizeText(marked.IsEmpty()
                         ? QString()

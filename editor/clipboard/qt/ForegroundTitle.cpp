@@ -34,6 +34,31 @@ std::string Property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t proper
     return length > 0 ? std::string(value, static_cast<std::size_t>(length)) : std::string();
 }
 
+std::string Title(xcb_connection_t* c, xcb_window_t window) {
+    std::string title = Property(c, window, Atom(c, "_NET_WM_NAME"), Atom(c, "UTF8_STRING"));
+    if (title.empty()) title = Property(c, window, XCB_ATOM_WM_NAME, XCB_ATOM_ANY);
+    return title;
+}
+
+// Without a window manager there is no _NET_ACTIVE_WINDOW: the window with
+// the input focus, or the nearest ancestor that has a title, stands in.
+std::string FocusTitle(xcb_connection_t* c) {
+    XcbReply<xcb_get_input_focus_reply_t> focus(
+        xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    xcb_window_t window = focus ? focus->focus : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
+    for (int depth = 0;
+         depth < 16 && window != XCB_WINDOW_NONE && window != XCB_INPUT_FOCUS_POINTER_ROOT;
+         ++depth) {
+        const std::string title = Title(c, window);
+        if (!title.empty()) return title;
+        XcbReply<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
+        if (!tree || tree->parent == tree->root) break;
+        window = tree->parent;
+    }
+    return {};
+}
+
 } // namespace
 
 std::string ForegroundWindowTitle() {
@@ -45,13 +70,10 @@ std::string ForegroundWindowTitle() {
     if (!screens.rem) return {};
     const std::string active =
         Property(c, screens.data->root, Atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
-    if (active.size() < sizeof(xcb_window_t)) return {};
-    xcb_window_t window = 0;
-    std::memcpy(&window, active.data(), sizeof window);
-    if (window == XCB_WINDOW_NONE) return {};
-    std::string title = Property(c, window, Atom(c, "_NET_WM_NAME"), Atom(c, "UTF8_STRING"));
-    if (title.empty()) title = Property(c, window, XCB_ATOM_WM_NAME, XCB_ATOM_ANY);
-    return title;
+    xcb_window_t window = XCB_WINDOW_NONE;
+    if (active.size() >= sizeof(xcb_window_t)) std::memcpy(&window, active.data(), sizeof window);
+    if (window == XCB_WINDOW_NONE) return FocusTitle(c);
+    return Title(c, window);
 }
 
 #else

@@ -1,6 +1,6 @@
-// The title (UTF-8) of the window that has the focus on the desktop, read
-// from the window manager's _NET_ACTIVE_WINDOW; empty off X11 or when the
-// window manager does not say.
+// The title (UTF-8) of the window that has the focus on the desktop: the
+// window manager's _NET_ACTIVE_WINDOW, or without one the X input focus;
+// empty off X11.
 #pragma once
 
 #include <string>

@@ -52,6 +52,13 @@ std::optional<std::string> CQtClipboard::PlainText() const {
     return gbk::FromUtf8(mime->text().toStdString());
 }
 
+bool CQtClipboard::OffersPaste() const {
+    QClipboard* clipboard = Clipboard();
+    const QMimeData* mime = clipboard ? clipboard->mimeData() : nullptr;
+    return mime &&
+           (mime->hasFormat(QString::fromLatin1(clipformat::kPrivateMime)) || mime->hasText());
+}
+
 void CQtClipboard::RenderAtExit() {
     QClipboard* clipboard = Clipboard();
     if (!clipboard || !clipboard->ownsClipboard()) return;

@@ -18,6 +18,7 @@ class CQtClipboard : public IClipboard {
     bool PutPlainText(const std::string& gbkText) override;
     std::optional<std::string> PrivateBlock() const override;
     std::optional<std::string> PlainText() const override;
+    bool OffersPaste() const override;
 
     // At exit: while the clipboard still holds this editor's delayed text,
     // render it now, so it outlives the program and its temporary file.

@@ -34,6 +34,7 @@ class CFakeClipboard : public IClipboard {
     }
     std::optional<std::string> PrivateBlock() const override { return privateBlock; }
     std::optional<std::string> PlainText() const override { return plainText; }
+    bool OffersPaste() const override { return privateBlock || plainText; }
 
     std::optional<std::string> privateBlock;
     std::optional<std::string> plainText;
