@@ -27,6 +27,8 @@ packages=(
     figlet
     # the ANSI-to-HTML converter Slimcode's speed is compared with
     aha
+    # Qt's own Chinese texts (standard buttons, file dialogs) for the Chinese interface
+    qt6-translations-l10n
 )
 
 missing=()

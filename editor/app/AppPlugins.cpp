@@ -8,6 +8,7 @@
 #include "frame/MainFrame.h"
 #include "plugin/PluginManager.h"
 #include "plugin/PluginPage.h"
+#include "shell/OptionsPageList.h"
 
 namespace {
 constexpr const char* kSection = "Plugins";
@@ -18,6 +19,9 @@ constexpr const char* kPluginFolder = "/plugin";
 CAppPlugins::CAppPlugins(CCellscribeApp& app)
     : app_(app),
       manager_(std::make_unique<CPluginManager>(*this, app.SettingsDirectory() + kComponentsFile)) {
+    // The options dialog's page "插件" lists these plug-ins.
+    app.OptionsPages()[options_pages::kPlugins].create =
+        [this](const CAppOptions&, QWidget* parent) { return new CPluginPage(*manager_, parent); };
 }
 
 CAppPlugins::~CAppPlugins() {
@@ -34,16 +38,6 @@ void CAppPlugins::Load(CMainFrame& frame) {
     frame.SetExtraButtons(buttons);
     manager_->BindKeymap(frame.Keymap());
     frame.UpdateCommandStates();
-}
-
-QWidget* CAppPlugins::CreatePage(QWidget* parent) {
-    return new CPluginPage(
-        *manager_,
-        [this](const std::string& disabled) {
-            app_.Options().SetString("DisabledPlugins", disabled);
-            app_.SaveOptions();
-        },
-        parent);
 }
 
 void CAppPlugins::Shutdown() {

@@ -12,7 +12,6 @@
 class CCellscribeApp;
 class CMainFrame;
 class CPluginManager;
-class QWidget;
 
 class CAppPlugins : public IPluginSettings {
   public:
@@ -22,8 +21,6 @@ class CAppPlugins : public IPluginSettings {
     CPluginManager& Manager() { return *manager_; }
     // Discovery, Init of the enabled plug-ins, then their commands.
     void Load(CMainFrame& frame);
-    // The options page "插件" over these plug-ins.
-    QWidget* CreatePage(QWidget* parent);
     // After the Application object's OnQuit: shortcuts written, instances released.
     void Shutdown();
 

@@ -1,5 +1,6 @@
 #include "app/CellscribeApp.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <vector>
@@ -13,12 +14,17 @@
 #include "app/AppScripting.h"
 #include "command/CommandIds.h"
 #include "command/CommandRegistry.h"
+#include "command/RangeIds.h"
 #include "frame/MainFrame.h"
+#include "keys/Keymap.h"
 #include "lang/StringIds.h"
 #include "render/ViewFonts.h"
 #include "profile/Profile.h"
 #include "shell/AboutDialog.h"
 #include "shell/FileDialogs.h"
+#include "shell/FileErrors.h"
+#include "shell/OptionsDialog.h"
+#include "shell/QtTranslation.h"
 #include "shell/ReplaceDialog.h"
 #include "shell/ShellHooks.h"
 #include "shell/UiText.h"
@@ -26,6 +32,7 @@
 
 namespace {
 CCellscribeApp* g_app = nullptr;
+constexpr const char* kCodePageKey = "CodePage";
 
 std::string LocalPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
@@ -104,6 +111,7 @@ void CCellscribeApp::ComputeDirectories(const QString& appDirectory) {
     }
     settingsDirectory_ = LocalPath(settings);
     RestoreProfile();
+    language_ = std::make_unique<CLanguage>(appDirectory_, CLanguage::kBuiltinCodePage);
 }
 
 void CCellscribeApp::UseProfile(const std::string& name) {
@@ -181,6 +189,16 @@ bool CCellscribeApp::SaveOptions() {
     return WriteProfile([this](profile::CProfile& p) { options_->SaveOptions(p); });
 }
 
+void CCellscribeApp::RunOptionsDialog() {
+    constexpr const char* kDialogSection = "Dialog";
+    constexpr const char* kLastPage = "Options.LastPage";
+    COptionsDialog dialog(options_, optionsPages_, GetProfileInt(kDialogSection, kLastPage, 0),
+                          frame_.get());
+    if (shell::ExecDialog(dialog) != QDialog::Accepted) return;
+    SaveOptions();
+    WriteProfileInt(kDialogSection, kLastPage, dialog.CurrentIndex());
+}
+
 // --- recent files ----------------------------------------------------------------
 
 void CCellscribeApp::AddToRecentFileList(const QString& path) {
@@ -196,6 +214,29 @@ void CCellscribeApp::RebuildRecentFileList() {
     recentFiles_ = std::make_unique<CRecentFileList>(options_->MRUCount);
     recentFiles_->ReadList(ReadProfile());
     if (frame_) frame_->RebuildRecentFileMenu();
+}
+
+// --- language ----------------------------------------------------------------------
+
+void CCellscribeApp::ChangeLanguage(int codePage) {
+    // The string table's listeners retranslate the menus, bars and open dialogs.
+    language_->SetCodePage(codePage);
+    qt_translation::Apply(language_->CodePage());
+    WriteProfileInt(kBarProfile, kCodePageKey, language_->CodePage());
+}
+
+void CCellscribeApp::FillLanguageMenu() {
+    if (!frame_) return;
+    CCommandRegistry& commands = frame_->Commands();
+    commands.ForgetIn(range::LanguageFirst, range::LanguageLast);
+    const auto entries = language_->ListEntries();
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        CommandInfo info;
+        info.id = range::LanguageFirst + static_cast<int>(k);
+        info.text = entries[k].text;
+        commands.Describe(info);
+    }
+    frame_->UpdateCommandStates();
 }
 
 // --- messages ----------------------------------------------------------------------
@@ -226,12 +267,21 @@ bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& execut
     ComputeDirectories(home);
 
     InstallFontSubstitutions();
+    // The keyboard dialog's reset reads the built-in shortcuts back from here.
+    WriteProfileBinary(kBarProfile, "DefaultAccelerators", CKeymap().Encode());
+
+    // The built-in language is the default: the program's own texts are Chinese.
+    language_->SetCodePage(GetProfileInt(kBarProfile, kCodePageKey, CLanguage::kBuiltinCodePage));
+    qt_translation::Apply(language_->CodePage());
 
     CAppOptions loaded;
     loaded.LoadOptions(ReadProfile());
     // The picture layer needs a picture chosen in this run.
     loaded.DisplayMode &= ~4;
     options_.Replace(loaded);
+    options_.AddListener([this](const std::vector<std::string>& keys) {
+        if (COptionsModel::Has(keys, "MRUCount")) RebuildRecentFileList();
+    });
 
     recentFiles_ = std::make_unique<CRecentFileList>(options_->MRUCount);
     recentFiles_->ReadList(ReadProfile());
@@ -245,6 +295,10 @@ bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& execut
     }
     RegisterCommands(frame_->Commands());
     scripting_->AttachFrame(frame_.get());
+    frame_->SetPopupOpening([this](int firstCommand) {
+        if (firstCommand == cmd::DefaultLanguage) FillLanguageMenu();
+    });
+    FillLanguageMenu();
     frame_->UpdateCommandStates();
 
     QString path;
@@ -289,9 +343,21 @@ bool CCellscribeApp::OpenDocumentFile(const QString& path) {
     if (frame_ && frame_->isVisible() && !frame_->MaybeSave()) return false;
     std::string error;
     const QString absolute = QFileInfo(path).absoluteFilePath();
+    const QFileInfo info(absolute);
+    const int unreadable = !info.exists()       ? ENOENT
+                           : info.isDir()       ? EISDIR
+                           : !info.isReadable() ? EACCES
+                                                : 0;
     if (!document_->Open(LocalPath(absolute), options_->Document(), &error)) {
-        QString text = ui::Format(str::CannotOpenFile, QDir::toNativeSeparators(absolute));
-        if (!error.empty()) text += QStringLiteral("\n") + QString::fromUtf8(error.c_str());
+        QString text;
+        if (unreadable) {
+            // The file itself could not be read: say why in the interface language.
+            text = ui::Format(str::CannotOpenFileBecause, QDir::toNativeSeparators(absolute),
+                              shell::FileErrorReason(unreadable));
+        } else {
+            text = ui::Format(str::CannotOpenFile, QDir::toNativeSeparators(absolute));
+            if (!error.empty()) text += QStringLiteral("\n") + QString::fromUtf8(error.c_str());
+        }
         ShowError(text);
         // A failed read may have cleared the document half way.
         document_->NewDocument(options_->Document());
@@ -328,6 +394,16 @@ void CCellscribeApp::RegisterCommands(CCommandRegistry& table) {
         CAboutDialog dialog(frame_.get());
         shell::ExecDialog(dialog);
     });
+    table.Register(cmd::Options, [this] { RunOptionsDialog(); });
+    table.Register(cmd::DefaultLanguage, [this] { ChangeLanguage(CLanguage::kBuiltinCodePage); });
+    table.RegisterRange(
+        range::LanguageFirst, range::LanguageLast,
+        [this](int id) {
+            if (const int codePage = language_->EntryCodePage(id)) ChangeLanguage(codePage);
+        },
+        [this](int id) {
+            return CommandState{true, true, language_->EntryCodePage(id) == language_->CodePage()};
+        });
     table.Register(
         cmd::ViewGrid, [this] { SetShowGrid(options_->ShowGrid ? 0 : 1); },
         [this] {

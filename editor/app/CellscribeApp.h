@@ -15,6 +15,8 @@
 
 #include "document/CellscribeDoc.h"
 #include "frame/FrameHost.h"
+#include "lang/Language.h"
+#include "shell/OptionsPageList.h"
 #include "session/EditSession.h"
 #include "settings/OptionsModel.h"
 #include "settings/RecentFileList.h"
@@ -87,6 +89,18 @@ class CCellscribeApp : public QObject,
     bool SetVerticalInput(int value);
     // The options dialog's OK.
     bool SaveOptions();
+    // Command 31000: the options dialog on the page shown last; OK saves.
+    void RunOptionsDialog();
+    // The dialog's pages; the plug-in host replaces the plug-in page.
+    std::vector<OptionsPageEntry>& OptionsPages() { return optionsPages_; }
+
+    // --- language -------------------------------------------------------------
+    CLanguage& Language() { return *language_; }
+    // Loads the language of `codePage`, retranslates the window, Qt's own
+    // texts follow, and the choice is stored as "CodePage".
+    void ChangeLanguage(int codePage);
+    // The Language menu's entries from the files of the language folder.
+    void FillLanguageMenu();
 
     // --- recent files -------------------------------------------------------
     CRecentFileList& RecentFiles() override { return *recentFiles_; }
@@ -132,6 +146,8 @@ class CCellscribeApp : public QObject,
     std::string profilePath_;
     std::unique_ptr<CRecentFileList> recentFiles_;
     COptionsModel options_;
+    std::unique_ptr<CLanguage> language_;
+    std::vector<OptionsPageEntry> optionsPages_ = options_pages::Default();
     std::unique_ptr<CCellscribeDoc> document_;
     std::unique_ptr<CEditSession> session_;
     std::unique_ptr<CAppScripting> scripting_;

@@ -31,6 +31,11 @@ constexpr int CanvasFitWindow = 31002, CanvasFitWidth = 31003, CanvasFixedColumn
 constexpr int ViewGrid = 31008, ViewSeamless = 30032;
 constexpr int DisplayModeButton = 31020;
 constexpr int FontSong = 31031, FontHei = 31032, FontKai = 31033, FontButton = 31034;
+// Tools: the modes 32000-32005 are radio items; 32006-32009 act on the selection
+constexpr int ToolPointer = 32000, ToolPen = 32001, ToolEraser = 32002, ToolFill = 32003;
+constexpr int ToolEyedropper = 32004, ToolFormatBrush = 32005;
+constexpr int ToolHighlight = 32006, ToolDarken = 32007; // the flips are above
+constexpr int AttrReverse = 31027, AttrUnderline = 31028, AttrBlink = 31029;
 // Format, Tools, Help
 constexpr int VerticalInput = 30001;
 constexpr int Options = 31000, KeyboardSettings = 31026, DefaultLanguage = 30025;

@@ -66,11 +66,29 @@ QAction* CCommandActions::createAction(int id) {
 void CCommandActions::applyTexts(int id, QAction* action) {
     const QString text = CommandText(commands_, id);
     const QString plain = QString::fromStdString(lang::PlainText(text.toStdString()));
-    action->setText(text);
+    // The menus show the keymap's own key names after a tab, in place of Qt's.
+    const auto shortcut = shortcutTexts_.find(id);
+    if (shortcut != shortcutTexts_.end() && !shortcut->second.empty())
+        action->setText(text + QLatin1Char('	') + QString::fromStdString(shortcut->second));
+    else
+        action->setText(text);
+    action->setIconText(plain);
+    // The command's string holds the status prompt and, after a line break,
+    // the tooltip; without one the menu text serves for both. Commands added
+    // at run time (plug-ins) answer theirs afresh instead.
     const CommandInfo* info = commands_.Info(id);
-    action->setToolTip(info && info->tipText ? LiveText(info->tipText, kTipLength) : plain);
-    action->setStatusTip(info && info->statusText ? LiveText(info->statusText, kPromptLength)
-                                                  : plain);
+    const std::string prompt =
+        info && info->stringId ? lang::String(info->stringId) : std::string();
+    const QString tip = QString::fromStdString(lang::TipPart(prompt));
+    if (info && info->tipText)
+        action->setToolTip(LiveText(info->tipText, kTipLength));
+    else
+        action->setToolTip(tip.isEmpty() ? plain : tip);
+    if (info && info->statusText)
+        action->setStatusTip(LiveText(info->statusText, kPromptLength));
+    else
+        action->setStatusTip(prompt.empty() ? plain
+                                            : QString::fromStdString(lang::PromptPart(prompt)));
 }
 
 QAction* CCommandActions::Action(int id) {
@@ -80,8 +98,22 @@ QAction* CCommandActions::Action(int id) {
 }
 
 void CCommandActions::applyShortcuts() {
-    for (auto& [id, action] : actions_)
-        action->setShortcut(qt_keys::ToSequence(keymap_.Shortcut(id)));
+    // A key runs the first command that has it, as the accelerator table does;
+    // giving it to two actions would make Qt treat it as ambiguous.
+    std::map<int, QKeySequence> owned;
+    std::vector<ShortcutKey> taken;
+    for (const AcceleratorEntry& entry : keymap_.Accelerators()) {
+        if (entry.key.IsNone() || owned.count(entry.command)) continue;
+        if (std::find(taken.begin(), taken.end(), entry.key) != taken.end()) continue;
+        taken.push_back(entry.key);
+        owned[entry.command] = qt_keys::ToSequence(entry.key);
+    }
+    shortcutTexts_ = keymap_.ShortcutTexts();
+    for (auto& [id, action] : actions_) {
+        const auto it = owned.find(id);
+        action->setShortcut(it != owned.end() ? it->second : QKeySequence());
+        applyTexts(id, action);
+    }
 }
 
 void CCommandActions::UpdateStates() {

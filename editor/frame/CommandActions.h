@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include <QObject>
@@ -55,6 +56,7 @@ class CCommandActions : public QObject {
     CKeymap& keymap_;
     QWidget* owner_;
     std::map<int, QAction*> actions_;
+    std::map<int, std::string> shortcutTexts_; // the keymap's names, by command
     // Where each runtime range shows its commands: the menu, the separator
     // in front of them (hidden while the range is empty) and their actions.
     struct RangeSlot {

@@ -368,6 +368,7 @@ void CMainFrame::registerCommands() {
     registerBarToggle(cmd::ViewCharBox, charBox_);
     commands_.Register(cmd::DisplayModeButton, [this] { onShowCanvasMenu(); });
     commands_.Register(cmd::CustomizeToolbar, [this] { CustomizeToolbar(); });
+    commands_.Register(cmd::KeyboardSettings, [this] { RunKeyboardDialog(); });
     commands_.Register(cmd::AppExit, [this] { close(); });
 }
 

@@ -5,6 +5,8 @@
 // shortcuts from the keymap.
 #pragma once
 
+#include <functional>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -47,8 +49,15 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     void UpdateCommandStates();
     // The shortcuts; a change applies to the actions at once.
     CKeymap& Keymap() { return keymap_; }
+    // Command 31026: the keyboard settings dialog; its OK changes the keymap.
+    void RunKeyboardDialog();
     // Menus, bars, actions and open dialogs take the current string table's texts.
     void Retranslate();
+    // Told with the id of a popup's first command before the popup opens
+    // (the Language menu is filled then).
+    void SetPopupOpening(std::function<void(int firstCommand)> hook) {
+        popupOpening_ = std::move(hook);
+    }
 
     CCellscribeView* View() const { return view_; }
     // Bars by identifier: QToolBar, QDockWidget or the status bar.
@@ -164,6 +173,7 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     std::vector<int> extraButtons_;
     QTimer* idleTimer_ = nullptr;
     bool activated_ = false;
+    std::function<void(int)> popupOpening_;
     // The key that ends a preview is still handled; it must not start another.
     bool previewing_ = false;
 };

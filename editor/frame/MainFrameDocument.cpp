@@ -1,4 +1,6 @@
 // The document commands of the File and Animation menus and their dialogs.
+#include <cerrno>
+
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
@@ -25,6 +27,7 @@
 #include "shell/FileDialogs.h"
 #include "shell/FramePropertiesDialog.h"
 #include "shell/InsertFramesDialog.h"
+#include "shell/FileErrors.h"
 #include "shell/ShellHooks.h"
 #include "shell/UiText.h"
 #include "view/CellscribeView.h"
@@ -68,8 +71,11 @@ bool CMainFrame::MaybeSave() {
 bool CMainFrame::saveTo(const QString& path) {
     std::string error;
     const QString absolute = QFileInfo(path).absoluteFilePath();
+    errno = 0;
     if (!document_.Save(QFile::encodeName(absolute).toStdString(), options_->Output(), &error)) {
-        shell::ShowErrorMessage(ui::String(str::SaveFailed));
+        const int reason = errno;
+        shell::ShowErrorMessage(ui::Format(str::SaveFailed, QDir::toNativeSeparators(absolute),
+                                           shell::FileErrorReason(reason)));
         return false;
     }
     host_.recentFiles.AddToRecentFileList(absolute);

@@ -15,7 +15,6 @@
 
 void CMainFrame::createActions() {
     builtin_commands::DescribeAll(commands_);
-    keymap_ = CKeymap::Defaults(commands_);
     actions_ = new CCommandActions(commands_, keymap_, this);
     connect(actions_, &CCommandActions::triggered, this, [this](int id) { ExecuteCommand(id); });
     // The canvas modes are one radio group, the fonts another.
@@ -65,7 +64,9 @@ QMenu* CMainFrame::BarsContextMenu(bool forMainToolBar) {
     return barsMenu_;
 }
 
-void CMainFrame::updateMenu(QMenu*) {
+void CMainFrame::updateMenu(QMenu* menu) {
+    const QList<QAction*> items = menu->actions();
+    if (popupOpening_ && !items.isEmpty()) popupOpening_(items.first()->data().toInt());
     UpdateCommandStates();
 }
 

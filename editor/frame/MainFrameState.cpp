@@ -22,6 +22,7 @@ namespace {
 constexpr const char* kStateKey = "State";
 constexpr const char* kBarStateKey = "BarState";
 constexpr const char* kToolBarSection = "ToolBar";
+constexpr const char* kAcceleratorsKey = "Accelerators";
 
 std::string ToBytes(const QByteArray& a) {
     return std::string(a.constData(), a.size());
@@ -74,6 +75,10 @@ void CMainFrame::ActivateFrame() {
         if (const auto bars =
                 host_.settings.GetProfileBinary(frame_names::kBarProfile, kBarStateKey))
             restoreState(FromBytes(*bars), kBarStateVersion);
+        // The user's shortcuts, over the built-in table.
+        if (const auto keys =
+                host_.settings.GetProfileBinary(frame_names::kBarProfile, kAcceleratorsKey))
+            keymap_.LoadStored(*keys);
         RestoreToolbarLayout();
     }
     if (showCommand == kShowMaximized)
@@ -144,6 +149,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     // Written before the save prompt: they stay written when the user cancels.
     SavePlacement();
     SaveBarState();
+    host_.settings.WriteProfileBinary(frame_names::kBarProfile, kAcceleratorsKey, keymap_.Encode());
     if (!MaybeSave()) {
         event->ignore();
         return;

@@ -1,7 +1,5 @@
 #include "keys/KeyNames.h"
 
-#include <cstring>
-
 namespace key_names {
 namespace {
 
@@ -10,63 +8,46 @@ struct NamedKey {
     const char* name;
 };
 
-// Names follow the menus' shortcut texts.
 const NamedKey kNamed[] = {
-    {vk::Back, "Backspace"}, {vk::Tab, "Tab"},       {vk::Return, "Return"}, {vk::Escape, "Esc"},
-    {vk::Space, "Space"},    {vk::Prior, "PgUp"},    {vk::Next, "PgDown"},   {vk::End, "End"},
-    {vk::Home, "Home"},      {vk::Left, "Left"},     {vk::Up, "Up"},         {vk::Right, "Right"},
-    {vk::Down, "Down"},      {vk::Insert, "Ins"},    {vk::Delete, "Del"},    {vk::Multiply, "Num*"},
-    {vk::Add, "Num+"},       {vk::Subtract, "Num-"}, {vk::Decimal, "Num."},  {vk::Divide, "Num/"},
+    {20, "Caps Lock"},
+    {33, "Page Up"},
+    {34, "Page Down"},
+    {35, "End"},
+    {36, "Home"},
+    {37, "←"},
+    {38, "↑"},
+    {39, "→"},
+    {40, "↓"},
+    {45, "Insert"},
+    {46, "Delete"},
+    {106, "Multiple"},
+    {107, "Add"},
+    {108, "Separator"},
+    {109, "Subtract"},
+    {110, "Decimal"},
+    {111, "Divide"},
+    {144, "Number Lock"},
+    {145, "Scroll Lock"},
 };
 
-} // namespace
-
-std::string KeyName(std::uint16_t code) {
-    if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9'))
-        return std::string(1, static_cast<char>(code));
-    if (code >= vk::F1 && code <= vk::F24) return "F" + std::to_string(code - vk::F1 + 1);
-    if (code >= vk::Numpad0 && code <= vk::Numpad0 + 9)
-        return "Num" + std::to_string(code - vk::Numpad0);
+std::string BaseName(std::uint16_t key) {
+    if (key >= 48 && key <= 90) return std::string(1, static_cast<char>(key));
+    if (key >= 112 && key <= 123) return "F" + std::to_string(key - 111);
+    if (key >= 96 && key <= 105) return "Num " + std::to_string(key - 96);
     for (const NamedKey& k : kNamed)
-        if (k.code == code) return k.name;
+        if (k.code == key) return k.name;
     return {};
 }
 
-std::string Name(const ShortcutKey& key) {
-    if (key.IsNone()) return {};
-    const std::string base = KeyName(key.key);
-    if (base.empty()) return {};
-    std::string text;
-    if (key.flags & key_flag::Control) text += "Ctrl+";
-    if (key.flags & key_flag::Shift) text += "Shift+";
-    if (key.flags & key_flag::Alt) text += "Alt+";
-    return text + base;
-}
+} // namespace
 
-bool Parse(const std::string& text, ShortcutKey* key) {
-    ShortcutKey result;
-    std::string rest = text;
-    const struct {
-        const char* prefix;
-        std::uint8_t flag;
-    } modifiers[] = {
-        {"Ctrl+", key_flag::Control}, {"Shift+", key_flag::Shift}, {"Alt+", key_flag::Alt}};
-    for (const auto& m : modifiers) {
-        const std::size_t n = std::strlen(m.prefix);
-        if (rest.compare(0, n, m.prefix) == 0 && rest.size() > n) {
-            result.flags |= m.flag;
-            rest.erase(0, n);
-        }
-    }
-    // Every code that has a name: few enough to search.
-    for (int code = 1; code <= 0xFE; ++code) {
-        if (KeyName(static_cast<std::uint16_t>(code)) == rest) {
-            result.key = static_cast<std::uint16_t>(code);
-            *key = result;
-            return true;
-        }
-    }
-    return false;
+std::string KeyName(std::uint8_t flags, std::uint16_t key) {
+    if (key == 0) return {};
+    std::string text;
+    if (flags & key_flag::Control) text += "Ctrl+";
+    if (flags & key_flag::Shift) text += "Shift+";
+    if (flags & key_flag::Alt) text += "Alt+";
+    return text + BaseName(key);
 }
 
 } // namespace key_names

@@ -1,5 +1,5 @@
 // Names of shortcuts as the keyboard dialog and the menus show them
-// ("Ctrl+Shift+F5", "Alt+Home", "Del"), and back.
+// ("Ctrl+Shift+F5", "Alt+↑", "Num 7"). Texts are UTF-8.
 #pragma once
 
 #include <cstdint>
@@ -8,10 +8,10 @@
 #include "keys/ShortcutKey.h"
 
 namespace key_names {
-// The name of a virtual key alone ("A", "F5", "Home"); "" for a code without one.
-std::string KeyName(std::uint16_t virtualKey);
-// Modifiers first, in the order Ctrl, Shift, Alt; "" for no shortcut.
-std::string Name(const ShortcutKey& key);
-// Reads a name written by Name; false for anything else.
-bool Parse(const std::string& text, ShortcutKey* key);
+// Modifiers first, in the order Ctrl, Shift, Alt, then the key's name; ""
+// when `key` is 0. A key without a name leaves only the modifiers.
+std::string KeyName(std::uint8_t flags, std::uint16_t key);
+inline std::string Name(const ShortcutKey& key) {
+    return KeyName(key.flags, key.key);
+}
 } // namespace key_names

@@ -1,17 +1,16 @@
-// The shortcut of every command, in the stored form of accelerator records
-// (flags, virtual-key code, command id). The frame applies it to its actions
-// and applies it again when it changes; the keyboard dialog edits it.
+// The shortcut table: the 52 records in their fixed order, then one shortcut
+// per plug-in (command 29050 + i). The frame turns it into its shortcuts
+// and menu texts whenever it changes; the keyboard dialog edits a copy.
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "keys/ShortcutKey.h"
+#include "keys/AcceleratorRecord.h"
 
-class CCommandRegistry;
-
-struct AcceleratorRecord {
+struct AcceleratorEntry {
     ShortcutKey key;
     int command = 0;
 };
@@ -20,33 +19,46 @@ class CKeymap {
   public:
     using Listener = std::function<void()>;
 
-    // The built-in shortcuts of every described command.
-    static CKeymap Defaults(const CCommandRegistry& registry);
+    // The built-in table, no plug-ins.
+    CKeymap();
 
     const std::vector<AcceleratorRecord>& Records() const { return records_; }
-    // The first key of `command`; IsNone() when it has none.
+    const std::vector<ShortcutKey>& PluginKeys() const { return pluginKeys_; }
+    // The key of the first record of `command` (plug-ins included); IsNone() for none.
     ShortcutKey Shortcut(int command) const;
-    // The command a key runs; 0 for none.
+    // The command a key runs: the first accelerator entry with that key; 0 for none.
     int CommandFor(const ShortcutKey& key) const;
-    // Gives `command` the key `key` in place of its keys. A key belongs to
-    // one command only: the one that had it loses it. Answers that command
-    // (0 when the key was free or already this command's).
-    int Assign(int command, const ShortcutKey& key);
-    // The command has no shortcut afterwards.
-    void Clear(int command);
-    void ReplaceAll(std::vector<AcceleratorRecord> records);
+    // Sets the key of every record of `command`. Duplicates are allowed.
+    void Assign(int command, const ShortcutKey& key);
+    void Clear(int command) { Assign(command, ShortcutKey{0, 0}); }
+    // Takes over the records and plug-in keys of another table (the dialog's OK).
+    void ReplaceAll(std::vector<AcceleratorRecord> records, std::vector<ShortcutKey> pluginKeys);
+    void SetPluginKeys(std::vector<ShortcutKey> keys);
 
-    // Stored form: six bytes a record (flags, 0, key and command as 16-bit
-    // little-endian numbers). Decode refuses sizes that are not whole records.
+    // The accelerator entries in lookup order: records with a key, then every
+    // plug-in, also one without a key (which never fires).
+    std::vector<AcceleratorEntry> Accelerators() const;
+    // The text each command's menu item shows beside it.
+    std::map<int, std::string> ShortcutTexts() const;
+
+    // Stored form: 16 bytes a record, the whole table (832 bytes).
     std::string Encode() const;
-    static bool Decode(const std::string& bytes, std::vector<AcceleratorRecord>* records);
+    static std::string Encode(const std::vector<AcceleratorRecord>& records);
+    // Reads `bytes` over the stored form of `records`, at most as many bytes
+    // as it holds; a shorter value changes only the records it covers.
+    static void DecodeOver(const std::string& bytes, std::vector<AcceleratorRecord>* records);
+    // DecodeOver on this table; listeners are told.
+    void LoadStored(const std::string& bytes);
 
-    // Told after every change.
-    void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
+    // Told after every change; answers a handle for RemoveListener.
+    int AddListener(Listener listener);
+    void RemoveListener(int handle);
 
   private:
     void Changed() const;
 
     std::vector<AcceleratorRecord> records_;
-    std::vector<Listener> listeners_;
+    std::vector<ShortcutKey> pluginKeys_;
+    std::vector<std::pair<int, Listener>> listeners_;
+    int nextHandle_ = 0;
 };

@@ -19,6 +19,17 @@ constexpr int StatusReady = 57345;
 constexpr int Untitled = 1200, SaveFailed = 1201, CannotOpenFile = 1202;
 constexpr int BarCharBox = 1203, BarCharBoxTitle = 1204;
 constexpr int ButtonOk = 1205, ButtonCancel = 1206, CustomizeSeparator = 1207;
+// Options dialog: page names, background picture placements (lines)
+constexpr int PageGeneral = 1009, PageDisplay = 1010, PageOutput = 1011, PagePlugins = 1012;
+constexpr int PageScripts = 1013, PageAnimation = 1050, BackPicModes = 1051;
+// Keyboard dialog: column titles, category names ("|"-separated)
+constexpr int KeyColumnCategory = 1014, KeyColumnCommand = 1015, KeyColumnShortcut = 1016;
+constexpr int KeyColumnDescription = 1017, ShortcutCategories = 1043;
+// Why a file could not be read or written; SaveFailed and CannotOpenFile take the path
+// and one of these.
+constexpr int ReasonNoPermission = 1241, ReasonNotFound = 1242, ReasonNoSpace = 1243;
+constexpr int ReasonReadOnly = 1244, ReasonIsFolder = 1245, ReasonOther = 1246;
+constexpr int CannotOpenFileBecause = 1247;
 constexpr int AnimationExported = 1018, DefaultFrameProlog = 1042;
 // The integer a field must hold ("%s" lowest, "%s" highest).
 constexpr int IntegerRange = 1260;
@@ -28,6 +39,35 @@ constexpr int IntegerRange = 1260;
 namespace dlg {
 constexpr int About = 1000, InsertFrames = 1010, FrameProperties = 1012;
 constexpr int DocProperties = 1016, CustomizeToolbar = 30002, Replace = 1007;
+constexpr int Options = 1005, Keyboard = 1008;
+constexpr int GeneralPage = 1018, DisplayPage = 1020, AnimationPage = 1024, OutputPage = 1023;
+constexpr int PluginPage = 1021, ScriptPage = 1022;
+// Controls shared by dialogs
+constexpr int IdOk = 1, IdCancel = 2, IdHelp = 9;
+// Options dialog
+constexpr int OptionsPageList = 1072, OptionsPageFrame = 1077;
+// General page: edits, and the labels in front of them
+constexpr int PageWidthEdit = 1011, PageHeightEdit = 1013, MruCountEdit = 1024;
+constexpr int DefaultHighlightCheck = 1093, AutoSizeCheck = 1096;
+constexpr int PageWidthLabel = 2011, PageHeightLabel = 2013, MruCountLabel = 2024;
+constexpr int CanvasGroup = 2001;
+// Display page
+constexpr int FixGridSizeEdit = 1086, FixColCountEdit = 1020, FontCombo = 1075, BackPicCombo = 1074;
+constexpr int FixGridSizeLabel = 2086, FixColCountLabel = 2020, FontLabel = 2075,
+              BackPicLabel = 2074;
+// Animation page
+constexpr int TimingBaseEdit = 1049, TimingBaseLabel = 2049, FromCurrentCheck = 1097;
+// Output page
+constexpr int EscSingleRadio = 1079, EscDoubleRadio = 1037, EscAutoRadio = 1040;
+constexpr int EscGroup = 2079, ConvertReverseCheck = 1080, LightEscCheck = 1094,
+              CrossLineCheck = 1095;
+// Plug-ins page
+constexpr int PluginList = 1088, PluginConfig = 1082, PluginAbout = 1083;
+constexpr int PluginFileName = 1084, PluginDescription = 1085;
+// Scripts page
+constexpr int StartupScriptCheck = 1007, PromptScriptCheck = 1005;
+// Keyboard dialog
+constexpr int KeyList = 1029, KeyHotKey = 1032, KeyReset = 1034;
 // The export wizard and its three pages.
 constexpr int ExportWizard = 1013, ExportTypePage = 1002, ExportDelayPage = 1014;
 constexpr int ExportFlipPage = 1015;
@@ -56,8 +96,4 @@ constexpr int CustomizeReset = 5, CustomizeAvailable = 6, CustomizeCurrent = 7;
 constexpr int ReplaceText = 1010, ReplaceFore = 1068, ReplaceBack = 1071, ReplaceOptions = 1;
 constexpr int ReplaceScopeSelection = 1039, ReplaceScopePage = 1037, ReplaceScopeAll = 1036;
 constexpr int ReplaceRun = 1091, ReplaceCancel = 2;
-// Options page of the plug-ins
-constexpr int PluginPage = 1021;
-constexpr int PluginList = 1088, PluginConfig = 1082, PluginAbout = 1083;
-constexpr int PluginFileName = 1084, PluginDescription = 1085;
 } // namespace dlg

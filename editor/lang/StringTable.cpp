@@ -40,8 +40,45 @@ const std::string& CStringTable::Menu(int commandId) const {
 const std::string& CStringTable::Popup(int firstCommandId) const {
     return Find(kPopup, firstCommandId);
 }
+const std::string* CStringTable::Own(Section section, long long id) const {
+    auto it = texts_.find(Key(section, id));
+    return it != texts_.end() ? &it->second : nullptr;
+}
+
 const std::string& CStringTable::Dialog(int dialogId, int controlId) const {
+    if (const std::string* own = Own(kDialog, DialogKey(dialogId, controlId))) return *own;
+    if (controlId != kTitle)
+        if (const std::string* common = Own(kCommon, controlId)) return *common;
     return Find(kDialog, DialogKey(dialogId, controlId));
+}
+
+void CStringTable::SetCommonDialog(int controlId, std::string text) {
+    Set(kCommon, controlId, std::move(text));
+}
+
+std::vector<CStringTable::Entry> CStringTable::Entries() const {
+    std::vector<Entry> entries;
+    for (const auto& [key, text] : texts_) {
+        const long long id = key.second;
+        switch (key.first) {
+        case kString:
+            entries.push_back({Kind::String, int(id), 0, &text});
+            break;
+        case kMenu:
+            entries.push_back({Kind::Menu, int(id), 0, &text});
+            break;
+        case kPopup:
+            entries.push_back({Kind::Popup, int(id), 0, &text});
+            break;
+        case kDialog:
+            entries.push_back({Kind::Dialog, int(id >> 32), int(id & 0xFFFFFFFF), &text});
+            break;
+        case kCommon:
+            entries.push_back({Kind::CommonDialog, int(id), 0, &text});
+            break;
+        }
+    }
+    return entries;
 }
 
 void CStringTable::SetString(int id, std::string text) {
@@ -102,6 +139,15 @@ std::string PlainText(const std::string& menuText) {
     if (first == std::string::npos) return {};
     const auto last = out.find_last_not_of(" \t\r\n");
     return out.substr(first, last - first + 1);
+}
+
+std::string PromptPart(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
+
+std::string TipPart(const std::string& text) {
+    const auto at = text.find('\n');
+    return at == std::string::npos ? std::string() : text.substr(at + 1);
 }
 
 std::string Format(const std::string& text, std::initializer_list<std::string> args) {

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 class CStringTable {
   public:
@@ -23,6 +24,9 @@ class CStringTable {
     const std::string& String(int id) const;
     const std::string& Menu(int commandId) const;
     const std::string& Popup(int firstCommandId) const;
+    // A control's text: this table's entry for the dialog, else its common
+    // entry for the control (language files' "Dialog_Common"), else the
+    // built-in one. Captions (kTitle) have no common entry.
     const std::string& Dialog(int dialogId, int controlId) const;
 
     // An empty text counts as missing, as in a language file.
@@ -30,11 +34,24 @@ class CStringTable {
     void SetMenu(int commandId, std::string text);
     void SetPopup(int firstCommandId, std::string text);
     void SetDialog(int dialogId, int controlId, std::string text);
+    void SetCommonDialog(int controlId, std::string text);
+
+    // What an entry is, for listing a table (a language file's sections).
+    enum class Kind { String, Menu, Popup, Dialog, CommonDialog };
+    struct Entry {
+        Kind kind;
+        int id;      // string, command, first command or dialog id
+        int control; // Dialog only
+        const std::string* text;
+    };
+    // This table's own entries, without the built-in fallback.
+    std::vector<Entry> Entries() const;
 
   private:
-    enum Section { kString, kMenu, kPopup, kDialog };
+    enum Section { kString, kMenu, kPopup, kDialog, kCommon };
     using Key = std::pair<int, long long>;
     const std::string& Find(Section section, long long id) const;
+    const std::string* Own(Section section, long long id) const;
     void Set(Section section, long long id, std::string text);
     static long long DialogKey(int dialogId, int controlId) {
         return (static_cast<long long>(dialogId) << 32) | static_cast<unsigned>(controlId);
@@ -64,6 +81,10 @@ inline const std::string& Menu(int commandId) {
 // A menu text without its mnemonic marker ("(&N)" or a lone "&") and the
 // "..." ending, as tooltips and status prompts show it.
 std::string PlainText(const std::string& menuText);
+// A command's string holds its status prompt, a line break and its tooltip
+// name; a text without a break is all prompt and has no tooltip.
+std::string PromptPart(const std::string& text);
+std::string TipPart(const std::string& text);
 // Fills the "%s" of a text in order; a missing argument leaves "".
 std::string Format(const std::string& text, std::initializer_list<std::string> args);
 } // namespace lang

@@ -109,10 +109,10 @@ CPluginManager::BuildCommands(CCommandRegistry& registry,
 
 void CPluginManager::BindKeymap(CKeymap& keymap) {
     keymap_ = &keymap;
-    for (int i = 0; i < Count(); ++i) {
-        const ShortcutKey key = items_[static_cast<std::size_t>(i)]->Shortcut();
-        if (!key.IsNone()) keymap.Assign(range::PluginFirst + i, key);
-    }
+    std::vector<ShortcutKey> keys;
+    for (const auto& item : items_)
+        keys.push_back(item->Shortcut());
+    keymap.SetPluginKeys(std::move(keys));
 }
 
 void CPluginManager::DestroyAll() {

@@ -9,10 +9,9 @@
 #include <QVBoxLayout>
 
 #include "lang/StringIds.h"
-#include "lang/StringTable.h"
 #include "plugin/PluginItem.h"
 #include "plugin/PluginManager.h"
-#include "shell/UiText.h"
+#include "settings/OptionsModel.h"
 
 namespace {
 // Items keep their plug-in in this role; the list sorts by name.
@@ -23,20 +22,17 @@ QString Utf8(const std::string& text) {
 }
 } // namespace
 
-CPluginPage::CPluginPage(CPluginManager& plugins,
-                         std::function<void(const std::string&)> storeDisabled, QWidget* parent)
-    : QWidget(parent), storeDisabled_(std::move(storeDisabled)) {
-    setObjectName(QStringLiteral("Dialog%1").arg(dlg::PluginPage));
-    ui::Tag(this, dlg::PluginPage, CStringTable::kTitle);
+CPluginPage::CPluginPage(CPluginManager& plugins, QWidget* parent)
+    : COptionsPage(dlg::PluginPage, parent) {
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("Control%1").arg(dlg::PluginList));
     list_->setSortingEnabled(true);
     config_ = new QPushButton(this);
     config_->setObjectName(QStringLiteral("Control%1").arg(dlg::PluginConfig));
-    ui::Tag(config_, dlg::PluginPage, dlg::PluginConfig);
+    Tag(config_, dlg::PluginConfig);
     about_ = new QPushButton(this);
     about_->setObjectName(QStringLiteral("Control%1").arg(dlg::PluginAbout));
-    ui::Tag(about_, dlg::PluginPage, dlg::PluginAbout);
+    Tag(about_, dlg::PluginAbout);
 
     auto* frame = new QGroupBox(this);
     fileName_ = new QLabel(frame);
@@ -104,7 +100,7 @@ void CPluginPage::UpdateSelection() {
     description_->setPlainText(item ? Utf8(item->GetDescription()) : QString());
 }
 
-bool CPluginPage::Apply() {
+bool CPluginPage::Apply(COptionsModel& options) {
     std::string disabled;
     for (int row = 0; row < list_->count(); ++row) {
         CPluginItem* item = ItemAt(row);
@@ -113,7 +109,7 @@ bool CPluginPage::Apply() {
         if (!ticked) disabled += "[" + item->GetFileName() + "]";
         item->SetEnabled(ticked);
     }
-    if (storeDisabled_) storeDisabled_(disabled);
+    options.SetString("DisabledPlugins", disabled);
     finished_ = true;
     return true;
 }

@@ -5,10 +5,7 @@
 // CancelConfig instead.
 #pragma once
 
-#include <functional>
-#include <string>
-
-#include <QWidget>
+#include "shell/OptionsPage.h"
 
 class CPluginItem;
 class CPluginManager;
@@ -17,19 +14,18 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
-class CPluginPage : public QWidget {
+class CPluginPage : public COptionsPage {
     Q_OBJECT
   public:
-    // `storeDisabled` receives the new "DisabledPlugins" value on OK.
-    CPluginPage(CPluginManager& plugins, std::function<void(const std::string&)> storeDisabled,
-                QWidget* parent = nullptr);
+    explicit CPluginPage(CPluginManager& plugins, QWidget* parent = nullptr);
     // Not applied: every configurable plug-in hears CancelConfig.
     ~CPluginPage() override;
 
-    // The dialog's OK; always succeeds.
-    bool Apply();
+    // The dialog's OK: the ticks take effect and "DisabledPlugins" lists the
+    // unticked ones. Always succeeds.
+    bool Apply(COptionsModel& options) override;
     // The dialog's Cancel: every configurable plug-in hears CancelConfig, once.
-    void Cancelled();
+    void Cancelled() override;
 
     QListWidget* List() const { return list_; }
     QPushButton* ConfigButton() const { return config_; }
@@ -42,7 +38,6 @@ class CPluginPage : public QWidget {
     CPluginItem* Selected() const;
     void UpdateSelection();
 
-    std::function<void(const std::string&)> storeDisabled_;
     QListWidget* list_;
     QPushButton* config_;
     QPushButton* about_;

@@ -83,7 +83,11 @@ void CCellscribeView::OnOptionsChanged(const std::vector<std::string>& keys) {
     auto has = [&keys](const char* key) { return COptionsModel::Has(keys, key); };
     if (has("VerticalInput")) session_.SetVerticalInput(options_->VerticalInput != 0);
     if (has("DefaultHighlight")) session_.SetDefaultHighlight(options_->DefaultHighlight);
-    if (has("CanvasMode") || has("FixColCount") || has("FixGridSize")) RecalcLayout(0, 0, true);
+    // A fixed value matters only in its own canvas mode.
+    const int mode = options_->CanvasMode;
+    if (has("CanvasMode") || has("DefaultFont") || (mode == 2 && has("FixColCount")) ||
+        (mode == 3 && has("FixGridSize")))
+        RecalcLayout(0, 0, true);
     if (has("ShowGrid") || has("DisplayMode") || has("DefaultFont") || has("BackPicMode"))
         viewport()->update();
 }

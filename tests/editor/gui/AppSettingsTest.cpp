@@ -115,13 +115,15 @@ void AppSettingsTest::togglesWriteAtOnce() {
 void AppSettingsTest::unchangedSetterWritesNothing() {
     Editor editor;
     QVERIFY(editor.Start());
-    QVERIFY(!QFile::exists(editor.IniPath()));
+    // Start-up writes only the built-in shortcuts.
+    const QByteArray atStart = testing_gui::ReadFile(editor.IniPath());
+    QVERIFY(!atStart.contains("[Options]"));
     QVERIFY(!editor.app->SetCanvasMode(0));
     QVERIFY(!editor.app->SetShowGrid(1));
     QVERIFY(!editor.app->SetVerticalInput(0));
-    QVERIFY(!QFile::exists(editor.IniPath()));
+    QCOMPARE(testing_gui::ReadFile(editor.IniPath()), atStart);
     QVERIFY(editor.app->SetVerticalInput(1));
-    QVERIFY(QFile::exists(editor.IniPath()));
+    QVERIFY(testing_gui::ReadFile(editor.IniPath()).contains("VerticalInput=1"));
 }
 
 void AppSettingsTest::closeWritesPlacementAndLayout() {

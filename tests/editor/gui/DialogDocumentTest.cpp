@@ -25,6 +25,7 @@ class DialogDocumentTest : public QObject {
     void savePrompt_data();
     void savePrompt();
     void failedSaveKeepsWindowOpen();
+    void failedOpenNamesFileAndReason();
     void saveAsUsesDialogTexts();
     void insertFramesRemembersValues();
     void insertFramesDefaults();
@@ -79,11 +80,29 @@ void DialogDocumentTest::failedSaveKeepsWindowOpen() {
     FileAnswer file(editor.home.filePath(QStringLiteral("no/such/folder/x.ans")));
     QVERIFY(!editor.app->MainFrame()->close());
     QCOMPARE(int(messages.requests.size()), 2);
-    QCOMPARE(messages.requests[1].text, QStringLiteral("error when save document"));
+    // The message names the file and why it failed, in the interface language.
+    QCOMPARE(messages.requests[1].text, QStringLiteral("无法保存文件 %1：文件或文件夹不存在。")
+                                            .arg(QDir::toNativeSeparators(editor.home.filePath(
+                                                QStringLiteral("no/such/folder/x.ans")))));
     QCOMPARE(messages.requests[1].caption, QStringLiteral("Cellscribe 3"));
     QCOMPARE(messages.requests[1].icon, QMessageBox::Critical);
     QVERIFY(editor.app->Document().IsModified());
     editor.app->Document().SetModifiedFlag(false);
+}
+
+void DialogDocumentTest::failedOpenNamesFileAndReason() {
+    Editor editor;
+    QVERIFY(editor.Start());
+    MessageRecorder messages(QMessageBox::Ok);
+    const QString missing = editor.home.filePath(QStringLiteral("missing.ans"));
+    QVERIFY(!editor.app->OpenDocumentFile(missing));
+    QVERIFY(QDir(editor.home.path()).mkdir(QStringLiteral("folder.ans")));
+    QVERIFY(!editor.app->OpenDocumentFile(editor.home.filePath(QStringLiteral("folder.ans"))));
+    QCOMPARE(int(messages.requests.size()), 2);
+    QCOMPARE(messages.requests[0].text, QStringLiteral("无法打开文件 %1：文件或文件夹不存在。")
+                                            .arg(QDir::toNativeSeparators(missing)));
+    QVERIFY(messages.requests[1].text.endsWith(QStringLiteral("：这是一个文件夹。")));
+    QCOMPARE(messages.requests[0].caption, QStringLiteral("Cellscribe 3"));
 }
 
 void DialogDocumentTest::saveAsUsesDialogTexts() {

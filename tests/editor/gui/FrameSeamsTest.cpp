@@ -81,11 +81,12 @@ void FrameSeamsTest::cleanup() {
 }
 
 void FrameSeamsTest::rangeCommandsAppearInTheMenu() {
-    // The language range: the script range is the script host's own.
+    // The language range, which the application serves: commands described
+    // in it show up in the Language menu.
     CCommandRegistry& commands = frame()->Commands();
-    std::vector<int> ran;
-    QVERIFY(commands.RegisterRange(range::LanguageFirst, range::LanguageLast,
-                                   [&](int id) { ran.push_back(id); }));
+    QVERIFY(commands.InRange(range::LanguageFirst));
+    QVERIFY2(!commands.RegisterRange(range::LanguageFirst, range::LanguageLast, [](int) {}),
+             "a range has one owner");
     for (int i : {0, 1}) {
         CommandInfo info;
         info.id = range::LanguageFirst + i;
@@ -102,8 +103,6 @@ void FrameSeamsTest::rangeCommandsAppearInTheMenu() {
     QCOMPARE(second->text(), QStringLiteral("日本語"));
     frame()->UpdateCommandStates();
     QVERIFY(second->isEnabled());
-    second->trigger();
-    QCOMPARE(ran, std::vector<int>{range::LanguageFirst + 1});
 
     // The list read again without the files: the entries go, the separator too.
     commands.ForgetIn(range::LanguageFirst, range::LanguageLast);
@@ -123,20 +122,21 @@ void FrameSeamsTest::secondStringTableRetranslates() {
     CStringTable english;
     english.SetPopup(cmd::FileNew, "&File");
     english.SetMenu(cmd::FileNew, "&New");
+    english.SetString(cmd::FileNew, "Create a document\nNew");
     english.SetString(str::BarMain, "Standard");
     english.SetDialog(dlg::InsertFrames, CStringTable::kTitle, "Insert frames");
     english.SetDialog(dlg::InsertFrames, dlg::InsertAfter, "&After the current frame");
     lang::SetCurrent(english);
 
     QCOMPARE(fileMenu->text(), QStringLiteral("&File"));
-    QCOMPARE(newAction->text(), QStringLiteral("&New"));
+    QCOMPARE(newAction->text(), QStringLiteral("&New\tCtrl+N"));
     QCOMPARE(newAction->toolTip(), QStringLiteral("New"));
     QCOMPARE(frame()->MainToolBar()->windowTitle(), QStringLiteral("Standard"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Insert frames"));
     QCOMPARE(dialog.afterButton()->text(), QStringLiteral("&After the current frame"));
     // What the table lacks stays built in.
     QCOMPARE(dialog.beforeButton()->text(), QStringLiteral("在当前帧之前(&B)"));
-    QCOMPARE(frame()->Action(cmd::FileOpen)->text(), QStringLiteral("打开(&O)..."));
+    QCOMPARE(frame()->Action(cmd::FileOpen)->text(), QStringLiteral("打开(&O)...\tCtrl+O"));
 
     lang::ResetCurrent();
     QCOMPARE(fileMenu->text(), QStringLiteral("文件(&F)"));
@@ -194,8 +194,8 @@ void FrameSeamsTest::disabledShortcutIsNotTyped() {
     QCOMPARE(runs, 0);
 
     // A control character that is no shortcut is still stored.
-    SendKey(view, Qt::Key_B, Qt::ControlModifier, QStringLiteral("\x02"));
-    QCOMPARE(int(page.Byte(0, 0)), 0x02);
+    SendKey(view, Qt::Key_Q, Qt::ControlModifier, QStringLiteral("\x11"));
+    QCOMPARE(int(page.Byte(0, 0)), 0x11);
 }
 
 void FrameSeamsTest::enabledShortcutRunsItsCommandOnly() {

@@ -19,6 +19,7 @@
 #include "plugin/IPluginSettings.h"
 #include "plugin/PluginManager.h"
 #include "plugin/PluginPage.h"
+#include "settings/OptionsModel.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ class PluginPageTest : public QObject {
     NoSettings settings_;
     FakeApplication app_;
     std::unique_ptr<CPluginManager> manager_;
-    std::string stored_ = "unset";
+    COptionsModel options_;
 
     std::string Path(const char* name) const { return (home_.path() + "/" + name).toStdString(); }
     std::string Log() const {
@@ -87,16 +88,15 @@ class PluginPageTest : public QObject {
         QCOMPARE(manager_->Count(), 3);
         ClearLog();
     }
-    std::unique_ptr<CPluginPage> NewPage() {
-        return std::make_unique<CPluginPage>(*manager_,
-                                             [this](const std::string& text) { stored_ = text; });
-    }
+    std::unique_ptr<CPluginPage> NewPage() { return std::make_unique<CPluginPage>(*manager_); }
+    // "DisabledPlugins" as the last OK left it.
+    std::string Stored() const { return options_->DisabledPlugins; }
 
   private slots:
     void init() {
         QVERIFY(home_.isValid());
         qputenv("CELLPLUG_TEST_LOG", QByteArray::fromStdString(Path("calls.log")));
-        stored_ = "unset";
+        options_.SetString("DisabledPlugins", "unset");
         LoadThree();
     }
     void cleanup() { manager_.reset(); }
@@ -144,7 +144,7 @@ class PluginPageTest : public QObject {
         QCOMPARE(Count(log, "Test.Config CancelConfig"), 1);
         QCOMPARE(Count(log, "Test.InitFalse CancelConfig"), 1);
         QCOMPARE(Count(log, "SaveConfig"), 0);
-        QCOMPARE(stored_, std::string("unset"));
+        QCOMPARE(Stored(), std::string("unset"));
     }
 
     void cancelSendsCancelConfigOnceEvenWhenThePageGoesLater() {
@@ -153,31 +153,31 @@ class PluginPageTest : public QObject {
         page.reset();
         QCOMPARE(Count(Log(), "CancelConfig"), 2);
         QCOMPARE(Count(Log(), "SaveConfig"), 0);
-        QCOMPARE(stored_, std::string("unset"));
+        QCOMPARE(Stored(), std::string("unset"));
     }
 
     void okSendsSaveConfigAndNoCancelConfig() {
         auto page = NewPage();
-        QVERIFY(page->Apply());
+        QVERIFY(page->Apply(options_));
         page.reset();
         const std::string log = Log();
         QCOMPARE(Count(log, "SaveConfig"), 2);
         QCOMPARE(Count(log, "CancelConfig"), 0);
         // Nothing ticked anew: Init is not called again.
         QCOMPARE(Count(log, " Init "), 0);
-        QCOMPARE(stored_, std::string("[Test.Good.so][Test.InitFalse.so]"));
+        QCOMPARE(Stored(), std::string("[Test.Good.so][Test.InitFalse.so]"));
     }
 
     void tickingAndOkInitialisesAndUntickingReleases() {
         auto page = NewPage();
         page->List()->item(1)->setCheckState(Qt::Checked);   // Test.Good on
         page->List()->item(0)->setCheckState(Qt::Unchecked); // Test.Config off
-        QVERIFY(page->Apply());
+        QVERIFY(page->Apply(options_));
         QCOMPARE(Count(Log(), "Test.Good Init object"), 1);
         QCOMPARE(Count(Log(), "Test.Config Released\nTest.Config Created"), 1);
         QVERIFY(manager_->Item(1)->IsEnabled());
         QVERIFY(!manager_->Item(0)->IsEnabled());
-        QCOMPARE(stored_, std::string("[Test.Config.so][Test.InitFalse.so]"));
+        QCOMPARE(Stored(), std::string("[Test.Config.so][Test.InitFalse.so]"));
     }
 };
 

@@ -1,0 +1,56 @@
+// The language service: picks a language file by code page and loads it
+// into the string table in use. Files live in "<appDirectory>/language",
+// named "ce" + a code of the code page + ".ini"; in every value a "|" is a
+// line break. The built-in Chinese texts come back when the built-in
+// language is chosen again.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CStringTable;
+
+struct LanguageEntry {
+    std::string text; // "Info"/"language", UTF-8
+    int codePage = 437;
+};
+
+class CLanguage {
+  public:
+    static constexpr int kBuiltinCodePage = 936;
+
+    explicit CLanguage(std::string appDirectory, int codePage = 437);
+
+    // "jpn", "chs", "cht" for 932, 936 and 950; "eng" for every other.
+    static const char* CodeOf(int codePage);
+    // "<dir>/language/ce<code>.ini"; code page 0 counts as 437.
+    static std::string FileName(const std::string& appDirectory, int codePage);
+    // Reads a language file's sections into a table; false when the file
+    // cannot be read.
+    static bool ReadFile(const std::string& path, CStringTable* table);
+
+    // Chooses the code page, then loads its file into the current string
+    // table (or puts the built-in texts back). Algorithm: the built-in texts
+    // stay when 936 follows 936, or when the file does not exist.
+    void SetCodePage(int codePage);
+    int CodePage() const { return codePage_; }
+    bool UseBuiltIn() const { return useBuiltIn_; }
+    const std::string& LanguageFile() const { return languageFile_; }
+    // The current table's string `id`.
+    std::string LoadText(int id) const;
+
+    // The language files of the folder, sorted by file name; the entries of
+    // the Language menu (command 29150 + index). Files whose names begin
+    // with "." are left out.
+    std::vector<LanguageEntry> ListEntries();
+    const std::vector<LanguageEntry>& Entries() const { return entries_; }
+    // The code page of a Language menu command; 0 outside the list.
+    int EntryCodePage(int command) const;
+
+  private:
+    std::string appDirectory_;
+    int codePage_;
+    bool useBuiltIn_ = true;
+    std::string languageFile_;
+    std::vector<LanguageEntry> entries_;
+};

@@ -1,0 +1,29 @@
+#include "shell/OptionsPageList.h"
+
+#include "lang/StringIds.h"
+#include "shell/DisplayPage.h"
+#include "shell/GeneralPage.h"
+#include "shell/OutputPage.h"
+#include "shell/PreviewPage.h"
+#include "shell/ScriptPage.h"
+
+namespace options_pages {
+
+std::vector<OptionsPageEntry> Default() {
+    return {
+        {str::PageGeneral, QStyle::SP_FileDialogDetailedView,
+         [](const CAppOptions& o, QWidget* p) { return new CGeneralPage(o, p); }},
+        {str::PageDisplay, QStyle::SP_DesktopIcon,
+         [](const CAppOptions& o, QWidget* p) { return new CDisplayPage(o, p); }},
+        {str::PageAnimation, QStyle::SP_MediaPlay,
+         [](const CAppOptions& o, QWidget* p) { return new CPreviewPage(o, p); }},
+        {str::PageOutput, QStyle::SP_DialogSaveButton,
+         [](const CAppOptions& o, QWidget* p) { return new COutputPage(o, p); }},
+        // Made by the plug-in host, which sets `create` (editor/plugin).
+        {str::PagePlugins, QStyle::SP_DirIcon, {}},
+        {str::PageScripts, QStyle::SP_FileIcon,
+         [](const CAppOptions& o, QWidget* p) { return new CScriptPage(o, p); }},
+    };
+}
+
+} // namespace options_pages
