@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 
 #include <fstream>
 #include <sstream>
@@ -13,12 +14,17 @@
 #include "app/AppPlugins.h"
 #include "app/CellscribeApp.h"
 #include "command/RangeIds.h"
+#include "command/CommandIds.h"
 #include "frame/MainFrame.h"
+#include "plugin/PluginPage.h"
+#include "profile/Profile.h"
+#include "shell/OptionsDialog.h"
 #include "plugin/PluginManager.h"
 
 class EditorPluginsTest : public QObject {
     Q_OBJECT
   private slots:
+    void optionsDialogTellsConfigurablePlugins();
     void initGetsTheApplicationAndExitReleasesEveryPlugin() {
         testing_gui::Editor editor;
         const QString home = editor.home.path();
@@ -62,6 +68,56 @@ class EditorPluginsTest : public QObject {
         editor.Stop();
     }
 };
+
+// The options dialog's page "插件" over the editor's own plug-ins: Cancel
+// sends CancelConfig, OK sends SaveConfig and stores the unticked ones.
+void EditorPluginsTest::optionsDialogTellsConfigurablePlugins() {
+    testing_gui::Editor editor;
+    const QString home = editor.home.path();
+    QVERIFY(QDir(home).mkpath(QStringLiteral("plugin")));
+    for (const char* id : {"Test.Config", "Test.Good"})
+        QVERIFY(QFile::copy(QStringLiteral(TEST_PLUGIN_DIR "/%1.so").arg(id),
+                            home + QStringLiteral("/plugin/%1.so").arg(id)));
+    const QString log = home + QStringLiteral("/calls.log");
+    qputenv("CELLPLUG_TEST_LOG", log.toLocal8Bit());
+    QVERIFY(editor.Start());
+    auto read = [&] {
+        std::ifstream in(log.toStdString());
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    };
+    auto run = [&](bool ok, bool untickGood) {
+        bool shown = false;
+        testing_gui::DialogAnswer answer([&](QDialog& d) {
+            auto* dialog = qobject_cast<COptionsDialog*>(&d);
+            if (!dialog) return int(QDialog::Rejected);
+            dialog->SelectPage(options_pages::kPlugins);
+            auto* page = qobject_cast<CPluginPage*>(dialog->Page(options_pages::kPlugins));
+            shown = page && page->List()->count() == 2;
+            if (shown && untickGood) page->List()->item(1)->setCheckState(Qt::Unchecked);
+            if (ok)
+                dialog->accept();
+            else
+                dialog->reject();
+            return ok ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        });
+        QVERIFY(editor.app->MainFrame()->ExecuteCommand(cmd::Options));
+        QVERIFY(shown);
+    };
+    std::ofstream(log.toStdString(), std::ios::trunc); // start-up's Init calls
+    run(false, false);
+    QCOMPARE(read(), std::string("Test.Config CancelConfig\n"));
+    std::ofstream(log.toStdString(), std::ios::trunc);
+    run(true, true);
+    QVERIFY(read().find("Test.Config SaveConfig") != std::string::npos);
+    QVERIFY(read().find("CancelConfig") == std::string::npos);
+    QVERIFY(read().find("Test.Good Released") != std::string::npos);
+    profile::CProfile ini;
+    QVERIFY(ini.Load(editor.IniPath().toStdString()));
+    QCOMPARE(ini.GetString("Options", "DisabledPlugins"), std::string("[Test.Good.so]"));
+    editor.Stop();
+}
 
 QTEST_MAIN(EditorPluginsTest)
 #include "EditorPluginsTest.moc"
