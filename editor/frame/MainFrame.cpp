@@ -28,6 +28,7 @@
 #include "settings/OptionsModel.h"
 #include "shell/ShellHooks.h"
 #include "shell/UiText.h"
+#include "tools/ToolCommands.h"
 #include "view/CellscribeView.h"
 
 namespace {
@@ -66,6 +67,13 @@ CMainFrame::CMainFrame(const FrameHost& host, QWidget* parent)
     registerCommands();
     connect(view_, &CCellscribeView::commandRequested, this,
             [this](int id) { ExecuteCommand(id); });
+    // Tool buttons and attribute buttons show their state at once, not at the next idle tick.
+    connect(view_, &CCellscribeView::currentToolChanged, this, [this] { UpdateCommandStates(); });
+    connect(view_, &CCellscribeView::currentAttrChanged, this, [this] { UpdateCommandStates(); });
+    connect(view_, &CCellscribeView::editMenuRequested, this, [this](const QPoint& at) {
+        UpdateCommandStates();
+        editMenu_->popup(at);
+    });
     connect(view_, &CCellscribeView::errorMessage, this,
             [](const QString& text) { shell::ShowErrorMessage(text); });
     // A disabled command's shortcut still belongs to the command, not to typing.
@@ -158,15 +166,6 @@ void CMainFrame::ApplyToolbarLayout(const std::vector<int>& layout) {
     }
 }
 
-QToolBar* CMainFrame::createDialogBar(int id, int titleId, const QSize& size) {
-    auto* bar = new QToolBar(this);
-    ui::TagString(bar, titleId);
-    bar->setObjectName(BarName(id));
-    bar->setAllowedAreas(Qt::AllToolBarAreas);
-    bar->addWidget(PlaceholderContents(titleId, size));
-    return bar;
-}
-
 void CMainFrame::createToolBars() {
     mainToolBar_ = new QToolBar(this);
     ui::TagString(mainToolBar_, str::BarMain);
@@ -176,8 +175,8 @@ void CMainFrame::createToolBars() {
     ApplyToolbarLayout(InitialToolbarLayout());
     addToolBar(Qt::TopToolBarArea, mainToolBar_);
 
-    toolbox_ = createDialogBar(bar::Toolbox, str::BarToolbox, QSize(58, 200));
-    colourBox_ = createDialogBar(bar::ColourBox, str::BarColourBox, QSize(362, 40));
+    createToolbox();
+    createColourBox();
 
     recentChars_ = new QToolBar(this);
     ui::TagString(recentChars_, str::BarRecentChars);
@@ -358,6 +357,7 @@ void CMainFrame::onShowCanvasMenu() {
 void CMainFrame::registerCommands() {
     registerDocumentCommands();
     view_->RegisterCommands(commands_);
+    RegisterToolCommands(commands_, host_.session);
 
     registerBarToggle(cmd::ViewToolBar, mainToolBar_);
     registerBarToggle(cmd::ViewStatusBar, statusBar());

@@ -19,6 +19,8 @@
 #include "keys/Keymap.h"
 
 class CCellscribeView;
+class CColorBoxBar;
+class CToolboxBar;
 class CCommandActions;
 class CAnimateList;
 class IFrameSelection;
@@ -65,6 +67,9 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     QToolBar* MainToolBar() const { return mainToolBar_; }
     QMenu* CanvasMenu() const { return canvasMenu_; }
     QMenu* FontMenu() const { return fontMenu_; }
+    QMenu* EditMenu() const { return editMenu_; }
+    CToolboxBar* ToolboxContents() const { return toolboxBar_; }
+    CColorBoxBar* ColourBoxContents() const { return colourBoxBar_; }
     // The animation bar's list; null once a bar's contents replaced it.
     CAnimateList* AnimateList() const { return animateList_; }
     QMenu* RecentFileMenuOwner() const { return fileMenu_; }
@@ -132,7 +137,12 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     void updateMenu(QMenu* menu);
     void onOptionsChanged(const std::vector<std::string>& keys);
     void updateStatusPanes();
-    QToolBar* createDialogBar(int id, int titleId, const QSize& size);
+    QToolBar* createBar(int id, int titleId);
+    void createToolbox();
+    void createColourBox();
+    void setToolImages();
+    // The pen character box's text back into the profile.
+    void SaveStampChar();
     bool saveTo(const QString& path);
 
     void onInsertFrames();
@@ -154,6 +164,7 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     int languageListener_ = 0;
 
     QMenu* fileMenu_ = nullptr;
+    QMenu* editMenu_ = nullptr; // also the view's context menu
     std::vector<QAction*> recentActions_;
     QMenu* canvasMenu_ = nullptr;
     QMenu* fontMenu_ = nullptr;
@@ -162,6 +173,8 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     QToolBar* mainToolBar_ = nullptr;
     QToolBar* toolbox_ = nullptr;
     QToolBar* colourBox_ = nullptr;
+    CToolboxBar* toolboxBar_ = nullptr;
+    CColorBoxBar* colourBoxBar_ = nullptr;
     QToolBar* recentChars_ = nullptr;
     QDockWidget* charBox_ = nullptr;
     QDockWidget* animationBar_ = nullptr;

@@ -41,6 +41,7 @@ void CMainFrame::createMenus() {
         connect(menu, &QMenu::aboutToShow, this, [this, menu] { updateMenu(menu); });
         actions_->Build(menu, item.children, aboutToShow);
         if (item.id == cmd::FileNew) fileMenu_ = menu;
+        if (item.id == cmd::EditUndo) editMenu_ = menu;
     }
     canvasMenu_ = findChild<QMenu*>(QStringLiteral("CanvasMenu"));
     connect(fileMenu_, &QMenu::aboutToShow, this, &CMainFrame::RebuildRecentFileMenu);

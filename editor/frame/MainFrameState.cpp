@@ -155,5 +155,6 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     SaveToolbarLayout();
+    SaveStampChar();
     event->accept();
 }

@@ -7,6 +7,9 @@
 namespace str {
 constexpr int PaneInsert = 803;
 constexpr int DocPropsLess = 1003;
+// The colour box's status text, a line break, then its tooltip.
+constexpr int ColourBoxPrompt = 1008;
+constexpr int StampCharDefault = 1041; // the pen character box's first text
 constexpr int CannotOpenPicture = 1019, PictureFilter = 1020;
 constexpr int FlipTableOdd = 1021, PageExported = 1022;
 constexpr int ReplacePadAsk = 1029, ReplaceCutAsk = 1030;

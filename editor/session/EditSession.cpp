@@ -4,11 +4,13 @@
 
 #include "page/AnsiPage.h"
 #include "page/UndoLog.h"
+#include "tools/DrawingTools.h"
 #include "tools/PointerTool.h"
 
 CEditSession::CEditSession(CCellscribeDoc& document) : doc_(document) {
     input_.state.currentAttr = CellAttr::Reset(doc_.DefaultHighlight());
     tools_.Register(kPointerTool, std::make_unique<CPointerTool>());
+    RegisterDrawingTools(tools_);
     doc_.SetCaretHost(this);
 }
 
@@ -182,6 +184,11 @@ ToolResult CEditSession::PointerRelease(int column, int row, unsigned modifiers)
     ITool* tool = CurrentToolObject();
     if (!tool) return {};
     return Finish(tool->Release(*this, column, row, modifiers));
+}
+
+ToolCursor CEditSession::CurrentCursor() {
+    ITool* tool = CurrentToolObject();
+    return tool ? tool->Cursor() : ToolCursor::Arrow;
 }
 
 bool CEditSession::ToolKey(int virtualKey, unsigned modifiers) {

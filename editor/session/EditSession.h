@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/CellscribeDoc.h"
@@ -76,6 +77,21 @@ class CEditSession : public ICaretHost {
     // The blank attribute of Backspace and Ctrl+K (option DefaultHighlight).
     void SetDefaultHighlight(int value) { input_.defaultHighlight = value; }
 
+    // --- colours and attributes on the selection (each change one undo step) ---
+    // Palette entry n (0-15) as foreground and bold; with a selection it is
+    // applied there, else with `toCaret` to the caret's character.
+    void SetForegroundIndex(int n, bool toCaret);
+    // Colour n (0-7) as background, the same way.
+    void SetBackgroundIndex(int n, bool toCaret);
+    // Bold 1 / 0 on the selection; false (and nothing) without one.
+    bool Highlight();
+    bool Darken();
+    // Reverse, underline or blink (an attr_mask bit) toggled in the current
+    // attribute and, with a selection, given to it.
+    void ToggleAttr(unsigned mask);
+    // The fields `mask` selects of `attr` on the selection; false without one.
+    bool ApplyToSelection(const CellAttr& attr, unsigned mask);
+
     // --- selection ---------------------------------------------------------------------
     bool HasSelection() const { return !selection_.IsEmpty(); }
     const CellRect& Selection() const { return selection_; }
@@ -86,6 +102,12 @@ class CEditSession : public ICaretHost {
     // --- tool and vertical input -----------------------------------------------------------
     int CurrentTool() const { return currentTool_; }
     void SetCurrentTool(int toolId);
+    // The tool commands: another tool ends the selection; the same one does nothing.
+    void SelectTool(int toolId);
+    // The pen's character in CP936 (the toolbox's pen character box); the
+    // pen draws a space while it is empty.
+    const std::string& PenChar() const { return penChar_; }
+    void SetPenChar(std::string bytes) { penChar_ = std::move(bytes); }
     bool VerticalInput() const { return input_.verticalInput; }
     void SetVerticalInput(bool on);
 
@@ -96,6 +118,8 @@ class CEditSession : public ICaretHost {
     ToolResult PointerPress(int column, int row, unsigned modifiers);
     ToolResult PointerDrag(int column, int row, unsigned modifiers);
     ToolResult PointerRelease(int column, int row, unsigned modifiers);
+    // The cursor the current tool shows over the page (the arrow without one).
+    ToolCursor CurrentCursor();
     // A key for the current tool first; false leaves it to typing.
     bool ToolKey(int virtualKey, unsigned modifiers);
 
@@ -111,6 +135,8 @@ class CEditSession : public ICaretHost {
     void NotifyCaret(unsigned more = 0);
     ITool* CurrentToolObject();
     ToolResult Finish(const ToolResult& result);
+    // One undo step giving `rect` the masked fields of `attr`.
+    void ApplyAttrStep(const CellRect& rect, const CellAttr& attr, unsigned mask);
 
     CCellscribeDoc& doc_;
     CTextInput input_;
@@ -118,6 +144,7 @@ class CEditSession : public ICaretHost {
     SelectionMode selectionMode_ = SelectionMode::Block;
     int currentTool_ = kPointerTool;
     CToolRegistry tools_;
+    std::string penChar_;
     std::vector<IEditSessionObserver*> observers_;
     // The caret as observers last heard of it: moves made by the undo log
     // and the document through SetCaretPosition are reported from here.

@@ -19,6 +19,12 @@ enum class ToolCursor {
     Cross,
     IBeam,
     Move, // a block is being moved or can be grabbed
+    // The drawing tools' own cursors, one per tool.
+    Pen,
+    Eraser,
+    Fill,
+    Eyedropper,
+    FormatBrush,
 };
 
 struct ToolResult {
@@ -32,6 +38,8 @@ class ITool {
     virtual ToolResult Press(CEditSession& session, int column, int row, unsigned modifiers) = 0;
     virtual ToolResult Drag(CEditSession& session, int column, int row, unsigned modifiers) = 0;
     virtual ToolResult Release(CEditSession& session, int column, int row, unsigned modifiers) = 0;
+    // The cursor over the page while the tool is current and no button is held.
+    virtual ToolCursor Cursor() const { return ToolCursor::Arrow; }
     // A key while the tool is current; false leaves it to typing.
     virtual bool Key(CEditSession&, int /*virtualKey*/, unsigned /*modifiers*/) { return false; }
     // Another tool becomes current: finish what is pending (drop a floating

@@ -19,6 +19,7 @@
 #include "clipboard/qt/QtClipboard.h"
 #include "tools/PointerTool.h"
 #include "view/QtKeys.h"
+#include "view/ToolCursors.h"
 #include "view/ViewEvents.h"
 
 using namespace view_events;
@@ -51,6 +52,10 @@ CCellscribeView::CCellscribeView(CEditSession& session, COptionsModel& options, 
     setAttribute(Qt::WA_InputMethodEnabled, true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent, true);
     viewport()->setMouseTracking(true);
+    // The right button is the view's own (tool change, Edit menu); the
+    // system's context-menu request is ignored.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     session_.AddObserver(this);
@@ -308,7 +313,7 @@ bool CCellscribeView::HandleEditKey(QKeyEvent* event) {
 
     if (key == Qt::Key_Escape) {
         if (session_.CurrentTool() != kPointerTool) {
-            session_.SetCurrentTool(kPointerTool);
+            session_.SelectTool(kPointerTool);
         } else if (session_.HasSelection()) {
             session_.ClearSelection();
         } else {
@@ -413,6 +418,7 @@ void CCellscribeView::OnSessionChanged(unsigned changes, int oldCaretX, int oldC
     if (changes & session_change::Selection) ShowSelectionChanged();
     if (changes & session_change::Attr) emit currentAttrChanged();
     if (changes & session_change::Tool) {
+        ShowToolCursor(session_.CurrentCursor());
         ShowPointerState(); // a tool change drops a floating block
         emit currentToolChanged(session_.CurrentTool());
     }
@@ -460,13 +466,21 @@ bool CCellscribeView::CellAt(const QPoint& point, int* column, int* row) const {
     return true;
 }
 
+bool CCellscribeView::InPage(int column, int row) const {
+    return column >= 0 && row >= 0 && column < doc_.PageWidth() && row < doc_.PageHeight();
+}
+
+void CCellscribeView::ShowToolCursor(ToolCursor cursor) {
+    viewport()->setCursor(ToolCursorFor(cursor));
+}
+
 void CCellscribeView::mouseMoveEvent(QMouseEvent* event) {
     // While a button is held a drag or a stroke owns the panes.
     if (event->buttons() & Qt::LeftButton) {
         int column = 0, row = 0;
-        if (CellAt(event->position().toPoint(), &column, &row))
-            viewport()->setCursor(CursorOf(
-                session_.PointerDrag(column, row, ToolModifiers(event->modifiers())).cursor));
+        if (tracking_ && CellAt(event->position().toPoint(), &column, &row))
+            ShowToolCursor(
+                session_.PointerDrag(column, row, ToolModifiers(event->modifiers())).cursor);
         ShowPointerState();
         return;
     }
@@ -479,20 +493,34 @@ void CCellscribeView::mouseMoveEvent(QMouseEvent* event) {
 
 void CCellscribeView::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
+    if (event->button() == Qt::RightButton) {
+        // Another tool gives way to the pointer; the pointer's right button
+        // shows the Edit menu when it comes up.
+        contextArmed_ = session_.CurrentTool() == kPointerTool;
+        if (!contextArmed_) session_.SelectTool(kPointerTool);
+        return;
+    }
     int column = 0, row = 0;
     if (event->button() != Qt::LeftButton || !CellAt(event->position().toPoint(), &column, &row))
         return;
-    viewport()->setCursor(
-        CursorOf(session_.PointerPress(column, row, ToolModifiers(event->modifiers())).cursor));
+    // A press outside the page starts nothing: its moves and release do nothing.
+    tracking_ = InPage(column, row);
+    if (!tracking_) return;
+    ShowToolCursor(session_.PointerPress(column, row, ToolModifiers(event->modifiers())).cursor);
     ShowPointerState();
 }
 
 void CCellscribeView::mouseReleaseEvent(QMouseEvent* event) {
-    int column = 0, row = 0;
-    if (event->button() != Qt::LeftButton || !CellAt(event->position().toPoint(), &column, &row))
+    if (event->button() == Qt::RightButton) {
+        if (contextArmed_) emit editMenuRequested(event->globalPosition().toPoint());
+        contextArmed_ = false;
         return;
-    viewport()->setCursor(
-        CursorOf(session_.PointerRelease(column, row, ToolModifiers(event->modifiers())).cursor));
+    }
+    int column = 0, row = 0;
+    if (event->button() != Qt::LeftButton || !tracking_) return;
+    tracking_ = false;
+    if (!CellAt(event->position().toPoint(), &column, &row)) return;
+    ShowToolCursor(session_.PointerRelease(column, row, ToolModifiers(event->modifiers())).cursor);
     ShowPointerState();
 }
 

@@ -153,6 +153,8 @@ class CCellscribeView : public QAbstractScrollArea,
     void commandRequested(int id);
     // A key pressed with the Windows key held: it belongs to the character box.
     void characterBoxKey(int key, Qt::KeyboardModifiers modifiers);
+    // The pointer's right button came up: the Edit menu pops up there.
+    void editMenuRequested(const QPoint& globalPos);
     // A message for the user (a picture that cannot be opened).
     void errorMessage(const QString& text);
 
@@ -184,6 +186,8 @@ class CCellscribeView : public QAbstractScrollArea,
     void OnOptionsChanged(const std::vector<std::string>& keys);
     // The cell under a point of the viewport; false without a cell size.
     bool CellAt(const QPoint& point, int* column, int* row) const;
+    bool InPage(int column, int row) const;
+    void ShowToolCursor(ToolCursor cursor);
     void SetPane(int id, const QString& text);
     void RestartBlinkTimer();
     void StopBlinkTimer();
@@ -221,8 +225,10 @@ class CCellscribeView : public QAbstractScrollArea,
     std::unique_ptr<CQtClipboard> clipboard_;
     std::unique_ptr<CSelectionCommands> selectionCommands_;
     std::function<FlipTableSettings()> flipTables_;
-    QImage floatingImage_; // what the lifted block looked like
-    QRect shownFloating_;  // page pixels of the floating block as last painted
+    QImage floatingImage_;      // what the lifted block looked like
+    QRect shownFloating_;       // page pixels of the floating block as last painted
+    bool tracking_ = false;     // a left press inside the page began a stroke or a drag
+    bool contextArmed_ = false; // the pointer's right press waits for its release
     QByteArray savedPlacement_;
     bool hasSavedPlacement_ = false;
 };

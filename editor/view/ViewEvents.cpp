@@ -77,18 +77,4 @@ unsigned ToolModifiers(Qt::KeyboardModifiers mods) {
     return m;
 }
 
-Qt::CursorShape CursorOf(ToolCursor cursor) {
-    switch (cursor) {
-    case ToolCursor::Cross:
-        return Qt::CrossCursor;
-    case ToolCursor::IBeam:
-        return Qt::IBeamCursor;
-    case ToolCursor::Move:
-        return Qt::SizeAllCursor;
-    case ToolCursor::Arrow:
-        break;
-    }
-    return Qt::ArrowCursor;
-}
-
 } // namespace view_events

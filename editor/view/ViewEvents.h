@@ -14,5 +14,4 @@ int DigitOf(int key);
 // False for a key that is no editing key.
 bool EditKeyOf(int key, EditKey* out);
 unsigned ToolModifiers(Qt::KeyboardModifiers mods);
-Qt::CursorShape CursorOf(ToolCursor cursor);
 } // namespace view_events

@@ -1,0 +1,196 @@
+#include "frame/ToolImages.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+#include "command/CommandIds.h"
+
+namespace tool_images {
+namespace {
+
+void Arrow(QPainter& p) {
+    QPainterPath a;
+    a.moveTo(5, 2);
+    a.lineTo(5, 15);
+    a.lineTo(8, 12);
+    a.lineTo(11, 17);
+    a.lineTo(13, 16);
+    a.lineTo(10, 11);
+    a.lineTo(14, 11);
+    a.closeSubpath();
+    p.fillPath(a, Qt::white);
+    p.setPen(Qt::black);
+    p.drawPath(a);
+}
+
+void Pen(QPainter& p) {
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(255, 208, 64));
+    QPolygon body({QPoint(12, 2), QPoint(16, 6), QPoint(6, 16), QPoint(2, 16), QPoint(2, 12)});
+    p.drawPolygon(body);
+    p.drawLine(4, 12, 6, 14);
+}
+
+void Eraser(QPainter& p) {
+    p.setPen(Qt::black);
+    p.setBrush(QColor(240, 128, 160));
+    p.drawPolygon(QPolygon({QPoint(9, 3), QPoint(16, 10), QPoint(10, 16), QPoint(3, 9)}));
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygon({QPoint(3, 9), QPoint(6, 6), QPoint(13, 13), QPoint(10, 16)}));
+}
+
+void Bucket(QPainter& p) {
+    p.setPen(Qt::black);
+    p.setBrush(QColor(200, 200, 200));
+    p.drawPolygon(QPolygon({QPoint(8, 2), QPoint(15, 9), QPoint(9, 15), QPoint(2, 8)}));
+    p.setBrush(QColor(0, 0, 255));
+    p.drawEllipse(QPoint(15, 14), 2, 3);
+}
+
+void Dropper(QPainter& p) {
+    p.setPen(QPen(Qt::black, 2));
+    p.drawLine(4, 14, 12, 6);
+    p.setBrush(Qt::black);
+    p.drawEllipse(QPoint(13, 5), 3, 3);
+    p.setPen(QPen(QColor(0, 160, 0), 2));
+    p.drawPoint(3, 15);
+}
+
+void Brush(QPainter& p) {
+    p.setPen(Qt::black);
+    p.setBrush(QColor(160, 96, 32));
+    p.drawRect(9, 2, 3, 8);
+    p.setBrush(QColor(255, 0, 0));
+    p.drawPolygon(QPolygon({QPoint(7, 10), QPoint(14, 10), QPoint(15, 16), QPoint(6, 16)}));
+}
+
+void Sun(QPainter& p, bool bright) {
+    p.setPen(Qt::black);
+    p.setBrush(bright ? QColor(255, 255, 0) : QColor(96, 96, 96));
+    p.drawEllipse(QPoint(9, 9), 4, 4);
+    if (!bright) return;
+    for (int i = 0; i < 8; ++i) {
+        p.save();
+        p.translate(9, 9);
+        p.rotate(45 * i);
+        p.drawLine(0, -6, 0, -8);
+        p.restore();
+    }
+}
+
+void Flip(QPainter& p, bool horizontal) {
+    p.save();
+    if (!horizontal) {
+        p.translate(18, 0);
+        p.rotate(90);
+    }
+    p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    p.drawLine(9, 1, 9, 17);
+    p.setPen(Qt::black);
+    p.setBrush(QColor(0, 0, 160));
+    p.drawPolygon(QPolygon({QPoint(7, 4), QPoint(7, 14), QPoint(2, 9)}));
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygon({QPoint(11, 4), QPoint(11, 14), QPoint(16, 9)}));
+    p.restore();
+}
+
+void Letter(QPainter& p, const QString& text, int style) {
+    QFont f = p.font();
+    f.setPixelSize(13);
+    f.setBold(style == 1);
+    f.setUnderline(style == 2);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    p.drawText(QRect(0, 0, kToolSize, kToolSize), Qt::AlignCenter, text);
+}
+
+void Reverse(QPainter& p) {
+    p.fillRect(2, 2, 14, 14, Qt::black);
+    QFont f = p.font();
+    f.setPixelSize(12);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRect(2, 2, 14, 14), Qt::AlignCenter, QStringLiteral("A"));
+}
+
+void Blink(QPainter& p) {
+    Letter(p, QStringLiteral("A"), 1);
+    p.setPen(QColor(255, 128, 0));
+    p.drawLine(1, 3, 3, 5);
+    p.drawLine(16, 3, 14, 5);
+    p.drawLine(1, 15, 3, 13);
+    p.drawLine(16, 15, 14, 13);
+}
+
+} // namespace
+
+QIcon Icon(int id) {
+    QPixmap pixmap(kToolSize, kToolSize);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    switch (id) {
+    case cmd::ToolPointer:
+        Arrow(p);
+        break;
+    case cmd::ToolPen:
+        Pen(p);
+        break;
+    case cmd::ToolEraser:
+        Eraser(p);
+        break;
+    case cmd::ToolFill:
+        Bucket(p);
+        break;
+    case cmd::ToolEyedropper:
+        Dropper(p);
+        break;
+    case cmd::ToolFormatBrush:
+        Brush(p);
+        break;
+    case cmd::ToolHighlight:
+        Sun(p, true);
+        break;
+    case cmd::ToolDarken:
+        Sun(p, false);
+        break;
+    case cmd::ToolFlipH:
+        Flip(p, true);
+        break;
+    case cmd::ToolFlipV:
+        Flip(p, false);
+        break;
+    case cmd::AttrReverse:
+        Reverse(p);
+        break;
+    case cmd::AttrUnderline:
+        Letter(p, QStringLiteral("U"), 2);
+        break;
+    case cmd::AttrBlink:
+        Blink(p);
+        break;
+    case cmd::FontButton:
+        Letter(p, QStringLiteral("F"), 1);
+        break;
+    case cmd::FontSong:
+        Letter(p, QStringLiteral("宋"), 0);
+        break;
+    case cmd::FontHei:
+        Letter(p, QStringLiteral("黑"), 1);
+        break;
+    case cmd::FontKai:
+        Letter(p, QStringLiteral("楷"), 0);
+        break;
+    case cmd::ViewCharBox:
+        Letter(p, QStringLiteral("字"), 0);
+        break;
+    default:
+        return QIcon();
+    }
+    p.end();
+    return QIcon(pixmap);
+}
+
+} // namespace tool_images

@@ -1,0 +1,19 @@
+#include "tools/DrawingTools.h"
+
+#include <memory>
+
+#include "command/CommandIds.h"
+#include "tools/EraserTool.h"
+#include "tools/EyedropperTool.h"
+#include "tools/FillTool.h"
+#include "tools/FormatBrushTool.h"
+#include "tools/PenTool.h"
+#include "tools/ToolRegistry.h"
+
+void RegisterDrawingTools(CToolRegistry& tools) {
+    tools.Register(cmd::ToolPen, std::make_unique<CPenTool>());
+    tools.Register(cmd::ToolEraser, std::make_unique<CEraserTool>());
+    tools.Register(cmd::ToolFill, std::make_unique<CFillTool>());
+    tools.Register(cmd::ToolEyedropper, std::make_unique<CEyedropperTool>());
+    tools.Register(cmd::ToolFormatBrush, std::make_unique<CFormatBrushTool>());
+}

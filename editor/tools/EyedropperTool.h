@@ -1,0 +1,17 @@
+// The eyedropper (32004): a press takes the cell's whole attribute as the
+// current one; the colour box hears of it through the session.
+#pragma once
+
+#include "tools/ITool.h"
+
+class CEyedropperTool : public ITool {
+  public:
+    ToolResult Press(CEditSession& session, int column, int row, unsigned modifiers) override;
+    ToolResult Drag(CEditSession&, int, int, unsigned) override {
+        return {CellRect{}, ToolCursor::Eyedropper};
+    }
+    ToolCursor Cursor() const override { return ToolCursor::Eyedropper; }
+    ToolResult Release(CEditSession&, int, int, unsigned) override {
+        return {CellRect{}, ToolCursor::Eyedropper};
+    }
+};

@@ -1,0 +1,28 @@
+#include "tools/FillTool.h"
+
+#include <algorithm>
+
+#include "page/AnsiPage.h"
+#include "page/UndoLog.h"
+#include "session/EditSession.h"
+#include "tools/FloodFill.h"
+
+ToolResult CFillTool::Press(CEditSession& session, int column, int row, unsigned) {
+    tracking_ = session.Page().Contains(column, row);
+    return {CellRect{}, ToolCursor::Fill};
+}
+
+ToolResult CFillTool::Drag(CEditSession&, int, int, unsigned) {
+    return {CellRect{}, ToolCursor::Fill};
+}
+
+ToolResult CFillTool::Release(CEditSession& session, int column, int row, unsigned modifiers) {
+    if (!tracking_) return {CellRect{}, ToolCursor::Fill};
+    tracking_ = false;
+    CAnsiPage& page = session.Page();
+    column = std::clamp(column, 0, page.Width() - 1);
+    row = std::clamp(row, 0, page.Height() - 1);
+    page.UndoLog().BeginStep(session.CaretX(), session.CaretY());
+    const bool foregroundMode = (modifiers & tool_modifier::Ctrl) != 0;
+    return {FloodFill(page, column, row, foregroundMode, session.CurrentAttr()), ToolCursor::Fill};
+}

@@ -1,0 +1,16 @@
+// The fill bucket (32003): fills at the cell where the button goes up, in
+// foreground mode when Ctrl is held at that moment; one undo step.
+#pragma once
+
+#include "tools/ITool.h"
+
+class CFillTool : public ITool {
+  public:
+    ToolResult Press(CEditSession& session, int column, int row, unsigned modifiers) override;
+    ToolResult Drag(CEditSession& session, int column, int row, unsigned modifiers) override;
+    ToolResult Release(CEditSession& session, int column, int row, unsigned modifiers) override;
+    ToolCursor Cursor() const override { return ToolCursor::Fill; }
+
+  private:
+    bool tracking_ = false;
+};

@@ -1,0 +1,34 @@
+#include "tools/StrokeTool.h"
+
+#include <algorithm>
+
+#include "page/AnsiPage.h"
+#include "page/UndoLog.h"
+#include "session/EditSession.h"
+
+ToolResult CStrokeTool::Press(CEditSession& session, int column, int row, unsigned) {
+    CAnsiPage& page = session.Page();
+    tracking_ = page.Contains(column, row);
+    if (!tracking_) return {CellRect{}, cursor_};
+    page.UndoLog().BeginStep(session.CaretX(), session.CaretY());
+    BeginStroke(session);
+    return At(session, column, row);
+}
+
+ToolResult CStrokeTool::Drag(CEditSession& session, int column, int row, unsigned) {
+    if (!tracking_) return {CellRect{}, cursor_};
+    return At(session, column, row);
+}
+
+ToolResult CStrokeTool::Release(CEditSession&, int, int, unsigned) {
+    tracking_ = false;
+    return {CellRect{}, cursor_};
+}
+
+ToolResult CStrokeTool::At(CEditSession& session, int column, int row) {
+    const CAnsiPage& page = session.Page();
+    if (!page.HasRows()) return {CellRect{}, cursor_};
+    column = std::clamp(column, 0, page.Width() - 1);
+    row = std::clamp(row, 0, page.Height() - 1);
+    return {StrokeAt(session, column, row), cursor_};
+}

@@ -1,0 +1,31 @@
+// The tools that act on every cell the mouse passes while the button is
+// held (pen, eraser, format brush): the press begins one undo step, so a
+// whole press-drag-release undoes at once, and each move acts on the cell
+// under the mouse, clamped into the page. Moves without a press that
+// began inside the page do nothing.
+#pragma once
+
+#include "tools/ITool.h"
+
+class CAnsiPage;
+
+class CStrokeTool : public ITool {
+  public:
+    ToolResult Press(CEditSession& session, int column, int row, unsigned modifiers) override;
+    ToolResult Drag(CEditSession& session, int column, int row, unsigned modifiers) override;
+    ToolResult Release(CEditSession& session, int column, int row, unsigned modifiers) override;
+    ToolCursor Cursor() const override { return cursor_; }
+
+  protected:
+    explicit CStrokeTool(ToolCursor cursor) : cursor_(cursor) {}
+    // Called once a press, before its first cell.
+    virtual void BeginStroke(CEditSession&) {}
+    // Acts on one cell inside the page, recording before it changes
+    // anything; answers the cells changed.
+    virtual CellRect StrokeAt(CEditSession& session, int column, int row) = 0;
+
+  private:
+    ToolResult At(CEditSession& session, int column, int row);
+    ToolCursor cursor_;
+    bool tracking_ = false; // a press inside the page began a stroke
+};

@@ -1,0 +1,39 @@
+#include "tools/ToolCommands.h"
+
+#include <cstdint>
+
+#include "command/CommandIds.h"
+#include "command/CommandRegistry.h"
+#include "session/EditSession.h"
+#include "tools/AttrMask.h"
+
+void RegisterToolCommands(CCommandRegistry& commands, CEditSession& session) {
+    for (int id = cmd::ToolPointer; id <= cmd::ToolFormatBrush; ++id)
+        commands.Register(
+            id, [&session, id] { session.SelectTool(id); },
+            [&session, id] {
+                return CommandState{true, true, session.CurrentTool() == id, true};
+            });
+    auto needsSelection = [&session] { return CommandState{session.HasSelection()}; };
+    commands.Register(
+        cmd::ToolHighlight, [&session] { session.Highlight(); }, needsSelection);
+    commands.Register(
+        cmd::ToolDarken, [&session] { session.Darken(); }, needsSelection);
+
+    struct Toggle {
+        int id;
+        unsigned mask;
+        std::int32_t CellAttr::*field;
+    };
+    static const Toggle toggles[] = {
+        {cmd::AttrReverse, attr_mask::Reverse, &CellAttr::reverse},
+        {cmd::AttrUnderline, attr_mask::Underline, &CellAttr::underline},
+        {cmd::AttrBlink, attr_mask::Blink, &CellAttr::blink},
+    };
+    for (const Toggle& t : toggles)
+        commands.Register(
+            t.id, [&session, t] { session.ToggleAttr(t.mask); },
+            [&session, t] {
+                return CommandState{true, true, session.CurrentAttr().*t.field != 0};
+            });
+}
