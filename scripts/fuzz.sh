@@ -15,6 +15,7 @@ for target in build-fuzz/fuzz_*; do
     [ -d "$seeds" ] || seeds=""
     echo "fuzz: $name for ${seconds}s"
     "$target" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 \
+        -artifact_prefix="build-fuzz/$name-" \
         "build-fuzz/corpus/$name" $seeds 2>"build-fuzz/$name.log" \
         || { tail -50 "build-fuzz/$name.log"; exit 1; }
     tail -1 "build-fuzz/$name.log"

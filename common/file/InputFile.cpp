@@ -2,6 +2,7 @@
 
 #include "file/FileLimits.h"
 #include "file/FileReason.h"
+#include "file/HugePages.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -44,7 +45,11 @@ bool ReadToEnd(int fd, std::size_t maxBytes, std::size_t sizeHint, std::string& 
         bytes.shrink_to_fit();
         return Fail(reason, std::move(why));
     };
-    bytes.assign(sizeHint < maxBytes ? sizeHint : maxBytes, '\0');
+    const std::size_t expected = sizeHint < maxBytes ? sizeHint : maxBytes;
+    bytes.clear();
+    bytes.reserve(expected);
+    AdviseHugePages(bytes.data(), expected);
+    bytes.assign(expected, '\0');
     std::size_t used = 0;
     while (used < bytes.size()) {
         const ssize_t r = ReadSome(fd, &bytes[used], bytes.size() - used);

@@ -364,7 +364,10 @@ bool CCellscribeApp::OpenDocumentFile(const QString& path) {
         return false;
     }
     AddToRecentFileList(absolute);
-    if (frame_) frame_->RebuildRecentFileMenu();
+    if (frame_) {
+        frame_->RebuildRecentFileMenu();
+        frame_->ShowOpenReport();
+    }
     return true;
 }
 

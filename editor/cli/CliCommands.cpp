@@ -5,6 +5,7 @@
 #include "animation/AnimationExport.h"
 #include "cli/CliArgs.h"
 #include "document/CellscribeDoc.h"
+#include "document/PageText.h"
 #include "file/FileLimits.h"
 #include "file/FileReason.h"
 #include "file/OutputFile.h"
@@ -107,11 +108,8 @@ int CliExportPage(const std::vector<std::string>& args, std::ostream&, std::ostr
     if (!OpenInput(doc, p.positional[0], p.options, err)) return kCliFailed;
     const int frame = CliFrameIndex(p, doc.FrameCount(), err);
     if (frame < 0) return kCliFailed;
-    const CAnsiPage& page = doc.Page(frame);
-    AnsiOutputOptions output = p.options.Output();
-    std::string text =
-        WriteAnsi(page, 0, 0, doc.PageWidth() - 1, doc.PageHeight() - 1, false, output);
-    ApplyEscTypeInPlace(text, CliEscForm(output.escType));
+    const AnsiOutputOptions output = p.options.Output();
+    const std::string text = PageAnsiText(doc, frame, output, CliEscForm(output.escType));
     return WriteOutput(p.positional[1], text, err) ? kCliOk : kCliFailed;
 }
 

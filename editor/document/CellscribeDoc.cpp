@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "document/DocumentFile.h"
+#include "document/PageText.h"
 #include "page/AnsiReader.h"
 #include "page/UndoLog.h"
 #include "textfile/TextFile.h"
@@ -113,6 +114,8 @@ void CCellscribeDoc::NewDocument(const DocumentOptions& options) {
     path_.clear();
     modified_ = false;
     openTruncated_ = false;
+    saveKind_ = FileKind::Document;
+    saveKindSettled_ = true;
     CreatePages(1, options.pageWidth, options.pageHeight, options.defaultHighlight);
     if (hadPages && (oldWidth != pageWidth_ || oldHeight != pageHeight_))
         Notify([](IDocumentObserver& o) { o.OnPageSizeChanged(); });
@@ -438,13 +441,27 @@ std::string CCellscribeDoc::SaveToBytes(const AnsiOutputOptions& output) const {
 
 bool CCellscribeDoc::Save(const std::string& path, const AnsiOutputOptions& output,
                           std::string* error) {
-    if (!textfile::WriteFileAtomic(path, SaveToBytes(output), error)) return false;
+    return Save(path, FileKind::Document, output, error);
+}
+
+bool CCellscribeDoc::Save(const std::string& path, FileKind kind, const AnsiOutputOptions& output,
+                          std::string* error) {
+    // Single ESC: the form other programs and terminals read.
+    const std::string bytes = kind == FileKind::Document
+                                  ? SaveToBytes(output)
+                                  : PageAnsiText(*this, currentFrame_, output, 0);
+    if (!textfile::WriteFileAtomic(path, bytes, error)) return false;
     for (auto& page : pages_)
         page->MarkSaved(false);
     path_ = path;
     modified_ = true; // so the change below is announced once
-    SetModifiedFlag(false);
+    SetModifiedFlag(kind == FileKind::AnsiText && FrameCount() > 1);
     return true;
+}
+
+void CCellscribeDoc::SettleSaveKind(FileKind kind) {
+    saveKind_ = kind;
+    saveKindSettled_ = true;
 }
 
 bool CCellscribeDoc::Open(const std::string& path, const DocumentOptions& options,
@@ -496,9 +513,8 @@ bool CCellscribeDoc::OpenAnsiText(std::string_view bytes, const DocumentOptions&
     ReadAnsi(CurrentPage(), 0, 0, text, false, kPasteAll, defaultHighlight_);
     // A final line end starts no line of content.
     const long long contentRows = totalRows - (!text.empty() && text.back() == '\n' ? 1 : 0);
-    openReport_.droppedRows = static_cast<int>(
-        std::min<long long>(std::numeric_limits<int>::max(),
-                            std::max<long long>(0, contentRows - pageHeight_)));
+    openReport_.droppedRows = static_cast<int>(std::min<long long>(
+        std::numeric_limits<int>::max(), std::max<long long>(0, contentRows - pageHeight_)));
     openReport_.droppedColumns = extent.rows > 0 ? std::max(0, extent.columns - pageWidth_) : 0;
     return true;
 }
@@ -538,6 +554,8 @@ bool CCellscribeDoc::OpenFromBytes(std::string_view bytes, const DocumentOptions
     if (status == HeaderStatus::NotADocument) {
         OpenAnsiText(bytes, defaults);
         modified_ = false;
+        saveKind_ = FileKind::AnsiText;
+        saveKindSettled_ = false;
         author.clear();
         keywords.clear();
         comment.clear();
@@ -545,6 +563,8 @@ bool CCellscribeDoc::OpenFromBytes(std::string_view bytes, const DocumentOptions
         CreatePages(header.pageCount, header.pageWidth, header.pageHeight,
                     options.defaultHighlight);
         modified_ = false;
+        saveKind_ = FileKind::Document;
+        saveKindSettled_ = true;
         author = header.author;
         keywords = header.keywords;
         comment = header.comment;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/FileKind.h"
 #include "page/AnsiOptions.h"
 #include "page/AnsiPage.h"
 #include "page/CellRect.h"
@@ -163,6 +164,17 @@ class CCellscribeDoc {
     // Writes the document format atomically. On failure the old file stays
     // whole, the document stays modified and `error` says why.
     bool Save(const std::string& path, const AnsiOutputOptions& output, std::string* error);
+    // The same in the form `kind`. ANSI text holds only the current frame, so
+    // a document of several frames stays modified after it: the other frames
+    // are in no file yet.
+    bool Save(const std::string& path, FileKind kind, const AnsiOutputOptions& output,
+              std::string* error);
+    // The form plain Save writes. A file that was not a document opens as
+    // ANSI text with the kind not yet settled: the user is asked once, and
+    // the answer (or a type chosen in Save As) holds until the next open.
+    FileKind SaveKind() const { return saveKind_; }
+    bool SaveKindSettled() const { return saveKindSettled_; }
+    void SettleSaveKind(FileKind kind);
     // Opens a document file, or any other file as ANSI text into one frame.
     // `error` gets the reason alone ("it is a FIFO"); the caller names the file.
     bool Open(const std::string& path, const DocumentOptions& options, std::string* error);
@@ -199,4 +211,6 @@ class CCellscribeDoc {
     std::string path_;
     bool openTruncated_ = false;
     OpenReport openReport_;
+    FileKind saveKind_ = FileKind::Document;
+    bool saveKindSettled_ = true;
 };

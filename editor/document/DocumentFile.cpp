@@ -5,6 +5,7 @@
 
 #include "document/CellscribeDoc.h"
 #include "document/PropertyText.h"
+#include "file/HugePages.h"
 #include "page/AnsiPage.h"
 #include "page/AnsiReader.h"
 #include "page/AnsiWriter.h"
@@ -217,6 +218,7 @@ std::string WriteDocumentFile(const std::vector<std::unique_ptr<CAnsiPage>>& pag
     std::string out;
     // Room for plain pages; the writer reserves more when colour codes need it.
     out.reserve(256 + pages.size() * (static_cast<std::size_t>(pageWidth) + 8) * pageHeight);
+    file::AdviseHugePages(out.data(), out.capacity());
     out += "<?xml version=\"1.0\" encoding=\"gbk\" ?>\r\n<AnsiDocument>\r\n<Header>\r\n"
            "\t<Version>3</Version>\t\r\n";
     out += "\t<PageCount>";

@@ -110,12 +110,18 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     bool DoSaveAs();
     // Frames selected in the animation bar, ascending.
     std::vector<int> SelectedFrames() const;
+    // The title names the document and marks it "[*]" while it is modified.
     void UpdateTitle();
     void RebuildRecentFileMenu();
+    // After an open: the status bar says what the page could not keep.
+    void ShowOpenReport();
 
     // IDocumentObserver
     void OnDocumentStateChanged() override { UpdateTitle(); }
     void OnFrameShown(int) override { UpdateTitle(); }
+    // Edits change the modified state without a state event of their own.
+    void OnCellsChanged(int, const CellRect&) override { updateModifiedMark(); }
+    void OnContentChanged() override { updateModifiedMark(); }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -143,7 +149,11 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     void setToolImages();
     // The pen character box's text back into the profile.
     void SaveStampChar();
-    bool saveTo(const QString& path);
+    bool saveTo(const QString& path, FileKind kind);
+    // The first save of a file that was not a document: keep ANSI text or
+    // make it a document. False when the user cancelled.
+    bool askSaveKind(FileKind* kind);
+    void updateModifiedMark();
 
     void onInsertFrames();
     void onFrameProperties();

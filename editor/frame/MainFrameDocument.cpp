@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QStatusBar>
 #include <QToolBar>
 
 #include "frame/CommandActions.h"
@@ -28,6 +29,7 @@
 #include "shell/FramePropertiesDialog.h"
 #include "shell/InsertFramesDialog.h"
 #include "shell/FileErrors.h"
+#include "shell/OpenReportText.h"
 #include "shell/ShellHooks.h"
 #include "shell/UiText.h"
 #include "view/CellscribeView.h"
@@ -44,8 +46,21 @@ QString DocumentName(const CCellscribeDoc& document) {
 } // namespace
 
 void CMainFrame::UpdateTitle() {
-    setWindowTitle(QStringLiteral("%1 - %2").arg(DocumentName(document_),
-                                                 QString::fromLatin1(frame_names::kAppName)));
+    setWindowTitle(QStringLiteral("%1[*] - %2")
+                       .arg(DocumentName(document_), QString::fromLatin1(frame_names::kAppName)));
+    updateModifiedMark();
+}
+
+void CMainFrame::updateModifiedMark() {
+    // Qt sets the window system's title again on every call, even for the
+    // same state; the idle pass must not do that many times a second.
+    const bool modified = document_.IsModified();
+    if (modified != isWindowModified()) setWindowModified(modified);
+}
+
+void CMainFrame::ShowOpenReport() {
+    const QString text = shell::OpenReportText(document_.LastOpenReport());
+    if (!text.isEmpty()) statusBar()->showMessage(text);
 }
 
 // --- save ------------------------------------------------------------------------------
@@ -68,16 +83,40 @@ bool CMainFrame::MaybeSave() {
     }
 }
 
-bool CMainFrame::saveTo(const QString& path) {
+bool CMainFrame::askSaveKind(FileKind* kind) {
+    shell::MessageRequest request;
+    request.parent = this;
+    request.icon = QMessageBox::Question;
+    request.caption = QString::fromLatin1(frame_names::kAppName);
+    request.text = ui::Format(str::AskSaveKind, DocumentName(document_));
+    request.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    request.buttonTexts = {{QMessageBox::Yes, ui::String(str::SaveKeepAnsi)},
+                           {QMessageBox::No, ui::String(str::SaveAsDocument)}};
+    switch (shell::ShowMessage(request)) {
+    case QMessageBox::Yes:
+        *kind = FileKind::AnsiText;
+        return true;
+    case QMessageBox::No:
+        *kind = FileKind::Document;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CMainFrame::saveTo(const QString& path, FileKind kind) {
     std::string error;
     const QString absolute = QFileInfo(path).absoluteFilePath();
     errno = 0;
-    if (!document_.Save(QFile::encodeName(absolute).toStdString(), options_->Output(), &error)) {
+    if (!document_.Save(QFile::encodeName(absolute).toStdString(), kind, options_->Output(),
+                        &error)) {
         const int reason = errno;
         shell::ShowErrorMessage(ui::Format(str::SaveFailed, QDir::toNativeSeparators(absolute),
                                            shell::FileErrorReason(reason)));
         return false;
     }
+    // Later saves of this document write the same kind without asking.
+    document_.SettleSaveKind(kind);
     host_.recentFiles.AddToRecentFileList(absolute);
     UpdateTitle();
     return true;
@@ -85,15 +124,18 @@ bool CMainFrame::saveTo(const QString& path) {
 
 bool CMainFrame::DoFileSave() {
     if (document_.Path().empty()) return DoSaveAs();
-    return saveTo(QFile::decodeName(QByteArray::fromStdString(document_.Path())));
+    FileKind kind = document_.SaveKind();
+    if (!document_.SaveKindSettled() && !askSaveKind(&kind)) return false;
+    return saveTo(QFile::decodeName(QByteArray::fromStdString(document_.Path())), kind);
 }
 
 bool CMainFrame::DoSaveAs() {
     QString suggestion = QFile::decodeName(QByteArray::fromStdString(document_.Path()));
     if (suggestion.isEmpty()) suggestion = UntitledName() + QStringLiteral(".ans");
-    const QString path = file_dialogs::AskSavePath(this, suggestion);
+    FileKind kind = document_.SaveKind();
+    const QString path = file_dialogs::AskSavePath(this, suggestion, &kind);
     if (path.isEmpty()) return false;
-    return saveTo(path);
+    return saveTo(path, kind);
 }
 
 // --- recent files ----------------------------------------------------------------------

@@ -218,11 +218,21 @@ const BuiltinText kStrings[] = {
     {str::OpenTitle, "打开"},
     {str::SaveTitle, "保存为"},
     {str::FileFilter,
-     "Cellscribe文档(*.ans)\n*.ans\n终端文件(*.ctd)\n*.ctd\n文本文件(*.txt)\n*.txt\n"
+     "Cellscribe文档(*.ans;*.ced)\n*.ans;*.ced\n终端文件(*.ctd)\n*.ctd\n文本文件(*.txt)\n*.txt\n"
      "Html文件(*.htm;*.html)\n*.htm;*.html\n所有文件(*.*)\n*.*"},
     {str::ButtonOk, "确定"},
     {str::ButtonCancel, "取消"},
     {str::CustomizeSeparator, "分隔符"},
+    {str::AskSaveKind, "%s 不是 Cellscribe 文档。\n"
+                       "保留为 ANSI 文本（只存当前帧），还是保存为 Cellscribe 文档？"},
+    {str::SaveKeepAnsi, "保留为ANSI文本"},
+    {str::SaveAsDocument, "保存为文档"},
+    {str::AnsiTextFilter, "ANSI文本(*.ans;*.txt)\n*.ans;*.txt"},
+    {str::OpenDroppedColumns, "页面外的 %s 列已丢弃"},
+    {str::OpenDroppedRows, "页面外的 %s 行已丢弃"},
+    {str::OpenReadAsUtf8, "按 UTF-8 读入"},
+    {str::OpenReplacedChars, "%s 个 GBK 没有的字符变成了“?”"},
+    {str::OpenReportSeparator, "；"},
     {str::DocPropsLess, "&<<更少"},
     {str::AnimationExported, "成功导出动画至剪贴板"},
     {str::DefaultFrameProlog, "请按空格(SPACE)观赏"},

@@ -36,6 +36,11 @@ constexpr int CannotOpenFileBecause = 1247;
 constexpr int AnimationExported = 1018, DefaultFrameProlog = 1042;
 // The integer a field must hold ("%s" lowest, "%s" highest).
 constexpr int IntegerRange = 1260;
+// Saving a file that was not a document, and what an open could not keep.
+constexpr int AskSaveKind = 1280, SaveKeepAnsi = 1281, SaveAsDocument = 1282;
+constexpr int AnsiTextFilter = 1283; // one description and pattern line pair
+constexpr int OpenDroppedColumns = 1284, OpenDroppedRows = 1285, OpenReadAsUtf8 = 1286;
+constexpr int OpenReplacedChars = 1287, OpenReportSeparator = 1288;
 } // namespace str
 
 // Dialogs by resource id, and the controls whose texts they show.

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "gbk/Gbk.h"
+#include "file/HugePages.h"
 #include "page/PackedAttr.h"
 #include "page/UndoLog.h"
 
@@ -19,8 +20,14 @@ bool CAnsiPage::Resize(int width, int height, const CellAttr& fill) {
     width = std::max(width, 0);
     height = std::max(height, 0);
     std::size_t cells = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    std::vector<std::uint8_t> text(cells, ' ');
-    std::vector<PackedAttr> attrs(cells, Pack(fill));
+    std::vector<std::uint8_t> text;
+    std::vector<PackedAttr> attrs;
+    text.reserve(cells);
+    attrs.reserve(cells);
+    file::AdviseHugePages(text.data(), cells);
+    file::AdviseHugePages(attrs.data(), cells * sizeof(PackedAttr));
+    text.assign(cells, ' ');
+    attrs.assign(cells, Pack(fill));
     int keepWidth = std::min(width, width_);
     int keepHeight = std::min(height, height_);
     for (int y = 0; y < keepHeight; ++y) {

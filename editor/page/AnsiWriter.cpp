@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "file/HugePages.h"
 #include "gbk/Gbk.h"
 #include "page/AnsiPage.h"
 #include "page/PackedAttr.h"
@@ -39,7 +40,9 @@ class OutputBuffer {
     // Capacity for `n` more bytes; a string already holding other text grows
     // by at least doubling, so many calls stay linear.
     void Reserve(std::size_t n) {
-        if (size_ + n > buf_.capacity()) buf_.reserve(std::max(size_ + n, buf_.capacity() * 2));
+        if (size_ + n <= buf_.capacity()) return;
+        buf_.reserve(std::max(size_ + n, buf_.capacity() * 2));
+        file::AdviseHugePages(buf_.data() + size_, buf_.capacity() - size_);
     }
     void Append(const char* p, std::size_t n) {
         if (size_ + n > buf_.size()) Grow(n);

@@ -18,9 +18,10 @@ QString DefaultExtension() {
     return QStringLiteral("ans");
 }
 
-QString QtFilter() {
-    // String 1048: lines of description and pattern, alternating.
-    const QStringList lines = ui::String(str::FileFilter).split(QLatin1Char('\n'));
+namespace {
+// A string of lines of description and pattern, alternating, as Qt filter entries.
+QStringList FilterEntries(int stringId) {
+    const QStringList lines = ui::String(stringId).split(QLatin1Char('\n'));
     QStringList entries;
     for (int i = 0; i + 1 < lines.size(); i += 2) {
         QString description = lines[i];
@@ -32,28 +33,59 @@ QString QtFilter() {
             if (p == QStringLiteral("*.*")) p = QStringLiteral("*");
         entries << QStringLiteral("%1(%2)").arg(description, patterns.join(QLatin1Char(' ')));
     }
-    return entries.join(QStringLiteral(";;"));
+    return entries;
 }
 
-namespace {
-QString AskPath(QWidget* parent, bool save, const QString& directory) {
+QString FirstEntry(int stringId) {
+    const QStringList entries = FilterEntries(stringId);
+    return entries.isEmpty() ? QString() : entries.first();
+}
+
+shell::FileRequest Request(QWidget* parent, bool save, const QString& directory) {
     shell::FileRequest request;
     request.parent = parent;
     request.save = save;
     request.caption = save ? SaveTitle() : OpenTitle();
     request.directory = directory;
-    request.filter = QtFilter();
+    request.filter = save ? SaveFilter() : QtFilter();
     request.defaultSuffix = DefaultExtension();
-    return shell::AskFileName(request);
+    return request;
 }
 } // namespace
 
-QString AskOpenPath(QWidget* parent, const QString& directory) {
-    return AskPath(parent, false, directory);
+QString QtFilter() {
+    return FilterEntries(str::FileFilter).join(QStringLiteral(";;"));
 }
 
-QString AskSavePath(QWidget* parent, const QString& suggestion) {
-    return AskPath(parent, true, suggestion);
+QString SaveFilter() {
+    QStringList entries = FilterEntries(str::FileFilter);
+    entries.insert(entries.isEmpty() ? 0 : 1, AnsiTextFilterEntry());
+    return entries.join(QStringLiteral(";;"));
+}
+
+QString DocumentFilterEntry() {
+    return FirstEntry(str::FileFilter);
+}
+
+QString AnsiTextFilterEntry() {
+    return FirstEntry(str::AnsiTextFilter);
+}
+
+QString AskOpenPath(QWidget* parent, const QString& directory) {
+    return shell::AskFileName(Request(parent, false, directory));
+}
+
+QString AskSavePath(QWidget* parent, const QString& suggestion, FileKind* kind) {
+    shell::FileRequest request = Request(parent, true, suggestion);
+    QString chosen;
+    request.selectedFilter =
+        *kind == FileKind::AnsiText ? AnsiTextFilterEntry() : DocumentFilterEntry();
+    request.chosenFilter = &chosen;
+    const QString path = shell::AskFileName(request);
+    if (path.isEmpty()) return path;
+    if (chosen == DocumentFilterEntry()) *kind = FileKind::Document;
+    if (chosen == AnsiTextFilterEntry()) *kind = FileKind::AnsiText;
+    return path;
 }
 
 } // namespace file_dialogs

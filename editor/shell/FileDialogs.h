@@ -1,10 +1,13 @@
 // The open and save dialogs of documents: titles, default extension and the
 // filter of file types. The filter only proposes names; the content of a
-// file decides how it is read.
+// file decides how it is read. Saving is the one place where the chosen type
+// matters: the save dialog offers ANSI text beside the document type.
 #pragma once
 
 #include <QString>
 #include <QWidget>
+
+#include "document/FileKind.h"
 
 namespace file_dialogs {
 
@@ -14,9 +17,16 @@ QString DefaultExtension(); // "ans"
 // The description and pattern pairs of string 1048 as a Qt filter: patterns separated by blanks,
 // "*.*" as "*" so that it also lists files without an extension.
 QString QtFilter();
+// The save dialog's filter: the document type, then ANSI text, then the other types.
+QString SaveFilter();
+// The entries of the two kinds, as they stand in SaveFilter.
+QString DocumentFilterEntry();
+QString AnsiTextFilterEntry();
 
 // Answer a path or "" when cancelled.
 QString AskOpenPath(QWidget* parent, const QString& directory = {});
-QString AskSavePath(QWidget* parent, const QString& suggestion);
+// `kind` selects the entry shown first and receives the kind of the entry the
+// user chose; the other types (terminal, text, HTML, all files) leave it as it was.
+QString AskSavePath(QWidget* parent, const QString& suggestion, FileKind* kind);
 
 } // namespace file_dialogs

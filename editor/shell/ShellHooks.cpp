@@ -1,5 +1,6 @@
 #include "shell/ShellHooks.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 
 namespace shell {
@@ -34,6 +35,8 @@ DialogHook SetDialogHook(DialogHook hook) {
 QMessageBox::StandardButton ShowMessage(const MessageRequest& request) {
     if (messageHook()) return messageHook()(request);
     QMessageBox box(request.icon, request.caption, request.text, request.buttons, request.parent);
+    for (const auto& [button, text] : request.buttonTexts)
+        if (QAbstractButton* b = box.button(button)) b->setText(text);
     if (!request.parent) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box.raise();
     box.activateWindow();
@@ -46,7 +49,9 @@ QString AskFileName(const FileRequest& request) {
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!request.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.defaultSuffix);
+    if (!request.selectedFilter.isEmpty()) dialog.selectNameFilter(request.selectedFilter);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (request.chosenFilter) *request.chosenFilter = dialog.selectedNameFilter();
     return dialog.selectedFiles().first();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 
 #include <QDialog>
 #include <QMessageBox>
@@ -17,6 +18,8 @@ struct MessageRequest {
     QString caption;
     QString text;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    // Own captions for some of the buttons; the answer is still the standard button.
+    std::map<QMessageBox::StandardButton, QString> buttonTexts;
 };
 using MessageHook = std::function<QMessageBox::StandardButton(const MessageRequest&)>;
 
@@ -27,6 +30,9 @@ struct FileRequest {
     QString directory; // initial folder or file name
     QString filter;
     QString defaultSuffix;
+    QString selectedFilter; // the filter entry shown first
+    // When set, receives the filter entry the user left selected.
+    QString* chosenFilter = nullptr;
 };
 // Answers the chosen path, or an empty string for a cancelled dialog.
 using FileHook = std::function<QString(const FileRequest&)>;

@@ -28,7 +28,7 @@ void AppExampleTest::animationOpensFromCommandLine() {
     QCOMPARE(doc.PageHeight(), 24);
     QVERIFY(!doc.IsModified());
     QCOMPARE(editor.app->MainFrame()->windowTitle(),
-             QStringLiteral("night-harbour.ced - Cellscribe"));
+             QStringLiteral("night-harbour.ced[*] - Cellscribe"));
     // The frames differ: it is an animation, not eight copies.
     QVERIFY(editor.app->MainFrame()->ExecuteCommand(cmd::NextFrame));
     QCOMPARE(doc.CurrentFrame(), 1);

@@ -114,11 +114,11 @@ void DialogDocumentTest::saveAsUsesDialogTexts() {
     QCOMPARE(int(file.requests.size()), 1);
     QCOMPARE(file.requests[0].caption, QStringLiteral("保存为"));
     QCOMPARE(file.requests[0].defaultSuffix, QStringLiteral("ans"));
-    QVERIFY(file.requests[0].filter.startsWith(QStringLiteral("Cellscribe文档(*.ans)")));
+    QVERIFY(file.requests[0].filter.startsWith(QStringLiteral("Cellscribe文档(*.ans *.ced)")));
     QVERIFY(file.requests[0].filter.contains(QStringLiteral("所有文件(*)")));
     // Whatever the name, the content is a document.
     QVERIFY(ReadFile(target).contains("<AnsiDocument>"));
-    QCOMPARE(editor.app->MainFrame()->windowTitle(), QStringLiteral("named.txt - Cellscribe"));
+    QCOMPARE(editor.app->MainFrame()->windowTitle(), QStringLiteral("named.txt[*] - Cellscribe"));
     QCOMPARE(editor.app->RecentFiles().Size(), 1);
 
     FileAnswer open(target);

@@ -47,9 +47,12 @@ MessageRecorder::~MessageRecorder() {
     shell::SetMessageHook(previous_);
 }
 
-FileAnswer::FileAnswer(QString path) : path_(std::move(path)) {
+FileAnswer::FileAnswer(QString path, QString filter)
+    : path_(std::move(path)), filter_(std::move(filter)) {
     previous_ = shell::SetFileHook([this](const shell::FileRequest& request) {
         requests.push_back(request);
+        if (request.chosenFilter)
+            *request.chosenFilter = filter_.isEmpty() ? request.selectedFilter : filter_;
         return path_;
     });
 }

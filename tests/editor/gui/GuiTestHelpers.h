@@ -41,15 +41,17 @@ class MessageRecorder {
     shell::MessageHook previous_;
 };
 
-// Answers file dialogs with a fixed path (empty: cancelled).
+// Answers file dialogs with a fixed path (empty: cancelled) and, when given,
+// a filter entry the user picked; without one the entry shown first stays.
 class FileAnswer {
   public:
-    explicit FileAnswer(QString path);
+    explicit FileAnswer(QString path, QString filter = QString());
     ~FileAnswer();
     std::vector<shell::FileRequest> requests;
 
   private:
     QString path_;
+    QString filter_;
     shell::FileHook previous_;
 };
 
