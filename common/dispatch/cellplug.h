@@ -216,6 +216,39 @@ static inline void cp_excepinfo_set(cp_excepinfo* e, int32_t scode, int32_t code
     if (description) strncpy(e->description, description, sizeof e->description - 1);
 }
 
+/* ---- in-process components (plug-in libraries) ----
+ *
+ * A component library exports four entry points with these names. It
+ * registers its classes through the host's registrar, which records them in
+ * the host's component list (ProgID -> class id and library path); the host
+ * then creates objects by ProgID, loading the recorded library and asking it
+ * for the class id. */
+
+typedef struct cp_registrar {
+    void* context;
+    /* Records `progid` as the class `clsid` served by the library at
+     * `library_path` (absolute). */
+    cp_result (*register_class)(void* context, const char* progid, const char* clsid,
+                                const char* library_path);
+    cp_result (*unregister_class)(void* context, const char* progid);
+} cp_registrar;
+
+typedef cp_result (*cp_register_server_fn)(const cp_registrar* registrar);
+typedef cp_result (*cp_unregister_server_fn)(const cp_registrar* registrar);
+/* A new object of class `clsid`, with a reference for the caller. */
+typedef cp_result (*cp_get_class_object_fn)(const char* clsid, cp_object** object);
+/* CP_OK when no object of the library is alive, CP_FALSE otherwise. */
+typedef cp_result (*cp_can_unload_now_fn)(void);
+
+#define CP_EXPORT_REGISTER_SERVER "DllRegisterServer"
+#define CP_EXPORT_UNREGISTER_SERVER "DllUnregisterServer"
+#define CP_EXPORT_GET_CLASS_OBJECT "DllGetClassObject"
+#define CP_EXPORT_CAN_UNLOAD_NOW "DllCanUnloadNow"
+
+/* A picture object (as a plug-in's MenuIcon) answers this read-only
+ * property with the bytes of an image file (PNG) as CP_VT_BYTES. */
+#define CP_PICTURE_DATA "PictureData"
+
 #ifdef __cplusplus
 }
 #endif

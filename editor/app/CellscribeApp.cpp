@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "app/AppPlugins.h"
 #include "app/AppScripting.h"
 #include "command/CommandIds.h"
 #include "command/CommandRegistry.h"
@@ -57,6 +58,8 @@ CCellscribeApp::CCellscribeApp(QObject* parent)
 }
 
 CCellscribeApp::~CCellscribeApp() {
+    // Plug-ins first: they were given the script host's Application object.
+    plugins_.reset();
     // The script host's final release stops a running script while the
     // session it moves the caret of still exists.
     scripting_.reset();
@@ -336,6 +339,8 @@ bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& execut
         frame_.reset();
         return false;
     }
+    plugins_ = std::make_unique<CAppPlugins>(*this);
+    plugins_->Load(*frame_);
     frame_->ActivateFrame();
     if (options_->RunStartupScript == 1) scripting_->Host().RunAutoRunScript();
     return true;
@@ -344,6 +349,8 @@ bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& execut
 int CCellscribeApp::ExitInstance() {
     // First of the exit sequence, while a script's engine is still connected.
     if (scripting_) scripting_->Host().FireQuit();
+    // Plug-ins go after OnQuit, while the script host still stands.
+    if (plugins_) plugins_->Shutdown();
     if (frame_ && frame_->View()) frame_->View()->RenderClipboardAtExit();
     WriteRecentFileList();
     return 0;

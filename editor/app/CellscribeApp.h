@@ -29,6 +29,7 @@ class CProfile;
 class CMainFrame;
 class CCommandRegistry;
 class CAppScripting;
+class CAppPlugins;
 
 class CCellscribeApp : public QObject,
                        public ISettingsStore,
@@ -143,6 +144,8 @@ class CCellscribeApp : public QObject,
     // --- scripts --------------------------------------------------------------
     // The script host (the Application object) and its seams into the editor.
     CAppScripting& Scripting() { return *scripting_; }
+    // The plug-ins, loaded at the first activation of the frame.
+    CAppPlugins& Plugins() { return *plugins_; }
 
   private:
     void ComputeDirectories(const QString& appDirectory);
@@ -157,6 +160,8 @@ class CCellscribeApp : public QObject,
     std::unique_ptr<CCellscribeDoc> document_;
     std::unique_ptr<CEditSession> session_;
     std::unique_ptr<CAppScripting> scripting_;
+    // Released before the script host: a plug-in may hold the Application object.
+    std::unique_ptr<CAppPlugins> plugins_;
     std::unique_ptr<CMainFrame> frame_;
     // Cleared by Qt when the dialog closes and deletes itself.
     QPointer<CReplaceDialog> replaceDialog_;

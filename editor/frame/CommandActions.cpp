@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QMenu>
 #include <QWidget>
 
@@ -17,6 +20,13 @@ QString CommandText(const CCommandRegistry& registry, int id) {
     const CommandInfo* info = registry.Info(id);
     if (info && info->stringId == 0) return QString::fromStdString(info->text);
     return ui::Menu(info ? info->stringId : id);
+}
+// The tooltip buffer held 79 characters and its terminator.
+constexpr int kTipLength = 79;
+constexpr int kPromptLength = 255;
+
+QString LiveText(const std::function<std::string()>& text, int maxLength) {
+    return QString::fromStdString(text()).left(maxLength);
 }
 } // namespace
 
@@ -36,10 +46,18 @@ QAction* CCommandActions::createAction(int id) {
     action->setObjectName(QStringLiteral("Command%1").arg(id));
     action->setData(id);
     if (info->icon >= 0) action->setIcon(toolbar_images::Icon(info->icon));
+    if (!info->iconImage.empty()) {
+        const QByteArray bytes(info->iconImage.data(), qsizetype(info->iconImage.size()));
+        action->setIcon(QIcon(QPixmap::fromImage(QImage::fromData(bytes))));
+    }
     action->setShortcutContext(Qt::WindowShortcut);
     action->setIconVisibleInMenu(true);
     applyTexts(id, action);
     connect(action, &QAction::triggered, this, [this, id] { emit triggered(id); });
+    // Hovering comes before the menu shows the status tip and before the
+    // toolbar asks for the tooltip, so live texts are fetched just in time.
+    if (info->statusText || info->tipText)
+        connect(action, &QAction::hovered, this, [this, id, action] { applyTexts(id, action); });
     owner_->addAction(action);
     actions_[id] = action;
     return action;
@@ -51,18 +69,26 @@ void CCommandActions::applyTexts(int id, QAction* action) {
     // The menus show the keymap's own key names after a tab, in place of Qt's.
     const auto shortcut = shortcutTexts_.find(id);
     if (shortcut != shortcutTexts_.end() && !shortcut->second.empty())
-        action->setText(text + QLatin1Char('\t') + QString::fromStdString(shortcut->second));
+        action->setText(text + QLatin1Char('	') + QString::fromStdString(shortcut->second));
     else
         action->setText(text);
     action->setIconText(plain);
     // The command's string holds the status prompt and, after a line break,
-    // the tooltip; without one the menu text serves for both.
+    // the tooltip; without one the menu text serves for both. Commands added
+    // at run time (plug-ins) answer theirs afresh instead.
     const CommandInfo* info = commands_.Info(id);
     const std::string prompt =
         info && info->stringId ? lang::String(info->stringId) : std::string();
     const QString tip = QString::fromStdString(lang::TipPart(prompt));
-    action->setToolTip(tip.isEmpty() ? plain : tip);
-    action->setStatusTip(prompt.empty() ? plain : QString::fromStdString(lang::PromptPart(prompt)));
+    if (info && info->tipText)
+        action->setToolTip(LiveText(info->tipText, kTipLength));
+    else
+        action->setToolTip(tip.isEmpty() ? plain : tip);
+    if (info && info->statusText)
+        action->setStatusTip(LiveText(info->statusText, kPromptLength));
+    else
+        action->setStatusTip(prompt.empty() ? plain
+                                            : QString::fromStdString(lang::PromptPart(prompt)));
 }
 
 QAction* CCommandActions::Action(int id) {

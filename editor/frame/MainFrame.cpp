@@ -142,6 +142,11 @@ std::vector<int> CMainFrame::InitialToolbarLayout() {
     return std::vector<int>(all.begin(), all.begin() + toolbar_layout::kInitiallyShown);
 }
 
+void CMainFrame::SetExtraButtons(const std::vector<int>& ids) {
+    extraButtons_ = ids;
+    ApplyToolbarLayout(std::vector<int>(toolbarLayout_));
+}
+
 void CMainFrame::ApplyToolbarLayout(const std::vector<int>& layout) {
     mainToolBar_->clear();
     toolbarLayout_.clear();
@@ -156,6 +161,9 @@ void CMainFrame::ApplyToolbarLayout(const std::vector<int>& layout) {
         }
         toolbarLayout_.push_back(id);
     }
+    if (!extraButtons_.empty()) mainToolBar_->addSeparator();
+    for (int id : extraButtons_)
+        if (QAction* action = Action(id)) mainToolBar_->addAction(action);
     if (QAction* display = Action(cmd::DisplayModeButton)) {
         if (auto* button = qobject_cast<QToolButton*>(mainToolBar_->widgetForAction(display))) {
             // The whole button is the drop-down: the View menu's canvas submenu.

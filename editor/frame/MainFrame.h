@@ -103,6 +103,9 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     static std::vector<int> InitialToolbarLayout();
     std::vector<int> ToolbarLayout() const { return toolbarLayout_; }
     void ApplyToolbarLayout(const std::vector<int>& layout);
+    // Buttons of commands added at run time (plug-ins): after the layout,
+    // behind one separator, whatever layout is applied later.
+    void SetExtraButtons(const std::vector<int>& ids);
     // Stored form of a layout: 16-bit little-endian command ids, 0 for a separator.
     static std::string EncodeToolbarLayout(const std::vector<int>& layout);
     static bool DecodeToolbarLayout(const std::string& bytes, std::vector<int>* layout);
@@ -206,6 +209,7 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     IFrameSelection* frameSelection_ = nullptr;
     std::map<int, QLabel*> panes_;
     std::vector<int> toolbarLayout_;
+    std::vector<int> extraButtons_;
     QTimer* idleTimer_ = nullptr;
     bool activated_ = false;
     std::function<void(int)> popupOpening_;

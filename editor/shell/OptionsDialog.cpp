@@ -86,6 +86,8 @@ void COptionsDialog::showPage(int index) {
     if (index < 0 || index >= int(pages_.size())) return;
     if (shown_ >= 0 && shown_ != index && pages_[shown_]) pages_[shown_]->hide();
     if (!pages_[index]) {
+        // A page nobody supplies (the plug-ins' without a host) stays blank.
+        if (!entries_[index].create) return;
         pages_[index] = entries_[index].create(options_.Get(), frame_);
         frameLayout_->addWidget(pages_[index]);
     }

@@ -4,7 +4,6 @@
 #include "shell/DisplayPage.h"
 #include "shell/GeneralPage.h"
 #include "shell/OutputPage.h"
-#include "shell/PluginPage.h"
 #include "shell/PreviewPage.h"
 #include "shell/ScriptPage.h"
 
@@ -20,8 +19,8 @@ std::vector<OptionsPageEntry> Default() {
          [](const CAppOptions& o, QWidget* p) { return new CPreviewPage(o, p); }},
         {str::PageOutput, QStyle::SP_DialogSaveButton,
          [](const CAppOptions& o, QWidget* p) { return new COutputPage(o, p); }},
-        {str::PagePlugins, QStyle::SP_DirIcon,
-         [](const CAppOptions&, QWidget* p) { return new CPluginPage(p); }},
+        // Made by the plug-in host, which sets `create` (editor/plugin).
+        {str::PagePlugins, QStyle::SP_DirIcon, {}},
         {str::PageScripts, QStyle::SP_FileIcon,
          [](const CAppOptions& o, QWidget* p) { return new CScriptPage(o, p); }},
     };

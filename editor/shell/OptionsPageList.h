@@ -1,5 +1,5 @@
 // The pages of the options dialog in list order: name, icon and how to make
-// the page. The plug-in host puts its own page in place of the empty one.
+// the page. The plug-in host supplies its page.
 #pragma once
 
 #include <functional>
@@ -19,6 +19,7 @@ struct OptionsPageEntry {
 
 namespace options_pages {
 constexpr int kGeneral = 0, kDisplay = 1, kAnimation = 2, kOutput = 3, kPlugins = 4, kScripts = 5;
-// The six pages; the plug-in page is an empty list.
+// The six pages; the plug-in page has no `create` until the plug-in host
+// supplies it.
 std::vector<OptionsPageEntry> Default();
 } // namespace options_pages

@@ -15,7 +15,7 @@
 #include "settings/OptionsModel.h"
 #include "shell/OptionsDialog.h"
 #include "shell/OptionsPage.h"
-#include "shell/PluginPage.h"
+#include "plugin/PluginPage.h"
 #include "shell/RangeSpinBox.h"
 #include "view/CellscribeView.h"
 
