@@ -102,3 +102,9 @@ inline DocumentOptions SizedOptions(int w, int h) {
 // Equality of two byte strings, reported as the first differing offset with
 // a little context instead of both strings whole.
 ::testing::AssertionResult SameBytes(const std::string& a, const std::string& b);
+
+// A document of `n` frames of 4 x 2 cells, each marked by its original index
+// in cell (0, 0) ('a' + index) and with timing index + 1.
+void MakeMarked(CCellscribeDoc& doc, int n);
+// The marks of the frames in their current order.
+std::string Marks(const CCellscribeDoc& doc);

@@ -7,28 +7,6 @@
 #include <utility>
 #include <vector>
 
-namespace {
-
-// A document of `n` frames, each marked by its original index in cell (0, 0)
-// ('a' + index) and with timing index + 1.
-void MakeMarked(CCellscribeDoc& doc, int n) {
-    doc.NewDocument(SizedOptions(4, 2));
-    doc.InsertFrames(n - 1, true, false);
-    for (int i = 0; i < n; ++i) {
-        doc.Page(i).SetByte(0, 0, static_cast<std::uint8_t>('a' + i));
-        doc.Page(i).timing = i + 1;
-    }
-}
-
-std::string Marks(const CCellscribeDoc& doc) {
-    std::string s;
-    for (int i = 0; i < doc.FrameCount(); ++i)
-        s.push_back(static_cast<char>(doc.Page(i).Byte(0, 0)));
-    return s;
-}
-
-} // namespace
-
 TEST(Document, NewDocumentHasOneFrameOfTheOptionSizeAndClampsBadSizes) {
     struct Row {
         int w, h, expectW, expectH;

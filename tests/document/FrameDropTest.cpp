@@ -3,23 +3,6 @@
 
 namespace {
 
-// Frames 'a', 'b', ... in cell (0, 0), timings 1, 2, ...
-void MakeLettered(CCellscribeDoc& doc, int n) {
-    doc.NewDocument(SizedOptions(4, 2));
-    doc.InsertFrames(n - 1, true, false);
-    for (int i = 0; i < n; ++i) {
-        doc.Page(i).SetByte(0, 0, static_cast<std::uint8_t>('a' + i));
-        doc.Page(i).timing = i + 1;
-    }
-}
-
-std::string Marks(const CCellscribeDoc& doc) {
-    std::string s;
-    for (int i = 0; i < doc.FrameCount(); ++i)
-        s.push_back(static_cast<char>(doc.Page(i).Byte(0, 0)));
-    return s;
-}
-
 TEST(FrameDrop, MoveInsertsTheSelectionAsOneBlock) {
     struct Row {
         const char* name;
@@ -40,7 +23,7 @@ TEST(FrameDrop, MoveInsertsTheSelectionAsOneBlock) {
     };
     for (const Row& r : rows) {
         CCellscribeDoc doc;
-        MakeLettered(doc, 5);
+        MakeMarked(doc, 5);
         doc.SetModifiedFlag(false);
         EXPECT_EQ(doc.MoveFrames(r.selected, r.mark), r.first) << r.name;
         EXPECT_EQ(Marks(doc), r.order) << r.name;
@@ -52,7 +35,7 @@ TEST(FrameDrop, MoveKeepsTheCurrentIndexAndShowsThePageNowThere) {
     CCellscribeDoc doc;
     FakeCaret caret;
     doc.SetCaretHost(&caret);
-    MakeLettered(doc, 5);
+    MakeMarked(doc, 5);
     doc.SwitchToFrame(1, true, true);
     caret.x = 3;
     caret.y = 1;
@@ -83,7 +66,7 @@ TEST(FrameDrop, CopyInsertsCopiesAtTheMarkAndShowsTheFirst) {
     };
     for (const Row& r : rows) {
         CCellscribeDoc doc;
-        MakeLettered(doc, 5);
+        MakeMarked(doc, 5);
         doc.SetModifiedFlag(false);
         ASSERT_TRUE(doc.CopyFrames(r.selected, r.mark)) << r.name;
         EXPECT_EQ(Marks(doc), r.order) << r.name;
@@ -101,7 +84,7 @@ TEST(FrameDrop, CopyBeforeTheCurrentFrameStoresTheCaretInTheEditedPage) {
     CCellscribeDoc doc;
     FakeCaret caret;
     doc.SetCaretHost(&caret);
-    MakeLettered(doc, 5);
+    MakeMarked(doc, 5);
     doc.SwitchToFrame(3, true, true);
     caret.x = 1;
     caret.y = 1;
