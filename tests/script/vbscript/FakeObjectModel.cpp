@@ -1,5 +1,7 @@
 #include "FakeObjectModel.h"
 
+#include "script/TypeLibrary.h"
+
 #include <cstring>
 
 namespace vbstest {
@@ -69,61 +71,14 @@ cp_result Unadvise(cp_object* o, uint32_t cookie) {
 
 const cp_object_vtbl kTable = {AddRef, Release, GetIds, Invoke, ClassInfo, Advise, Unadvise};
 
-// The editor's type library, as far as the engine looks into it.
-const cp_enum_value kBoxTypes[] = {
-    {"MB_OK", 0},
-    {"MB_OKCANCEL", 1},
-    {"MB_ABORTRETRYIGNORE", 2},
-    {"MB_YESNOCANCEL", 3},
-    {"MB_YESNO", 4},
-    {"MB_RETRYCANCEL", 5},
-    {"MB_CANCELTRYCONTINUE", 6},
-    {"MB_ICONERROR", 16},
-    {"MB_ICONQUESTION", 32},
-    {"MB_ICONWARNING", 48},
-    {"MB_ICONINFORMATION", 64},
-    {"MB_DEFBUTTON1", 0},
-    {"MB_DEFBUTTON2", 256},
-    {"MB_DEFBUTTON3", 512},
-};
-const cp_enum_value kBoxResults[] = {
-    {"IDOK", 1},     {"IDCANCEL", 2},    {"IDABORT", 3},     {"IDRETRY", 4},
-    {"IDIGNORE", 5}, {"IDYES", 6},       {"IDNO", 7},        {"IDCLOSE", 8},
-    {"IDHELP", 9},   {"IDTRYAGAIN", 10}, {"IDCONTINUE", 11},
-};
-const cp_member_desc kWindowMembers[] = {
-    {1, "CaretX", CP_MEMBER_PROPERTY_RW, CP_VT_I2, nullptr, nullptr, 0, nullptr},
-    {2, "CaretY", CP_MEMBER_PROPERTY_RW, CP_VT_I4, nullptr, nullptr, 0, nullptr},
-    {3, "SetTimeout", CP_MEMBER_METHOD, CP_VT_I4, nullptr, nullptr, 0, nullptr},
-    {4, "ClearTimeout", CP_MEMBER_METHOD, CP_VT_EMPTY, nullptr, nullptr, 0, nullptr},
-    {5, "MoveCaret", CP_MEMBER_METHOD, CP_VT_BOOL, nullptr, nullptr, 0, nullptr},
-    {6, "MessageBox", CP_MEMBER_METHOD, CP_VT_I4, nullptr, nullptr, 0, nullptr},
-};
-const cp_member_desc kApplicationMembers[] = {
-    {1, "Version", CP_MEMBER_PROPERTY_RO, CP_VT_STRING, nullptr, nullptr, 0, nullptr},
-    {2, "Window", CP_MEMBER_PROPERTY_RO, CP_VT_OBJECT, "IWindow", nullptr, 0, nullptr},
-    {3, "Path", CP_MEMBER_PROPERTY_RO, CP_VT_STRING, nullptr, nullptr, 0, nullptr},
-};
-const cp_member_desc kApplicationEvents[] = {
-    {1, "OnEventTest", CP_MEMBER_METHOD, CP_VT_EMPTY, nullptr, nullptr, 0, nullptr},
-    {2, "OnQuit", CP_MEMBER_METHOD, CP_VT_EMPTY, nullptr, nullptr, 0, nullptr},
-};
-const cp_member_desc kWindowEvents[] = {
-    {1, "OnTimeout", CP_MEMBER_METHOD, CP_VT_EMPTY, nullptr, nullptr, 0, nullptr},
-    {2, "OnEventTest", CP_MEMBER_METHOD, CP_VT_EMPTY, nullptr, nullptr, 0, nullptr},
-};
-
-cp_type_desc kTypes[] = {
-    {"MessageBoxTypeEnum", CP_TKIND_ENUM, "", 14, nullptr, kBoxTypes, nullptr, nullptr},
-    {"MessageBoxResultEnum", CP_TKIND_ENUM, "", 11, nullptr, kBoxResults, nullptr, nullptr},
-    {"IWindow", CP_TKIND_DISPATCH, "", 6, kWindowMembers, nullptr, nullptr, nullptr},
-    {"IApplication", CP_TKIND_DISPATCH, "", 3, kApplicationMembers, nullptr, nullptr, nullptr},
-    {"IApplicationEvents", CP_TKIND_DISPATCH, "", 2, kApplicationEvents, nullptr, nullptr, nullptr},
-    {"IWindowEvents", CP_TKIND_DISPATCH, "", 2, kWindowEvents, nullptr, nullptr, nullptr},
-    {"Application", CP_TKIND_CLASS, "", 0, nullptr, nullptr, &kTypes[3], &kTypes[4]},
-    {"Window", CP_TKIND_CLASS, "", 0, nullptr, nullptr, &kTypes[2], &kTypes[5]},
-};
-const cp_typelib kLib = {"Cellscribe", "", 1, 0, 8, kTypes};
+// The editor's own type library: the engine sees the same names, ids and
+// enumerations as in the editor.
+const cp_type_desc* ClassType(const char* name) {
+    const cp_typelib& lib = script::CellscribeTypeLib();
+    for (uint32_t i = 0; i < lib.type_count; ++i)
+        if (std::strcmp(lib.types[i].name, name) == 0) return &lib.types[i];
+    return nullptr;
+}
 
 int IntArg(const cp_variant& v) {
     if (v.type == CP_VT_DOUBLE) return static_cast<int>(v.u.d);
@@ -145,7 +100,7 @@ void SetInt(cp_variant* out, int type, int value) {
 } // namespace
 
 const cp_typelib& FakeTypeLib() {
-    return kLib;
+    return script::CellscribeTypeLib();
 }
 
 FakeObject::FakeObject() {
@@ -160,8 +115,8 @@ void FakeObject::Fire(cp_dispid id, const std::vector<cp_variant>& args) {
 }
 
 FakeObjectModel::FakeObjectModel() {
-    application.cls = &kTypes[6];
-    window.cls = &kTypes[7];
+    application.cls = ClassType(script::kApplicationClass);
+    window.cls = ClassType(script::kWindowClass);
     application.handler = [this](cp_dispid id, unsigned flags, const std::vector<cp_variant>&,
                                  cp_variant* out, cp_excepinfo* error) -> cp_result {
         if (flags & CP_INVOKE_PROPERTYPUT) {
@@ -260,7 +215,7 @@ const cp_type_desc* FakeObjectModel::GetItemTypeInfo(const std::string& name) {
 bool FakeObjectModel::Start(script::IScriptEngine& engine, const std::string& text) {
     using namespace script;
     if (!engine.SetSite(this) || !engine.InitNew()) return false;
-    engine.AddTypeLib(kLib);
+    engine.AddTypeLib(FakeTypeLib());
     engine.AddNamedItem("Application", kItemVisible | kItemIsSource | kItemGlobalMembers);
     engine.AddNamedItem("Window", kItemVisible | kItemIsSource);
     const bool parsed = engine.ParseScriptText(text, "Application", 0);
