@@ -2,6 +2,7 @@
 // back, checking the promises the rest of the program builds on: an unchanged
 // profile serialises to its input, a value set reads back as set, a deleted
 // key or section is gone, and binary values survive.
+#include "InputReader.h"
 #include "profile/Profile.h"
 
 #include <cstddef>
@@ -15,19 +16,6 @@ namespace {
 void Check(bool ok) {
     if (!ok) std::abort();
 }
-
-// Splits the tail of the input into short names and values to query with.
-struct Reader {
-    std::string_view rest;
-    std::string Next(std::size_t max) {
-        if (rest.empty()) return {};
-        const std::size_t n = static_cast<std::uint8_t>(rest[0]) % (max + 1);
-        rest.remove_prefix(1);
-        std::string out(rest.substr(0, n));
-        rest.remove_prefix(out.size());
-        return out;
-    }
-};
 
 } // namespace
 

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <unistd.h>
 
+#include "InputReader.h"
 #include "profile/Profile.h"
 
 namespace {
@@ -37,19 +38,6 @@ std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
-
-// Short names and values cut from the front of the input.
-struct Reader {
-    std::string_view rest;
-    std::string Next(std::size_t max) {
-        if (rest.empty()) return {};
-        const std::size_t n = static_cast<std::uint8_t>(rest[0]) % (max + 1);
-        rest.remove_prefix(1);
-        std::string out(rest.substr(0, n));
-        rest.remove_prefix(out.size());
-        return out;
-    }
-};
 
 } // namespace
 
