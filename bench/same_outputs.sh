@@ -3,7 +3,8 @@
 # subcommand on the examples under several option sets, and convert,
 # export-page and render on the benchmark inputs. Text outputs must match
 # byte for byte; PNG files must hold the same pixels (their compression may
-# differ). Builds nothing.
+# differ). Slimcode's --optimise and --html are checked on the same inputs
+# and on board text. Builds nothing.
 #
 #   bash bench/same_outputs.sh OLD_BUILD NEW_BUILD
 set -euo pipefail
@@ -12,7 +13,8 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 old="$(cd "$1" && pwd)"
 new="$(cd "$2" && pwd)"
-for b in "$old/cellscribe-cli" "$new/cellscribe-cli" "$new/make_bench_input" "$new/same_pixels"; do
+for b in "$old/cellscribe-cli" "$new/cellscribe-cli" "$old/Slimcode" "$new/Slimcode" \
+    "$new/make_bench_input" "$new/same_pixels"; do
     [ -x "$b" ] || { echo "same_outputs.sh: $b is missing" >&2; exit 2; }
 done
 work="$(mktemp -d)"
@@ -40,7 +42,9 @@ animation_sets=(
 
 checked=0
 failed=0
-# same NAME ARGS...: runs both builds with ARGS, OUT standing for the output file.
+program=cellscribe-cli
+# same NAME ARGS...: runs $program of both builds with ARGS, OUT standing for
+# the output file.
 same() {
     local name="$1"
     shift
@@ -51,7 +55,7 @@ same() {
         local run=()
         for i in "${args[@]}"; do run+=("${i//OUT/$work/$build.out}"); done
         rm -f "$work/$build.out"
-        "$dir/cellscribe-cli" "${run[@]}" >"$work/$build.stdout" 2>"$work/$build.stderr" \
+        "$dir/$program" "${run[@]}" >"$work/$build.stdout" 2>"$work/$build.stderr" \
             && echo 0 >"$work/$build.rc" || echo $? >"$work/$build.rc"
     done
     checked=$((checked + 1))
@@ -92,6 +96,21 @@ for f in "$here"/examples/*.ans "$here/examples/night-harbour.ced"; do
 done
 same "render night-harbour frame 3" render "$here/examples/night-harbour.ced" OUT --frame 3
 same "render 512 x 4096 cells" render "$work/render.ans" OUT
+
+program=Slimcode
+"$new/make_bench_input" bbs 20000000 >"$work/bbs20.ans"
+printf '' >"$work/empty.ans"
+for f in "$here"/examples/*.ans "$work/bbs.ans" "$work/bbs20.ans" "$work/page.ans" "$work/empty.ans"; do
+    base="$(basename "$f")"
+    for start in "" "--plain-start"; do
+        # shellcheck disable=SC2086
+        same "Slimcode --optimise $base $start" --optimise "$f" -o OUT $start
+        # shellcheck disable=SC2086
+        same "Slimcode --html $base $start" --html "$f" -o OUT $start
+    done
+    same "Slimcode --html $base --font-size 9" --html "$f" -o OUT --font-size 9
+    same "Slimcode --optimise $base to standard output" --optimise "$f"
+done
 
 echo "$checked cases, $failed different"
 [ "$failed" -eq 0 ]
