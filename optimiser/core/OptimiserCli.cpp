@@ -4,14 +4,15 @@
 #include "Commands.h"
 #include "EscapeOptimiser.h"
 #include "HtmlConverter.h"
+#include "ResultSink.h"
 
 #include "file/FileLimits.h"
 #include "file/FileReason.h"
 #include "file/InputFile.h"
 #include "number/StrictInt.h"
 
-#include <cerrno>
 #include <iostream>
+#include <memory>
 #include <optional>
 
 namespace slim {
@@ -111,15 +112,10 @@ std::string OutputName(const Options& o) {
     return o.hasOutput && o.output != "-" ? o.output : "standard output";
 }
 
-bool WriteOutput(const Options& o, std::string_view result, std::ostream& out,
-                 std::string& reason) {
-    if (o.hasOutput && o.output != "-") return SaveFileAtomically(o.output, result, &reason);
-    errno = 0;
-    out.write(result.data(), static_cast<std::streamsize>(result.size()));
-    out.flush();
-    if (out) return true;
-    reason = errno != 0 ? file::ErrnoReason(errno) : "write error";
-    return false;
+// The result's destination: the file named by -o, or the output stream.
+std::unique_ptr<IResultSink> OpenOutput(const Options& o, std::ostream& out, std::string& reason) {
+    if (o.hasOutput && o.output != "-") return OpenFileSink(o.output, reason);
+    return MakeStreamSink(out);
 }
 
 } // namespace
@@ -171,7 +167,9 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
             << '\n';
         return kCliCannotSave;
     }
-    if (!WriteOutput(o, result, out, reason)) {
+    std::unique_ptr<IResultSink> sink = OpenOutput(o, out, reason);
+    if (sink) sink->Write(result); // a failed write is reported by Finish
+    if (!sink || !sink->Finish(reason)) {
         err << FileMessage(msg::kCannotSave, OutputName(o), reason) << '\n';
         return kCliCannotSave;
     }
