@@ -4,6 +4,7 @@
 #include "Commands.h"
 #include "EscapeOptimiser.h"
 #include "HtmlConverter.h"
+#include "HtmlStream.h"
 #include "ResultSink.h"
 
 #include "file/FileLimits.h"
@@ -118,6 +119,33 @@ std::unique_ptr<IResultSink> OpenOutput(const Options& o, std::ostream& out, std
     return MakeStreamSink(out);
 }
 
+// The page goes out a piece at a time as it is written; one that turns out
+// too long leaves a file target untouched.
+int WriteHtml(const Options& o, std::string_view text, std::ostream& out, std::ostream& err) {
+    std::string reason;
+    std::unique_ptr<IResultSink> sink = OpenOutput(o, out, reason);
+    if (!sink) {
+        err << FileMessage(msg::kCannotSave, OutputName(o), reason) << '\n';
+        return kCliCannotSave;
+    }
+    ByteBuffer piece;
+    const HtmlStreamStatus status =
+        ConvertToHtmlStream(text, o.fontSize, o.start, file::kMaxOutputBytes, *sink, piece);
+    if (status == HtmlStreamStatus::TooLong) {
+        sink->Abandon();
+        err << FileMessage(msg::kCannotSave, OutputName(o),
+                           "the page would be " + file::OverLimitReason(file::kMaxOutputBytes))
+            << '\n';
+        return kCliCannotSave;
+    }
+    // A refused piece is reported by Finish.
+    if (!sink->Finish(reason)) {
+        err << FileMessage(msg::kCannotSave, OutputName(o), reason) << '\n';
+        return kCliCannotSave;
+    }
+    return kCliOk;
+}
+
 } // namespace
 
 std::string CheckCliArguments(const std::vector<std::string>& args) {
@@ -153,19 +181,13 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         err << FileMessage(msg::kCannotRead, InputName(o.input), reason) << '\n';
         return kCliCannotRead;
     }
+    if (o.mode == Mode::Html) return WriteHtml(o, text.view(), out, err);
     std::string_view result;
-    ByteBuffer page;
     if (o.mode == Mode::Optimise) {
         const OptimiseStats stats = OptimiseBuffer(text, o.start);
         result = text.view();
         err << "优化前总长度: " << stats.lengthBefore << '\n'
             << "优化后总长度: " << stats.lengthAfter << '\n';
-    } else if (!ConvertToHtmlInto(text.view(), o.fontSize, o.start, file::kMaxOutputBytes, page,
-                                  result)) {
-        err << FileMessage(msg::kCannotSave, OutputName(o),
-                           "the page would be " + file::OverLimitReason(file::kMaxOutputBytes))
-            << '\n';
-        return kCliCannotSave;
     }
     std::unique_ptr<IResultSink> sink = OpenOutput(o, out, reason);
     if (sink) sink->Write(result); // a failed write is reported by Finish
