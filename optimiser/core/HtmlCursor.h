@@ -62,13 +62,16 @@ class Cursor {
     // A whole page: its buffer's size is set. A streamed page: the rest is
     // sent, after a last check of the bound; false when it was not.
     bool Done() {
-        b_.Resize(Used());
+        const std::size_t used = Used();
+        b_.Resize(used);
         if (!out_) return true;
-        if (!out_->Fits(Used())) return false;
-        const bool sent = Used() == 0 || out_->Send(b_.data(), Used(), Used());
+        if (!out_->Fits(used)) return false;
+        const std::size_t piece = out_->pieceBytes();
+        for (std::size_t from = 0; from < used && out_->ok(); from += piece)
+            out_->Send(b_.data() + from, used - from < piece ? used - from : piece, used - from);
         b_.Clear();
         Sync(0);
-        return sent;
+        return out_->ok();
     }
 
   private:
