@@ -69,7 +69,8 @@ inline PenChange ReadPenChange(std::string_view params) {
 class PenChangeCache {
   public:
     // `limit` is the end of the readable bytes after `params`.
-    const PenChange& Get(std::string_view params, const char* limit) {
+    __attribute__((always_inline)) const PenChange& Get(std::string_view params,
+                                                        const char* limit) {
         ShortKey k;
         if (!MakeShortKey(params, limit, k)) {
             spare_ = ReadPenChange(params);

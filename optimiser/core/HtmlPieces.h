@@ -47,6 +47,10 @@ class PieceOut {
         sent_ += n;
         return true;
     }
+    // The page is known to pass the bound.
+    void GiveUp() {
+        if (ok()) status_ = HtmlStreamStatus::TooLong;
+    }
     // The final check: the page's exact size is known.
     bool Fits(std::size_t held) {
         if (ok() && sent_ + held + owed_ > maxBytes_) status_ = HtmlStreamStatus::TooLong;

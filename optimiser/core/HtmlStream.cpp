@@ -1,5 +1,6 @@
 #include "HtmlStream.h"
 
+#include "HtmlTagScan.h"
 #include "HtmlWriter.h"
 
 #include <cstring>
@@ -10,37 +11,15 @@ namespace {
 
 using namespace html;
 
-// The classes the page's tags use, in the order of first use: the head
-// defines them before the body, so they are found first. The escapes are
-// walked as HtmlWriter::Body walks them, writing nothing.
+// The head defines the classes before the body is written, so they are found first.
 int ScanClasses(std::string_view text, TerminalStart start, int (&order)[kClasses]) {
-    const char* t = text.data();
-    const std::size_t n = text.size();
     PenChangeCache changes;
-    bool defined[kClasses] = {};
-    int count = 0;
-    Pen pen = Pen::Start(StartState(start).intensity), written = pen;
-    std::size_t i = 0;
-    while ((i = FindEsc(t, i, n)) < n) {
-        if (i + 1 < n && t[i + 1] != '[') {
-            ++i;
-            continue;
-        }
-        const std::size_t letter = FindLetter(t, i + 2, n);
-        if (letter < n && t[letter] == 'm') {
-            changes.Get(text.substr(i + 2, letter - i - 2), t + n).ApplyTo(pen);
-            if (pen.bits != written.bits) {
-                written = pen;
-                const int key = pen.ClassKey();
-                if (!pen.blink() && !defined[key]) {
-                    defined[key] = true;
-                    order[count++] = key;
-                }
-            }
-        }
-        i = letter < n ? letter + 1 : n;
-    }
-    return count;
+    TagTally tally;
+    TallyTags(text.data(), 0, text.size(), text.data() + text.size(),
+              Pen::Start(StartState(start).intensity), changes, tally);
+    for (int k = 0; k < tally.classes.count; ++k)
+        order[k] = tally.classes.order[k];
+    return tally.classes.count;
 }
 
 } // namespace

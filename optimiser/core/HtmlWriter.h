@@ -73,6 +73,13 @@ inline std::size_t BlinkId(std::uint64_t k, char* out) {
     return static_cast<std::size_t>(n);
 }
 
+inline std::size_t BlinkIdLength(std::uint64_t k) {
+    std::size_t n = 5;
+    for (std::uint64_t bound = 100000; k >= bound && n < 20; bound *= 10)
+        ++n;
+    return n;
+}
+
 class HtmlWriter {
   public:
     HtmlWriter(Cursor& c, TerminalStart start) : c_(c) {
@@ -85,10 +92,12 @@ class HtmlWriter {
     // `maxBytes` (a whole page) or the streamed page was given up: colour
     // changes make tags many times their size, and a hostile text must not
     // make the page exhaust memory.
-    bool Body(std::string_view text, std::size_t maxBytes) {
+    // `limit` ends the readable bytes after `text` (one part of a larger
+    // text may be read ahead into the next).
+    bool Body(std::string_view text, std::size_t maxBytes, const char* limit = nullptr) {
         const char* t = text.data();
         const std::size_t n = text.size();
-        const char* limit = t + n;
+        if (!limit) limit = t + n;
         std::size_t i = 0;
         while (i < n) {
             // Plain runs are copied in one go; they are most of any picture.
@@ -143,6 +152,25 @@ class HtmlWriter {
         return c_.Done();
     }
 
+    // Goes on from where an earlier part of the text left the page: its pen,
+    // whether a tag is open, how many blink tags came before.
+    void Resume(Pen pen, bool open, std::size_t blinksBefore) {
+        pen_ = written_ = pen;
+        if (open) Opened();
+        blinkBase_ = blinksBefore;
+    }
+    // The blink tags of the earlier parts, for the script Finish writes.
+    void AdoptBlinks(const ByteBuffer& looks) {
+        if (looks.empty()) return;
+        if (blinks_.empty())
+            Owe(sizeof kScriptStart + sizeof kScriptMiddle + sizeof kScriptEnd - 3);
+        for (std::size_t k = blinks_.size(); k < blinks_.size() + looks.size(); ++k)
+            Owe(2 * (kScriptLineFrame + BlinkIdLength(k)));
+        blinks_.Append(looks.data(), looks.size());
+    }
+    // Per blink tag written: foreground index, bright bit (8), background index << 4.
+    const ByteBuffer& blinkLooks() const { return blinks_; }
+
     // The classes the tags used, in the order of first use.
     int classCount() const { return classCount_; }
     const int* classOrder() const { return classOrder_; }
@@ -189,7 +217,7 @@ class HtmlWriter {
         } else {
             if (open_) c_.Put("</font>");
             char id[24];
-            const std::size_t idLength = BlinkId(blinks_.size(), id);
+            const std::size_t idLength = BlinkId(blinkBase_ + blinks_.size(), id);
             c_.Put("<font color=");
             c_.Put(Colour(f, bright), kColourLength);
             c_.Put(" id=id");
@@ -235,6 +263,7 @@ class HtmlWriter {
     int classCount_ = 0;
     PenChangeCache changes_;
     ByteBuffer blinks_; // per blink tag: foreground index, bright bit, background index
+    std::size_t blinkBase_ = 0;
 };
 
 } // namespace html

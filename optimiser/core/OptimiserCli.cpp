@@ -4,6 +4,7 @@
 #include "Commands.h"
 #include "EscapeOptimiser.h"
 #include "HtmlConverter.h"
+#include "HtmlParallel.h"
 #include "HtmlStream.h"
 #include "ResultSink.h"
 
@@ -13,6 +14,7 @@
 #include "number/StrictInt.h"
 
 #include <iostream>
+#include <thread>
 #include <memory>
 #include <optional>
 
@@ -32,6 +34,10 @@ const char kUsage[] =
     "exit status: 0 done, 2 bad arguments or cannot read, 3 cannot save\n";
 
 const char kVersion[] = "Slimcode 1.0\n";
+
+// Workers for a large page: past this the kernel's copy of the page into
+// the file is the bound, not the converter.
+constexpr unsigned kHtmlThreads = 4;
 
 enum class Mode { None, Optimise, Html };
 
@@ -119,6 +125,20 @@ std::unique_ptr<IResultSink> OpenOutput(const Options& o, std::ostream& out, std
     return MakeStreamSink(out);
 }
 
+// A large text is converted in parts on a few threads; a small one, where
+// starting threads would cost more than they save, in one.
+HtmlStreamStatus ConvertToHtmlBatch(std::string_view text, int fontSize, TerminalStart start,
+                                    std::size_t maxBytes, IResultSink& sink, ByteBuffer& piece) {
+    HtmlParallelShape shape;
+    const char* forced = std::getenv("SLIM_THREADS");
+    const unsigned cores =
+        forced ? unsigned(std::atoi(forced)) : std::thread::hardware_concurrency();
+    shape.threads = cores < kHtmlThreads ? cores : kHtmlThreads;
+    if (shape.threads < 2 || text.size() < 4 * shape.partBytes)
+        return ConvertToHtmlStream(text, fontSize, start, maxBytes, sink, piece);
+    return ConvertToHtmlParallel(text, fontSize, start, maxBytes, sink, piece, shape);
+}
+
 // The page goes out a piece at a time as it is written; one that turns out
 // too long leaves a file target untouched.
 int WriteHtml(const Options& o, std::string_view text, std::ostream& out, std::ostream& err) {
@@ -130,7 +150,7 @@ int WriteHtml(const Options& o, std::string_view text, std::ostream& out, std::o
     }
     ByteBuffer piece;
     const HtmlStreamStatus status =
-        ConvertToHtmlStream(text, o.fontSize, o.start, file::kMaxOutputBytes, *sink, piece);
+        ConvertToHtmlBatch(text, o.fontSize, o.start, file::kMaxOutputBytes, *sink, piece);
     if (status == HtmlStreamStatus::TooLong) {
         sink->Abandon();
         err << FileMessage(msg::kCannotSave, OutputName(o),

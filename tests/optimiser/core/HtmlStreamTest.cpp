@@ -1,4 +1,5 @@
 #include "HtmlConverter.h"
+#include "HtmlParallel.h"
 #include "HtmlStream.h"
 #include "ResultSink.h"
 
@@ -108,6 +109,25 @@ TEST_P(HtmlStream, PiecesJoinToTheWholePage) {
         EXPECT_GE(sink.pieces.back().size(), 1u);
         EXPECT_LE(sink.pieces.back().size(), size);
     }
+}
+
+// Parts of every size, so that a part ends inside a run of double-byte
+// characters, just after a sequence or a lone ESC, and before a blink run.
+TEST_P(HtmlStream, PartsConvertedApartJoinToTheWholePage) {
+    const StreamText& c = GetParam();
+    const std::string whole = slim::ConvertToHtml(c.text, 18, c.start);
+    slim::ByteBuffer piece;
+    for (unsigned threads : {1u, 3u})
+        for (std::size_t part : {std::size_t(1), std::size_t(2), std::size_t(5), std::size_t(13),
+                                 std::size_t(200), std::size_t(70000)}) {
+            if (part < 13 && c.text.size() > 10000) continue;
+            PieceSink sink;
+            ASSERT_EQ(slim::ConvertToHtmlParallel(c.text, 18, c.start, whole.size(), sink, piece,
+                                                  {threads, part}),
+                      slim::HtmlStreamStatus::Done)
+                << threads << " threads, parts of " << part;
+            EXPECT_TRUE(sink.Joined() == whole) << threads << " threads, parts of " << part;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, HtmlStream, ::testing::ValuesIn(kTexts),
