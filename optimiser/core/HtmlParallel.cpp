@@ -5,11 +5,14 @@
 #include "HtmlTagScan.h"
 #include "HtmlWriter.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -52,14 +55,19 @@ std::vector<Part> SplitParts(std::string_view text, std::size_t partBytes) {
     return parts;
 }
 
-// Runs f(k) for every part on `threads` threads, each taking every threads-th part.
-template <class F> void ForEachPart(std::size_t count, unsigned threads, F&& f) {
+// Starts up to `count` threads running f(w); as many as the system gives.
+template <class F> std::vector<std::thread> StartWorkers(unsigned count, F&& f) {
     std::vector<std::thread> workers;
-    for (unsigned w = 0; w < threads; ++w)
-        workers.emplace_back([&, w] {
-            for (std::size_t k = w; k < count; k += threads)
-                f(k, w);
-        });
+    try {
+        for (unsigned w = 0; w < count; ++w)
+            workers.emplace_back(f, w);
+    } catch (const std::system_error&) {
+        // fewer workers: the parts are shared out among those there are
+    }
+    return workers;
+}
+
+void JoinAll(std::vector<std::thread>& workers) {
     for (std::thread& t : workers)
         t.join();
 }
@@ -74,15 +82,22 @@ void PlanParts(std::string_view text, TerminalStart start, unsigned threads,
     std::vector<std::unique_ptr<PenChangeCache>> caches(threads);
     for (auto& c : caches)
         c.reset(new PenChangeCache);
-    ForEachPart(parts.size(), threads, [&](std::size_t k, unsigned w) {
-        Part& p = parts[k];
-        PenChange composed;
-        p.fixed = FixedFrom(t, p.begin, p.end, limit, *caches[w], composed);
-        p.hasFixed = (composed.keep & 0xff) == 0;
-        if (!p.hasFixed) return;
-        p.fixedPen = Pen{composed.set};
-        p.endPen = TallyTags(t, p.fixed, p.end, limit, p.fixedPen, *caches[w], p.tally);
-    });
+    std::atomic<std::size_t> next{0};
+    auto walk = [&](unsigned w) {
+        for (std::size_t k; (k = next++) < parts.size();) {
+            Part& p = parts[k];
+            PenChange composed;
+            p.fixed = FixedFrom(t, p.begin, p.end, limit, *caches[w], composed);
+            p.hasFixed = (composed.keep & 0xff) == 0;
+            if (!p.hasFixed) continue;
+            p.fixedPen = Pen{composed.set};
+            p.endPen = TallyTags(t, p.fixed, p.end, limit, p.fixedPen, *caches[w], p.tally);
+        }
+    };
+    // This thread walks too, as worker 0.
+    std::vector<std::thread> workers = StartWorkers(threads - 1, [&](unsigned w) { walk(w + 1); });
+    walk(0);
+    JoinAll(workers);
     Pen pen = Pen::Start(StartState(start).intensity);
     blinks = 0;
     open = false;
@@ -112,7 +127,7 @@ class PartRing {
 
     struct Slot {
         ByteBuffer page, looks;
-        bool fits = true;
+        bool fits = true, outOfMemory = false;
     };
     Slot& slot(std::size_t k) { return slots_[k % slots_.size()]; }
 
@@ -190,43 +205,64 @@ HtmlStreamStatus ConvertToHtmlParallel(std::string_view text, int fontSize, Term
         head.append(line, kClassLine);
     }
     head += BodyStart(start);
-    out.Send(head.data(), head.size(), head.size());
 
     PartRing ring(parts.size(), 2 * threads);
-    std::vector<std::thread> workers;
-    for (unsigned w = 0; w < threads; ++w)
-        workers.emplace_back([&, w] {
-            for (std::size_t k = w; k < parts.size(); k += threads) {
-                if (!ring.WaitForRoom(k)) return;
-                const Part& p = parts[k];
-                PartRing::Slot& slot = ring.slot(k);
+    std::atomic<std::size_t> next{0};
+    std::vector<std::unique_ptr<PenChangeCache>> caches(threads);
+    for (auto& c : caches)
+        c = std::make_unique<PenChangeCache>();
+    std::vector<std::thread> workers = StartWorkers(threads, [&](unsigned w) {
+        for (std::size_t k; (k = next++) < parts.size();) {
+            if (!ring.WaitForRoom(k)) return;
+            const Part& p = parts[k];
+            PartRing::Slot& slot = ring.slot(k);
+            try {
                 slot.page.Clear();
                 slot.page.Reserve(3 * (p.end - p.begin) + 4096); // a board picture's page
                 Cursor cursor(slot.page);
-                HtmlWriter html(cursor, start);
+                HtmlWriter html(cursor, start, caches[w].get());
                 html.Resume(p.startPen, p.open, p.blinksBefore);
+                html.LeaveScriptUncounted();
                 slot.fits = html.Body(text.substr(p.begin, p.end - p.begin), maxBytes,
                                       text.data() + text.size());
                 cursor.Done();
                 slot.looks.Clear();
                 slot.looks.Append(html.blinkLooks().view());
-                ring.Filled(k);
+            } catch (const std::bad_alloc&) {
+                slot.outOfMemory = true;
             }
-        });
+            ring.Filled(k);
+        }
+    });
+    if (workers.empty()) // no thread to be had: nothing is sent yet
+        return ConvertToHtmlStream(text, fontSize, start, maxBytes, sink, piece);
+    // However this thread leaves, the workers are stopped and waited for.
+    struct StopWorkers {
+        PartRing& ring;
+        std::vector<std::thread>& workers;
+        ~StopWorkers() {
+            ring.Stop();
+            JoinAll(workers);
+        }
+    } stopWorkers{ring, workers};
+    out.Send(head.data(), head.size(), head.size());
+
     ByteBuffer looks;
+    bool outOfMemory = false;
     for (std::size_t k = 0; k < parts.size() && out.ok(); ++k) {
         ring.WaitFilled(k);
         PartRing::Slot& slot = ring.slot(k);
-        if (!slot.fits)
+        outOfMemory = outOfMemory || slot.outOfMemory;
+        if (outOfMemory)
+            out.GiveUp();
+        else if (!slot.fits)
             out.GiveUp(); // the part's page alone passes the bound
         else if (!slot.page.empty())
             out.Send(slot.page.data(), slot.page.size(), slot.page.size());
         looks.Append(slot.looks.view());
         ring.Taken(k);
     }
-    ring.Stop();
-    for (std::thread& t : workers)
-        t.join();
+    if (outOfMemory) throw std::bad_alloc();
     if (!out.ok()) return out.status();
 
     // The end: the close, the script of every part's blink tags.

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -82,7 +83,9 @@ inline std::size_t BlinkIdLength(std::uint64_t k) {
 
 class HtmlWriter {
   public:
-    HtmlWriter(Cursor& c, TerminalStart start) : c_(c) {
+    // `changes` may be shared by the writers of one thread, one after another.
+    HtmlWriter(Cursor& c, TerminalStart start, PenChangeCache* changes = nullptr)
+        : c_(c), changes_(changes ? changes : (owned_ = std::make_unique<PenChangeCache>()).get()) {
         pen_ = Pen::Start(StartState(start).intensity);
         written_ = pen_;
         Owe(8 + sizeof kPageEnd - 1); // "</pre>\r\n" and the end, whatever the text
@@ -124,7 +127,9 @@ class HtmlWriter {
     }
 
     // The body written so far with the blink script it already needs.
-    std::size_t PageSoFar() const { return c_.Used() + 2 * blinks_.size() * kMaxScriptLine; }
+    std::size_t PageSoFar() const { return c_.Used() + 2 * blinks_.size() * scriptLine_; }
+    // For one part of a text: the script is counted by whoever joins the parts.
+    void LeaveScriptUncounted() { scriptLine_ = 0; }
 
     // Closes the body and writes the script; false when a streamed page
     // turned out too long or its sink failed.
@@ -194,7 +199,7 @@ class HtmlWriter {
     }
 
     void Sgr(std::string_view params, const char* limit) {
-        changes_.Get(params, limit).ApplyTo(pen_);
+        changes_->Get(params, limit).ApplyTo(pen_);
         if (pen_.bits != written_.bits) {
             Tag();
             written_ = pen_;
@@ -261,9 +266,11 @@ class HtmlWriter {
     bool defined_[kClasses] = {};
     int classOrder_[kClasses];
     int classCount_ = 0;
-    PenChangeCache changes_;
+    std::unique_ptr<PenChangeCache> owned_;
+    PenChangeCache* changes_;
     ByteBuffer blinks_; // per blink tag: foreground index, bright bit, background index
     std::size_t blinkBase_ = 0;
+    std::size_t scriptLine_ = kMaxScriptLine; // a script line's share of PageSoFar
 };
 
 } // namespace html

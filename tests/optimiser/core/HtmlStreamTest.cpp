@@ -120,7 +120,7 @@ TEST_P(HtmlStream, PartsConvertedApartJoinToTheWholePage) {
     for (unsigned threads : {1u, 3u})
         for (std::size_t part : {std::size_t(1), std::size_t(2), std::size_t(5), std::size_t(13),
                                  std::size_t(200), std::size_t(70000)}) {
-            if (part < 13 && c.text.size() > 10000) continue;
+            if (part < 200 && c.text.size() > 10000) continue; // small texts cover those
             PieceSink sink;
             ASSERT_EQ(slim::ConvertToHtmlParallel(c.text, 18, c.start, whole.size(), sink, piece,
                                                   {threads, part}),
@@ -133,47 +133,57 @@ TEST_P(HtmlStream, PartsConvertedApartJoinToTheWholePage) {
 INSTANTIATE_TEST_SUITE_P(Texts, HtmlStream, ::testing::ValuesIn(kTexts),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The bound is the page's exact size, wherever the pieces end.
-TEST(HtmlStreamBound, APageOfExactlyTheBoundPassesAndOneByteLessDoesNot) {
+// The two ways of streaming a page: in pieces of one size, or in parts
+// converted on three threads.
+enum class Way { Pieces, Parts };
+
+slim::HtmlStreamStatus Stream(Way way, const std::string& text, std::size_t maxBytes,
+                              slim::IResultSink& sink, std::size_t size) {
+    slim::ByteBuffer piece;
+    if (way == Way::Pieces)
+        return slim::ConvertToHtmlStream(text, 18, slim::TerminalStart::Board, maxBytes, sink,
+                                         piece, size);
+    return slim::ConvertToHtmlParallel(text, 18, slim::TerminalStart::Board, maxBytes, sink, piece,
+                                       {3, size});
+}
+
+class HtmlStreamBound : public ::testing::TestWithParam<Way> {};
+
+// The bound is the page's exact size, wherever the pieces or parts end.
+TEST_P(HtmlStreamBound, APageOfExactlyTheBoundPassesAndOneByteLessDoesNot) {
     for (const std::string& text :
          {ManyBlinks(300), slimtest::BoardText(3, 40, {76, 4, 9}), std::string("plain")}) {
         const std::string whole = slim::ConvertToHtml(text, 18);
-        slim::ByteBuffer piece;
         for (std::size_t size : {std::size_t(5), std::size_t(100), std::size_t(1) << 16}) {
             PieceSink fits, over;
-            EXPECT_EQ(slim::ConvertToHtmlStream(text, 18, slim::TerminalStart::Board, whole.size(),
-                                                fits, piece, size),
+            EXPECT_EQ(Stream(GetParam(), text, whole.size(), fits, size),
                       slim::HtmlStreamStatus::Done);
-            EXPECT_EQ(fits.Joined(), whole);
-            EXPECT_EQ(slim::ConvertToHtmlStream(text, 18, slim::TerminalStart::Board,
-                                                whole.size() - 1, over, piece, size),
+            EXPECT_TRUE(fits.Joined() == whole);
+            EXPECT_EQ(Stream(GetParam(), text, whole.size() - 1, over, size),
                       slim::HtmlStreamStatus::TooLong);
             EXPECT_LT(over.Joined().size(), whole.size());
-            EXPECT_EQ(over.Joined(), whole.substr(0, over.Joined().size()));
+            EXPECT_TRUE(over.Joined() == whole.substr(0, over.Joined().size()));
         }
     }
 }
 
 // Blink tags owe script lines: the page is known to be too long while only a
 // part of it has gone out, and nothing past the bound is ever sent.
-TEST(HtmlStreamBound, GivesUpInTheMiddleOfStreaming) {
+TEST_P(HtmlStreamBound, GivesUpInTheMiddleOfStreaming) {
     const std::string text = ManyBlinks(20000);
     const std::string whole = slim::ConvertToHtml(text, 18);
     const std::size_t bound = whole.size() / 2;
     PieceSink sink;
-    slim::ByteBuffer piece;
-    EXPECT_EQ(
-        slim::ConvertToHtmlStream(text, 18, slim::TerminalStart::Board, bound, sink, piece, 4096),
-        slim::HtmlStreamStatus::TooLong);
+    EXPECT_EQ(Stream(GetParam(), text, bound, sink, 4096), slim::HtmlStreamStatus::TooLong);
     const std::string sent = sink.Joined();
     EXPECT_GT(sent.size(), 0u);
     EXPECT_LE(sent.size(), bound);
-    EXPECT_EQ(sent, whole.substr(0, sent.size()));
+    EXPECT_TRUE(sent == whole.substr(0, sent.size()));
     // The body is not finished: the script was owed long before.
     EXPECT_LT(sent.size(), whole.find("<SCRIPT>"));
 }
 
-TEST(HtmlStreamBound, AFileTargetStaysUntouched) {
+TEST_P(HtmlStreamBound, AFileTargetStaysUntouched) {
     char tmpl[] = "/tmp/slimstreamXXXXXX";
     const std::string dir = mkdtemp(tmpl);
     const std::string path = dir + "/page.htm";
@@ -181,11 +191,8 @@ TEST(HtmlStreamBound, AFileTargetStaysUntouched) {
     std::string reason;
     std::unique_ptr<slim::IResultSink> sink = slim::OpenFileSink(path, reason);
     ASSERT_TRUE(sink) << reason;
-    slim::ByteBuffer piece;
-    const std::string text = ManyBlinks(20000);
-    EXPECT_EQ(
-        slim::ConvertToHtmlStream(text, 18, slim::TerminalStart::Board, 400000, *sink, piece, 4096),
-        slim::HtmlStreamStatus::TooLong);
+    EXPECT_EQ(Stream(GetParam(), ManyBlinks(20000), 400000, *sink, 4096),
+              slim::HtmlStreamStatus::TooLong);
     sink->Abandon();
     sink.reset();
     std::ifstream f(path, std::ios::binary);
@@ -195,13 +202,11 @@ TEST(HtmlStreamBound, AFileTargetStaysUntouched) {
 }
 
 // A refused piece stops the conversion: nothing more is offered.
-TEST(HtmlStreamSink, AFailingSinkStopsTheConversion) {
+TEST_P(HtmlStreamBound, AFailingSinkStopsTheConversion) {
     const std::string text = slimtest::BoardText(5, 0, {76, 4, 9}, 100000);
     for (int failAt : {0, 1, 5}) {
         PieceSink sink(failAt);
-        slim::ByteBuffer piece;
-        EXPECT_EQ(slim::ConvertToHtmlStream(text, 18, slim::TerminalStart::Board, std::size_t(-1),
-                                            sink, piece, 1000),
+        EXPECT_EQ(Stream(GetParam(), text, std::size_t(-1), sink, 1000),
                   slim::HtmlStreamStatus::SinkFailed);
         EXPECT_EQ(sink.calls, failAt + 1);
         EXPECT_EQ(static_cast<int>(sink.pieces.size()), failAt);
@@ -209,6 +214,11 @@ TEST(HtmlStreamSink, AFailingSinkStopsTheConversion) {
         EXPECT_FALSE(sink.Finish(reason));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, HtmlStreamBound, ::testing::Values(Way::Pieces, Way::Parts),
+                         [](const auto& info) {
+                             return std::string(info.param == Way::Pieces ? "Pieces" : "Parts");
+                         });
 
 // One piece buffer serves page after page.
 TEST(HtmlStreamSink, APieceBufferIsReused) {
