@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <random>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -72,6 +73,8 @@ const StreamText kTexts[] = {
     {"GbkAcrossPieces", "\xd6\xd0\xa8\x80\xce\xc4" E "33m\xa1\xf1\xd6\xd0" E "0m\xa8\x7b"},
     {"Entities", "<a href=\"x\">&'&&<<>>"},
     {"BlinkRuns", E "5;33;44mX" E "0;5;31mYY" E "1mZ" E "0mW" E "5mV"},
+    // Every colour set, blink kept: the pen still depends on the part before.
+    {"BlinkOutlivesAFullColourChange", E "5mA" E "1;32;41mB" E "0;33;44mC" E "5mD" E "1;37;40mE"},
     {"ManyBlinkIdsPastFiveDigits", ManyBlinks(100001)},
     {"OddEscapes", "A\x1b"
                    "B\x1b\x1b[1;31mC" E "2J" E "5CD" E "m" E "1;31"},
@@ -132,6 +135,39 @@ TEST_P(HtmlStream, PartsConvertedApartJoinToTheWholePage) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, HtmlStream, ::testing::ValuesIn(kTexts),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Byte soup from the bytes the converter cares about: escapes that are cut
+// short, doubled or hold odd parameters, entities, letters, double-byte
+// characters; streamed and converted in parts of random sizes.
+TEST(HtmlStreamSoup, EveryWayGivesTheWholePage) {
+    const char* const atoms[] = {"\x1b",   "[",        "m",
+                                 "0",      "1",        "5",
+                                 ";",      "3",        "4",
+                                 "7",      "<",        "&",
+                                 "x",      "J",        " ",
+                                 "\r\n",   "\xd6\xd0", "\xa8",
+                                 "\x7b",   "\x1b[",    "\x1b[0;1;5;31;42m",
+                                 "\x1b[m", "\x1b[5m",  "\x1b[1;32;41m"};
+    std::mt19937 rng(2026);
+    slim::ByteBuffer piece;
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        const int atomsInText = 1 + static_cast<int>(rng() % 200);
+        for (int a = 0; a < atomsInText; ++a)
+            text += atoms[rng() % (sizeof atoms / sizeof atoms[0])];
+        const auto start = rng() % 2 ? slim::TerminalStart::Board : slim::TerminalStart::Plain;
+        const std::string whole = slim::ConvertToHtml(text, 18, start);
+        const std::size_t size = 1 + rng() % 97;
+        PieceSink pieces, parts;
+        ASSERT_EQ(slim::ConvertToHtmlStream(text, 18, start, whole.size(), pieces, piece, size),
+                  slim::HtmlStreamStatus::Done);
+        ASSERT_EQ(slim::ConvertToHtmlParallel(text, 18, start, whole.size(), parts, piece,
+                                              {1 + unsigned(rng() % 3), size}),
+                  slim::HtmlStreamStatus::Done);
+        ASSERT_EQ(pieces.Joined(), whole) << "round " << round;
+        ASSERT_EQ(parts.Joined(), whole) << "round " << round;
+    }
+}
 
 // The two ways of streaming a page: in pieces of one size, or in parts
 // converted on three threads.
