@@ -1,5 +1,9 @@
 // Throughput of the optimiser and the HTML converter on a 10 MB board-style
-// text, beside a plain memcpy of the same bytes.
+// text, beside a plain memcpy of the same bytes. The converter runs three
+// ways: the whole page into one buffer (the window's way), streamed through
+// one reused piece buffer on one thread, and in parts on 1, 2 and 4 worker
+// threads (the command line's way for a large text, timed by the wall
+// clock); both streamed ways hand their pieces to a sink that discards them.
 #include "EscapeOptimiser.h"
 #include "HtmlConverter.h"
 #include "HtmlParallel.h"

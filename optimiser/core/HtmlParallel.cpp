@@ -1,13 +1,11 @@
 #include "HtmlParallel.h"
 
 #include "HtmlStream.h"
-
 #include "HtmlTagScan.h"
 #include "HtmlWriter.h"
 
 #include <atomic>
 #include <condition_variable>
-#include <cstring>
 #include <memory>
 #include <mutex>
 #include <new>
