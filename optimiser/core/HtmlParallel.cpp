@@ -73,8 +73,8 @@ void JoinAll(std::vector<std::thread>& workers) {
 // The walk: each part on its own from its first full reset, then in order
 // the bit before it, which needs the pen the part before left.
 void PlanParts(std::string_view text, TerminalStart start, unsigned threads,
-               std::vector<Part>& parts, ClassList& classes, std::size_t& blinks, bool& open,
-               Pen& endPen) {
+               std::vector<Part>& parts, ClassList& classes, std::size_t& tags, std::size_t& blinks,
+               bool& open, Pen& endPen) {
     const char* t = text.data();
     const char* limit = t + text.size();
     std::vector<std::unique_ptr<PenChangeCache>> caches(threads);
@@ -97,7 +97,7 @@ void PlanParts(std::string_view text, TerminalStart start, unsigned threads,
     walk(0);
     JoinAll(workers);
     Pen pen = Pen::Start(StartState(start).intensity);
-    blinks = 0;
+    tags = blinks = 0;
     open = false;
     for (Part& p : parts) {
         p.startPen = pen;
@@ -109,6 +109,7 @@ void PlanParts(std::string_view text, TerminalStart start, unsigned threads,
             if (tally == &p.tally && !p.hasFixed) break;
             for (int c = 0; c < tally->classes.count; ++c)
                 classes.Add(tally->classes.order[c]);
+            tags += tally->tags;
             blinks += tally->blinks;
             open = open || tally->tags > 0;
         }
@@ -171,6 +172,10 @@ class PartRing {
     std::vector<Slot> slots_;
 };
 
+// The shortest tags: "<font class=ft701>" and a blink tag with a five-digit id.
+constexpr std::size_t kShortestClassTag = 18;
+constexpr std::size_t kShortestBlinkTag = 12 + kColourLength + 6 + 5 + 26 + kColourLength + 2;
+
 std::size_t ScriptBytes(std::size_t blinks) {
     if (blinks == 0) return 0;
     std::size_t n = sizeof kScriptStart + sizeof kScriptMiddle + sizeof kScriptEnd - 3;
@@ -187,10 +192,10 @@ HtmlStreamStatus ConvertToHtmlParallel(std::string_view text, int fontSize, Term
     const unsigned threads = shape.threads ? shape.threads : 1;
     std::vector<Part> parts = SplitParts(text, shape.partBytes ? shape.partBytes : 1);
     ClassList classes;
-    std::size_t blinks = 0;
+    std::size_t tags = 0, blinks = 0;
     bool open = false;
     Pen endPen{0};
-    PlanParts(text, start, threads, parts, classes, blinks, open, endPen);
+    PlanParts(text, start, threads, parts, classes, tags, blinks, open, endPen);
 
     PieceOut out(sink, kHtmlPieceBytes, maxBytes);
     // The page's end is known now: owed from the start, so the bound is
@@ -203,6 +208,9 @@ HtmlStreamStatus ConvertToHtmlParallel(std::string_view text, int fontSize, Term
         head.append(line, kClassLine);
     }
     head += BodyStart(start);
+    // A page whose tags alone pass the bound is refused before a byte is sent.
+    if (!out.Fits(head.size() + (tags - blinks) * kShortestClassTag + blinks * kShortestBlinkTag))
+        return out.status();
 
     PartRing ring(parts.size(), 2 * threads);
     std::atomic<std::size_t> next{0};

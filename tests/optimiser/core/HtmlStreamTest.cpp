@@ -206,7 +206,7 @@ TEST_P(HtmlStreamBound, APageOfExactlyTheBoundPassesAndOneByteLessDoesNot) {
 // Blink tags owe script lines: the page is known to be too long while only a
 // part of it has gone out, and nothing past the bound is ever sent.
 TEST_P(HtmlStreamBound, GivesUpInTheMiddleOfStreaming) {
-    const std::string text = ManyBlinks(20000);
+    const std::string text = ManyBlinks(2000) + std::string(1000000, 'x') + ManyBlinks(2000);
     const std::string whole = slim::ConvertToHtml(text, 18);
     const std::size_t bound = whole.size() / 2;
     PieceSink sink;
@@ -255,6 +255,16 @@ INSTANTIATE_TEST_SUITE_P(Ways, HtmlStreamBound, ::testing::Values(Way::Pieces, W
                          [](const auto& info) {
                              return std::string(info.param == Way::Pieces ? "Pieces" : "Parts");
                          });
+
+// Converted in parts, a page is counted before it is sent: one whose tags
+// alone pass the bound sends nothing at all.
+TEST(HtmlStreamParts, APageWhoseTagsPassTheBoundSendsNothing) {
+    const std::string text = ManyBlinks(20000);
+    PieceSink sink;
+    EXPECT_EQ(Stream(Way::Parts, text, slim::ConvertToHtml(text, 18).size() / 2, sink, 4096),
+              slim::HtmlStreamStatus::TooLong);
+    EXPECT_EQ(sink.calls, 0);
+}
 
 // One piece buffer serves page after page.
 TEST(HtmlStreamSink, APieceBufferIsReused) {
