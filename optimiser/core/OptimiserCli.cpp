@@ -14,9 +14,9 @@
 #include "number/StrictInt.h"
 
 #include <iostream>
-#include <thread>
 #include <memory>
 #include <optional>
+#include <thread>
 
 namespace slim {
 namespace {
@@ -130,9 +130,7 @@ std::unique_ptr<IResultSink> OpenOutput(const Options& o, std::ostream& out, std
 HtmlStreamStatus ConvertToHtmlBatch(std::string_view text, int fontSize, TerminalStart start,
                                     std::size_t maxBytes, IResultSink& sink, ByteBuffer& piece) {
     HtmlParallelShape shape;
-    const char* forced = std::getenv("SLIM_THREADS");
-    const unsigned cores =
-        forced ? unsigned(std::atoi(forced)) : std::thread::hardware_concurrency();
+    const unsigned cores = std::thread::hardware_concurrency();
     shape.threads = cores < kHtmlThreads ? cores : kHtmlThreads;
     if (shape.threads < 2 || text.size() < 4 * shape.partBytes)
         return ConvertToHtmlStream(text, fontSize, start, maxBytes, sink, piece);
