@@ -1,6 +1,7 @@
 #include "HtmlConverter.h"
 #include "HtmlParallel.h"
 #include "HtmlStream.h"
+#include "HtmlWriter.h"
 #include "ResultSink.h"
 
 #include "../BoardText.h"
@@ -264,6 +265,15 @@ TEST(HtmlStreamParts, APageWhoseTagsPassTheBoundSendsNothing) {
     EXPECT_EQ(Stream(Way::Parts, text, slim::ConvertToHtml(text, 18).size() / 2, sink, 4096),
               slim::HtmlStreamStatus::TooLong);
     EXPECT_EQ(sink.calls, 0);
+}
+
+// The bound counts the script from the ids' lengths before writing them.
+TEST(HtmlStreamParts, BlinkIdLengthsAreCountedAsWritten) {
+    for (std::uint64_t k : {0ull, 9ull, 99999ull, 100000ull, 999999ull, 1000000ull, 123456789ull,
+                            10000000000000000000ull, ~0ull}) {
+        char id[24];
+        EXPECT_EQ(slim::html::BlinkIdLength(k), slim::html::BlinkId(k, id)) << k;
+    }
 }
 
 // One piece buffer serves page after page.
