@@ -6,6 +6,7 @@
 #include "HtmlConverter.h"
 #include "HtmlParallel.h"
 #include "HtmlStream.h"
+#include "MappedText.h"
 #include "ResultSink.h"
 
 #include "file/FileLimits.h"
@@ -38,6 +39,9 @@ const char kVersion[] = "Slimcode 1.0\n";
 // Workers for a large page: past this the kernel's copy of the page into
 // the file is the bound, not the converter.
 constexpr unsigned kHtmlThreads = 4;
+// Inputs from this size on are mapped for the page: reading one costs fresh
+// memory, which on a busy machine can take longer than the conversion.
+constexpr std::size_t kMapInputFrom = std::size_t(4) << 20;
 
 enum class Mode { None, Optimise, Html };
 
@@ -138,9 +142,22 @@ HtmlStreamStatus ConvertToHtmlBatch(std::string_view text, int fontSize, Termina
 }
 
 // The page goes out a piece at a time as it is written; one that turns out
-// too long leaves a file target untouched.
-int WriteHtml(const Options& o, std::string_view text, std::ostream& out, std::ostream& err) {
+// too long leaves a file target untouched. A large input file is mapped
+// rather than read; anything else is read as for the optimiser.
+int WriteHtml(const Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
     std::string reason;
+    CMappedText mapped;
+    ByteBuffer bytes;
+    std::string_view text;
+    if (o.input != "-" &&
+        mapped.Open(o.input, kMapInputFrom, reason) == CMappedText::Result::Mapped) {
+        text = mapped.text();
+    } else if (ReadInput(o.input, in, bytes, reason)) {
+        text = bytes.view();
+    } else {
+        err << FileMessage(msg::kCannotRead, InputName(o.input), reason) << '\n';
+        return kCliCannotRead;
+    }
     std::unique_ptr<IResultSink> sink = OpenOutput(o, out, reason);
     if (!sink) {
         err << FileMessage(msg::kCannotSave, OutputName(o), reason) << '\n';
@@ -155,6 +172,13 @@ int WriteHtml(const Options& o, std::string_view text, std::ostream& out, std::o
                            "the page would be " + file::OverLimitReason(file::kMaxOutputBytes))
             << '\n';
         return kCliCannotSave;
+    }
+    if (mapped.Changed()) {
+        sink->Abandon();
+        err << FileMessage(msg::kCannotRead, InputName(o.input),
+                           "it was cut short while it was read")
+            << '\n';
+        return kCliCannotRead;
     }
     // A refused piece is reported by Finish.
     if (!sink->Finish(reason)) {
@@ -193,13 +217,13 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         out << kVersion;
         return kCliOk;
     }
+    if (o.mode == Mode::Html) return WriteHtml(o, in, out, err);
     ByteBuffer text;
     std::string reason;
     if (!ReadInput(o.input, in, text, reason)) {
         err << FileMessage(msg::kCannotRead, InputName(o.input), reason) << '\n';
         return kCliCannotRead;
     }
-    if (o.mode == Mode::Html) return WriteHtml(o, text.view(), out, err);
     std::string_view result;
     if (o.mode == Mode::Optimise) {
         const OptimiseStats stats = OptimiseBuffer(text, o.start);
