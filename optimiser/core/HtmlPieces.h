@@ -51,7 +51,8 @@ class PieceOut {
     void GiveUp() {
         if (ok()) status_ = HtmlStreamStatus::TooLong;
     }
-    // The final check: the page's exact size is known.
+    // Whether `held` bytes more than those sent and owed still fit; once
+    // they do not, the page is given up.
     bool Fits(std::size_t held) {
         if (ok() && sent_ + held + owed_ > maxBytes_) status_ = HtmlStreamStatus::TooLong;
         return ok();
