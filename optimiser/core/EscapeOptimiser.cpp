@@ -1,8 +1,10 @@
 #include "EscapeOptimiser.h"
 
 #include "ByteScan.h"
+#include "SgrPacked.h"
 #include "SgrParams.h"
 #include "SgrRewrite.h"
+#include "SgrRewriteMemo.h"
 
 #include <cstring>
 #include <memory>
@@ -37,13 +39,34 @@ struct Following {
     bool nothingPainted = true; // only CR and LF (or nothing) before it
 };
 
-Following FollowingSgrAt(std::string_view text, std::size_t from, LetterFinder& letters) {
-    Following f;
+// Where the white space from `from` ends, and whether it held only CR and LF.
+std::size_t SkipWhiteSpace(std::string_view text, std::size_t from, bool& onlyBreaks) {
     std::size_t j = from;
+#if defined(__SSE2__)
+    // Board text puts a handful of blanks or nothing between sequences: one
+    // load usually answers.
+    if (text.size() - j >= 16) {
+        const unsigned breaks =
+            scan::ByteMask(text.data() + j, '\r') | scan::ByteMask(text.data() + j, '\n');
+        const unsigned white = breaks | scan::WhiteSpaceMask(text.data() + j);
+        if (white != 0xFFFFu) {
+            const unsigned run = static_cast<unsigned>(__builtin_ctz(~white));
+            onlyBreaks = (breaks | ~((1u << run) - 1)) == 0xFFFFFFFFu;
+            return j + run;
+        }
+    }
+#endif
+    onlyBreaks = true;
     while (j < text.size() && IsBlankOrBreak(text[j])) {
-        if (text[j] != '\r' && text[j] != '\n') f.nothingPainted = false;
+        if (text[j] != '\r' && text[j] != '\n') onlyBreaks = false;
         ++j;
     }
+    return j;
+}
+
+Following FollowingSgrAt(std::string_view text, std::size_t from, LetterFinder& letters) {
+    Following f;
+    const std::size_t j = SkipWhiteSpace(text, from, f.nothingPainted);
     if (!(j + 2 < text.size() && text[j] == kEsc && text[j + 1] == '[')) return f;
     const std::size_t letter = letters.From(j + 2);
     f.exists = letter != std::string_view::npos && text[letter] == 'm';
@@ -140,12 +163,14 @@ void OptimisePassInto(std::string_view w, ByteBuffer& out, TerminalStart start) 
     out.Reserve(w.size() + kMaxSgrReplacement);
     const char* limit = w.data() + w.size();
     LetterFinder letters(w);
-    SgrState state = StartState(start);
-    SgrCarry carry;
+    // The state and the carry packed, so that a step through the memo is a
+    // lookup on two words.
+    std::uint32_t state = 0, carry = 0;
+    PackState(StartState(start), state);
     std::string spelt;
     // Worth its set-up only when the text has more than a few sequences.
-    std::unique_ptr<SgrCodeCache> codes;
-    if (w.size() >= kCodeCacheFrom) codes.reset(new SgrCodeCache);
+    std::unique_ptr<SgrRewriteMemo> memo;
+    if (w.size() >= kCodeCacheFrom) memo = std::make_unique<SgrRewriteMemo>();
     // A pass begins with the start state written out as a sequence. It equals
     // the state, so it rewrites to nothing; what it does is let the first
     // blank run of the text be trimmed.
@@ -162,17 +187,29 @@ void OptimisePassInto(std::string_view w, ByteBuffer& out, TerminalStart start) 
         }
         out.AppendFrom(w.data() + p, esc - p, limit);
         const Following f = FollowingSgrAt(w, letter + 1, letters);
+        // Without a following sequence nothing painted plays no part; one
+        // value of it keeps the memo's tables smaller.
+        const bool nothingPainted = f.nothingPainted || !f.exists;
         const std::string_view params = PassParameters(w.substr(esc + 2, letter - esc - 2), spelt);
         // The codes are read sixteen bytes at a time, never past their own text.
         const char* paramsLimit = params.data() == w.data() + esc + 2 ? limit : nullptr;
         out.ReserveMore(kMaxSgrReplacement);
-        out.Grow(RewriteSequence(params, f.exists, f.nothingPainted, state, carry, out.end(),
-                                 paramsLimit, codes.get()));
+        if (memo) {
+            out.Grow(memo->Rewrite(params, paramsLimit, f.exists, nothingPainted, state, carry,
+                                   out.end()));
+        } else {
+            SgrState s = UnpackState(state);
+            SgrCarry c = UnpackCarry(carry);
+            out.Grow(
+                RewriteSequence(params, f.exists, nothingPainted, s, c, out.end(), paramsLimit));
+            PackState(s, state);
+            PackCarry(c, carry);
+        }
         p = letter + 1;
-        if (state.bg == 40) p = TrimBlankRun(w, p, out);
+        if (PackedBackgroundIsBlack(state)) p = TrimBlankRun(w, p, out);
     }
     if (p < w.size()) out.Append(w.data() + p, w.size() - p);
-    if (state.bg == 40) {
+    if (PackedBackgroundIsBlack(state)) {
         std::size_t n = out.size();
         const char* d = out.data();
         while (n > 0 && (d[n - 1] == ' ' || d[n - 1] == '\r' || d[n - 1] == '\n'))
