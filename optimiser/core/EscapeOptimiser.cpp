@@ -1,6 +1,7 @@
 #include "EscapeOptimiser.h"
 
 #include "ByteScan.h"
+#include "PassOutput.h"
 #include "SgrPacked.h"
 #include "SgrParams.h"
 #include "SgrRewrite.h"
@@ -95,20 +96,7 @@ std::string_view PassParameters(std::string_view params, std::string& spelt) {
     return params;
 }
 
-// With the background black, the first run of blanks from `p` goes when a
-// line break follows it. Copies what comes before the run and returns where
-// to go on.
-std::size_t TrimBlankRun(std::string_view w, std::size_t p, ByteBuffer& out) {
-    const std::size_t q = FindBlankOrEsc(w.data(), p, w.size());
-    if (q >= w.size() || w[q] != ' ') return p;
-    std::size_t r = q;
-    while (r < w.size() && w[r] == ' ')
-        ++r;
-    out.AppendFrom(w.data() + p, q - p, w.data() + w.size());
-    return (r < w.size() && (w[r] == '\r' || w[r] == '\n')) ? r : q;
-}
-
-constexpr std::size_t kCodeCacheFrom = 4096;
+constexpr std::size_t kMemoFrom = 4096;
 
 std::size_t CountEscapes(std::string_view text) {
     std::size_t n = 0;
@@ -117,10 +105,14 @@ std::size_t CountEscapes(std::string_view text) {
     return n;
 }
 
+void RunPass(std::string_view w, ByteBuffer& buffer, TerminalStart start, SgrRewriteMemo* memo);
+
 // Runs passes between `a` and `b` while they shorten the text; the result is in `a`.
 void RunPasses(ByteBuffer& a, ByteBuffer& b, TerminalStart start, OptimiseStats& stats) {
+    std::unique_ptr<SgrRewriteMemo> memo;
+    if (a.size() >= kMemoFrom) memo = std::make_unique<SgrRewriteMemo>();
     for (;;) {
-        OptimisePassInto(a.view(), b, start);
+        RunPass(a.view(), b, start, memo.get());
         ++stats.passes;
         const bool shorter = b.size() < a.size();
         a.Swap(b);
@@ -158,9 +150,24 @@ std::string RewriteSgr(std::string_view text, std::size_t paramsPos, std::size_t
     return std::string(out, n);
 }
 
-void OptimisePassInto(std::string_view w, ByteBuffer& out, TerminalStart start) {
-    out.Clear();
-    out.Reserve(w.size() + kMaxSgrReplacement);
+// With the background black, the first run of blanks from `p` goes when a
+// line break follows it. Copies what comes before the run and returns where
+// to go on.
+namespace {
+
+std::size_t TrimBlankRunInto(std::string_view w, std::size_t p, PassOutput& out) {
+    const std::size_t q = FindBlankOrEsc(w.data(), p, w.size());
+    if (q >= w.size() || w[q] != ' ') return p;
+    std::size_t r = q;
+    while (r < w.size() && w[r] == ' ')
+        ++r;
+    out.Copy(w.data() + p, q - p, w.data() + w.size());
+    return (r < w.size() && (w[r] == '\r' || w[r] == '\n')) ? r : q;
+}
+
+// One pass; `memo` null for a short text, where setting one up would not pay.
+void RunPass(std::string_view w, ByteBuffer& buffer, TerminalStart start, SgrRewriteMemo* memo) {
+    PassOutput out(buffer, w.size() + kMaxSgrReplacement);
     const char* limit = w.data() + w.size();
     LetterFinder letters(w);
     // The state and the carry packed, so that a step through the memo is a
@@ -168,24 +175,21 @@ void OptimisePassInto(std::string_view w, ByteBuffer& out, TerminalStart start) 
     std::uint32_t state = 0, carry = 0;
     PackState(StartState(start), state);
     std::string spelt;
-    // Worth its set-up only when the text has more than a few sequences.
-    std::unique_ptr<SgrRewriteMemo> memo;
-    if (w.size() >= kCodeCacheFrom) memo = std::make_unique<SgrRewriteMemo>();
     // A pass begins with the start state written out as a sequence. It equals
     // the state, so it rewrites to nothing; what it does is let the first
     // blank run of the text be trimmed.
-    std::size_t p = TrimBlankRun(w, 0, out);
+    std::size_t p = TrimBlankRunInto(w, 0, out);
     while (p < w.size()) {
         const std::size_t esc = FindEscBracket(w, p);
         if (esc == std::string_view::npos) break;
         const std::size_t letter = letters.From(esc + 2);
         if (letter == std::string_view::npos) break;
         if (w[letter] != 'm') {
-            out.AppendFrom(w.data() + p, esc + 1 - p, limit);
+            out.Copy(w.data() + p, esc + 1 - p, limit);
             p = esc + 1;
             continue;
         }
-        out.AppendFrom(w.data() + p, esc - p, limit);
+        out.Copy(w.data() + p, esc - p, limit);
         const Following f = FollowingSgrAt(w, letter + 1, letters);
         // Without a following sequence nothing painted plays no part; one
         // value of it keeps the memo's tables smaller.
@@ -193,29 +197,46 @@ void OptimisePassInto(std::string_view w, ByteBuffer& out, TerminalStart start) 
         const std::string_view params = PassParameters(w.substr(esc + 2, letter - esc - 2), spelt);
         // The codes are read sixteen bytes at a time, never past their own text.
         const char* paramsLimit = params.data() == w.data() + esc + 2 ? limit : nullptr;
-        out.ReserveMore(kMaxSgrReplacement);
+        char* room = out.Room(kMaxSgrReplacement);
         if (memo) {
-            out.Grow(memo->Rewrite(params, paramsLimit, f.exists, nothingPainted, state, carry,
-                                   out.end()));
+            const SgrStep step =
+                memo->Rewrite(params, paramsLimit, f.exists, nothingPainted, state, carry, room);
+            state = step.State();
+            carry = step.Carry();
+            out.Advance(step.Length());
         } else {
             SgrState s = UnpackState(state);
             SgrCarry c = UnpackCarry(carry);
-            out.Grow(
-                RewriteSequence(params, f.exists, nothingPainted, s, c, out.end(), paramsLimit));
+            out.Advance(RewriteSequence(params, f.exists, nothingPainted, s, c, room, paramsLimit));
             PackState(s, state);
             PackCarry(c, carry);
         }
         p = letter + 1;
-        if (PackedBackgroundIsBlack(state)) p = TrimBlankRun(w, p, out);
+        if (PackedBackgroundIsBlack(state)) p = TrimBlankRunInto(w, p, out);
     }
-    if (p < w.size()) out.Append(w.data() + p, w.size() - p);
+    if (p < w.size()) out.Copy(w.data() + p, w.size() - p, limit);
     if (PackedBackgroundIsBlack(state)) {
         std::size_t n = out.size();
         const char* d = out.data();
         while (n > 0 && (d[n - 1] == ' ' || d[n - 1] == '\r' || d[n - 1] == '\n'))
             --n;
-        out.Resize(n);
+        out.Truncate(n);
     }
+    out.Finish();
+}
+
+} // namespace
+
+void OptimisePassInto(std::string_view text, ByteBuffer& out, TerminalStart start) {
+    // Worth its set-up only when the text has more than a few sequences.
+    std::unique_ptr<SgrRewriteMemo> memo;
+    if (text.size() >= kMemoFrom) memo = std::make_unique<SgrRewriteMemo>();
+    RunPass(text, out, start, memo.get());
+}
+
+void OptimisePassInto(std::string_view text, ByteBuffer& out, TerminalStart start,
+                      SgrRewriteMemo& memo) {
+    RunPass(text, out, start, &memo);
 }
 
 std::string OptimisePass(std::string_view text, TerminalStart start) {

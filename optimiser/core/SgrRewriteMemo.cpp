@@ -2,19 +2,15 @@
 
 #include "SgrPacked.h"
 
-#include <cstring>
-
 namespace slim {
 namespace {
 
-// A remembered result: bit 63 set, bits 0-15 the replacement's number, 16-24
-// the state after, 25-51 the carry after, 52-56 the replacement's length.
+// A remembered step is its SgrStep word with bit 63 set (0: nothing known)
+// and the replacement's number in bits 0-15.
 constexpr std::uint64_t kKnown = std::uint64_t(1) << 63;
-constexpr std::size_t kStateEntries = std::size_t(1) << 11; // state, following, nothing painted
 
-// Foreground lowest, so rewrites that differ only in it share a cache line.
-std::size_t StateIndex(std::uint32_t state, bool following, bool nothingPainted) {
-    return (std::size_t(nothingPainted) << 10) | (std::size_t(following) << 9) | state;
+std::uint64_t StepWord(std::uint32_t state, std::uint32_t carry, std::size_t length) {
+    return std::uint64_t(state) << 16 | std::uint64_t(carry) << 25 | std::uint64_t(length) << 52;
 }
 
 } // namespace
@@ -25,81 +21,81 @@ SgrRewriteMemo::SgrRewriteMemo()
 
 SgrRewriteMemo::~SgrRewriteMemo() = default;
 
-int SgrRewriteMemo::ParamsId(const ShortKey& k) {
-    IdSlot& slot = ids_[k.Slot(kIdBits)];
-    if (slot.id >= 0 && slot.key == k) return slot.id;
-    if (byState_.size() >= kMaxIds) return -1; // a clash or too many texts: read it slowly
-    slot.key = k;
-    slot.id = static_cast<int>(byState_.size());
-    byState_.emplace_back(new std::uint64_t[kStateEntries]()); // zero: nothing known
-    return slot.id;
-}
-
-std::size_t SgrRewriteMemo::Slow(std::string_view own, const char* limit, bool following,
-                                 bool nothingPainted, std::uint32_t& state, std::uint32_t& carry,
-                                 char* out) {
+// The rewrite straight from the rules, into `out`.
+SgrStep SgrRewriteMemo::Compute(std::string_view own, const char* limit, bool following,
+                                bool nothingPainted, std::uint32_t state, std::uint32_t carry,
+                                char* out) {
     SgrState s = UnpackState(state);
     SgrCarry c = UnpackCarry(carry);
     const std::size_t n =
         RewriteSequence(own, following, nothingPainted, s, c, out, limit, &codes_);
-    // A rewrite from a packable state hands on only packable numbers.
+    // From a packable state a rewrite hands on only packable numbers.
     PackState(s, state);
     PackCarry(c, carry);
-    return n;
+    return {StepWord(state, carry, n)};
 }
 
-// The packed result of a rewrite met for the first time; 0 when the table
-// of replacements is full.
+// Where the step is remembered; null when it cannot be.
+std::uint64_t* SgrRewriteMemo::Entry(const ShortKey& k, bool following, bool nothingPainted,
+                                     std::uint32_t state, std::uint32_t carry) {
+    if (carry == 0) {
+        std::uint64_t* table = Find(k);
+        if (!table) {
+            if (tables_.size() >= kMaxIds) return nullptr;            // read the slow way
+            tables_.emplace_back(new std::uint64_t[kStateEntries]()); // zero: nothing known
+            table = tables_.back().get();
+            constexpr std::size_t kMask = (std::size_t(1) << kIdBits) - 1;
+            std::size_t i = k.Slot(kIdBits);
+            while (ids_[i].table)
+                i = (i + 1) & kMask;
+            ids_[i].key = k;
+            ids_[i].table = table;
+        }
+        return &table[StateIndex(state, following, nothingPainted)];
+    }
+    const std::uint64_t context = kKnown | k.length | std::uint64_t(state) << 5 |
+                                  std::uint64_t(following) << 14 |
+                                  std::uint64_t(nothingPainted) << 15 | std::uint64_t(carry) << 16;
+    const std::uint64_t h = (k.lo * 0x9E3779B97F4A7C15ull) ^ (k.hi * 0xC2B2AE3D27D4EB4Full) ^
+                            (context * 0x165667B19E3779F9ull);
+    CarrySlot& slot = withCarry_[h >> (64 - kCarryBits)];
+    if (slot.context != context || slot.lo != k.lo || slot.hi != k.hi) {
+        slot.lo = k.lo;
+        slot.hi = k.hi;
+        slot.context = context;
+        slot.result = 0;
+    }
+    return &slot.result;
+}
+
+// The remembered form of a step met for the first time; 0 when the table of
+// replacements is full.
 std::uint64_t SgrRewriteMemo::Learn(std::string_view own, const char* limit, bool following,
                                     bool nothingPainted, std::uint32_t state, std::uint32_t carry) {
     Replacement r;
-    const std::size_t n = Slow(own, limit, following, nothingPainted, state, carry, r.bytes);
-    const std::string text(r.bytes, n);
+    const SgrStep step = Compute(own, limit, following, nothingPainted, state, carry, r.bytes);
+    const std::string text(r.bytes, step.Length());
     auto it = replacementIds_.find(text);
     if (it == replacementIds_.end()) {
         if (replacements_.size() >= kMaxReplacements) return 0;
         it = replacementIds_.emplace(text, std::uint32_t(replacements_.size())).first;
         replacements_.push_back(r);
     }
-    return kKnown | it->second | std::uint64_t(state) << 16 | std::uint64_t(carry) << 25 |
-           std::uint64_t(n) << 52;
+    return kKnown | step.word | it->second;
 }
 
-std::size_t SgrRewriteMemo::Rewrite(std::string_view own, const char* limit, bool following,
-                                    bool nothingPainted, std::uint32_t& state, std::uint32_t& carry,
-                                    char* out) {
+SgrStep SgrRewriteMemo::RewriteSlowly(std::string_view own, const char* limit, bool following,
+                                      bool nothingPainted, std::uint32_t state, std::uint32_t carry,
+                                      char* out) {
     ShortKey k;
-    if (!limit || !MakeShortKey(own, limit, k))
-        return Slow(own, limit, following, nothingPainted, state, carry, out);
-    std::uint64_t* entry;
-    if (carry == 0) {
-        const int id = ParamsId(k);
-        if (id < 0) return Slow(own, limit, following, nothingPainted, state, carry, out);
-        entry = &byState_[std::size_t(id)][StateIndex(state, following, nothingPainted)];
-    } else {
-        const std::uint64_t context =
-            kKnown | k.length | std::uint64_t(state) << 5 | std::uint64_t(following) << 14 |
-            std::uint64_t(nothingPainted) << 15 | std::uint64_t(carry) << 16;
-        const std::uint64_t h = (k.lo * 0x9E3779B97F4A7C15ull) ^ (k.hi * 0xC2B2AE3D27D4EB4Full) ^
-                                (context * 0x165667B19E3779F9ull);
-        CarrySlot& slot = withCarry_[h >> (64 - kCarryBits)];
-        if (slot.context != context || slot.lo != k.lo || slot.hi != k.hi) {
-            slot.lo = k.lo;
-            slot.hi = k.hi;
-            slot.context = context;
-            slot.result = 0;
-        }
-        entry = &slot.result;
-    }
-    if (*entry == 0) {
-        *entry = Learn(own, limit, following, nothingPainted, state, carry);
-        if (*entry == 0) return Slow(own, limit, following, nothingPainted, state, carry, out);
-    }
-    const std::uint64_t r = *entry;
-    std::memcpy(out, replacements_[r & 0xFFFF].bytes, kMaxSgrReplacement);
-    state = std::uint32_t(r >> 16) & 0x1FF;
-    carry = std::uint32_t(r >> 25) & 0x7FFFFFF;
-    return std::size_t(r >> 52) & 31;
+    std::uint64_t* entry = nullptr;
+    if (limit && MakeShortKey(own, limit, k))
+        entry = Entry(k, following, nothingPainted, state, carry);
+    if (!entry) return Compute(own, limit, following, nothingPainted, state, carry, out);
+    if (*entry == 0) *entry = Learn(own, limit, following, nothingPainted, state, carry);
+    if (*entry == 0) return Compute(own, limit, following, nothingPainted, state, carry, out);
+    std::memcpy(out, replacements_[*entry & 0xFFFF].bytes, kMaxSgrReplacement);
+    return {*entry};
 }
 
 } // namespace slim

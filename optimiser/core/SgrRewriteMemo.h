@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,20 +25,42 @@
 
 namespace slim {
 
+// The answer of a step: the state after in bits 16-24, the carry after in
+// 25-51 (both as SgrPacked.h packs them), the replacement's length in 52-56.
+struct SgrStep {
+    std::uint64_t word;
+    std::uint32_t State() const { return std::uint32_t(word >> 16) & 0x1FF; }
+    std::uint32_t Carry() const { return std::uint32_t(word >> 25) & 0x7FFFFFF; }
+    std::size_t Length() const { return std::size_t(word >> 52) & 31; }
+};
+
 class SgrRewriteMemo {
   public:
     SgrRewriteMemo();
     ~SgrRewriteMemo();
     // Does what RewriteSequence does with the same arguments, on the state
     // and carry as SgrPacked.h packs them. `limit` ends the readable bytes
-    // around `own`; `out` has room for kMaxSgrReplacement bytes.
-    std::size_t Rewrite(std::string_view own, const char* limit, bool following,
-                        bool nothingPainted, std::uint32_t& state, std::uint32_t& carry, char* out);
+    // around `own` (null when unknown); `out` has room for kMaxSgrReplacement
+    // bytes, which may all be written.
+    SgrStep Rewrite(std::string_view own, const char* limit, bool following, bool nothingPainted,
+                    std::uint32_t state, std::uint32_t carry, char* out) {
+        ShortKey k;
+        if (carry == 0 && limit && MakeShortKey(own, limit, k)) {
+            if (const std::uint64_t* table = Find(k)) {
+                const std::uint64_t e = table[StateIndex(state, following, nothingPainted)];
+                if (e) {
+                    std::memcpy(out, replacements_[e & 0xFFFF].bytes, kMaxSgrReplacement);
+                    return {e};
+                }
+            }
+        }
+        return RewriteSlowly(own, limit, following, nothingPainted, state, carry, out);
+    }
 
   private:
     struct IdSlot {
         ShortKey key;
-        int id = -1;
+        std::uint64_t* table = nullptr; // the rewrites without a carry, by StateIndex
     };
     struct CarrySlot {
         std::uint64_t lo = 0, hi = 0, context = 0; // context 0: unused
@@ -47,17 +70,36 @@ class SgrRewriteMemo {
         char bytes[kMaxSgrReplacement] = {};
     };
 
-    int ParamsId(const ShortKey& k);
-    std::size_t Slow(std::string_view own, const char* limit, bool following, bool nothingPainted,
-                     std::uint32_t& state, std::uint32_t& carry, char* out);
+    // The table of a parameter text, null when it has none yet. Open
+    // addressing: the slots are never more than half full.
+    std::uint64_t* Find(const ShortKey& k) const {
+        constexpr std::size_t kMask = (std::size_t(1) << kIdBits) - 1;
+        for (std::size_t i = k.Slot(kIdBits);; i = (i + 1) & kMask) {
+            const IdSlot& slot = ids_[i];
+            if (!slot.table || slot.key == k) return slot.table;
+        }
+    }
+
+    // Foreground lowest, so rewrites that differ only in it share a cache line.
+    static std::size_t StateIndex(std::uint32_t state, bool following, bool nothingPainted) {
+        return (std::size_t(nothingPainted) << 10) | (std::size_t(following) << 9) | state;
+    }
+
+    SgrStep RewriteSlowly(std::string_view own, const char* limit, bool following,
+                          bool nothingPainted, std::uint32_t state, std::uint32_t carry, char* out);
+    std::uint64_t* Entry(const ShortKey& k, bool following, bool nothingPainted,
+                         std::uint32_t state, std::uint32_t carry);
+    SgrStep Compute(std::string_view own, const char* limit, bool following, bool nothingPainted,
+                    std::uint32_t state, std::uint32_t carry, char* out);
     std::uint64_t Learn(std::string_view own, const char* limit, bool following,
                         bool nothingPainted, std::uint32_t state, std::uint32_t carry);
 
     static constexpr unsigned kIdBits = 10, kCarryBits = 13;
+    static constexpr std::size_t kStateEntries = std::size_t(1) << 11;
     static constexpr std::size_t kMaxIds = 512, kMaxReplacements = std::size_t(1) << 16;
 
     std::unique_ptr<IdSlot[]> ids_;
-    std::vector<std::unique_ptr<std::uint64_t[]>> byState_; // by parameter text's number
+    std::vector<std::unique_ptr<std::uint64_t[]>> tables_; // owns the slots' tables
     std::unique_ptr<CarrySlot[]> withCarry_;
     std::vector<Replacement> replacements_;
     std::unordered_map<std::string, std::uint32_t> replacementIds_;
