@@ -1,6 +1,7 @@
 #include "EscapeOptimiser.h"
 
 #include "ByteScan.h"
+#include "DoubledEscapes.h"
 #include "PassOutput.h"
 #include "SgrPacked.h"
 #include "SgrParams.h"
@@ -245,13 +246,20 @@ std::string OptimisePass(std::string_view text, TerminalStart start) {
     return std::string(out.view());
 }
 
-OptimiseStats OptimiseBuffer(ByteBuffer& text, TerminalStart start) {
+OptimiseStats OptimiseBufferUndoubled(ByteBuffer& text, TerminalStart start) {
     OptimiseStats stats;
     stats.lengthBefore = text.size();
     if (text.empty()) return stats;
     CollapseEscapesInPlace(text);
     ByteBuffer other;
     RunPasses(text, other, start, stats);
+    stats.lengthAfter = DoubledLength(text.view());
+    return stats;
+}
+
+OptimiseStats OptimiseBuffer(ByteBuffer& text, TerminalStart start) {
+    OptimiseStats stats = OptimiseBufferUndoubled(text, start);
+    if (stats.passes == 0) return stats;
     DoubleEscapesInPlace(text);
     stats.lengthAfter = text.size();
     return stats;

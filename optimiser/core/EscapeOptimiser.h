@@ -39,6 +39,9 @@ struct OptimiseStats {
 OptimiseStats OptimiseText(std::string& text, TerminalStart start = TerminalStart::Board);
 // The same on a buffer, for the command line's large files.
 OptimiseStats OptimiseBuffer(ByteBuffer& text, TerminalStart start = TerminalStart::Board);
+// All but the last step: `text` is left with single escapes, and lengthAfter
+// says how long it is once they are doubled (WriteEscapesDoubled writes that).
+OptimiseStats OptimiseBufferUndoubled(ByteBuffer& text, TerminalStart start = TerminalStart::Board);
 
 // One pass over the whole text (single ESC bytes).
 std::string OptimisePass(std::string_view text, TerminalStart start = TerminalStart::Board);
