@@ -94,7 +94,7 @@ class SgrRewriteMemo {
     std::uint64_t Learn(std::string_view own, const char* limit, bool following,
                         bool nothingPainted, std::uint32_t state, std::uint32_t carry);
 
-    static constexpr unsigned kIdBits = 10, kCarryBits = 13;
+    static constexpr unsigned kIdBits = 10, kCarryBits = 15;
     static constexpr std::size_t kStateEntries = std::size_t(1) << 11;
     static constexpr std::size_t kMaxIds = 512, kMaxReplacements = std::size_t(1) << 16;
 
