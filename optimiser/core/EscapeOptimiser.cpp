@@ -25,16 +25,18 @@ std::size_t CountEscapes(std::string_view text) {
     return n;
 }
 
-// Runs passes between `a` and `b` while they shorten the text; the result is in `a`.
+// Runs passes while they shorten the text; the result is in `a`. A pass
+// writes into the text it reads where it can, `b` taking the output when it
+// cannot; passes after the first start from a shifted text, since a pass that
+// shortens little (the last one, usually) would otherwise never fit.
 void RunPasses(ByteBuffer& a, ByteBuffer& b, TerminalStart start, OptimiseStats& stats) {
     std::unique_ptr<SgrRewriteMemo> memo;
     if (a.size() >= kMemoFrom) memo = std::make_unique<SgrRewriteMemo>();
     for (;;) {
-        RunPass(a.view(), b, start, memo.get());
+        const std::size_t before = a.size();
+        if (!RunPassInPlace(a, b, start, memo.get(), stats.passes > 0)) a.Swap(b);
         ++stats.passes;
-        const bool shorter = b.size() < a.size();
-        a.Swap(b);
-        if (!shorter) break;
+        if (a.size() >= before) break;
     }
 }
 

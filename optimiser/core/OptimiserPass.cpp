@@ -5,6 +5,7 @@
 #include "SgrPacked.h"
 #include "SgrRewriteMemo.h"
 
+#include <cstring>
 #include <string>
 
 namespace slim {
@@ -45,10 +46,9 @@ std::size_t TrimBlankRun(std::string_view w, std::size_t p, PassOutput& out) {
     return (r < w.size() && (w[r] == '\r' || w[r] == '\n')) ? r : q;
 }
 
-} // namespace
-
-void RunPass(std::string_view w, ByteBuffer& buffer, TerminalStart start, SgrRewriteMemo* memo) {
-    PassOutput out(buffer, w.size() + kMaxSgrReplacement);
+bool Pass(std::string_view w, ByteBuffer& buffer, ByteBuffer* text, TerminalStart start,
+          SgrRewriteMemo* memo) {
+    PassOutput out(buffer, w.size() + kMaxSgrReplacement, text);
     const char* limit = w.data() + w.size();
     LetterFinder letters(w);
     // The state and the carry packed, so that a step through the memo is a
@@ -62,6 +62,7 @@ void RunPass(std::string_view w, ByteBuffer& buffer, TerminalStart start, SgrRew
     std::size_t p = TrimBlankRun(w, 0, out);
     std::size_t seen = std::string_view::npos; // an ESC at or after p the last window saw
     while (p < w.size()) {
+        out.Guard(w.data() + p);
         const std::size_t esc =
             seen != std::string_view::npos && w[seen + 1] == '[' ? seen : FindEscBracket(w, p);
         if (esc == std::string_view::npos) break;
@@ -109,6 +110,7 @@ void RunPass(std::string_view w, ByteBuffer& buffer, TerminalStart start, SgrRew
             seen = std::string_view::npos;
         }
     }
+    out.Guard(w.data() + p);
     if (p < w.size()) out.Copy(w.data() + p, w.size() - p, limit);
     if (PackedBackgroundIsBlack(state)) {
         std::size_t n = out.size();
@@ -117,7 +119,25 @@ void RunPass(std::string_view w, ByteBuffer& buffer, TerminalStart start, SgrRew
             --n;
         out.Truncate(n);
     }
-    out.Finish();
+    return out.Finish();
+}
+
+} // namespace
+
+void RunPass(std::string_view text, ByteBuffer& out, TerminalStart start, SgrRewriteMemo* memo) {
+    Pass(text, out, nullptr, start, memo);
+}
+
+bool RunPassInPlace(ByteBuffer& text, ByteBuffer& spare, TerminalStart start, SgrRewriteMemo* memo,
+                    bool shiftFirst) {
+    if (!shiftFirst) return Pass(text.view(), spare, &text, start, memo);
+    // Moving memory the text already occupies is cheaper than the first
+    // touch of a spare buffer as large.
+    constexpr std::size_t kShift = std::size_t(64) << 10;
+    const std::size_t n = text.size();
+    text.Resize(n + kShift);
+    std::memmove(text.data() + kShift, text.data(), n);
+    return Pass(std::string_view(text.data() + kShift, n), spare, &text, start, memo);
 }
 
 } // namespace slim
