@@ -53,12 +53,8 @@ std::uint64_t* SgrRewriteMemo::Entry(const ShortKey& k, bool following, bool not
         }
         return &table[StateIndex(state, following, nothingPainted)];
     }
-    const std::uint64_t context = kKnown | k.length | std::uint64_t(state) << 5 |
-                                  std::uint64_t(following) << 14 |
-                                  std::uint64_t(nothingPainted) << 15 | std::uint64_t(carry) << 16;
-    const std::uint64_t h = (k.lo * 0x9E3779B97F4A7C15ull) ^ (k.hi * 0xC2B2AE3D27D4EB4Full) ^
-                            (context * 0x165667B19E3779F9ull);
-    CarrySlot& slot = withCarry_[h >> (64 - kCarryBits)];
+    const std::uint64_t context = CarryContext(k, following, nothingPainted, state, carry);
+    CarrySlot& slot = CarrySlotOf(k, following, nothingPainted, state, carry);
     if (slot.context != context || slot.lo != k.lo || slot.hi != k.hi) {
         slot.lo = k.lo;
         slot.hi = k.hi;

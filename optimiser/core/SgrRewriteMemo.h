@@ -45,13 +45,20 @@ class SgrRewriteMemo {
     SgrStep Rewrite(std::string_view own, const char* limit, bool following, bool nothingPainted,
                     std::uint32_t state, std::uint32_t carry, char* out) {
         ShortKey k;
-        if (carry == 0 && limit && MakeShortKey(own, limit, k)) {
-            if (const std::uint64_t* table = Find(k)) {
-                const std::uint64_t e = table[StateIndex(state, following, nothingPainted)];
-                if (e) {
-                    std::memcpy(out, replacements_[e & 0xFFFF].bytes, kMaxSgrReplacement);
-                    return {e};
-                }
+        if (limit && MakeShortKey(own, limit, k)) {
+            std::uint64_t e = 0;
+            if (carry == 0) {
+                if (const std::uint64_t* table = Find(k))
+                    e = table[StateIndex(state, following, nothingPainted)];
+            } else {
+                const CarrySlot& slot = CarrySlotOf(k, following, nothingPainted, state, carry);
+                if (slot.context == CarryContext(k, following, nothingPainted, state, carry) &&
+                    slot.lo == k.lo && slot.hi == k.hi)
+                    e = slot.result;
+            }
+            if (e) {
+                std::memcpy(out, replacements_[e & 0xFFFF].bytes, kMaxSgrReplacement);
+                return {e};
             }
         }
         return RewriteSlowly(own, limit, following, nothingPainted, state, carry, out);
@@ -78,6 +85,21 @@ class SgrRewriteMemo {
             const IdSlot& slot = ids_[i];
             if (!slot.table || slot.key == k) return slot.table;
         }
+    }
+
+    // What a rewrite with a carry is remembered by, besides the text.
+    static std::uint64_t CarryContext(const ShortKey& k, bool following, bool nothingPainted,
+                                      std::uint32_t state, std::uint32_t carry) {
+        return std::uint64_t(1) << 63 | k.length | std::uint64_t(state) << 5 |
+               std::uint64_t(following) << 14 | std::uint64_t(nothingPainted) << 15 |
+               std::uint64_t(carry) << 16;
+    }
+    CarrySlot& CarrySlotOf(const ShortKey& k, bool following, bool nothingPainted,
+                           std::uint32_t state, std::uint32_t carry) const {
+        const std::uint64_t h =
+            (k.lo * 0x9E3779B97F4A7C15ull) ^ (k.hi * 0xC2B2AE3D27D4EB4Full) ^
+            (CarryContext(k, following, nothingPainted, state, carry) * 0x165667B19E3779F9ull);
+        return withCarry_[h >> (64 - kCarryBits)];
     }
 
     // Foreground lowest, so rewrites that differ only in it share a cache line.
