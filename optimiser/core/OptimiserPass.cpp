@@ -21,16 +21,29 @@ std::size_t FindEscBracket(std::string_view t, std::size_t from) {
 // A pass reads ESC[m as ESC[0;37;40m, a full reset. The pass works on the text
 // as given, so the parameters are spelt out here: an ESC[m ends the sequence
 // either as the sequence itself or as the last three bytes of a broken one.
-std::string_view PassParameters(std::string_view params, std::string& spelt) {
-    static const char kFullReset[] = "0;37;40";
-    if (params.empty()) return kFullReset;
+// The parameters to rewrite, and the end of the readable bytes around them:
+// with sixteen of them, codes and keys are read in whole words.
+struct Parameters {
+    std::string_view text;
+    const char* limit;
+};
+
+Parameters PassParameters(std::string_view params, const char* textEnd, std::string& spelt) {
+    // Padded, so that the spelt-out reset too is read in words (the reads mask
+    // what lies past the text).
+    static const char kFullReset[32] = "0;37;40";
+    constexpr std::size_t kFullResetLength = 7;
+    if (params.empty())
+        return {std::string_view(kFullReset, kFullResetLength), kFullReset + sizeof kFullReset};
     const std::size_t n = params.size();
     if (n >= 2 && params[n - 2] == kEsc && params[n - 1] == '[') {
         spelt.assign(params.data(), n);
-        spelt += kFullReset;
-        return spelt;
+        spelt.append(kFullReset, kFullResetLength);
+        const std::size_t length = spelt.size();
+        spelt.append(16, '\0');
+        return {std::string_view(spelt.data(), length), spelt.data() + spelt.size()};
     }
-    return params;
+    return {params, textEnd};
 }
 
 // With the background black, the first run of blanks from `p` goes when a
@@ -81,9 +94,9 @@ bool Pass(std::string_view w, ByteBuffer& buffer, ByteBuffer* text, TerminalStar
         // Without a following sequence nothing painted plays no part; one
         // value of it keeps the memo's tables smaller.
         const bool nothingPainted = f.nothingPainted || !f.exists;
-        const std::string_view params = PassParameters(w.substr(esc + 2, letter - esc - 2), spelt);
-        // The codes are read sixteen bytes at a time, never past their own text.
-        const char* paramsLimit = params.data() == w.data() + esc + 2 ? limit : nullptr;
+        const Parameters given = PassParameters(w.substr(esc + 2, letter - esc - 2), limit, spelt);
+        const std::string_view params = given.text;
+        const char* paramsLimit = given.limit;
         char* room = out.Room(kMaxSgrReplacement);
         if (memo) {
             const SgrStep step =
