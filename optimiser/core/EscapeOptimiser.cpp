@@ -4,7 +4,6 @@
 #include "DoubledEscapes.h"
 #include "OptimiserPass.h"
 #include "SequenceScan.h"
-#include "SgrPacked.h"
 #include "SgrParams.h"
 #include "SgrRewrite.h"
 #include "SgrRewriteMemo.h"
