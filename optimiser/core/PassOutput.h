@@ -73,7 +73,9 @@ class PassOutput {
         end_ = begin_ + b.capacity();
     }
     void MakeRoom(std::size_t n) {
-        // In the text the lag leaves room for every step: only the own buffer grows.
+        // In the text the lag leaves room for every step; should it not, the
+        // output goes back to its own buffer, which grows.
+        if (inText_) LeaveText();
         buffer_.Resize(size());
         buffer_.ReserveMore(n);
         Take(buffer_);
