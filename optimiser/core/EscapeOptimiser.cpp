@@ -120,10 +120,30 @@ OptimiseStats OptimiseText(std::string& text, TerminalStart start) {
     return stats;
 }
 
+namespace {
+
+// Index of the first ESC ESC in `t`, or n. A text read from a board file has
+// none, and then collapsing is this one scan.
+std::size_t FindEscPair(const char* t, std::size_t n) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 17 <= n; i += 16)
+        if (const unsigned m = scan::ByteMask(t + i, kEsc) & scan::ByteMask(t + i + 1, kEsc))
+            return i + static_cast<std::size_t>(__builtin_ctz(m));
+#endif
+    for (; i + 1 < n; ++i)
+        if (t[i] == kEsc && t[i + 1] == kEsc) return i;
+    return n;
+}
+
+} // namespace
+
 void CollapseEscapesInPlace(ByteBuffer& text) {
     char* d = text.data();
     const std::size_t n = text.size();
-    std::size_t r = 0, w = 0;
+    // Before the first pair nothing changes.
+    std::size_t r = FindEscPair(d, n), w = r;
+    if (r == n) return;
     while (r < n) {
         const void* hit = std::memchr(d + r, kEsc, n - r);
         const std::size_t e = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - d) : n;

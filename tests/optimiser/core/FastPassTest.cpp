@@ -330,6 +330,34 @@ TEST(WriteEscapesDoubled, StopsWhenTheSinkRefuses) {
     EXPECT_EQ(sink.pieces.size(), 2u);
 }
 
+// ESC ESC read left to right as one ESC, byte by byte.
+std::string ReferenceCollapse(const std::string& t) {
+    std::string out;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        out += t[i];
+        if (t[i] == '\x1b' && i + 1 < t.size() && t[i + 1] == '\x1b') ++i;
+    }
+    return out;
+}
+
+TEST(CollapseEscapes, MatchesTheByteByByteRuleWherePairsFall) {
+    std::mt19937 rng(5);
+    for (int round = 0; round < 400; ++round) {
+        std::string t(1 + rng() % 80, 'a');
+        for (char& c : t)
+            c = rng() % 3 ? 'a' : '\x1b'; // pairs and runs of ESC at every offset
+        slim::ByteBuffer b;
+        b.Append(t);
+        slim::CollapseEscapesInPlace(b);
+        EXPECT_EQ(std::string(b.view()), ReferenceCollapse(t)) << round;
+    }
+    for (std::size_t at : {0, 14, 15, 16, 31, 32, 40}) {
+        std::string t(48, 'a');
+        t[at] = t[at + 1] = '\x1b';
+        EXPECT_EQ(slim::CollapseEscapes(t), ReferenceCollapse(t)) << "pair at " << at;
+    }
+}
+
 TEST(OptimiseBufferUndoubled, LeavesSingleEscapesAndCountsTheDoubledLength) {
     const std::string in = Long("\x1b\x1b[0;1;31mAB\x1b\x1b[0;37;40m  \r\n");
     slim::ByteBuffer buffer;
