@@ -2,6 +2,8 @@
 
 #include "SgrPacked.h"
 
+#include <algorithm>
+
 namespace slim {
 namespace {
 
@@ -70,14 +72,42 @@ std::uint64_t SgrRewriteMemo::Learn(std::string_view own, const char* limit, boo
                                     bool nothingPainted, std::uint32_t state, std::uint32_t carry) {
     Replacement r;
     const SgrStep step = Compute(own, limit, following, nothingPainted, state, carry, r.bytes);
-    const std::string text(r.bytes, step.Length());
-    auto it = replacementIds_.find(text);
-    if (it == replacementIds_.end()) {
-        if (replacements_.size() >= kMaxReplacements) return 0;
-        it = replacementIds_.emplace(text, std::uint32_t(replacements_.size())).first;
+    const std::uint32_t id = ReplacementId(r);
+    return id == kNoId ? 0 : kKnown | step.word | id;
+}
+
+// The number of a replacement, new ones added; kNoId when the table is full.
+// The bytes past a replacement's length are zero, so all sixteen compare.
+std::uint32_t SgrRewriteMemo::ReplacementId(const Replacement& r) {
+    if ((replacements_.size() + 1) * 2 > replacementSlots_.size()) {
+        // Grown before it is half full, so probes stay short.
+        std::vector<std::uint32_t> slots(std::max<std::size_t>(1024, replacementSlots_.size() * 2),
+                                         kNoId);
+        replacementSlots_.swap(slots);
+        for (std::uint32_t id = 0; id < replacements_.size(); ++id)
+            *ReplacementSlot(replacements_[id]) = id;
+    }
+    std::uint32_t* slot = ReplacementSlot(r);
+    if (*slot == kNoId) {
+        if (replacements_.size() >= kMaxReplacements) return kNoId;
+        *slot = static_cast<std::uint32_t>(replacements_.size());
         replacements_.push_back(r);
     }
-    return kKnown | step.word | it->second;
+    return *slot;
+}
+
+// Where `r` is, or the empty slot it would take.
+std::uint32_t* SgrRewriteMemo::ReplacementSlot(const Replacement& r) {
+    std::uint64_t w[2];
+    std::memcpy(w, r.bytes, sizeof w);
+    const std::size_t mask = replacementSlots_.size() - 1;
+    std::size_t i = static_cast<std::size_t>(
+        ((w[0] * 0x9E3779B97F4A7C15ull) ^ (w[1] * 0xC2B2AE3D27D4EB4Full)) >> 40);
+    for (;; i = (i + 1) & mask) {
+        std::uint32_t& id = replacementSlots_[i & mask];
+        if (id == kNoId || std::memcmp(replacements_[id].bytes, r.bytes, sizeof r.bytes) == 0)
+            return &id;
+    }
 }
 
 SgrStep SgrRewriteMemo::RewriteSlowly(std::string_view own, const char* limit, bool following,

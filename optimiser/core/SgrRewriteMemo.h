@@ -20,7 +20,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace slim {
@@ -113,6 +112,8 @@ class SgrRewriteMemo {
                          std::uint32_t state, std::uint32_t carry);
     SgrStep Compute(std::string_view own, const char* limit, bool following, bool nothingPainted,
                     std::uint32_t state, std::uint32_t carry, char* out);
+    std::uint32_t ReplacementId(const Replacement& r);
+    std::uint32_t* ReplacementSlot(const Replacement& r);
     std::uint64_t Learn(std::string_view own, const char* limit, bool following,
                         bool nothingPainted, std::uint32_t state, std::uint32_t carry);
 
@@ -124,7 +125,8 @@ class SgrRewriteMemo {
     std::vector<std::unique_ptr<std::uint64_t[]>> tables_; // owns the slots' tables
     std::unique_ptr<CarrySlot[]> withCarry_;
     std::vector<Replacement> replacements_;
-    std::unordered_map<std::string, std::uint32_t> replacementIds_;
+    static constexpr std::uint32_t kNoId = ~std::uint32_t(0);
+    std::vector<std::uint32_t> replacementSlots_; // numbers of replacements, open addressing
     SgrCodeCache codes_;
 };
 
