@@ -2,6 +2,7 @@
 
 #include "AnsiFile.h"
 #include "Commands.h"
+#include "DoubledEscapes.h"
 #include "EscapeOptimiser.h"
 #include "HtmlConverter.h"
 #include "ResultSink.h"
@@ -118,6 +119,22 @@ std::unique_ptr<IResultSink> OpenOutput(const Options& o, std::ostream& out, std
     return MakeStreamSink(out);
 }
 
+// The passes work on single escapes; the result is doubled again on its
+// way into the sink, so the doubled text is never built whole.
+int RunOptimise(const Options& o, ByteBuffer& text, std::ostream& out, std::ostream& err) {
+    const OptimiseStats stats = OptimiseBufferUndoubled(text, o.start);
+    err << "优化前总长度: " << stats.lengthBefore << '\n'
+        << "优化后总长度: " << stats.lengthAfter << '\n';
+    std::string reason;
+    std::unique_ptr<IResultSink> sink = OpenOutput(o, out, reason);
+    if (sink) WriteEscapesDoubled(text.view(), *sink); // a failed write is reported by Finish
+    if (!sink || !sink->Finish(reason)) {
+        err << FileMessage(msg::kCannotSave, OutputName(o), reason) << '\n';
+        return kCliCannotSave;
+    }
+    return kCliOk;
+}
+
 } // namespace
 
 std::string CheckCliArguments(const std::vector<std::string>& args) {
@@ -153,15 +170,10 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         err << FileMessage(msg::kCannotRead, InputName(o.input), reason) << '\n';
         return kCliCannotRead;
     }
+    if (o.mode == Mode::Optimise) return RunOptimise(o, text, out, err);
     std::string_view result;
     ByteBuffer page;
-    if (o.mode == Mode::Optimise) {
-        const OptimiseStats stats = OptimiseBuffer(text, o.start);
-        result = text.view();
-        err << "优化前总长度: " << stats.lengthBefore << '\n'
-            << "优化后总长度: " << stats.lengthAfter << '\n';
-    } else if (!ConvertToHtmlInto(text.view(), o.fontSize, o.start, file::kMaxOutputBytes, page,
-                                  result)) {
+    if (!ConvertToHtmlInto(text.view(), o.fontSize, o.start, file::kMaxOutputBytes, page, result)) {
         err << FileMessage(msg::kCannotSave, OutputName(o),
                            "the page would be " + file::OverLimitReason(file::kMaxOutputBytes))
             << '\n';
