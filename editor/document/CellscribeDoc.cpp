@@ -5,6 +5,7 @@
 
 #include "document/DocumentFile.h"
 #include "document/PageText.h"
+#include "file/OutputFile.h"
 #include "page/AnsiReader.h"
 #include "page/UndoLog.h"
 #include "textfile/TextFile.h"
@@ -444,13 +445,24 @@ bool CCellscribeDoc::Save(const std::string& path, const AnsiOutputOptions& outp
     return Save(path, FileKind::Document, output, error);
 }
 
+bool CCellscribeDoc::SaveToSink(const AnsiOutputOptions& output, const PieceSink& sink,
+                                std::size_t pieceBytes) const {
+    return WriteDocumentPieces(pages_, pageWidth_, pageHeight_, author, keywords, comment, output,
+                               sink, pieceBytes);
+}
+
 bool CCellscribeDoc::Save(const std::string& path, FileKind kind, const AnsiOutputOptions& output,
                           std::string* error) {
-    // Single ESC: the form other programs and terminals read.
-    const std::string bytes = kind == FileKind::Document
-                                  ? SaveToBytes(output)
-                                  : PageAnsiText(*this, currentFrame_, output, 0);
-    if (!textfile::WriteFileAtomic(path, bytes, error)) return false;
+    // Written as it is made, never held whole; the file is replaced only
+    // once every piece is written.
+    file::COutputFile out;
+    if (!out.Open(path, error)) return false;
+    const PieceSink sink = [&out](std::string_view piece) { return out.Write(piece); };
+    if (kind == FileKind::Document)
+        SaveToSink(output, sink);
+    else
+        WritePageAnsiText(*this, currentFrame_, output, 0, sink); // single ESC, as others read it
+    if (!out.Commit(error)) return false;
     for (auto& page : pages_)
         page->MarkSaved(false);
     path_ = path;
