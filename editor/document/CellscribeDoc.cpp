@@ -7,6 +7,7 @@
 #include "document/PageText.h"
 #include "file/OutputFile.h"
 #include "page/AnsiReader.h"
+#include "page/PageReader.h"
 #include "page/UndoLog.h"
 #include "textfile/TextFile.h"
 
@@ -508,7 +509,8 @@ bool CCellscribeDoc::OpenAnsiText(std::string_view bytes, const DocumentOptions&
     openReport_.replacedCharacters = decoded.replaced;
     // Lines past the tallest page are never kept, so they are not measured,
     // only counted for the report.
-    const AnsiExtent extent = MeasureAnsi(text, kMaxPageHeight);
+    AnsiLineMarks marks;
+    const AnsiExtent extent = MeasureAnsi(text, kMaxPageHeight, &marks);
     long long totalRows = extent.rows;
     if (extent.rows >= kMaxPageHeight)
         totalRows = static_cast<long long>(std::count(text.begin(), text.end(), '\n')) + 1;
@@ -522,7 +524,7 @@ bool CCellscribeDoc::OpenAnsiText(std::string_view bytes, const DocumentOptions&
         }
     }
     CreatePages(1, width, height, options.defaultHighlight);
-    ReadAnsi(CurrentPage(), 0, 0, text, false, kPasteAll, defaultHighlight_);
+    ReadAnsiPage(CurrentPage(), text, marks, defaultHighlight_);
     // A final line end starts no line of content.
     const long long contentRows = totalRows - (!text.empty() && text.back() == '\n' ? 1 : 0);
     openReport_.droppedRows = static_cast<int>(std::min<long long>(

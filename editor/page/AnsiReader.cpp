@@ -9,6 +9,7 @@
 #include <string>
 
 #include "gbk/Gbk.h"
+#include "page/AttrTransfer.h"
 #include "page/AnsiPage.h"
 #include "page/PackedAttr.h"
 #include "page/UndoLog.h"
@@ -92,19 +93,20 @@ struct SgrCodeTable {
 };
 constexpr SgrCodeTable kSgrCodes;
 
-// One SGR code on an attribute; false for a code outside the dialect, which
+// One SGR code after a transfer; false for a code outside the dialect, which
 // ends the sequence.
-inline bool ApplySgrCode(unsigned code, packed::Attr& attr) {
+inline bool ApplySgrCode(unsigned code, AttrTransfer& t) {
     if (code >= SgrCodeTable::kCodes || !kSgrCodes.known[code]) return false;
-    attr = static_cast<packed::Attr>((attr & kSgrCodes.keep[code]) | kSgrCodes.set[code]);
+    t.Then(kSgrCodes.keep[code], kSgrCodes.set[code]);
     return true;
 }
 
-// Collects the escape that starts at p[i] (ESC) and applies it to `attr` in
-// the same pass: the escape ends at the first byte that is not ESC, a digit,
-// ";" or "[" (its final byte). Returns the position after it. An escape cut
-// off by the line end, or outside the dialect, leaves `attr` alone.
-std::size_t ReadEscape(const std::uint8_t* p, std::size_t n, std::size_t i, packed::Attr& attr,
+// Collects the escape that starts at p[i] (ESC) and sets `effect` to what it
+// does to the attribute, in the same pass: the escape ends at the first byte
+// that is not ESC, a digit, ";" or "[" (its final byte). Returns the position
+// after it. An escape cut off by the line end, or outside the dialect, leaves
+// `effect` as it came (changing nothing).
+std::size_t ReadEscape(const std::uint8_t* p, std::size_t n, std::size_t i, AttrTransfer& effect,
                        int defaultHighlight) {
     std::size_t j = i + 1;
     // ESC [ and ESC ESC [ are the same introducer.
@@ -119,7 +121,7 @@ std::size_t ReadEscape(const std::uint8_t* p, std::size_t n, std::size_t i, pack
     const std::size_t paramStart = j;
     bool digitsOnly = true; // the parameters hold only digits and ";"
     bool stopped = false;   // a code outside the dialect was met
-    packed::Attr next = attr;
+    AttrTransfer next = effect;
     unsigned code = 0; // the piece being read
     bool inNumber = false;
     // Piece by piece: a run of digits, then what ends it.
@@ -152,15 +154,15 @@ std::size_t ReadEscape(const std::uint8_t* p, std::size_t n, std::size_t i, pack
     if (final == 'm' && digitsOnly) {
         if (inNumber && !stopped) ApplySgrCode(code, next);
         // ESC[m resets; ESC[;m has only empty pieces and changes nothing.
-        attr = (j == paramStart) ? packed::Reset(defaultHighlight) : next;
+        effect = (j == paramStart) ? AttrTransfer::Known(packed::Reset(defaultHighlight)) : next;
     } else if (final == 'I') {
         // Font 4 is a valid attribute that the writer emits as ESC[4I; reading it
         // back keeps documents whole.
         const std::size_t count = j - paramStart;
         if (count == 0)
-            attr = packed::WithFont(attr, 0);
+            effect.Then(~packed::kFontMask, 0);
         else if (count == 1 && p[paramStart] >= '0' && p[paramStart] <= '4')
-            attr = packed::WithFont(attr, p[paramStart] - '0');
+            effect.Then(~packed::kFontMask, unsigned(p[paramStart] - '0') << packed::kFontShift);
     }
     return j + 1;
 }
@@ -189,24 +191,38 @@ unsigned KeptByMode(int pasteMode) {
 
 AnsiCaret ReadAnsi(CAnsiPage& page, int column, int row, std::string_view text, bool recordUndo,
                    int pasteMode, int defaultHighlight) {
-    AnsiCaret result{column, row};
     if (!page.HasRows()) return {0, 0};
+    column = std::max(0, std::min(column, page.Width() - 1));
+    row = std::max(0, std::min(row, page.Height() - 1));
+    AttrTransfer state = AttrTransfer::Known(page.AttrRow(row)[column]);
+    return ReadAnsiFrom(page, column, row, text, recordUndo, pasteMode, defaultHighlight, state,
+                        nullptr);
+}
+
+AnsiCaret ReadAnsiFrom(CAnsiPage& page, int column, int row, std::string_view text, bool recordUndo,
+                       int pasteMode, int defaultHighlight, AttrTransfer& state,
+                       AttrFixups* fixups) {
     const int width = page.Width();
     const int height = page.Height();
-    column = std::max(0, std::min(column, width - 1));
-    row = std::max(0, std::min(row, height - 1));
-    result = {column, row};
+    AnsiCaret result{column, row};
     if (text.empty()) return result;
 
     CUndoLog& undo = page.UndoLog();
-    packed::Attr attr = page.AttrRow(row)[column];
     const unsigned kept = KeptByMode(pasteMode);
     const bool dropEscapes = pasteMode & kPasteTextOnly;
+    // The fields a paste mode keeps pass through every escape unchanged.
+    const unsigned keptKeep = kept, keptSet = static_cast<packed::Attr>(~kept);
+    // Cells are written with `state.set`; while the attribute is not known
+    // (only when `fixups` is given) each stretch is noted for later.
+    auto note = [&](int y, int x0, int x1) {
+        if (!state.IsKnown() && x1 > x0) fixups->Add(y, x0, x1, state);
+    };
     LineText lineText;
     int y = row;
     std::size_t pos = 0;
     int lastColumn = column;
     for (; y < height && pos <= text.size(); ++y) {
+        if (fixups && fixups->overflowed) break;
         std::size_t lf = text.find('\n', pos);
         if (lf == std::string_view::npos) lf = text.size();
         std::string_view line = lineText.Prepare(text.substr(pos, lf - pos));
@@ -226,21 +242,25 @@ AnsiCaret ReadAnsi(CAnsiPage& page, int column, int row, std::string_view text, 
         std::size_t i = 0;
         while (i < n) {
             if (bytes[i] == kEsc) {
-                packed::Attr next = attr;
-                i = ReadEscape(bytes, n, i, next, defaultHighlight);
-                if (!dropEscapes) attr = static_cast<packed::Attr>((next & ~kept) | (attr & kept));
+                AttrTransfer effect;
+                i = ReadEscape(bytes, n, i, effect, defaultHighlight);
+                if (!dropEscapes)
+                    state.Then((effect.keep & keptSet) | keptKeep, effect.set & keptSet);
                 continue;
             }
             if (x > width - 1) break; // the rest of the line lies beyond the page
             // Plain text up to the next escape, the line end or the last column.
-            if (x < width - 1 && bytes[i] != kEsc) {
+            if (x < width - 1) {
                 const int stop = width - 1;
+                const packed::Attr attr = state.set;
                 if (recordUndo) {
+                    const int from = x;
                     while (x < stop && i < n && bytes[i] != kEsc) {
                         undo.RecordCell(x, y);
                         cells[x] = bytes[i++];
                         attrs[x++] = attr;
                     }
+                    if (fixups) note(y, from, x);
                 } else {
                     // The whole run at once: up to the next escape or the last column.
                     const std::size_t room = static_cast<std::size_t>(stop - x);
@@ -250,6 +270,7 @@ AnsiCaret ReadAnsi(CAnsiPage& page, int column, int row, std::string_view text, 
                         esc ? static_cast<const std::uint8_t*>(esc) - (bytes + i) : limit;
                     std::memcpy(cells + x, bytes + i, run);
                     FillAttrs(attrs + x, run, attr);
+                    if (fixups) note(y, x, x + static_cast<int>(run));
                     x += static_cast<int>(run);
                     i += run;
                 }
@@ -263,7 +284,8 @@ AnsiCaret ReadAnsi(CAnsiPage& page, int column, int row, std::string_view text, 
             }
             if (recordUndo) undo.RecordCell(x, y);
             cells[x] = b;
-            attrs[x] = attr;
+            attrs[x] = state.set;
+            if (fixups) note(y, x, x + 1);
             ++x;
         }
         lastColumn = x;
@@ -272,30 +294,45 @@ AnsiCaret ReadAnsi(CAnsiPage& page, int column, int row, std::string_view text, 
     return result;
 }
 
+namespace {
+
+// The visible bytes of one prepared line (TABs expanded, CR dropped): the
+// line less its escapes.
+std::size_t VisibleBytes(std::string_view line) {
+    std::size_t visible = 0;
+    for (std::size_t i = 0; i < line.size();) {
+        const void* esc = std::memchr(line.data() + i, '\x1b', line.size() - i);
+        if (!esc) {
+            visible += line.size() - i;
+            break;
+        }
+        const std::size_t at = static_cast<const char*>(esc) - line.data();
+        visible += at - i;
+        bool hasFinal;
+        i = EscapeEnd(line, at, hasFinal);
+    }
+    return visible;
+}
+
+} // namespace
+
 AnsiExtent MeasureAnsi(std::string_view text, int maxRows) {
+    return MeasureAnsi(text, maxRows, nullptr);
+}
+
+AnsiExtent MeasureAnsi(std::string_view text, int maxRows, AnsiLineMarks* marks) {
     AnsiExtent extent{1, 0};
     if (text.empty()) return extent;
     LineText lineText;
     std::size_t pos = 0;
     while (pos <= text.size() && extent.rows < maxRows) {
+        if (marks && extent.rows % marks->every == 0) marks->offsets.push_back(pos);
         std::size_t lf = text.find('\n', pos);
         if (lf == std::string_view::npos) lf = text.size();
         std::string_view line = lineText.Prepare(text.substr(pos, lf - pos));
         pos = lf + 1;
         ++extent.rows;
-        // Visible bytes are the line less its escapes, found run by run.
-        std::size_t visible = 0;
-        for (std::size_t i = 0; i < line.size();) {
-            const void* esc = std::memchr(line.data() + i, '\x1b', line.size() - i);
-            if (!esc) {
-                visible += line.size() - i;
-                break;
-            }
-            const std::size_t at = static_cast<const char*>(esc) - line.data();
-            visible += at - i;
-            bool hasFinal;
-            i = EscapeEnd(line, at, hasFinal);
-        }
+        const std::size_t visible = VisibleBytes(line);
         extent.columns = std::max(extent.columns, static_cast<int>(std::min<std::size_t>(
                                                       visible, std::numeric_limits<int>::max())));
     }

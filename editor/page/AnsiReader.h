@@ -3,6 +3,9 @@
 
 #include <limits>
 #include <string_view>
+#include <vector>
+
+#include "page/AttrTransfer.h"
 
 class CAnsiPage;
 
@@ -30,6 +33,23 @@ enum AnsiPasteMode : int {
 AnsiCaret ReadAnsi(CAnsiPage& page, int column, int row, std::string_view text, bool recordUndo,
                    int pasteMode, int defaultHighlight);
 
+// ReadAnsi from a given state of the attribute instead of the cell's own,
+// which is left in `state` at the end. With `fixups`, `state` may be a
+// transfer not yet known (a reader starting in the middle of a text); the
+// cells written before it became known are noted there.
+AnsiCaret ReadAnsiFrom(CAnsiPage& page, int column, int row, std::string_view text, bool recordUndo,
+                       int pasteMode, int defaultHighlight, AttrTransfer& state,
+                       AttrFixups* fixups);
+
 // The size a text needs: its number of lines and its longest line in visible
 // bytes. Only the first `maxRows` lines count; the text after them is not read.
 AnsiExtent MeasureAnsi(std::string_view text, int maxRows = std::numeric_limits<int>::max());
+
+// Where every `every`-th line begins, as MeasureAnsi passes it: offsets[k]
+// is the first byte of line k * every.
+struct AnsiLineMarks {
+    int every = 4096;
+    std::vector<std::size_t> offsets;
+};
+// MeasureAnsi that also notes the line marks of the lines it measures.
+AnsiExtent MeasureAnsi(std::string_view text, int maxRows, AnsiLineMarks* marks);
