@@ -510,7 +510,7 @@ bool CCellscribeDoc::OpenAnsiText(std::string_view bytes, const DocumentOptions&
     // Lines past the tallest page are never kept, so they are not measured,
     // only counted for the report.
     AnsiLineMarks marks;
-    const AnsiExtent extent = MeasureAnsi(text, kMaxPageHeight, &marks);
+    const AnsiExtent extent = MeasureAnsiPage(text, kMaxPageHeight, marks);
     long long totalRows = extent.rows;
     if (extent.rows >= kMaxPageHeight)
         totalRows = static_cast<long long>(std::count(text.begin(), text.end(), '\n')) + 1;

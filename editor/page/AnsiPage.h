@@ -7,6 +7,7 @@
 
 #include "page/CellAttr.h"
 #include "page/PackedAttr.h"
+#include "page/UninitAllocator.h"
 
 class CUndoLog;
 
@@ -96,9 +97,10 @@ class CAnsiPage {
                static_cast<std::size_t>(column);
     }
 
+    // Resize fills every new cell itself, so the memory is not zeroed first.
     std::unique_ptr<CUndoLog> undoLog_;
-    std::vector<std::uint8_t> text_;
-    std::vector<PackedAttr> attrs_;
+    std::vector<std::uint8_t, UninitAllocator<std::uint8_t>> text_;
+    std::vector<PackedAttr, UninitAllocator<PackedAttr>> attrs_;
     int width_ = 0;
     int height_ = 0;
 };

@@ -317,16 +317,11 @@ std::size_t VisibleBytes(std::string_view line) {
 } // namespace
 
 AnsiExtent MeasureAnsi(std::string_view text, int maxRows) {
-    return MeasureAnsi(text, maxRows, nullptr);
-}
-
-AnsiExtent MeasureAnsi(std::string_view text, int maxRows, AnsiLineMarks* marks) {
     AnsiExtent extent{1, 0};
     if (text.empty()) return extent;
     LineText lineText;
     std::size_t pos = 0;
     while (pos <= text.size() && extent.rows < maxRows) {
-        if (marks && extent.rows % marks->every == 0) marks->offsets.push_back(pos);
         std::size_t lf = text.find('\n', pos);
         if (lf == std::string_view::npos) lf = text.size();
         std::string_view line = lineText.Prepare(text.substr(pos, lf - pos));

@@ -3,7 +3,6 @@
 
 #include <limits>
 #include <string_view>
-#include <vector>
 
 #include "page/AttrTransfer.h"
 
@@ -44,12 +43,3 @@ AnsiCaret ReadAnsiFrom(CAnsiPage& page, int column, int row, std::string_view te
 // The size a text needs: its number of lines and its longest line in visible
 // bytes. Only the first `maxRows` lines count; the text after them is not read.
 AnsiExtent MeasureAnsi(std::string_view text, int maxRows = std::numeric_limits<int>::max());
-
-// Where every `every`-th line begins, as MeasureAnsi passes it: offsets[k]
-// is the first byte of line k * every.
-struct AnsiLineMarks {
-    int every = 4096;
-    std::vector<std::size_t> offsets;
-};
-// MeasureAnsi that also notes the line marks of the lines it measures.
-AnsiExtent MeasureAnsi(std::string_view text, int maxRows, AnsiLineMarks* marks);

@@ -29,6 +29,25 @@ int ThreadCount(int wanted) {
     return std::max(1, std::min<int>(kMaxThreads, static_cast<int>(hw)));
 }
 
+// Runs job(k) for k in 0..count-1, job(0) on the calling thread. A thread
+// that cannot be started leaves its job to the calling thread.
+template <typename Job> void RunAll(std::size_t count, const Job& job) {
+    std::vector<std::thread> workers;
+    std::vector<std::size_t> left;
+    for (std::size_t k = 1; k < count; ++k) {
+        try {
+            workers.emplace_back(job, k);
+        } catch (...) {
+            left.push_back(k);
+        }
+    }
+    job(0);
+    for (std::size_t k : left)
+        job(k);
+    for (std::thread& w : workers)
+        w.join();
+}
+
 void ReadStretch(CAnsiPage& page, std::string_view text, Stretch& s, int defaultHighlight) {
     try {
         ReadAnsiFrom(page, 0, s.row, text.substr(s.begin, s.end - s.begin), false, kPasteAll,
@@ -41,43 +60,70 @@ void ReadStretch(CAnsiPage& page, std::string_view text, Stretch& s, int default
 
 } // namespace
 
-void ReadAnsiPage(CAnsiPage& page, std::string_view text, const AnsiLineMarks& marks,
-                  int defaultHighlight, int threads, std::size_t parallelFrom) {
-    if (!page.HasRows()) return;
-    threads = ThreadCount(threads);
-    // Stretches that start on a row of the page.
-    std::vector<std::size_t> starts;
-    const std::size_t count = marks.offsets.size();
-    if (text.size() >= parallelFrom && threads > 1 && count > 1) {
-        const std::size_t pieces = std::min<std::size_t>(threads, count);
-        for (std::size_t k = 0; k < pieces; ++k) {
-            const std::size_t mark = k * count / pieces;
-            if (static_cast<long long>(mark) * marks.every >= page.Height()) break;
-            starts.push_back(mark);
-        }
+AnsiExtent MeasureAnsiPage(std::string_view text, int maxRows, AnsiLineMarks& marks,
+                           const PageReadPlan& plan) {
+    marks.clear();
+    const int threads = ThreadCount(plan.threads);
+    if (text.size() < plan.parallelFrom || threads < 2 || text.empty())
+        return MeasureAnsi(text, maxRows);
+    // Stretches end after a line end near equal shares of the bytes.
+    std::vector<std::size_t> starts{0};
+    for (int k = 1; k < threads; ++k) {
+        const std::size_t from = std::max(starts.back(), text.size() * k / threads);
+        const std::size_t lf = text.find('\n', from);
+        if (lf == std::string_view::npos || lf + 1 >= text.size()) break;
+        if (lf + 1 > starts.back()) starts.push_back(lf + 1);
     }
-    if (starts.size() < 2) {
+    if (starts.size() < 2) return MeasureAnsi(text, maxRows);
+    auto piece = [&](std::size_t k) {
+        const std::size_t end = k + 1 < starts.size() ? starts[k + 1] : text.size();
+        return text.substr(starts[k], end - starts[k]);
+    };
+    std::vector<AnsiExtent> extents(starts.size());
+    RunAll(starts.size(), [&](std::size_t k) { extents[k] = MeasureAnsi(piece(k), maxRows); });
+
+    // Each stretch but the last ends with a line end, after which its own
+    // measure counts one empty line more; that line is the next stretch's first.
+    AnsiExtent total{1, 0};
+    for (std::size_t k = 0; k < starts.size() && total.rows < maxRows; ++k) {
+        const bool last = k + 1 == starts.size();
+        const int rows = extents[k].rows - (last ? 0 : 1);
+        marks.push_back({starts[k], total.rows});
+        if (extents[k].rows < maxRows && rows <= maxRows - total.rows) {
+            total.rows += rows;
+            total.columns = std::max(total.columns, extents[k].columns);
+            continue;
+        }
+        // This stretch reaches the last row counted: from its start, only the
+        // lines up to that row count (the last may be the next stretch's first).
+        const AnsiExtent rest = MeasureAnsi(text.substr(starts[k]), maxRows - total.rows);
+        total.rows += rest.rows;
+        total.columns = std::max(total.columns, rest.columns);
+    }
+    return total;
+}
+
+void ReadAnsiPage(CAnsiPage& page, std::string_view text, const AnsiLineMarks& marks,
+                  int defaultHighlight) {
+    if (!page.HasRows()) return;
+    // Stretches that start on a row of the page.
+    std::size_t count = 0;
+    while (count < marks.size() && marks[count].row < page.Height())
+        ++count;
+    if (count < 2) {
         ReadAnsi(page, 0, 0, text, false, kPasteAll, defaultHighlight);
         return;
     }
 
-    std::vector<Stretch> stretches(starts.size());
-    for (std::size_t k = 0; k < starts.size(); ++k) {
+    std::vector<Stretch> stretches(count);
+    for (std::size_t k = 0; k < count; ++k) {
         Stretch& s = stretches[k];
-        s.begin = marks.offsets[starts[k]];
-        s.end = k + 1 < starts.size() ? marks.offsets[starts[k + 1]] : text.size();
-        s.row = static_cast<int>(starts[k] * static_cast<std::size_t>(marks.every));
+        s.begin = marks[k].offset;
+        s.end = k + 1 < marks.size() ? marks[k + 1].offset : text.size();
+        s.row = marks[k].row;
     }
     stretches[0].state = AttrTransfer::Known(page.AttrRow(0)[0]);
-
-    std::vector<std::thread> workers;
-    workers.reserve(stretches.size() - 1);
-    for (std::size_t k = 1; k < stretches.size(); ++k)
-        workers.emplace_back(ReadStretch, std::ref(page), text, std::ref(stretches[k]),
-                             defaultHighlight);
-    ReadStretch(page, text, stretches[0], defaultHighlight);
-    for (std::thread& w : workers)
-        w.join();
+    RunAll(count, [&](std::size_t k) { ReadStretch(page, text, stretches[k], defaultHighlight); });
 
     packed::Attr attr = stretches[0].state.set; // known from the start
     for (std::size_t k = 1; k < stretches.size(); ++k) {

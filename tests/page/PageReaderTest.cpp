@@ -1,6 +1,6 @@
-// A text read on several threads fills the page exactly as one reader
-// going from the first line to the last does, whatever the escapes between
-// the stretches leave behind.
+// A text measured and read on several threads gives the extent and fills
+// the page exactly as one reader going from the first line to the last
+// does, whatever the escapes between the stretches leave behind.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -50,45 +50,79 @@ std::string MixedText(unsigned seed, int lines, int resets) {
     return text;
 }
 
-void ReadBothWays(const std::string& text, int width, int height, int every, int threads,
-                  int defaultHighlight) {
+PageReadPlan Threads(int n) {
+    PageReadPlan plan;
+    plan.threads = n;
+    plan.parallelFrom = 0;
+    return plan;
+}
+
+// Measures and reads `text` both ways onto pages of the measured size (or
+// `height` rows when given) and compares extents, then every cell.
+void ReadBothWays(const std::string& text, int threads, int defaultHighlight, int maxRows,
+                  int height = 0, bool shared = true) {
     AnsiLineMarks marks;
-    marks.every = every;
-    MeasureAnsi(text, 65535, &marks);
-    CAnsiPage one, many;
-    one.Resize(width, height, CellAttr::Reset(defaultHighlight));
-    many.Resize(width, height, CellAttr::Reset(defaultHighlight));
-    ReadAnsi(one, 0, 0, text, false, kPasteAll, defaultHighlight);
-    ReadAnsiPage(many, text, marks, defaultHighlight, threads, 0);
-    for (int y = 0; y < height; ++y) {
-        ASSERT_EQ(RowText(many, y), RowText(one, y)) << "row " << y;
+    const AnsiExtent many = MeasureAnsiPage(text, maxRows, marks, Threads(threads));
+    const AnsiExtent one = MeasureAnsi(text, maxRows);
+    ASSERT_EQ(many.rows, one.rows) << "threads " << threads;
+    ASSERT_EQ(many.columns, one.columns) << "threads " << threads;
+    // A limit inside the first stretch leaves only that one to read.
+    if (shared) ASSERT_GE(marks.size(), 2u) << "the text was not shared out";
+    if (!shared) ASSERT_EQ(marks.size(), 1u);
+    const int width = one.columns, rows = height > 0 ? height : one.rows;
+    CAnsiPage alone, shared;
+    alone.Resize(width, rows, CellAttr::Reset(defaultHighlight));
+    shared.Resize(width, rows, CellAttr::Reset(defaultHighlight));
+    ReadAnsi(alone, 0, 0, text, false, kPasteAll, defaultHighlight);
+    ReadAnsiPage(shared, text, marks, defaultHighlight);
+    for (int y = 0; y < rows; ++y) {
+        ASSERT_EQ(RowText(shared, y), RowText(alone, y)) << "row " << y;
         for (int x = 0; x < width; ++x)
-            ASSERT_EQ(many.AttrRow(y)[x], one.AttrRow(y)[x])
-                << "cell " << x << "," << y << " every " << every << " threads " << threads;
+            ASSERT_EQ(shared.AttrRow(y)[x], alone.AttrRow(y)[x])
+                << "cell " << x << "," << y << " threads " << threads;
     }
 }
 
 } // namespace
 
-TEST(PageReader, StretchesOnThreadsFillThePageAsOneReaderDoes) {
+TEST(PageReader, StretchesOnThreadsGiveWhatOneReaderGives) {
     struct Case {
         const char* name;
-        int lines, resets, width, height, every;
+        int lines, resets, maxRows, height;
+        bool shared;
     } cases[] = {
-        {"resets now and then", 400, 5, 30, 400, 7},
-        {"no reset at all", 400, 0, 30, 400, 13},
-        {"lines cut at the page's right edge", 300, 4, 6, 300, 5},
-        {"a page shorter than the text", 500, 6, 25, 123, 9},
-        {"one mark per line", 60, 3, 20, 60, 1},
+        {"resets now and then", 400, 5, 65535, 0, true},
+        {"no reset at all", 400, 0, 65535, 0, true},
+        {"a page shorter than the text", 500, 6, 65535, 123, true},
+        {"rows counted up to a limit inside the second stretch", 600, 4, 320, 0, true},
+        {"rows counted up to a limit inside the first stretch", 600, 4, 40, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string text =
-            MixedText(static_cast<unsigned>(c.lines + c.every), c.lines, c.resets);
+            MixedText(static_cast<unsigned>(c.lines + c.maxRows), c.lines, c.resets);
         for (int threads : {2, 3, 4})
             for (int highlight : {0, 1})
-                ReadBothWays(text, c.width, c.height, c.every, threads, highlight);
+                ReadBothWays(text, threads, highlight, c.maxRows, c.height, c.shared);
     }
+}
+
+TEST(PageReader, ALimitOnAStretchsFirstLineCountsThatLine) {
+    // The first stretch holds two lines, the second begins with the widest.
+    // A limit of three rows ends on that line: the first stretch's own
+    // measure (two lines and the empty one after its last line end) must
+    // not stand for the three.
+    const std::string text =
+        std::string(9, 'a') + "\n" + std::string(9, 'b') + "\n" + std::string(12, 'c') + "\n";
+    AnsiLineMarks marks;
+    const AnsiExtent two = MeasureAnsiPage(text, 65535, marks, Threads(2));
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_EQ(marks[1].offset, 20u);
+    EXPECT_EQ(two.rows, 4);
+    const AnsiExtent extent = MeasureAnsiPage(text, 3, marks, Threads(2));
+    EXPECT_EQ(extent.rows, 3);
+    EXPECT_EQ(extent.columns, 12);
+    EXPECT_EQ(MeasureAnsi(text, 3).columns, 12);
 }
 
 TEST(PageReader, TooManyUnknownCellsAreReadAgainInOrder) {
@@ -100,21 +134,33 @@ TEST(PageReader, TooManyUnknownCellsAreReadAgainInOrder) {
             text += std::string("\x1b[3") + static_cast<char>('0' + (y + r) % 8) + "mab";
         text += "\x1b[1m\r\n";
     }
-    ReadBothWays(text, 40, 8000, 1000, 2, 0);
+    ReadBothWays(text, 2, 0, 65535);
 }
 
-TEST(PageReader, ASmallTextOrOneMarkIsReadOnTheCallingThread) {
-    const std::string text = MixedText(3, 50, 4);
-    ReadBothWays(text, 20, 50, 4096, 4, 0); // one mark
+TEST(PageReader, MarksAreLineStartsWithTheirRows) {
+    const std::string text = MixedText(3, 300, 4);
     AnsiLineMarks marks;
-    marks.every = 5;
-    MeasureAnsi(text, 65535, &marks);
-    ASSERT_GT(marks.offsets.size(), 5u);
-    for (std::size_t k = 0; k < marks.offsets.size(); ++k) {
-        // Every mark is the first byte of line k * every.
+    MeasureAnsiPage(text, 65535, marks, Threads(4));
+    ASSERT_EQ(marks.size(), 4u);
+    for (const AnsiLineMark& m : marks) {
+        int row = 0;
         std::size_t pos = 0;
-        for (std::size_t line = 0; line < k * 5; ++line)
+        while (pos < m.offset) {
             pos = text.find('\n', pos) + 1;
-        EXPECT_EQ(marks.offsets[k], pos) << "mark " << k;
+            ++row;
+        }
+        EXPECT_EQ(pos, m.offset) << "a mark inside a line";
+        EXPECT_EQ(row, m.row);
     }
+}
+
+TEST(PageReader, ASmallTextIsMeasuredOnTheCallingThread) {
+    const std::string text = MixedText(5, 50, 4);
+    AnsiLineMarks marks{{1, 2}};
+    PageReadPlan plan;
+    plan.threads = 4;
+    const AnsiExtent extent = MeasureAnsiPage(text, 65535, marks, plan);
+    EXPECT_TRUE(marks.empty());
+    EXPECT_EQ(extent.rows, MeasureAnsi(text).rows);
+    EXPECT_EQ(extent.columns, MeasureAnsi(text).columns);
 }
