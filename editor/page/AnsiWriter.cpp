@@ -7,6 +7,8 @@
 
 #include "gbk/Gbk.h"
 #include "page/AnsiPage.h"
+#include "page/AnsiRows.h"
+#include "page/BlockWriter.h"
 #include "page/PackedAttr.h"
 #include "page/TerminalCodes.h"
 #include "page/WriterBuffer.h"
@@ -82,18 +84,10 @@ void WriteAnsiPieces(const CAnsiPage& page, int left, int top, int right, int bo
     AppendAnsi(out, page, left, top, right, bottom, padRows, options);
 }
 
-void AppendAnsi(CWriterBuffer& out, const CAnsiPage& page, int left, int top, int right, int bottom,
-                bool padRows, const AnsiOutputOptions& options) {
+void WriteAnsiRows(CWriterBuffer& out, const CAnsiPage& page, int left, int right, int top,
+                   int lastRow, const AnsiOutputOptions& options, packed::Attr& prev) {
     const int width = page.Width();
     const packed::Attr resetAttr = packed::Reset(options.defaultHighlight);
-    left = std::max(left, 0);
-    top = std::max(top, 0);
-    right = std::min(right, width - 1);
-    const int lastRow = std::min(bottom, page.Height() - 1);
-    if (width > 0 && lastRow >= top)
-        out.Reserve(static_cast<std::size_t>(right - left + 8) * (lastRow - top + 1) * 4);
-
-    packed::Attr prev = resetAttr; // the state the terminal is assumed to be in
     for (int y = top; y <= lastRow && !out.Failed(); ++y) {
         int start = left;
         int end = right;
@@ -151,6 +145,57 @@ void AppendAnsi(CWriterBuffer& out, const CAnsiPage& page, int left, int top, in
         }
         if (tail >= run) out.Append(text + run, tail - run + 1);
         out.LineBreak();
+    }
+}
+
+bool StateAfterRow(const CAnsiPage& page, int y, int left, int right,
+                   const AnsiOutputOptions& options, packed::Attr& prev, bool known) {
+    int start = left, end = right;
+    bool leadingSpace = false;
+    const std::uint8_t* text = page.TextRow(y);
+    const CAnsiPage::PackedAttr* attrs = page.AttrRow(y);
+    if (start <= end) RepairEdges(text, page.Width(), start, end, leadingSpace);
+    // After a cell that is not blank the state is that cell's look, whatever
+    // it was before (the cell either matched it or was written).
+    int last = end;
+    while (last >= start && text[last] == ' ')
+        --last;
+    if (last >= start)
+        prev = terminal::WrittenAttr(attrs[last], options.convertReverse);
+    else if (!known)
+        return false;
+    // The blanks after it, as the writer takes them: only their background shows.
+    for (int i = std::max(last + 1, start); i <= end; ++i) {
+        if ((attrs[i] & ~packed::kInverted) == prev) continue;
+        packed::Attr cur = terminal::WrittenAttr(attrs[i], options.convertReverse);
+        if (((prev ^ cur) & packed::kUnderline) == 0) {
+            const unsigned effective = EffectiveBackground(cur);
+            if (effective == EffectiveBackground(prev)) continue;
+            cur = (prev & packed::kReverse) ? packed::WithForeground(prev, effective)
+                                            : packed::WithBackground(prev, effective);
+        }
+        prev = cur;
+    }
+    return true;
+}
+
+void AppendAnsi(CWriterBuffer& out, const CAnsiPage& page, int left, int top, int right, int bottom,
+                bool padRows, const AnsiOutputOptions& options) {
+    const int width = page.Width();
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, width - 1);
+    const int lastRow = std::min(bottom, page.Height() - 1);
+    if (width > 0 && lastRow >= top)
+        out.Reserve(static_cast<std::size_t>(right - left + 8) * (lastRow - top + 1) * 4);
+
+    const std::size_t cells = static_cast<std::size_t>(std::max(0, right - left + 1)) *
+                              static_cast<std::size_t>(std::max(0, lastRow - top + 1));
+    if (out.InPieces() && cells >= kBlockWriteFrom) {
+        WriteAnsiRowsInBlocks(out, page, left, right, top, lastRow, options);
+    } else {
+        packed::Attr prev = packed::Reset(options.defaultHighlight);
+        WriteAnsiRows(out, page, left, right, top, lastRow, options, prev);
     }
 
     if (padRows) {

@@ -50,6 +50,10 @@ class CWriterBuffer {
     // Forgets the line ends not yet written.
     void DropLineBreaks() { pendingBreaks_ = 0; }
 
+    // Line ends held back, not yet written.
+    std::size_t PendingLineBreaks() const { return pendingBreaks_; }
+    // Whether the text goes to a sink in pieces (rather than into a string).
+    bool InPieces() const { return sink_ != nullptr; }
     // Bytes written so far, the held-back line ends not counted.
     std::size_t Written() const { return handedOn_ + size_; }
     // Hands the buffered bytes on now (pieces mode).
