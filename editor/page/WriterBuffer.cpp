@@ -7,9 +7,10 @@
 CWriterBuffer::CWriterBuffer(std::string& dest) : buf_(dest), size_(dest.size()) {}
 
 CWriterBuffer::CWriterBuffer(const PieceSink& sink, std::size_t pieceBytes)
-    : buf_(own_), sink_(&sink) {
-    // Sized once and reused: the same memory takes every piece.
-    own_.resize(std::max<std::size_t>(pieceBytes, 1));
+    : buf_(own_), sink_(&sink), pieceBytes_(std::max<std::size_t>(pieceBytes, 1)) {
+    // Reused for every piece; it starts small so that a short text costs
+    // little, and grows to the piece size.
+    own_.resize(std::min(pieceBytes_, kFirstBytes));
 }
 
 CWriterBuffer::~CWriterBuffer() {
@@ -51,12 +52,14 @@ void CWriterBuffer::AppendSlow(const char* p, std::size_t n) {
     // Pieces are always full: a piece may end inside a sequence or a
     // character, which the sink must take as it comes.
     while (n > 0) {
+        if (size_ == buf_.size() && buf_.size() < pieceBytes_)
+            buf_.resize(std::min(pieceBytes_, 2 * buf_.size()));
         const std::size_t take = std::min(n, buf_.size() - size_);
         std::memcpy(&buf_[size_], p, take);
         size_ += take;
         p += take;
         n -= take;
-        if (size_ == buf_.size()) Flush();
+        if (size_ == pieceBytes_) Flush();
     }
 }
 

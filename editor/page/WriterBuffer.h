@@ -66,9 +66,12 @@ class CWriterBuffer {
     void AppendSlow(const char* p, std::size_t n);
     void Grow(std::size_t n);
 
+    static constexpr std::size_t kFirstBytes = std::size_t(64) << 10;
+
     std::string own_;
     std::string& buf_;
     const PieceSink* sink_ = nullptr;
+    std::size_t pieceBytes_ = 0;
     std::size_t size_ = 0;     // bytes of buf_ in use
     std::size_t handedOn_ = 0; // bytes given to the sink
     std::size_t pendingBreaks_ = 0;
