@@ -5,6 +5,7 @@
 
 #include "document/DocumentFile.h"
 #include "document/PageText.h"
+#include "file/InputFile.h"
 #include "file/OutputFile.h"
 #include "page/AnsiReader.h"
 #include "page/PageReader.h"
@@ -479,14 +480,14 @@ void CCellscribeDoc::SettleSaveKind(FileKind kind) {
 
 bool CCellscribeDoc::Open(const std::string& path, const DocumentOptions& options,
                           std::string* error) {
-    std::string bytes;
-    if (textfile::ReadFileBytes(path, bytes, textfile::kMaxTextFileBytes, error) !=
-        textfile::ReadStatus::Ok) {
+    file::CReadBuffer bytes;
+    if (file::ReadRegularFile(path, textfile::kMaxTextFileBytes, bytes, error) !=
+        file::ReadStatus::Ok) {
         openTruncated_ = false;
         openReport_ = OpenReport();
         return false;
     }
-    if (!OpenFromBytes(bytes, options, error)) return false;
+    if (!OpenFromBytes(bytes.View(), options, error)) return false;
     path_ = path;
     Notify([](IDocumentObserver& o) { o.OnDocumentStateChanged(); });
     return true;
