@@ -43,13 +43,25 @@ class CBlockRun {
                 break; // fewer workers; the calling thread makes what they leave
             }
         }
+        try {
+            HandOn(out, !workers.empty());
+        } catch (...) {
+            Stop(workers);
+            throw;
+        }
+        Stop(workers);
+    }
+
+  private:
+    // The blocks to `out` in order, as the workers finish them.
+    void HandOn(CWriterBuffer& out, bool haveWorkers) {
         for (int k = 0; k < blocks_ && !out.Failed(); ++k) {
             Slot& slot = slots_[k % slots_.size()];
             std::unique_lock<std::mutex> lock(mutex_);
             changed_.wait(lock, [&] {
                 return (slot.block == k &&
                         (slot.state == Slot::Ready || slot.state == Slot::Failed)) ||
-                       (workers.empty() && next_ == k);
+                       (!haveWorkers && next_ == k);
             });
             if (slot.block != k || slot.state == Slot::Failed) {
                 // No worker made it: made here, from the end of the block before.
@@ -71,6 +83,9 @@ class CBlockRun {
             ++consumed_;
             changed_.notify_all();
         }
+    }
+
+    void Stop(std::vector<std::thread>& workers) {
         {
             std::lock_guard<std::mutex> lock(mutex_);
             stop_ = true;
@@ -80,7 +95,6 @@ class CBlockRun {
             w.join();
     }
 
-  private:
     packed::Attr Reset() const { return packed::Reset(options_.defaultHighlight); }
     int FirstRow(int k) const { return top_ + k * blockRows_; }
     int LastRow(int k) const { return std::min(lastRow_, FirstRow(k) + blockRows_ - 1); }

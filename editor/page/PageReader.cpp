@@ -30,7 +30,8 @@ int ThreadCount(int wanted) {
 }
 
 // Runs job(k) for k in 0..count-1, job(0) on the calling thread. A thread
-// that cannot be started leaves its job to the calling thread.
+// that cannot be started leaves its job to the calling thread. Jobs on
+// other threads must not throw.
 template <typename Job> void RunAll(std::size_t count, const Job& job) {
     std::vector<std::thread> workers;
     std::vector<std::size_t> left;
@@ -41,9 +42,15 @@ template <typename Job> void RunAll(std::size_t count, const Job& job) {
             left.push_back(k);
         }
     }
-    job(0);
-    for (std::size_t k : left)
-        job(k);
+    try {
+        job(0);
+        for (std::size_t k : left)
+            job(k);
+    } catch (...) {
+        for (std::thread& w : workers)
+            w.join();
+        throw;
+    }
     for (std::thread& w : workers)
         w.join();
 }
@@ -80,7 +87,18 @@ AnsiExtent MeasureAnsiPage(std::string_view text, int maxRows, AnsiLineMarks& ma
         return text.substr(starts[k], end - starts[k]);
     };
     std::vector<AnsiExtent> extents(starts.size());
-    RunAll(starts.size(), [&](std::size_t k) { extents[k] = MeasureAnsi(piece(k), maxRows); });
+    // A stretch whose measure fails (out of memory for a TAB line) is
+    // measured again on the calling thread, where a failure is the caller's.
+    std::vector<char> measured(starts.size(), 0);
+    RunAll(starts.size(), [&](std::size_t k) {
+        try {
+            extents[k] = MeasureAnsi(piece(k), maxRows);
+            measured[k] = 1;
+        } catch (...) {
+        }
+    });
+    for (std::size_t k = 0; k < starts.size(); ++k)
+        if (!measured[k]) extents[k] = MeasureAnsi(piece(k), maxRows);
 
     // Each stretch but the last ends with a line end, after which its own
     // measure counts one empty line more; that line is the next stretch's first.
