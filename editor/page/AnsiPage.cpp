@@ -58,25 +58,21 @@ bool CAnsiPage::Resize(int width, int height, const CellAttr& fill) {
     width = std::max(width, 0);
     height = std::max(height, 0);
     std::size_t cells = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    decltype(text_) text;
-    decltype(attrs_) attrs;
-    text.reserve(cells);
-    attrs.reserve(cells);
+    CCellArray<std::uint8_t> text(cells);
+    CCellArray<PackedAttr> attrs(cells);
     file::AdviseHugePages(text.data(), cells);
     file::AdviseHugePages(attrs.data(), cells * sizeof(PackedAttr));
-    text.resize(cells);
-    attrs.resize(cells);
-    FillCells(text.data(), attrs.data(), cells, Pack(fill));
-    int keepWidth = std::min(width, width_);
-    int keepHeight = std::min(height, height_);
+    if (cells > 0) FillCells(text.data(), attrs.data(), cells, Pack(fill));
+    const int keepWidth = std::min(width, width_);
+    const int keepHeight = keepWidth > 0 ? std::min(height, height_) : 0;
     for (int y = 0; y < keepHeight; ++y) {
         std::size_t from = static_cast<std::size_t>(y) * width_;
         std::size_t to = static_cast<std::size_t>(y) * width;
         std::memcpy(&text[to], &text_[from], keepWidth);
         std::memcpy(&attrs[to], &attrs_[from], keepWidth * sizeof(PackedAttr));
     }
-    text_.swap(text);
-    attrs_.swap(attrs);
+    text_.Swap(text);
+    attrs_.Swap(attrs);
     width_ = width;
     height_ = height;
     undoLog_->Clear();
@@ -86,8 +82,8 @@ bool CAnsiPage::Resize(int width, int height, const CellAttr& fill) {
 }
 
 void CAnsiPage::FreeLines() {
-    decltype(text_)().swap(text_);
-    decltype(attrs_)().swap(attrs_);
+    CCellArray<std::uint8_t>().Swap(text_);
+    CCellArray<PackedAttr>().Swap(attrs_);
     width_ = height_ = 0;
     undoLog_->Clear();
 }
@@ -99,8 +95,8 @@ void CAnsiPage::CopyFrom(const CAnsiPage& source) {
         timing = source.timing;
     }
     if (source.width_ == width_ && source.height_ == height_) {
-        text_ = source.text_;
-        attrs_ = source.attrs_;
+        text_.CopyFrom(source.text_);
+        attrs_.CopyFrom(source.attrs_);
     } else {
         // Pages of one document share a size; copy what overlaps all the same.
         int w = std::min(width_, source.width_);

@@ -7,7 +7,7 @@
 
 #include "page/CellAttr.h"
 #include "page/PackedAttr.h"
-#include "page/UninitAllocator.h"
+#include "page/CellArray.h"
 
 class CUndoLog;
 
@@ -97,10 +97,9 @@ class CAnsiPage {
                static_cast<std::size_t>(column);
     }
 
-    // Resize fills every new cell itself, so the memory is not zeroed first.
     std::unique_ptr<CUndoLog> undoLog_;
-    std::vector<std::uint8_t, UninitAllocator<std::uint8_t>> text_;
-    std::vector<PackedAttr, UninitAllocator<PackedAttr>> attrs_;
+    CCellArray<std::uint8_t> text_;
+    CCellArray<PackedAttr> attrs_;
     int width_ = 0;
     int height_ = 0;
 };

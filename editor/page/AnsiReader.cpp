@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 #include "gbk/Gbk.h"
 #include "page/AttrTransfer.h"
@@ -93,20 +94,53 @@ struct SgrCodeTable {
 };
 constexpr SgrCodeTable kSgrCodes;
 
-// One SGR code after a transfer; false for a code outside the dialect, which
+// The reader's attribute state: a known attribute, or (for a reader that
+// starts in the middle of a text) a transfer from the unknown one before.
+// The same steps on both; the known kind is what every other reader uses.
+inline void Then(packed::Attr& a, unsigned keep, unsigned set) {
+    a = static_cast<packed::Attr>((a & keep) | set);
+}
+inline void Then(AttrTransfer& t, unsigned keep, unsigned set) {
+    t.Then(keep, set);
+}
+template <typename State> State KnownState(packed::Attr a);
+template <> inline packed::Attr KnownState<packed::Attr>(packed::Attr a) {
+    return a;
+}
+template <> inline AttrTransfer KnownState<AttrTransfer>(packed::Attr a) {
+    return AttrTransfer::Known(a);
+}
+inline packed::Attr Current(packed::Attr a) {
+    return a;
+}
+inline packed::Attr Current(const AttrTransfer& t) {
+    return t.set;
+}
+// `next` for the fields a paste mode does not keep, `before` for the others.
+inline packed::Attr Combine(packed::Attr next, packed::Attr before, unsigned kept) {
+    return static_cast<packed::Attr>((next & ~kept) | (before & kept));
+}
+inline AttrTransfer Combine(const AttrTransfer& next, const AttrTransfer& before, unsigned kept) {
+    AttrTransfer t;
+    t.keep = static_cast<packed::Attr>((next.keep & ~kept) | (before.keep & kept));
+    t.set = static_cast<packed::Attr>((next.set & ~kept) | (before.set & kept));
+    return t;
+}
+
+// One SGR code on the state; false for a code outside the dialect, which
 // ends the sequence.
-inline bool ApplySgrCode(unsigned code, AttrTransfer& t) {
+template <typename State> inline bool ApplySgrCode(unsigned code, State& state) {
     if (code >= SgrCodeTable::kCodes || !kSgrCodes.known[code]) return false;
-    t.Then(kSgrCodes.keep[code], kSgrCodes.set[code]);
+    Then(state, kSgrCodes.keep[code], kSgrCodes.set[code]);
     return true;
 }
 
-// Collects the escape that starts at p[i] (ESC) and sets `effect` to what it
-// does to the attribute, in the same pass: the escape ends at the first byte
-// that is not ESC, a digit, ";" or "[" (its final byte). Returns the position
-// after it. An escape cut off by the line end, or outside the dialect, leaves
-// `effect` as it came (changing nothing).
-std::size_t ReadEscape(const std::uint8_t* p, std::size_t n, std::size_t i, AttrTransfer& effect,
+// Collects the escape that starts at p[i] (ESC) and applies it to `attr` in
+// the same pass: the escape ends at the first byte that is not ESC, a digit,
+// ";" or "[" (its final byte). Returns the position after it. An escape cut
+// off by the line end, or outside the dialect, leaves `attr` alone.
+template <typename State>
+std::size_t ReadEscape(const std::uint8_t* p, std::size_t n, std::size_t i, State& attr,
                        int defaultHighlight) {
     std::size_t j = i + 1;
     // ESC [ and ESC ESC [ are the same introducer.
@@ -121,7 +155,7 @@ std::size_t ReadEscape(const std::uint8_t* p, std::size_t n, std::size_t i, Attr
     const std::size_t paramStart = j;
     bool digitsOnly = true; // the parameters hold only digits and ";"
     bool stopped = false;   // a code outside the dialect was met
-    AttrTransfer next = effect;
+    State next = attr;
     unsigned code = 0; // the piece being read
     bool inNumber = false;
     // Piece by piece: a run of digits, then what ends it.
@@ -154,15 +188,15 @@ std::size_t ReadEscape(const std::uint8_t* p, std::size_t n, std::size_t i, Attr
     if (final == 'm' && digitsOnly) {
         if (inNumber && !stopped) ApplySgrCode(code, next);
         // ESC[m resets; ESC[;m has only empty pieces and changes nothing.
-        effect = (j == paramStart) ? AttrTransfer::Known(packed::Reset(defaultHighlight)) : next;
+        attr = (j == paramStart) ? KnownState<State>(packed::Reset(defaultHighlight)) : next;
     } else if (final == 'I') {
         // Font 4 is a valid attribute that the writer emits as ESC[4I; reading it
         // back keeps documents whole.
         const std::size_t count = j - paramStart;
         if (count == 0)
-            effect.Then(~packed::kFontMask, 0);
+            Then(attr, ~packed::kFontMask, 0);
         else if (count == 1 && p[paramStart] >= '0' && p[paramStart] <= '4')
-            effect.Then(~packed::kFontMask, unsigned(p[paramStart] - '0') << packed::kFontShift);
+            Then(attr, ~packed::kFontMask, unsigned(p[paramStart] - '0') << packed::kFontShift);
     }
     return j + 1;
 }
@@ -187,21 +221,10 @@ unsigned KeptByMode(int pasteMode) {
     return 0;
 }
 
-} // namespace
-
-AnsiCaret ReadAnsi(CAnsiPage& page, int column, int row, std::string_view text, bool recordUndo,
-                   int pasteMode, int defaultHighlight) {
-    if (!page.HasRows()) return {0, 0};
-    column = std::max(0, std::min(column, page.Width() - 1));
-    row = std::max(0, std::min(row, page.Height() - 1));
-    AttrTransfer state = AttrTransfer::Known(page.AttrRow(row)[column]);
-    return ReadAnsiFrom(page, column, row, text, recordUndo, pasteMode, defaultHighlight, state,
-                        nullptr);
-}
-
-AnsiCaret ReadAnsiFrom(CAnsiPage& page, int column, int row, std::string_view text, bool recordUndo,
-                       int pasteMode, int defaultHighlight, AttrTransfer& state,
-                       AttrFixups* fixups) {
+// The reader over a state of either kind; `fixups` only with a transfer.
+template <typename State>
+AnsiCaret ReadLines(CAnsiPage& page, int column, int row, std::string_view text, bool recordUndo,
+                    int pasteMode, int defaultHighlight, State& carried, AttrFixups* fixups) {
     const int width = page.Width();
     const int height = page.Height();
     AnsiCaret result{column, row};
@@ -210,12 +233,15 @@ AnsiCaret ReadAnsiFrom(CAnsiPage& page, int column, int row, std::string_view te
     CUndoLog& undo = page.UndoLog();
     const unsigned kept = KeptByMode(pasteMode);
     const bool dropEscapes = pasteMode & kPasteTextOnly;
-    // The fields a paste mode keeps pass through every escape unchanged.
-    const unsigned keptKeep = kept, keptSet = static_cast<packed::Attr>(~kept);
-    // Cells are written with `state.set`; while the attribute is not known
-    // (only when `fixups` is given) each stretch is noted for later.
+    // A local copy: the cells written through byte pointers could alias the
+    // caller's, which would have it reloaded after every store.
+    State state = carried;
+    // While a transfer is not known, each stretch written is noted for later.
     auto note = [&](int y, int x0, int x1) {
-        if (!state.IsKnown() && x1 > x0) fixups->Add(y, x0, x1, state);
+        if constexpr (std::is_same<State, AttrTransfer>::value) {
+            const AttrTransfer now = state; // `state` itself never leaves the function
+            if (!now.IsKnown() && x1 > x0) fixups->Add(y, x0, x1, now);
+        }
     };
     LineText lineText;
     int y = row;
@@ -242,17 +268,16 @@ AnsiCaret ReadAnsiFrom(CAnsiPage& page, int column, int row, std::string_view te
         std::size_t i = 0;
         while (i < n) {
             if (bytes[i] == kEsc) {
-                AttrTransfer effect;
-                i = ReadEscape(bytes, n, i, effect, defaultHighlight);
-                if (!dropEscapes)
-                    state.Then((effect.keep & keptSet) | keptKeep, effect.set & keptSet);
+                State next = state;
+                i = ReadEscape(bytes, n, i, next, defaultHighlight);
+                if (!dropEscapes) state = Combine(next, state, kept);
                 continue;
             }
             if (x > width - 1) break; // the rest of the line lies beyond the page
             // Plain text up to the next escape, the line end or the last column.
             if (x < width - 1) {
                 const int stop = width - 1;
-                const packed::Attr attr = state.set;
+                const packed::Attr attr = Current(state);
                 if (recordUndo) {
                     const int from = x;
                     while (x < stop && i < n && bytes[i] != kEsc) {
@@ -284,14 +309,40 @@ AnsiCaret ReadAnsiFrom(CAnsiPage& page, int column, int row, std::string_view te
             }
             if (recordUndo) undo.RecordCell(x, y);
             cells[x] = b;
-            attrs[x] = state.set;
+            attrs[x] = Current(state);
             if (fixups) note(y, x, x + 1);
             ++x;
         }
         lastColumn = x;
     }
     result.column = std::min(lastColumn, width - 1);
+    carried = state;
     return result;
+}
+
+} // namespace
+
+AnsiCaret ReadAnsi(CAnsiPage& page, int column, int row, std::string_view text, bool recordUndo,
+                   int pasteMode, int defaultHighlight) {
+    if (!page.HasRows()) return {0, 0};
+    column = std::max(0, std::min(column, page.Width() - 1));
+    row = std::max(0, std::min(row, page.Height() - 1));
+    packed::Attr attr = page.AttrRow(row)[column];
+    return ReadLines(page, column, row, text, recordUndo, pasteMode, defaultHighlight, attr,
+                     nullptr);
+}
+
+AnsiCaret ReadAnsiFrom(CAnsiPage& page, int column, int row, std::string_view text, bool recordUndo,
+                       int pasteMode, int defaultHighlight, AttrTransfer& state,
+                       AttrFixups* fixups) {
+    if (fixups || !state.IsKnown())
+        return ReadLines(page, column, row, text, recordUndo, pasteMode, defaultHighlight, state,
+                         fixups);
+    packed::Attr attr = state.set;
+    const AnsiCaret caret =
+        ReadLines(page, column, row, text, recordUndo, pasteMode, defaultHighlight, attr, nullptr);
+    state = AttrTransfer::Known(attr);
+    return caret;
 }
 
 namespace {

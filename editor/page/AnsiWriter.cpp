@@ -85,7 +85,10 @@ void WriteAnsiPieces(const CAnsiPage& page, int left, int top, int right, int bo
 }
 
 void WriteAnsiRows(CWriterBuffer& out, const CAnsiPage& page, int left, int right, int top,
-                   int lastRow, const AnsiOutputOptions& options, packed::Attr& prev) {
+                   int lastRow, const AnsiOutputOptions& options, packed::Attr& carried) {
+    // A local copy: the output written through byte pointers could alias the
+    // caller's, which would have it reloaded after every store.
+    packed::Attr prev = carried;
     const int width = page.Width();
     const packed::Attr resetAttr = packed::Reset(options.defaultHighlight);
     for (int y = top; y <= lastRow && !out.Failed(); ++y) {
@@ -146,6 +149,7 @@ void WriteAnsiRows(CWriterBuffer& out, const CAnsiPage& page, int left, int righ
         if (tail >= run) out.Append(text + run, tail - run + 1);
         out.LineBreak();
     }
+    carried = prev;
 }
 
 bool StateAfterRow(const CAnsiPage& page, int y, int left, int right,
