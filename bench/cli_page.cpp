@@ -1,8 +1,9 @@
 // The stages of `cellscribe-cli convert` and `export-page` in-process, on the
-// page compare.sh uses (512 x 65504 cells, 46 MB): measuring the text,
-// reading it into a page that already exists, opening it as a document (a
-// fresh page), and writing the page and the document in pieces to a sink
-// that only counts them.
+// page compare.sh uses (512 x 65504 cells, 46 MB): measuring the text and
+// reading it into a page that already exists, on one thread and shared out
+// on a few; opening it as a document (a fresh page); and writing the page
+// and the document in pieces to a sink that only counts them. Times on a
+// few threads are wall-clock times.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "document/PageText.h"
 #include "page/AnsiPage.h"
 #include "page/AnsiReader.h"
+#include "page/PageReader.h"
 #include "tools/PageRows.h"
 
 namespace {
@@ -52,6 +54,25 @@ void BM_ReadPage(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * Text().size());
 }
 
+void BM_MeasurePageShared(benchmark::State& state) {
+    AnsiLineMarks marks;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MeasureAnsiPage(Text(), CCellscribeDoc::kMaxPageHeight, marks));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * Text().size());
+}
+
+void BM_ReadPageShared(benchmark::State& state) {
+    AnsiLineMarks marks;
+    const AnsiExtent extent = MeasureAnsiPage(Text(), CCellscribeDoc::kMaxPageHeight, marks);
+    CAnsiPage page;
+    page.Resize(extent.columns, extent.rows);
+    for (auto _ : state) {
+        ReadAnsiPage(page, Text(), marks, 0);
+        benchmark::DoNotOptimize(page.TextRow(0));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * Text().size());
+}
+
 void BM_OpenPage(benchmark::State& state) {
     for (auto _ : state) {
         CCellscribeDoc doc;
@@ -88,8 +109,10 @@ void BM_WriteDocument(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_MeasurePage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MeasurePageShared)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadPage)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenPage)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WritePageText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadPageShared)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WritePageText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WriteDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();
