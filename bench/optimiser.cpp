@@ -9,6 +9,7 @@
 #include "HtmlParallel.h"
 #include "HtmlStream.h"
 #include "ResultSink.h"
+#include "SgrRewriteMemo.h"
 #include "../tests/optimiser/BoardText.h"
 
 #include <benchmark/benchmark.h>
@@ -114,6 +115,18 @@ void BM_ConvertToHtmlParallel(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(in.size()));
 }
 
+// A later pass of the command: its memo of rewrites filled by the passes before.
+void BM_OptimisePassIntoWarmMemo(benchmark::State& state) {
+    const std::string& in = BoardText();
+    slim::ByteBuffer out;
+    slim::SgrRewriteMemo memo;
+    for (auto _ : state) {
+        slim::OptimisePassInto(in, out, slim::TerminalStart::Board, memo);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(in.size()));
+}
+
 // One pass as the optimiser's command runs it: between two buffers kept across passes.
 void BM_OptimisePassInto(benchmark::State& state) {
     const std::string& in = BoardText();
@@ -131,6 +144,7 @@ BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OptimiseText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OptimisePass)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OptimisePassInto)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OptimisePassIntoWarmMemo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertToHtml)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertToHtmlInto)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertToHtmlStream)->Unit(benchmark::kMillisecond);

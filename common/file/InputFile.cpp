@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace file {
 
@@ -71,7 +73,104 @@ bool ReadToEnd(int fd, std::size_t maxBytes, std::size_t sizeHint, std::string& 
     }
 }
 
+// Shares of a large file are read by a few threads: the memory the bytes go
+// into is fresh, and much of the cost is the kernel providing its pages.
+constexpr std::size_t kParallelReadFrom = std::size_t(16) << 20;
+constexpr unsigned kMaxReadThreads = 4;
+
+// Reads [from, to) of the file at its offsets; the bytes read (fewer when
+// the file ended first), or -1 with the error in `error`.
+long long ReadShare(int fd, char* into, std::size_t from, std::size_t to, int& error) {
+    std::size_t at = from;
+    while (at < to) {
+        ssize_t r;
+        do
+            r = ::pread(fd, into + at, to - at, static_cast<off_t>(at));
+        while (r < 0 && errno == EINTR);
+        if (r < 0) {
+            error = errno;
+            return -1;
+        }
+        if (r == 0) break;
+        at += static_cast<std::size_t>(r);
+    }
+    return static_cast<long long>(at - from);
+}
+
+// The first `expected` bytes into `bytes`, in shares when large. False with
+// the error; a file that ended early leaves the bytes it had.
+bool ReadExpected(int fd, std::size_t expected, CReadBuffer& bytes, int& error) {
+    const unsigned hw = std::thread::hardware_concurrency();
+    const unsigned threads =
+        expected < kParallelReadFrom ? 1 : std::max(1u, std::min(kMaxReadThreads, hw));
+    std::vector<long long> got(threads, 0);
+    std::vector<int> errors(threads, 0);
+    auto share = [&](unsigned k) {
+        const std::size_t from = expected / threads * k;
+        const std::size_t to = k + 1 == threads ? expected : expected / threads * (k + 1);
+        got[k] = ReadShare(fd, bytes.data(), from, to, errors[k]);
+    };
+    std::vector<std::thread> workers;
+    for (unsigned k = 1; k < threads; ++k) {
+        try {
+            workers.emplace_back(share, k);
+        } catch (...) {
+            share(k); // no thread to be had: read here
+        }
+    }
+    share(0);
+    for (std::thread& w : workers)
+        w.join();
+    // The bytes up to the first share that came short.
+    std::size_t size = 0;
+    for (unsigned k = 0; k < threads; ++k) {
+        if (got[k] < 0) {
+            error = errors[k];
+            return false;
+        }
+        size += static_cast<std::size_t>(got[k]);
+        const std::size_t from = expected / threads * k;
+        const std::size_t to = k + 1 == threads ? expected : expected / threads * (k + 1);
+        if (from + static_cast<std::size_t>(got[k]) < to) break; // the file shrank
+    }
+    bytes.SetSize(size);
+    return true;
+}
+
 } // namespace
+
+ReadStatus ReadRegularFile(const std::string& path, std::size_t maxBytes, CReadBuffer& bytes,
+                           std::string* reason) {
+    bytes.Release();
+    std::size_t size = 0;
+    ReadStatus status;
+    Fd f;
+    f.fd = OpenRegularFile(path, maxBytes, size, status, reason);
+    if (f.fd < 0) return status;
+    auto failed = [&](std::string why) {
+        bytes.Release();
+        Fail(reason, std::move(why));
+        return ReadStatus::Failed;
+    };
+    // The size is only a hint: the file may grow or shrink while it is read.
+    const std::size_t expected = size < maxBytes ? size : maxBytes;
+    bytes.Reserve(expected);
+    int error = 0;
+    if (!ReadExpected(f.fd, expected, bytes, error)) return failed(ErrnoReason(error));
+    if (bytes.size() < expected) return ReadStatus::Ok;
+    // Whatever the file grew by since, read on from where the shares ended.
+    if (::lseek(f.fd, static_cast<off_t>(bytes.size()), SEEK_SET) < 0)
+        return failed(ErrnoReason(errno));
+    char chunk[65536];
+    for (;;) {
+        const ssize_t r = ReadSome(f.fd, chunk, sizeof chunk);
+        if (r < 0) return failed(ErrnoReason(errno));
+        if (r == 0) return ReadStatus::Ok;
+        if (static_cast<std::size_t>(r) > maxBytes - bytes.size())
+            return failed(OverLimitReason(maxBytes));
+        bytes.Append(chunk, static_cast<std::size_t>(r));
+    }
+}
 
 int OpenRegularFile(const std::string& path, std::size_t maxBytes, std::size_t& size,
                     ReadStatus& status, std::string* reason) {

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+#include "file/ReadBuffer.h"
+
 namespace file {
 
 enum class ReadStatus { Ok, Missing, Failed };
@@ -15,6 +17,11 @@ enum class ReadStatus { Ok, Missing, Failed };
 // file that is not regular or is larger than `maxBytes`. `reason` (when
 // given) says why in a message's words.
 ReadStatus ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& bytes,
+                           std::string* reason = nullptr);
+
+// ReadRegularFile into a buffer that is not zero-filled first. A large file
+// is read by a few threads, each a share of it.
+ReadStatus ReadRegularFile(const std::string& path, std::size_t maxBytes, CReadBuffer& bytes,
                            std::string* reason = nullptr);
 
 // Opens `path` for reading under the rules of ReadRegularFile and hands the

@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::size_t kBufferBytes = 64 * 1024;
 constexpr int kMaxLinkHops = 40;
+constexpr std::size_t kEarlyWritebackBytes = std::size_t(8) << 20;
 
 // A file-size limit must end a save with an error, not kill the program by
 // signal with a temporary file left behind: ignored, the write fails EFBIG.
@@ -119,6 +120,7 @@ bool COutputFile::Open(const std::string& path, std::string* reason) {
     error_ = 0;
     failure_.clear();
     buffer_.clear();
+    written_ = synced_ = 0;
     direct_ = anonymous_ = keepOwner_ = false;
     tempName_.clear();
     auto fail = [&](std::string text) {
@@ -199,8 +201,22 @@ bool COutputFile::Fail(int error) {
 bool COutputFile::Flush() {
     if (buffer_.empty()) return true;
     const bool ok = WriteAll(fd_, buffer_.data(), buffer_.size());
+    if (ok) Written(buffer_.size());
     buffer_.clear();
     return ok || Fail(errno);
+}
+
+void COutputFile::Written(std::size_t n) {
+    written_ += n;
+    // A large save starts its write-back as it goes, so the sync before the
+    // rename waits for the last stretch only. Only a hint: a failure here
+    // shows up at the sync.
+    if (direct_) return;
+    if (written_ - synced_ >= kEarlyWritebackBytes) {
+        ::sync_file_range(fd_, static_cast<off_t>(synced_), static_cast<off_t>(written_ - synced_),
+                          SYNC_FILE_RANGE_WRITE);
+        synced_ = written_;
+    }
 }
 
 bool COutputFile::Write(std::string_view bytes) {
@@ -210,8 +226,11 @@ bool COutputFile::Write(std::string_view bytes) {
         return true;
     }
     if (!Flush()) return false;
-    if (bytes.size() >= kBufferBytes)
-        return WriteAll(fd_, bytes.data(), bytes.size()) || Fail(errno);
+    if (bytes.size() >= kBufferBytes) {
+        if (!WriteAll(fd_, bytes.data(), bytes.size())) return Fail(errno);
+        Written(bytes.size());
+        return true;
+    }
     buffer_.append(bytes);
     return true;
 }

@@ -36,6 +36,7 @@ class COutputFile {
 
   private:
     bool Flush();
+    void Written(std::size_t n);
     bool Fail(int error);
     bool OpenTemporary(const std::string& folder, std::string* reason);
     bool Publish();
@@ -52,6 +53,8 @@ class COutputFile {
     bool keepOwner_ = false;
     unsigned uid_ = 0, gid_ = 0;
     std::string buffer_;
+    std::size_t written_ = 0;
+    std::size_t synced_ = 0;
 };
 
 // Writes `bytes` to `path` as COutputFile does; false with the reason.

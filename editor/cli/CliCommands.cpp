@@ -2,6 +2,8 @@
 
 #include "cli/BannerCommand.h"
 
+#include <functional>
+
 #include "animation/AnimationExport.h"
 #include "cli/CliArgs.h"
 #include "document/CellscribeDoc.h"
@@ -40,9 +42,16 @@ bool OpenInput(CCellscribeDoc& doc, const std::string& path, const CAppOptions& 
     return true;
 }
 
-bool WriteOutput(const std::string& path, std::string_view bytes, std::ostream& err) {
+// The output made by `produce` as it is written, a piece at a time: the
+// result never exists whole in memory.
+bool WriteOutput(const std::string& path, const std::function<void(const PieceSink&)>& produce,
+                 std::ostream& err) {
+    file::COutputFile out;
     std::string reason;
-    if (file::WriteWholeFile(path, bytes, &reason)) return true;
+    if (out.Open(path, &reason)) {
+        produce([&out](std::string_view piece) { return out.Write(piece); });
+        if (out.Commit(&reason)) return true;
+    }
     err << "cellscribe-cli: " << file::FailureMessage("write", path, reason) << "\n";
     return false;
 }
@@ -97,8 +106,9 @@ int CliConvert(const std::vector<std::string>& args, std::ostream&, std::ostream
     if (!ParseCliArgs(args, 2, false, p, err)) return kCliFailed;
     CCellscribeDoc doc;
     if (!OpenInput(doc, p.positional[0], p.options, err)) return kCliFailed;
-    return WriteOutput(p.positional[1], doc.SaveToBytes(p.options.Output()), err) ? kCliOk
-                                                                                  : kCliFailed;
+    const AnsiOutputOptions output = p.options.Output();
+    const auto produce = [&](const PieceSink& sink) { doc.SaveToSink(output, sink); };
+    return WriteOutput(p.positional[1], produce, err) ? kCliOk : kCliFailed;
 }
 
 int CliExportPage(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
@@ -109,8 +119,10 @@ int CliExportPage(const std::vector<std::string>& args, std::ostream&, std::ostr
     const int frame = CliFrameIndex(p, doc.FrameCount(), err);
     if (frame < 0) return kCliFailed;
     const AnsiOutputOptions output = p.options.Output();
-    const std::string text = PageAnsiText(doc, frame, output, CliEscForm(output.escType));
-    return WriteOutput(p.positional[1], text, err) ? kCliOk : kCliFailed;
+    const auto produce = [&](const PieceSink& sink) {
+        WritePageAnsiText(doc, frame, output, CliEscForm(output.escType), sink);
+    };
+    return WriteOutput(p.positional[1], produce, err) ? kCliOk : kCliFailed;
 }
 
 int CliExportAnimation(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {

@@ -5,7 +5,10 @@
 
 #include "document/DocumentFile.h"
 #include "document/PageText.h"
+#include "file/InputFile.h"
+#include "file/OutputFile.h"
 #include "page/AnsiReader.h"
+#include "page/PageReader.h"
 #include "page/UndoLog.h"
 #include "textfile/TextFile.h"
 
@@ -444,13 +447,24 @@ bool CCellscribeDoc::Save(const std::string& path, const AnsiOutputOptions& outp
     return Save(path, FileKind::Document, output, error);
 }
 
+bool CCellscribeDoc::SaveToSink(const AnsiOutputOptions& output, const PieceSink& sink,
+                                std::size_t pieceBytes) const {
+    return WriteDocumentPieces(pages_, pageWidth_, pageHeight_, author, keywords, comment, output,
+                               sink, pieceBytes);
+}
+
 bool CCellscribeDoc::Save(const std::string& path, FileKind kind, const AnsiOutputOptions& output,
                           std::string* error) {
-    // Single ESC: the form other programs and terminals read.
-    const std::string bytes = kind == FileKind::Document
-                                  ? SaveToBytes(output)
-                                  : PageAnsiText(*this, currentFrame_, output, 0);
-    if (!textfile::WriteFileAtomic(path, bytes, error)) return false;
+    // Written as it is made, never held whole; the file is replaced only
+    // once every piece is written.
+    file::COutputFile out;
+    if (!out.Open(path, error)) return false;
+    const PieceSink sink = [&out](std::string_view piece) { return out.Write(piece); };
+    if (kind == FileKind::Document)
+        SaveToSink(output, sink);
+    else
+        WritePageAnsiText(*this, currentFrame_, output, 0, sink); // single ESC, as others read it
+    if (!out.Commit(error)) return false;
     for (auto& page : pages_)
         page->MarkSaved(false);
     path_ = path;
@@ -466,14 +480,14 @@ void CCellscribeDoc::SettleSaveKind(FileKind kind) {
 
 bool CCellscribeDoc::Open(const std::string& path, const DocumentOptions& options,
                           std::string* error) {
-    std::string bytes;
-    if (textfile::ReadFileBytes(path, bytes, textfile::kMaxTextFileBytes, error) !=
-        textfile::ReadStatus::Ok) {
+    file::CReadBuffer bytes;
+    if (file::ReadRegularFile(path, textfile::kMaxTextFileBytes, bytes, error) !=
+        file::ReadStatus::Ok) {
         openTruncated_ = false;
         openReport_ = OpenReport();
         return false;
     }
-    if (!OpenFromBytes(bytes, options, error)) return false;
+    if (!OpenFromBytes(bytes.View(), options, error)) return false;
     path_ = path;
     Notify([](IDocumentObserver& o) { o.OnDocumentStateChanged(); });
     return true;
@@ -496,7 +510,8 @@ bool CCellscribeDoc::OpenAnsiText(std::string_view bytes, const DocumentOptions&
     openReport_.replacedCharacters = decoded.replaced;
     // Lines past the tallest page are never kept, so they are not measured,
     // only counted for the report.
-    const AnsiExtent extent = MeasureAnsi(text, kMaxPageHeight);
+    AnsiLineMarks marks;
+    const AnsiExtent extent = MeasureAnsiPage(text, kMaxPageHeight, marks);
     long long totalRows = extent.rows;
     if (extent.rows >= kMaxPageHeight)
         totalRows = static_cast<long long>(std::count(text.begin(), text.end(), '\n')) + 1;
@@ -510,7 +525,7 @@ bool CCellscribeDoc::OpenAnsiText(std::string_view bytes, const DocumentOptions&
         }
     }
     CreatePages(1, width, height, options.defaultHighlight);
-    ReadAnsi(CurrentPage(), 0, 0, text, false, kPasteAll, defaultHighlight_);
+    ReadAnsiPage(CurrentPage(), text, marks, defaultHighlight_);
     // A final line end starts no line of content.
     const long long contentRows = totalRows - (!text.empty() && text.back() == '\n' ? 1 : 0);
     openReport_.droppedRows = static_cast<int>(std::min<long long>(

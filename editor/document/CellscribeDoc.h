@@ -12,6 +12,7 @@
 #include "page/AnsiOptions.h"
 #include "page/AnsiPage.h"
 #include "page/CellRect.h"
+#include "page/PieceSink.h"
 #include "page/UndoLog.h"
 
 // What the Qt side (view, animation bar, frame) hears from the document.
@@ -182,6 +183,10 @@ class CCellscribeDoc {
     bool OpenFromBytes(std::string_view bytes, const DocumentOptions& options, std::string* error);
     // The document file's bytes as Save writes them.
     std::string SaveToBytes(const AnsiOutputOptions& output) const;
+    // The same bytes handed to `sink` in pieces of `pieceBytes`; false when
+    // the sink refused one.
+    bool SaveToSink(const AnsiOutputOptions& output, const PieceSink& sink,
+                    std::size_t pieceBytes = kOutputPieceBytes) const;
     // After a failed open: the file ended inside the frames. The document is
     // left as it was: nothing is built for frames the file does not hold.
     bool OpenWasTruncated() const { return openTruncated_; }

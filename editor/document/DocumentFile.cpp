@@ -9,6 +9,7 @@
 #include "page/AnsiPage.h"
 #include "page/AnsiReader.h"
 #include "page/AnsiWriter.h"
+#include "page/WriterBuffer.h"
 
 namespace {
 
@@ -209,36 +210,63 @@ int ReadDocumentFrames(std::string_view bytes, std::size_t bodyStart, int pageHe
     return static_cast<int>(pages.size());
 }
 
+namespace {
+
+void AppendDocument(CWriterBuffer& out, const std::vector<std::unique_ptr<CAnsiPage>>& pages,
+                    int pageWidth, int pageHeight, const std::string& author,
+                    const std::string& keywords, const std::string& comment,
+                    AnsiOutputOptions output) {
+    // Saved documents keep `reverse`.
+    output.convertReverse = false;
+    std::string head = "<?xml version=\"1.0\" encoding=\"gbk\" ?>\r\n<AnsiDocument>\r\n"
+                       "<Header>\r\n\t<Version>3</Version>\t\r\n";
+    head += "\t<PageCount>";
+    AppendNumber(head, static_cast<int>(pages.size()));
+    head += "</PageCount>\r\n\t<PageWidth>";
+    AppendNumber(head, pageWidth);
+    head += "</PageWidth>\r\n\t<PageHeight>";
+    AppendNumber(head, pageHeight);
+    head += "</PageHeight>\r\n\t<PageTiming>";
+    for (const auto& page : pages) {
+        AppendNumber(head, page->timing);
+        head += ';';
+    }
+    head += "</PageTiming>\r\n";
+    AppendProperty(head, "Author", author);
+    AppendProperty(head, "Keywords", keywords);
+    AppendProperty(head, "Comment", comment);
+    head += "</Header>\r\n<Body>\r\n<![CDATA[\r\n";
+    out.Append(head);
+    for (const auto& page : pages) {
+        if (out.Failed()) return;
+        AppendAnsi(out, *page, 0, 0, pageWidth - 1, pageHeight - 1, true, output);
+    }
+    out.Append(std::string_view("]]>\r\n</Body>\r\n</AnsiDocument>"));
+}
+
+} // namespace
+
 std::string WriteDocumentFile(const std::vector<std::unique_ptr<CAnsiPage>>& pages, int pageWidth,
                               int pageHeight, const std::string& author,
                               const std::string& keywords, const std::string& comment,
-                              AnsiOutputOptions output) {
-    // Saved documents keep `reverse`.
-    output.convertReverse = false;
-    std::string out;
+                              const AnsiOutputOptions& output) {
+    std::string text;
     // Room for plain pages; the writer reserves more when colour codes need it.
-    out.reserve(256 + pages.size() * (static_cast<std::size_t>(pageWidth) + 8) * pageHeight);
-    file::AdviseHugePages(out.data(), out.capacity());
-    out += "<?xml version=\"1.0\" encoding=\"gbk\" ?>\r\n<AnsiDocument>\r\n<Header>\r\n"
-           "\t<Version>3</Version>\t\r\n";
-    out += "\t<PageCount>";
-    AppendNumber(out, static_cast<int>(pages.size()));
-    out += "</PageCount>\r\n\t<PageWidth>";
-    AppendNumber(out, pageWidth);
-    out += "</PageWidth>\r\n\t<PageHeight>";
-    AppendNumber(out, pageHeight);
-    out += "</PageHeight>\r\n\t<PageTiming>";
-    for (const auto& page : pages) {
-        AppendNumber(out, page->timing);
-        out += ';';
+    text.reserve(256 + pages.size() * (static_cast<std::size_t>(pageWidth) + 8) * pageHeight);
+    file::AdviseHugePages(text.data(), text.capacity());
+    {
+        CWriterBuffer out(text);
+        AppendDocument(out, pages, pageWidth, pageHeight, author, keywords, comment, output);
     }
-    out += "</PageTiming>\r\n";
-    AppendProperty(out, "Author", author);
-    AppendProperty(out, "Keywords", keywords);
-    AppendProperty(out, "Comment", comment);
-    out += "</Header>\r\n<Body>\r\n<![CDATA[\r\n";
-    for (const auto& page : pages)
-        AppendAnsi(out, *page, 0, 0, pageWidth - 1, pageHeight - 1, true, output);
-    out += "]]>\r\n</Body>\r\n</AnsiDocument>";
-    return out;
+    return text;
+}
+
+bool WriteDocumentPieces(const std::vector<std::unique_ptr<CAnsiPage>>& pages, int pageWidth,
+                         int pageHeight, const std::string& author, const std::string& keywords,
+                         const std::string& comment, const AnsiOutputOptions& output,
+                         const PieceSink& sink, std::size_t pieceBytes) {
+    CWriterBuffer out(sink, pieceBytes);
+    AppendDocument(out, pages, pageWidth, pageHeight, author, keywords, comment, output);
+    out.Flush();
+    return !out.Failed();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "page/AnsiOptions.h"
+#include "page/PieceSink.h"
 
 class CAnsiPage;
 struct DocumentOptions;
@@ -67,4 +68,10 @@ int ReadDocumentFrames(std::string_view bytes, std::size_t bodyStart, int pageHe
 std::string WriteDocumentFile(const std::vector<std::unique_ptr<CAnsiPage>>& pages, int pageWidth,
                               int pageHeight, const std::string& author,
                               const std::string& keywords, const std::string& comment,
-                              AnsiOutputOptions output);
+                              const AnsiOutputOptions& output);
+// The same bytes handed to `sink` in pieces of `pieceBytes`, never held
+// whole; false when the sink refused a piece (the rest is not made).
+bool WriteDocumentPieces(const std::vector<std::unique_ptr<CAnsiPage>>& pages, int pageWidth,
+                         int pageHeight, const std::string& author, const std::string& keywords,
+                         const std::string& comment, const AnsiOutputOptions& output,
+                         const PieceSink& sink, std::size_t pieceBytes = kOutputPieceBytes);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 #include "gbk/Gbk.h"
 #include "file/HugePages.h"
@@ -16,28 +18,61 @@ CAnsiPage::PackedAttr CAnsiPage::Pack(const CellAttr& attr) {
     return PackValid(attr.Clamped());
 }
 
+namespace {
+
+constexpr std::size_t kParallelFillFrom = std::size_t(4) << 20; // cells
+constexpr unsigned kMaxFillThreads = 4;
+
+void FillRange(std::uint8_t* text, packed::Attr* attrs, std::size_t from, std::size_t to,
+               packed::Attr attr) {
+    std::memset(text + from, ' ', to - from);
+    std::fill(attrs + from, attrs + to, attr);
+}
+
+// Blanks with `attr`. A large page is filled by a few threads: the memory
+// is fresh, and most of the cost is the kernel providing its pages.
+void FillCells(std::uint8_t* text, packed::Attr* attrs, std::size_t cells, packed::Attr attr) {
+    const unsigned threads =
+        cells < kParallelFillFrom
+            ? 1
+            : std::max(1u, std::min(kMaxFillThreads, std::thread::hardware_concurrency()));
+    if (threads == 1) return FillRange(text, attrs, 0, cells, attr);
+    std::vector<std::thread> workers;
+    try {
+        for (unsigned t = 1; t < threads; ++t)
+            workers.emplace_back(FillRange, text, attrs, cells * t / threads,
+                                 cells * (t + 1) / threads, attr);
+    } catch (...) {
+        // No thread to be had: the rest is filled here.
+        const std::size_t done = cells * (workers.size() + 1) / threads;
+        FillRange(text, attrs, done, cells, attr);
+    }
+    FillRange(text, attrs, 0, cells / threads, attr);
+    for (std::thread& w : workers)
+        w.join();
+}
+
+} // namespace
+
 bool CAnsiPage::Resize(int width, int height, const CellAttr& fill) {
     width = std::max(width, 0);
     height = std::max(height, 0);
     std::size_t cells = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    std::vector<std::uint8_t> text;
-    std::vector<PackedAttr> attrs;
-    text.reserve(cells);
-    attrs.reserve(cells);
+    CCellArray<std::uint8_t> text(cells);
+    CCellArray<PackedAttr> attrs(cells);
     file::AdviseHugePages(text.data(), cells);
     file::AdviseHugePages(attrs.data(), cells * sizeof(PackedAttr));
-    text.assign(cells, ' ');
-    attrs.assign(cells, Pack(fill));
-    int keepWidth = std::min(width, width_);
-    int keepHeight = std::min(height, height_);
+    if (cells > 0) FillCells(text.data(), attrs.data(), cells, Pack(fill));
+    const int keepWidth = std::min(width, width_);
+    const int keepHeight = keepWidth > 0 ? std::min(height, height_) : 0;
     for (int y = 0; y < keepHeight; ++y) {
         std::size_t from = static_cast<std::size_t>(y) * width_;
         std::size_t to = static_cast<std::size_t>(y) * width;
         std::memcpy(&text[to], &text_[from], keepWidth);
         std::memcpy(&attrs[to], &attrs_[from], keepWidth * sizeof(PackedAttr));
     }
-    text_.swap(text);
-    attrs_.swap(attrs);
+    text_.Swap(text);
+    attrs_.Swap(attrs);
     width_ = width;
     height_ = height;
     undoLog_->Clear();
@@ -47,8 +82,8 @@ bool CAnsiPage::Resize(int width, int height, const CellAttr& fill) {
 }
 
 void CAnsiPage::FreeLines() {
-    std::vector<std::uint8_t>().swap(text_);
-    std::vector<PackedAttr>().swap(attrs_);
+    CCellArray<std::uint8_t>().Swap(text_);
+    CCellArray<PackedAttr>().Swap(attrs_);
     width_ = height_ = 0;
     undoLog_->Clear();
 }
@@ -60,8 +95,8 @@ void CAnsiPage::CopyFrom(const CAnsiPage& source) {
         timing = source.timing;
     }
     if (source.width_ == width_ && source.height_ == height_) {
-        text_ = source.text_;
-        attrs_ = source.attrs_;
+        text_.CopyFrom(source.text_);
+        attrs_.CopyFrom(source.attrs_);
     } else {
         // Pages of one document share a size; copy what overlaps all the same.
         int w = std::min(width_, source.width_);

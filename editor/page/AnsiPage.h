@@ -7,6 +7,7 @@
 
 #include "page/CellAttr.h"
 #include "page/PackedAttr.h"
+#include "page/CellArray.h"
 
 class CUndoLog;
 
@@ -97,8 +98,8 @@ class CAnsiPage {
     }
 
     std::unique_ptr<CUndoLog> undoLog_;
-    std::vector<std::uint8_t> text_;
-    std::vector<PackedAttr> attrs_;
+    CCellArray<std::uint8_t> text_;
+    CCellArray<PackedAttr> attrs_;
     int width_ = 0;
     int height_ = 0;
 };

@@ -7,8 +7,10 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 #include "gbk/Gbk.h"
+#include "page/AttrTransfer.h"
 #include "page/AnsiPage.h"
 #include "page/PackedAttr.h"
 #include "page/UndoLog.h"
@@ -92,11 +94,44 @@ struct SgrCodeTable {
 };
 constexpr SgrCodeTable kSgrCodes;
 
-// One SGR code on an attribute; false for a code outside the dialect, which
+// The reader's attribute state: a known attribute, or (for a reader that
+// starts in the middle of a text) a transfer from the unknown one before.
+// The same steps on both; the known kind is what every other reader uses.
+inline void Then(packed::Attr& a, unsigned keep, unsigned set) {
+    a = static_cast<packed::Attr>((a & keep) | set);
+}
+inline void Then(AttrTransfer& t, unsigned keep, unsigned set) {
+    t.Then(keep, set);
+}
+template <typename State> State KnownState(packed::Attr a);
+template <> inline packed::Attr KnownState<packed::Attr>(packed::Attr a) {
+    return a;
+}
+template <> inline AttrTransfer KnownState<AttrTransfer>(packed::Attr a) {
+    return AttrTransfer::Known(a);
+}
+inline packed::Attr Current(packed::Attr a) {
+    return a;
+}
+inline packed::Attr Current(const AttrTransfer& t) {
+    return t.set;
+}
+// `next` for the fields a paste mode does not keep, `before` for the others.
+inline packed::Attr Combine(packed::Attr next, packed::Attr before, unsigned kept) {
+    return static_cast<packed::Attr>((next & ~kept) | (before & kept));
+}
+inline AttrTransfer Combine(const AttrTransfer& next, const AttrTransfer& before, unsigned kept) {
+    AttrTransfer t;
+    t.keep = static_cast<packed::Attr>((next.keep & ~kept) | (before.keep & kept));
+    t.set = static_cast<packed::Attr>((next.set & ~kept) | (before.set & kept));
+    return t;
+}
+
+// One SGR code on the state; false for a code outside the dialect, which
 // ends the sequence.
-inline bool ApplySgrCode(unsigned code, packed::Attr& attr) {
+template <typename State> inline bool ApplySgrCode(unsigned code, State& state) {
     if (code >= SgrCodeTable::kCodes || !kSgrCodes.known[code]) return false;
-    attr = static_cast<packed::Attr>((attr & kSgrCodes.keep[code]) | kSgrCodes.set[code]);
+    Then(state, kSgrCodes.keep[code], kSgrCodes.set[code]);
     return true;
 }
 
@@ -104,7 +139,8 @@ inline bool ApplySgrCode(unsigned code, packed::Attr& attr) {
 // the same pass: the escape ends at the first byte that is not ESC, a digit,
 // ";" or "[" (its final byte). Returns the position after it. An escape cut
 // off by the line end, or outside the dialect, leaves `attr` alone.
-std::size_t ReadEscape(const std::uint8_t* p, std::size_t n, std::size_t i, packed::Attr& attr,
+template <typename State>
+std::size_t ReadEscape(const std::uint8_t* p, std::size_t n, std::size_t i, State& attr,
                        int defaultHighlight) {
     std::size_t j = i + 1;
     // ESC [ and ESC ESC [ are the same introducer.
@@ -119,7 +155,7 @@ std::size_t ReadEscape(const std::uint8_t* p, std::size_t n, std::size_t i, pack
     const std::size_t paramStart = j;
     bool digitsOnly = true; // the parameters hold only digits and ";"
     bool stopped = false;   // a code outside the dialect was met
-    packed::Attr next = attr;
+    State next = attr;
     unsigned code = 0; // the piece being read
     bool inNumber = false;
     // Piece by piece: a run of digits, then what ends it.
@@ -152,15 +188,15 @@ std::size_t ReadEscape(const std::uint8_t* p, std::size_t n, std::size_t i, pack
     if (final == 'm' && digitsOnly) {
         if (inNumber && !stopped) ApplySgrCode(code, next);
         // ESC[m resets; ESC[;m has only empty pieces and changes nothing.
-        attr = (j == paramStart) ? packed::Reset(defaultHighlight) : next;
+        attr = (j == paramStart) ? KnownState<State>(packed::Reset(defaultHighlight)) : next;
     } else if (final == 'I') {
         // Font 4 is a valid attribute that the writer emits as ESC[4I; reading it
         // back keeps documents whole.
         const std::size_t count = j - paramStart;
         if (count == 0)
-            attr = packed::WithFont(attr, 0);
+            Then(attr, ~packed::kFontMask, 0);
         else if (count == 1 && p[paramStart] >= '0' && p[paramStart] <= '4')
-            attr = packed::WithFont(attr, p[paramStart] - '0');
+            Then(attr, ~packed::kFontMask, unsigned(p[paramStart] - '0') << packed::kFontShift);
     }
     return j + 1;
 }
@@ -185,28 +221,34 @@ unsigned KeptByMode(int pasteMode) {
     return 0;
 }
 
-} // namespace
-
-AnsiCaret ReadAnsi(CAnsiPage& page, int column, int row, std::string_view text, bool recordUndo,
-                   int pasteMode, int defaultHighlight) {
-    AnsiCaret result{column, row};
-    if (!page.HasRows()) return {0, 0};
+// The reader over a state of either kind; `fixups` only with a transfer.
+template <typename State>
+AnsiCaret ReadLines(CAnsiPage& page, int column, int row, std::string_view text, bool recordUndo,
+                    int pasteMode, int defaultHighlight, State& carried, AttrFixups* fixups) {
     const int width = page.Width();
     const int height = page.Height();
-    column = std::max(0, std::min(column, width - 1));
-    row = std::max(0, std::min(row, height - 1));
-    result = {column, row};
+    AnsiCaret result{column, row};
     if (text.empty()) return result;
 
     CUndoLog& undo = page.UndoLog();
-    packed::Attr attr = page.AttrRow(row)[column];
     const unsigned kept = KeptByMode(pasteMode);
     const bool dropEscapes = pasteMode & kPasteTextOnly;
+    // A local copy: the cells written through byte pointers could alias the
+    // caller's, which would have it reloaded after every store.
+    State state = carried;
+    // While a transfer is not known, each stretch written is noted for later.
+    auto note = [&](int y, int x0, int x1) {
+        if constexpr (std::is_same<State, AttrTransfer>::value) {
+            const AttrTransfer now = state; // `state` itself never leaves the function
+            if (!now.IsKnown() && x1 > x0) fixups->Add(y, x0, x1, now);
+        }
+    };
     LineText lineText;
     int y = row;
     std::size_t pos = 0;
     int lastColumn = column;
     for (; y < height && pos <= text.size(); ++y) {
+        if (fixups && fixups->overflowed) break;
         std::size_t lf = text.find('\n', pos);
         if (lf == std::string_view::npos) lf = text.size();
         std::string_view line = lineText.Prepare(text.substr(pos, lf - pos));
@@ -226,21 +268,24 @@ AnsiCaret ReadAnsi(CAnsiPage& page, int column, int row, std::string_view text, 
         std::size_t i = 0;
         while (i < n) {
             if (bytes[i] == kEsc) {
-                packed::Attr next = attr;
+                State next = state;
                 i = ReadEscape(bytes, n, i, next, defaultHighlight);
-                if (!dropEscapes) attr = static_cast<packed::Attr>((next & ~kept) | (attr & kept));
+                if (!dropEscapes) state = Combine(next, state, kept);
                 continue;
             }
             if (x > width - 1) break; // the rest of the line lies beyond the page
             // Plain text up to the next escape, the line end or the last column.
-            if (x < width - 1 && bytes[i] != kEsc) {
+            if (x < width - 1) {
                 const int stop = width - 1;
+                const packed::Attr attr = Current(state);
                 if (recordUndo) {
+                    const int from = x;
                     while (x < stop && i < n && bytes[i] != kEsc) {
                         undo.RecordCell(x, y);
                         cells[x] = bytes[i++];
                         attrs[x++] = attr;
                     }
+                    if (fixups) note(y, from, x);
                 } else {
                     // The whole run at once: up to the next escape or the last column.
                     const std::size_t room = static_cast<std::size_t>(stop - x);
@@ -250,6 +295,7 @@ AnsiCaret ReadAnsi(CAnsiPage& page, int column, int row, std::string_view text, 
                         esc ? static_cast<const std::uint8_t*>(esc) - (bytes + i) : limit;
                     std::memcpy(cells + x, bytes + i, run);
                     FillAttrs(attrs + x, run, attr);
+                    if (fixups) note(y, x, x + static_cast<int>(run));
                     x += static_cast<int>(run);
                     i += run;
                 }
@@ -263,14 +309,63 @@ AnsiCaret ReadAnsi(CAnsiPage& page, int column, int row, std::string_view text, 
             }
             if (recordUndo) undo.RecordCell(x, y);
             cells[x] = b;
-            attrs[x] = attr;
+            attrs[x] = Current(state);
+            if (fixups) note(y, x, x + 1);
             ++x;
         }
         lastColumn = x;
     }
     result.column = std::min(lastColumn, width - 1);
+    carried = state;
     return result;
 }
+
+} // namespace
+
+AnsiCaret ReadAnsi(CAnsiPage& page, int column, int row, std::string_view text, bool recordUndo,
+                   int pasteMode, int defaultHighlight) {
+    if (!page.HasRows()) return {0, 0};
+    column = std::max(0, std::min(column, page.Width() - 1));
+    row = std::max(0, std::min(row, page.Height() - 1));
+    packed::Attr attr = page.AttrRow(row)[column];
+    return ReadLines(page, column, row, text, recordUndo, pasteMode, defaultHighlight, attr,
+                     nullptr);
+}
+
+AnsiCaret ReadAnsiFrom(CAnsiPage& page, int column, int row, std::string_view text, bool recordUndo,
+                       int pasteMode, int defaultHighlight, AttrTransfer& state,
+                       AttrFixups* fixups) {
+    if (fixups || !state.IsKnown())
+        return ReadLines(page, column, row, text, recordUndo, pasteMode, defaultHighlight, state,
+                         fixups);
+    packed::Attr attr = state.set;
+    const AnsiCaret caret =
+        ReadLines(page, column, row, text, recordUndo, pasteMode, defaultHighlight, attr, nullptr);
+    state = AttrTransfer::Known(attr);
+    return caret;
+}
+
+namespace {
+
+// The visible bytes of one prepared line (TABs expanded, CR dropped): the
+// line less its escapes.
+std::size_t VisibleBytes(std::string_view line) {
+    std::size_t visible = 0;
+    for (std::size_t i = 0; i < line.size();) {
+        const void* esc = std::memchr(line.data() + i, '\x1b', line.size() - i);
+        if (!esc) {
+            visible += line.size() - i;
+            break;
+        }
+        const std::size_t at = static_cast<const char*>(esc) - line.data();
+        visible += at - i;
+        bool hasFinal;
+        i = EscapeEnd(line, at, hasFinal);
+    }
+    return visible;
+}
+
+} // namespace
 
 AnsiExtent MeasureAnsi(std::string_view text, int maxRows) {
     AnsiExtent extent{1, 0};
@@ -283,19 +378,7 @@ AnsiExtent MeasureAnsi(std::string_view text, int maxRows) {
         std::string_view line = lineText.Prepare(text.substr(pos, lf - pos));
         pos = lf + 1;
         ++extent.rows;
-        // Visible bytes are the line less its escapes, found run by run.
-        std::size_t visible = 0;
-        for (std::size_t i = 0; i < line.size();) {
-            const void* esc = std::memchr(line.data() + i, '\x1b', line.size() - i);
-            if (!esc) {
-                visible += line.size() - i;
-                break;
-            }
-            const std::size_t at = static_cast<const char*>(esc) - line.data();
-            visible += at - i;
-            bool hasFinal;
-            i = EscapeEnd(line, at, hasFinal);
-        }
+        const std::size_t visible = VisibleBytes(line);
         extent.columns = std::max(extent.columns, static_cast<int>(std::min<std::size_t>(
                                                       visible, std::numeric_limits<int>::max())));
     }

@@ -4,6 +4,8 @@
 #include <limits>
 #include <string_view>
 
+#include "page/AttrTransfer.h"
+
 class CAnsiPage;
 
 struct AnsiCaret {
@@ -29,6 +31,14 @@ enum AnsiPasteMode : int {
 // Returns where the caret goes after a paste.
 AnsiCaret ReadAnsi(CAnsiPage& page, int column, int row, std::string_view text, bool recordUndo,
                    int pasteMode, int defaultHighlight);
+
+// ReadAnsi from a given state of the attribute instead of the cell's own,
+// which is left in `state` at the end. With `fixups`, `state` may be a
+// transfer not yet known (a reader starting in the middle of a text); the
+// cells written before it became known are noted there.
+AnsiCaret ReadAnsiFrom(CAnsiPage& page, int column, int row, std::string_view text, bool recordUndo,
+                       int pasteMode, int defaultHighlight, AttrTransfer& state,
+                       AttrFixups* fixups);
 
 // The size a text needs: its number of lines and its longest line in visible
 // bytes. Only the first `maxRows` lines count; the text after them is not read.

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cstring>
 
-#include "file/HugePages.h"
 #include "gbk/Gbk.h"
 #include "page/AnsiPage.h"
+#include "page/AnsiRows.h"
+#include "page/BlockWriter.h"
 #include "page/PackedAttr.h"
 #include "page/TerminalCodes.h"
+#include "page/WriterBuffer.h"
 
 namespace {
 
@@ -29,53 +31,8 @@ bool NeedsReset(packed::Attr carried, packed::Attr cur, packed::Attr reset) {
     return false;
 }
 
-// Appends to a string whose capacity is reserved up front. Appends are mostly
-// a few bytes (a run of text between two codes, one sequence), so the string
-// is lengthened in large steps and short copies are done inline; growing a
-// step at a time keeps the reserve from being zero-filled all at once.
-class OutputBuffer {
-  public:
-    explicit OutputBuffer(std::string& buf) : buf_(buf), size_(buf.size()) {}
-    ~OutputBuffer() { buf_.resize(size_); }
-    // Capacity for `n` more bytes; a string already holding other text grows
-    // by at least doubling, so many calls stay linear.
-    void Reserve(std::size_t n) {
-        if (size_ + n <= buf_.capacity()) return;
-        buf_.reserve(std::max(size_ + n, buf_.capacity() * 2));
-        file::AdviseHugePages(buf_.data() + size_, buf_.capacity() - size_);
-    }
-    void Append(const char* p, std::size_t n) {
-        if (size_ + n > buf_.size()) Grow(n);
-        char* dst = &buf_[size_];
-        if (n <= 16)
-            for (std::size_t k = 0; k < n; ++k)
-                dst[k] = p[k];
-        else
-            std::memcpy(dst, p, n);
-        size_ += n;
-    }
-    void Append(const std::uint8_t* p, std::size_t n) {
-        Append(reinterpret_cast<const char*>(p), n);
-    }
-    std::size_t Size() const { return size_; }
-    void Truncate(std::size_t n) { size_ = std::min(size_, n); }
-
-  private:
-    void Grow(std::size_t n) {
-        constexpr std::size_t kStep = std::size_t(1) << 16;
-        const std::size_t need = size_ + n, capacity = buf_.capacity();
-        std::size_t want = std::max(need, buf_.size() + kStep);
-        // Within the reserve the step stops at its end; beyond it, double.
-        if (want > capacity) want = need <= capacity ? capacity : std::max(need, capacity * 2);
-        buf_.resize(want);
-    }
-
-    std::string& buf_;
-    std::size_t size_;
-};
-
 // The change of look from `prev` to `cur`, straight into the output.
-void AppendChange(OutputBuffer& out, packed::Attr prev, packed::Attr cur, bool forceReset) {
+void AppendChange(CWriterBuffer& out, packed::Attr prev, packed::Attr cur, bool forceReset) {
     char codes[terminal::kMaxChangeBytes];
     out.Append(codes, terminal::WriteChange(codes, prev, cur, forceReset));
 }
@@ -116,21 +73,25 @@ std::string WriteAnsi(const CAnsiPage& page, int left, int top, int right, int b
 
 void AppendAnsi(std::string& dest, const CAnsiPage& page, int left, int top, int right, int bottom,
                 bool padRows, const AnsiOutputOptions& options) {
-    OutputBuffer out(dest);
-    const std::size_t outStart = out.Size();
+    CWriterBuffer out(dest);
+    AppendAnsi(out, page, left, top, right, bottom, padRows, options);
+}
+
+void WriteAnsiPieces(const CAnsiPage& page, int left, int top, int right, int bottom, bool padRows,
+                     const AnsiOutputOptions& options, const PieceSink& sink,
+                     std::size_t pieceBytes) {
+    CWriterBuffer out(sink, pieceBytes);
+    AppendAnsi(out, page, left, top, right, bottom, padRows, options);
+}
+
+void WriteAnsiRows(CWriterBuffer& out, const CAnsiPage& page, int left, int right, int top,
+                   int lastRow, const AnsiOutputOptions& options, packed::Attr& carried) {
+    // A local copy: the output written through byte pointers could alias the
+    // caller's, which would have it reloaded after every store.
+    packed::Attr prev = carried;
     const int width = page.Width();
     const packed::Attr resetAttr = packed::Reset(options.defaultHighlight);
-    left = std::max(left, 0);
-    top = std::max(top, 0);
-    right = std::min(right, width - 1);
-    const int lastRow = std::min(bottom, page.Height() - 1);
-    if (width > 0 && lastRow >= top)
-        out.Reserve(static_cast<std::size_t>(right - left + 8) * (lastRow - top + 1) * 4);
-
-    packed::Attr prev = resetAttr; // the state the terminal is assumed to be in
-    std::size_t lastNonEmptyEnd = outStart;
-    for (int y = top; y <= lastRow; ++y) {
-        const std::size_t rowStart = out.Size();
+    for (int y = top; y <= lastRow && !out.Failed(); ++y) {
         int start = left;
         int end = right;
         const std::uint8_t* text = page.TextRow(y);
@@ -186,15 +147,68 @@ void AppendAnsi(std::string& dest, const CAnsiPage& page, int left, int top, int
             --tail;
         }
         if (tail >= run) out.Append(text + run, tail - run + 1);
-        if (out.Size() > rowStart) lastNonEmptyEnd = out.Size();
-        out.Append("\r\n", 2);
+        out.LineBreak();
+    }
+    carried = prev;
+}
+
+bool StateAfterRow(const CAnsiPage& page, int y, int left, int right,
+                   const AnsiOutputOptions& options, packed::Attr& prev, bool known) {
+    int start = left, end = right;
+    bool leadingSpace = false;
+    const std::uint8_t* text = page.TextRow(y);
+    const CAnsiPage::PackedAttr* attrs = page.AttrRow(y);
+    if (start <= end) RepairEdges(text, page.Width(), start, end, leadingSpace);
+    // After a cell that is not blank the state is that cell's look, whatever
+    // it was before (the cell either matched it or was written).
+    int last = end;
+    while (last >= start && text[last] == ' ')
+        --last;
+    if (last >= start)
+        prev = terminal::WrittenAttr(attrs[last], options.convertReverse);
+    else if (!known)
+        return false;
+    // The blanks after it, as the writer takes them: only their background shows.
+    for (int i = std::max(last + 1, start); i <= end; ++i) {
+        if ((attrs[i] & ~packed::kInverted) == prev) continue;
+        packed::Attr cur = terminal::WrittenAttr(attrs[i], options.convertReverse);
+        if (((prev ^ cur) & packed::kUnderline) == 0) {
+            const unsigned effective = EffectiveBackground(cur);
+            if (effective == EffectiveBackground(prev)) continue;
+            cur = (prev & packed::kReverse) ? packed::WithForeground(prev, effective)
+                                            : packed::WithBackground(prev, effective);
+        }
+        prev = cur;
+    }
+    return true;
+}
+
+void AppendAnsi(CWriterBuffer& out, const CAnsiPage& page, int left, int top, int right, int bottom,
+                bool padRows, const AnsiOutputOptions& options) {
+    const int width = page.Width();
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, width - 1);
+    const int lastRow = std::min(bottom, page.Height() - 1);
+    if (width > 0 && lastRow >= top)
+        out.Reserve(static_cast<std::size_t>(right - left + 8) * (lastRow - top + 1) * 4);
+
+    const std::size_t cells = static_cast<std::size_t>(std::max(0, right - left + 1)) *
+                              static_cast<std::size_t>(std::max(0, lastRow - top + 1));
+    if (out.InPieces() && cells >= kBlockWriteFrom) {
+        WriteAnsiRowsInBlocks(out, page, left, right, top, lastRow, options);
+    } else {
+        packed::Attr prev = packed::Reset(options.defaultHighlight);
+        WriteAnsiRows(out, page, left, right, top, lastRow, options, prev);
     }
 
     if (padRows) {
         for (int y = std::max(lastRow + 1, top); y <= bottom; ++y)
-            out.Append("\r\n", 2);
+            out.LineBreak();
     } else {
-        out.Truncate(lastNonEmptyEnd);
+        // Trailing empty rows are dropped with the line end of the last row
+        // that wrote anything.
+        out.DropLineBreaks();
     }
     out.Append("\x1b\x1b[m", 4);
 }

@@ -45,6 +45,15 @@ inline unsigned BlankOrEscMask(const char* p) {
     return static_cast<unsigned>(_mm_movemask_epi8(
         _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(v, _mm_set1_epi8(27)))));
 }
+// Space, tab, LF, VT, FF and CR.
+inline unsigned WhiteSpaceMask(const char* p) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    // Tab to CR are 9-13: v - 9 <= 4 as unsigned bytes.
+    const __m128i t = _mm_sub_epi8(v, _mm_set1_epi8(9));
+    const __m128i controls = _mm_cmpeq_epi8(_mm_min_epu8(t, _mm_set1_epi8(4)), t);
+    return static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(controls, _mm_cmpeq_epi8(v, _mm_set1_epi8(' ')))));
+}
 #endif
 
 } // namespace scan

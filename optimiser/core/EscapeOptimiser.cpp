@@ -1,8 +1,12 @@
 #include "EscapeOptimiser.h"
 
 #include "ByteScan.h"
+#include "DoubledEscapes.h"
+#include "OptimiserPass.h"
+#include "SequenceScan.h"
 #include "SgrParams.h"
 #include "SgrRewrite.h"
+#include "SgrRewriteMemo.h"
 
 #include <cstring>
 #include <memory>
@@ -11,81 +15,7 @@
 namespace slim {
 namespace {
 
-// The letter that ends a control sequence. Many ESC "[" in a row that share one
-// far-away letter would make a fresh search each time quadratic, so the last
-// answer is reused while the search start stays inside the span it covered.
-class LetterFinder {
-  public:
-    explicit LetterFinder(std::string_view text) : text_(text) {}
-    std::size_t From(std::size_t from) {
-        if (!(valid_ && from >= start_ && from <= found_)) {
-            start_ = from;
-            found_ = FindLetter(text_.data(), from, text_.size());
-            valid_ = true;
-        }
-        return found_ < text_.size() ? found_ : std::string_view::npos;
-    }
-
-  private:
-    std::string_view text_;
-    std::size_t start_ = 0, found_ = 0;
-    bool valid_ = false;
-};
-
-struct Following {
-    bool exists = false;
-    bool nothingPainted = true; // only CR and LF (or nothing) before it
-};
-
-Following FollowingSgrAt(std::string_view text, std::size_t from, LetterFinder& letters) {
-    Following f;
-    std::size_t j = from;
-    while (j < text.size() && IsBlankOrBreak(text[j])) {
-        if (text[j] != '\r' && text[j] != '\n') f.nothingPainted = false;
-        ++j;
-    }
-    if (!(j + 2 < text.size() && text[j] == kEsc && text[j + 1] == '[')) return f;
-    const std::size_t letter = letters.From(j + 2);
-    f.exists = letter != std::string_view::npos && text[letter] == 'm';
-    return f;
-}
-
-std::size_t FindEscBracket(std::string_view t, std::size_t from) {
-    const std::size_t n = t.size();
-    for (std::size_t e = FindEsc(t.data(), from, n); e < n; e = FindEsc(t.data(), e + 1, n))
-        if (e + 1 < n && t[e + 1] == '[') return e;
-    return std::string_view::npos;
-}
-
-// A pass reads ESC[m as ESC[0;37;40m, a full reset. The pass works on the text
-// as given, so the parameters are spelt out here: an ESC[m ends the sequence
-// either as the sequence itself or as the last three bytes of a broken one.
-std::string_view PassParameters(std::string_view params, std::string& spelt) {
-    static const char kFullReset[] = "0;37;40";
-    if (params.empty()) return kFullReset;
-    const std::size_t n = params.size();
-    if (n >= 2 && params[n - 2] == kEsc && params[n - 1] == '[') {
-        spelt.assign(params.data(), n);
-        spelt += kFullReset;
-        return spelt;
-    }
-    return params;
-}
-
-// With the background black, the first run of blanks from `p` goes when a
-// line break follows it. Copies what comes before the run and returns where
-// to go on.
-std::size_t TrimBlankRun(std::string_view w, std::size_t p, ByteBuffer& out) {
-    const std::size_t q = FindBlankOrEsc(w.data(), p, w.size());
-    if (q >= w.size() || w[q] != ' ') return p;
-    std::size_t r = q;
-    while (r < w.size() && w[r] == ' ')
-        ++r;
-    out.AppendFrom(w.data() + p, q - p, w.data() + w.size());
-    return (r < w.size() && (w[r] == '\r' || w[r] == '\n')) ? r : q;
-}
-
-constexpr std::size_t kCodeCacheFrom = 4096;
+constexpr std::size_t kMemoFrom = 4096;
 
 std::size_t CountEscapes(std::string_view text) {
     std::size_t n = 0;
@@ -94,14 +24,18 @@ std::size_t CountEscapes(std::string_view text) {
     return n;
 }
 
-// Runs passes between `a` and `b` while they shorten the text; the result is in `a`.
+// Runs passes while they shorten the text; the result is in `a`. A pass
+// writes into the text it reads where it can, `b` taking the output when it
+// cannot; passes after the first start from a shifted text, since a pass that
+// shortens little (the last one, usually) would otherwise never fit.
 void RunPasses(ByteBuffer& a, ByteBuffer& b, TerminalStart start, OptimiseStats& stats) {
+    std::unique_ptr<SgrRewriteMemo> memo;
+    if (a.size() >= kMemoFrom) memo = std::make_unique<SgrRewriteMemo>();
     for (;;) {
-        OptimisePassInto(a.view(), b, start);
+        const std::size_t before = a.size();
+        if (!RunPassInPlace(a, b, start, memo.get(), stats.passes > 0)) a.Swap(b);
         ++stats.passes;
-        const bool shorter = b.size() < a.size();
-        a.Swap(b);
-        if (!shorter) break;
+        if (a.size() >= before) break;
     }
 }
 
@@ -135,50 +69,16 @@ std::string RewriteSgr(std::string_view text, std::size_t paramsPos, std::size_t
     return std::string(out, n);
 }
 
-void OptimisePassInto(std::string_view w, ByteBuffer& out, TerminalStart start) {
-    out.Clear();
-    out.Reserve(w.size() + kMaxSgrReplacement);
-    const char* limit = w.data() + w.size();
-    LetterFinder letters(w);
-    SgrState state = StartState(start);
-    SgrCarry carry;
-    std::string spelt;
+void OptimisePassInto(std::string_view text, ByteBuffer& out, TerminalStart start) {
     // Worth its set-up only when the text has more than a few sequences.
-    std::unique_ptr<SgrCodeCache> codes;
-    if (w.size() >= kCodeCacheFrom) codes.reset(new SgrCodeCache);
-    // A pass begins with the start state written out as a sequence. It equals
-    // the state, so it rewrites to nothing; what it does is let the first
-    // blank run of the text be trimmed.
-    std::size_t p = TrimBlankRun(w, 0, out);
-    while (p < w.size()) {
-        const std::size_t esc = FindEscBracket(w, p);
-        if (esc == std::string_view::npos) break;
-        const std::size_t letter = letters.From(esc + 2);
-        if (letter == std::string_view::npos) break;
-        if (w[letter] != 'm') {
-            out.AppendFrom(w.data() + p, esc + 1 - p, limit);
-            p = esc + 1;
-            continue;
-        }
-        out.AppendFrom(w.data() + p, esc - p, limit);
-        const Following f = FollowingSgrAt(w, letter + 1, letters);
-        const std::string_view params = PassParameters(w.substr(esc + 2, letter - esc - 2), spelt);
-        // The codes are read sixteen bytes at a time, never past their own text.
-        const char* paramsLimit = params.data() == w.data() + esc + 2 ? limit : nullptr;
-        out.ReserveMore(kMaxSgrReplacement);
-        out.Grow(RewriteSequence(params, f.exists, f.nothingPainted, state, carry, out.end(),
-                                 paramsLimit, codes.get()));
-        p = letter + 1;
-        if (state.bg == 40) p = TrimBlankRun(w, p, out);
-    }
-    if (p < w.size()) out.Append(w.data() + p, w.size() - p);
-    if (state.bg == 40) {
-        std::size_t n = out.size();
-        const char* d = out.data();
-        while (n > 0 && (d[n - 1] == ' ' || d[n - 1] == '\r' || d[n - 1] == '\n'))
-            --n;
-        out.Resize(n);
-    }
+    std::unique_ptr<SgrRewriteMemo> memo;
+    if (text.size() >= kMemoFrom) memo = std::make_unique<SgrRewriteMemo>();
+    RunPass(text, out, start, memo.get());
+}
+
+void OptimisePassInto(std::string_view text, ByteBuffer& out, TerminalStart start,
+                      SgrRewriteMemo& memo) {
+    RunPass(text, out, start, &memo);
 }
 
 std::string OptimisePass(std::string_view text, TerminalStart start) {
@@ -187,13 +87,20 @@ std::string OptimisePass(std::string_view text, TerminalStart start) {
     return std::string(out.view());
 }
 
-OptimiseStats OptimiseBuffer(ByteBuffer& text, TerminalStart start) {
+OptimiseStats OptimiseBufferUndoubled(ByteBuffer& text, TerminalStart start) {
     OptimiseStats stats;
     stats.lengthBefore = text.size();
     if (text.empty()) return stats;
     CollapseEscapesInPlace(text);
     ByteBuffer other;
     RunPasses(text, other, start, stats);
+    stats.lengthAfter = DoubledLength(text.view());
+    return stats;
+}
+
+OptimiseStats OptimiseBuffer(ByteBuffer& text, TerminalStart start) {
+    OptimiseStats stats = OptimiseBufferUndoubled(text, start);
+    if (stats.passes == 0) return stats;
     DoubleEscapesInPlace(text);
     stats.lengthAfter = text.size();
     return stats;
@@ -213,10 +120,30 @@ OptimiseStats OptimiseText(std::string& text, TerminalStart start) {
     return stats;
 }
 
+namespace {
+
+// Index of the first ESC ESC in `t`, or n. A text read from a board file has
+// none, and then collapsing is this one scan.
+std::size_t FindEscPair(const char* t, std::size_t n) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 17 <= n; i += 16)
+        if (const unsigned m = scan::ByteMask(t + i, kEsc) & scan::ByteMask(t + i + 1, kEsc))
+            return i + static_cast<std::size_t>(__builtin_ctz(m));
+#endif
+    for (; i + 1 < n; ++i)
+        if (t[i] == kEsc && t[i + 1] == kEsc) return i;
+    return n;
+}
+
+} // namespace
+
 void CollapseEscapesInPlace(ByteBuffer& text) {
     char* d = text.data();
     const std::size_t n = text.size();
-    std::size_t r = 0, w = 0;
+    // Before the first pair nothing changes.
+    std::size_t r = FindEscPair(d, n), w = r;
+    if (r == n) return;
     while (r < n) {
         const void* hit = std::memchr(d + r, kEsc, n - r);
         const std::size_t e = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - d) : n;

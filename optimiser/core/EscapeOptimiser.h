@@ -14,6 +14,8 @@
 
 namespace slim {
 
+class SgrRewriteMemo;
+
 // Numbers one sequence hands to the sequence that follows it (across white
 // space only). They count as that sequence's leading parameters; the last one
 // deferred is read first, as if each had been inserted right after its "[".
@@ -37,12 +39,19 @@ struct OptimiseStats {
 OptimiseStats OptimiseText(std::string& text, TerminalStart start = TerminalStart::Board);
 // The same on a buffer, for the command line's large files.
 OptimiseStats OptimiseBuffer(ByteBuffer& text, TerminalStart start = TerminalStart::Board);
+// All but the last step: `text` is left with single escapes, and lengthAfter
+// says how long it is once they are doubled (WriteEscapesDoubled writes that).
+OptimiseStats OptimiseBufferUndoubled(ByteBuffer& text, TerminalStart start = TerminalStart::Board);
 
 // One pass over the whole text (single ESC bytes).
 std::string OptimisePass(std::string_view text, TerminalStart start = TerminalStart::Board);
 // The same into `out`, which is emptied first; `text` must not lie inside it.
 void OptimisePassInto(std::string_view text, ByteBuffer& out,
                       TerminalStart start = TerminalStart::Board);
+// The same with the rewrites remembered in `memo`, which may have been filled
+// by earlier passes (of any text: what it holds does not depend on the text).
+void OptimisePassInto(std::string_view text, ByteBuffer& out, TerminalStart start,
+                      SgrRewriteMemo& memo);
 
 // Rewrites the SGR sequence whose parameters are text[paramsPos, mPos) (text[mPos]
 // is its "m") and returns the replacement for the whole sequence, possibly empty.

@@ -2,6 +2,7 @@
 
 #include "AnsiFile.h"
 #include "Commands.h"
+#include "DoubledEscapes.h"
 #include "EscapeOptimiser.h"
 #include "HtmlConverter.h"
 #include "HtmlParallel.h"
@@ -188,6 +189,22 @@ int WriteHtml(const Options& o, std::istream& in, std::ostream& out, std::ostrea
     return kCliOk;
 }
 
+// The passes work on single escapes; the result is doubled again on its
+// way into the sink, so the doubled text is never built whole.
+int RunOptimise(const Options& o, ByteBuffer& text, std::ostream& out, std::ostream& err) {
+    const OptimiseStats stats = OptimiseBufferUndoubled(text, o.start);
+    err << "优化前总长度: " << stats.lengthBefore << '\n'
+        << "优化后总长度: " << stats.lengthAfter << '\n';
+    std::string reason;
+    std::unique_ptr<IResultSink> sink = OpenOutput(o, out, reason);
+    if (sink) WriteEscapesDoubled(text.view(), *sink); // a failed write is reported by Finish
+    if (!sink || !sink->Finish(reason)) {
+        err << FileMessage(msg::kCannotSave, OutputName(o), reason) << '\n';
+        return kCliCannotSave;
+    }
+    return kCliOk;
+}
+
 } // namespace
 
 std::string CheckCliArguments(const std::vector<std::string>& args) {
@@ -224,20 +241,7 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         err << FileMessage(msg::kCannotRead, InputName(o.input), reason) << '\n';
         return kCliCannotRead;
     }
-    std::string_view result;
-    if (o.mode == Mode::Optimise) {
-        const OptimiseStats stats = OptimiseBuffer(text, o.start);
-        result = text.view();
-        err << "优化前总长度: " << stats.lengthBefore << '\n'
-            << "优化后总长度: " << stats.lengthAfter << '\n';
-    }
-    std::unique_ptr<IResultSink> sink = OpenOutput(o, out, reason);
-    if (sink) sink->Write(result); // a failed write is reported by Finish
-    if (!sink || !sink->Finish(reason)) {
-        err << FileMessage(msg::kCannotSave, OutputName(o), reason) << '\n';
-        return kCliCannotSave;
-    }
-    return kCliOk;
+    return RunOptimise(o, text, out, err);
 }
 
 } // namespace slim

@@ -48,6 +48,13 @@ TEST(InputFile, RefusesWhatIsNotARegularFileWithItsReason) {
             << r.name;
         EXPECT_EQ(reason, r.reason) << r.name;
         EXPECT_TRUE(bytes.empty()) << r.name;
+        file::CReadBuffer buffer;
+        buffer.Append("stale", 5);
+        reason.clear();
+        EXPECT_EQ(file::ReadRegularFile(r.path, file::kMaxInputBytes, buffer, &reason), r.status)
+            << r.name;
+        EXPECT_EQ(reason, r.reason) << r.name;
+        EXPECT_EQ(buffer.size(), 0u) << r.name;
     }
 }
 
@@ -78,6 +85,31 @@ TEST(InputFile, ReadsARegularFileWholeUpToTheBound) {
     WriteBytes(path, "");
     EXPECT_EQ(file::ReadRegularFile(path, 10, bytes), file::ReadStatus::Ok);
     EXPECT_TRUE(bytes.empty());
+}
+
+TEST(InputFile, AnUnzeroedBufferTakesLargeFilesInSharesAndKeepsTheBound) {
+    TempDir dir;
+    const std::string path = dir / "big";
+    // Large enough to be read in shares; every byte tells its place.
+    std::string content((std::size_t(20) << 20) + 12345, '\0');
+    for (std::size_t i = 0; i < content.size(); ++i)
+        content[i] = static_cast<char>((i * 131) ^ (i >> 13));
+    WriteBytes(path, content);
+    file::CReadBuffer bytes;
+    std::string reason;
+    ASSERT_EQ(file::ReadRegularFile(path, content.size(), bytes, &reason), file::ReadStatus::Ok)
+        << reason;
+    EXPECT_TRUE(bytes.View() == content) << "the bytes read differ";
+    EXPECT_EQ(file::ReadRegularFile(path, content.size() - 1, bytes, &reason),
+              file::ReadStatus::Failed);
+    EXPECT_EQ(reason, "larger than the 20983864 bytes limit");
+    EXPECT_EQ(bytes.size(), 0u);
+    WriteBytes(path, "");
+    EXPECT_EQ(file::ReadRegularFile(path, 10, bytes), file::ReadStatus::Ok);
+    EXPECT_EQ(bytes.size(), 0u);
+    // A file that says it is empty and is not: read on to its end.
+    ASSERT_EQ(file::ReadRegularFile("/proc/self/status", 1 << 20, bytes), file::ReadStatus::Ok);
+    EXPECT_NE(bytes.View().find("Name:"), std::string_view::npos);
 }
 
 TEST(InputFile, StandardInputIsBoundedToo) {

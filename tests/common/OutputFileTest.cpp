@@ -208,6 +208,16 @@ TEST(OutputFile, FullDiskIsAnErrorAndLeavesNothing) {
         if (reason != "no space left on device") return 3;
         if (ReadBytes(path) != "old") return 4;
         if (dir.Entries() != std::vector<std::string>{"t"}) return 5;
+        // The same in pieces: the write that fails is refused, later ones too.
+        file::COutputFile out;
+        if (!out.Open(path)) return 1;
+        int refused = 0;
+        for (int i = 0; i < 64; ++i)
+            refused += out.Write(std::string(std::size_t(16) << 10, 'y')) ? 0 : 1;
+        if (refused == 0) return 2;
+        if (out.Commit(&reason) || reason != "no space left on device") return 3;
+        if (ReadBytes(path) != "old") return 4;
+        if (dir.Entries() != std::vector<std::string>{"t"}) return 5;
         return 0;
     });
     ASSERT_TRUE(WIFEXITED(status));
@@ -257,4 +267,26 @@ TEST(OutputFile, StreamedWritesCommitOnceAndAbortKeepsTheOld) {
     ASSERT_TRUE(out.Commit(&reason)) << reason;
     EXPECT_EQ(ReadBytes(path), expected);
     EXPECT_FALSE(out.Write("late")) << "a committed output takes nothing more";
+}
+
+TEST(OutputFile, ALargeSaveInPiecesIsWrittenWhole) {
+    // Past the stretch after which write-back is started early, in pieces
+    // larger and smaller than the buffer.
+    TempDir dir;
+    const std::string path = dir / "big";
+    WriteBytes(path, "old");
+    file::COutputFile out;
+    ASSERT_TRUE(out.Open(path));
+    std::string expected;
+    for (int i = 0; i < 40; ++i) {
+        const std::size_t size = i % 3 == 0 ? 100 : (std::size_t(1) << 20) + i;
+        std::string piece(size, char('a' + i % 26));
+        piece[0] = char('0' + i % 10);
+        expected += piece;
+        ASSERT_TRUE(out.Write(piece));
+    }
+    std::string reason;
+    ASSERT_TRUE(out.Commit(&reason)) << reason;
+    EXPECT_TRUE(ReadBytes(path) == expected) << "the saved file differs";
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"big"});
 }

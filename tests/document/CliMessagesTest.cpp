@@ -1,6 +1,5 @@
 // cellscribe-cli run in-process: what it tells on stderr about inputs,
 // outputs and frame numbers.
-#ifdef CELLSCRIBE_HAVE_CLI
 
 #include <gtest/gtest.h>
 
@@ -62,6 +61,10 @@ TEST(CliMessages, FailuresNameThePathOnceAndTheReason) {
         {{"export-page", kGolden, readOnly},
          "cellscribe-cli: cannot write " + readOnly + ": it is read-only\n"},
         {{"export-animation", kGolden, "/dev/full"},
+         "cellscribe-cli: cannot write /dev/full: no space left on device\n"},
+        {{"convert", kGolden, "/dev/full"},
+         "cellscribe-cli: cannot write /dev/full: no space left on device\n"},
+        {{"export-page", kGolden, "/dev/full"},
          "cellscribe-cli: cannot write /dev/full: no space left on device\n"},
     };
     for (const Row& r : rows) {
@@ -219,5 +222,3 @@ TEST(CliMessages, BannerFontIsReadThroughTheFileLayer) {
     EXPECT_EQ(RunTool({"banner", "--font", fifo, "--spacing", "1x", "Hi"}).err,
               "cellscribe-cli: bad spacing \"1x\" (a whole number from -1000 to 1000)\n");
 }
-
-#endif // CELLSCRIBE_HAVE_CLI

@@ -80,6 +80,29 @@ TEST(AnsiPage, ResizeKeepsOverlapAndFillsWithTheDefault) {
     EXPECT_EQ(page.Attr(5, 2).font, 1);
 }
 
+TEST(AnsiPage, ALargePageIsFilledWholeOnEveryCell) {
+    // Large enough to be filled by several threads; every cell of the fresh
+    // memory gets the blank, the kept corner keeps its cells.
+    CAnsiPage page;
+    page.Resize(3, 2);
+    page.SetCell(2, 1, 'k', Colours(3, 4));
+    CellAttr fill = Colours(6, 2, 1);
+    fill.font = 3;
+    ASSERT_TRUE(page.Resize(512, 8500, fill));
+    const CAnsiPage::PackedAttr blank = CAnsiPage::Pack(fill);
+    std::size_t wrong = 0;
+    for (int y = 0; y < page.Height(); ++y)
+        for (int x = 0; x < page.Width(); ++x) {
+            if (x < 3 && y < 2) continue;
+            wrong += page.Byte(x, y) != ' ' || page.AttrRow(y)[x] != blank;
+        }
+    EXPECT_EQ(wrong, 0u);
+    EXPECT_EQ(page.Byte(2, 1), 'k');
+    EXPECT_EQ(page.Attr(2, 1), Colours(3, 4));
+    EXPECT_EQ(page.Byte(0, 0), ' ');
+    EXPECT_EQ(page.Attr(0, 0), CellAttr::Reset(0));
+}
+
 TEST(AnsiPage, ShrinkingClampsTheCaretAndKeepsALoneLead) {
     CAnsiPage page;
     page.Resize(10, 5);

@@ -1,0 +1,162 @@
+// Stretches after the first start with the attribute unknown: they carry a
+// transfer (what their escapes do to whatever attribute came before) and
+// note the cells written before their first reset. Once every stretch is
+// read, the attributes are settled in order: each stretch's start is where
+// the one before it ended. Which cells a line writes never depends on the
+// attribute, so a stretch read again writes exactly the same cells.
+#include "page/PageReader.h"
+
+#include <algorithm>
+#include <thread>
+#include <vector>
+
+#include "page/AnsiPage.h"
+
+namespace {
+
+constexpr int kMaxThreads = 4;
+
+struct Stretch {
+    std::size_t begin = 0, end = 0; // bytes of the text
+    int row = 0;                    // its first line's row
+    AttrTransfer state;             // at its start; at its end once read
+    AttrFixups fixups;
+};
+
+int ThreadCount(int wanted) {
+    if (wanted > 0) return wanted;
+    const unsigned hw = std::thread::hardware_concurrency();
+    return std::max(1, std::min<int>(kMaxThreads, static_cast<int>(hw)));
+}
+
+// Runs job(k) for k in 0..count-1, job(0) on the calling thread. A thread
+// that cannot be started leaves its job to the calling thread. Jobs on
+// other threads must not throw.
+template <typename Job> void RunAll(std::size_t count, const Job& job) {
+    std::vector<std::thread> workers;
+    std::vector<std::size_t> left;
+    for (std::size_t k = 1; k < count; ++k) {
+        try {
+            workers.emplace_back(job, k);
+        } catch (...) {
+            left.push_back(k);
+        }
+    }
+    try {
+        job(0);
+        for (std::size_t k : left)
+            job(k);
+    } catch (...) {
+        for (std::thread& w : workers)
+            w.join();
+        throw;
+    }
+    for (std::thread& w : workers)
+        w.join();
+}
+
+void ReadStretch(CAnsiPage& page, std::string_view text, Stretch& s, int defaultHighlight) {
+    try {
+        ReadAnsiFrom(page, 0, s.row, text.substr(s.begin, s.end - s.begin), false, kPasteAll,
+                     defaultHighlight, s.state, &s.fixups);
+    } catch (...) {
+        // Out of memory for the notes: read again on the calling thread.
+        s.fixups.overflowed = true;
+    }
+}
+
+} // namespace
+
+AnsiExtent MeasureAnsiPage(std::string_view text, int maxRows, AnsiLineMarks& marks,
+                           const PageReadPlan& plan) {
+    marks.clear();
+    const int threads = ThreadCount(plan.threads);
+    if (text.size() < plan.parallelFrom || threads < 2 || text.empty())
+        return MeasureAnsi(text, maxRows);
+    // Stretches end after a line end near equal shares of the bytes.
+    std::vector<std::size_t> starts{0};
+    for (int k = 1; k < threads; ++k) {
+        const std::size_t from = std::max(starts.back(), text.size() * k / threads);
+        const std::size_t lf = text.find('\n', from);
+        if (lf == std::string_view::npos || lf + 1 >= text.size()) break;
+        if (lf + 1 > starts.back()) starts.push_back(lf + 1);
+    }
+    if (starts.size() < 2) return MeasureAnsi(text, maxRows);
+    auto piece = [&](std::size_t k) {
+        const std::size_t end = k + 1 < starts.size() ? starts[k + 1] : text.size();
+        return text.substr(starts[k], end - starts[k]);
+    };
+    std::vector<AnsiExtent> extents(starts.size());
+    // A stretch whose measure fails (out of memory for a TAB line) is
+    // measured again on the calling thread, where a failure is the caller's.
+    std::vector<char> measured(starts.size(), 0);
+    RunAll(starts.size(), [&](std::size_t k) {
+        try {
+            extents[k] = MeasureAnsi(piece(k), maxRows);
+            measured[k] = 1;
+        } catch (...) {
+        }
+    });
+    for (std::size_t k = 0; k < starts.size(); ++k)
+        if (!measured[k]) extents[k] = MeasureAnsi(piece(k), maxRows);
+
+    // Each stretch but the last ends with a line end, after which its own
+    // measure counts one empty line more; that line is the next stretch's first.
+    AnsiExtent total{1, 0};
+    for (std::size_t k = 0; k < starts.size() && total.rows < maxRows; ++k) {
+        const bool last = k + 1 == starts.size();
+        const int rows = extents[k].rows - (last ? 0 : 1);
+        marks.push_back({starts[k], total.rows});
+        if (extents[k].rows < maxRows && rows <= maxRows - total.rows) {
+            total.rows += rows;
+            total.columns = std::max(total.columns, extents[k].columns);
+            continue;
+        }
+        // This stretch reaches the last row counted: from its start, only the
+        // lines up to that row count (the last may be the next stretch's first).
+        const AnsiExtent rest = MeasureAnsi(text.substr(starts[k]), maxRows - total.rows);
+        total.rows += rest.rows;
+        total.columns = std::max(total.columns, rest.columns);
+    }
+    return total;
+}
+
+void ReadAnsiPage(CAnsiPage& page, std::string_view text, const AnsiLineMarks& marks,
+                  int defaultHighlight) {
+    if (!page.HasRows()) return;
+    // Stretches that start on a row of the page.
+    std::size_t count = 0;
+    while (count < marks.size() && marks[count].row < page.Height())
+        ++count;
+    if (count < 2) {
+        ReadAnsi(page, 0, 0, text, false, kPasteAll, defaultHighlight);
+        return;
+    }
+
+    std::vector<Stretch> stretches(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        Stretch& s = stretches[k];
+        s.begin = marks[k].offset;
+        s.end = k + 1 < marks.size() ? marks[k + 1].offset : text.size();
+        s.row = marks[k].row;
+    }
+    stretches[0].state = AttrTransfer::Known(page.AttrRow(0)[0]);
+    RunAll(count, [&](std::size_t k) { ReadStretch(page, text, stretches[k], defaultHighlight); });
+
+    packed::Attr attr = stretches[0].state.set; // known from the start
+    for (std::size_t k = 1; k < stretches.size(); ++k) {
+        Stretch& s = stretches[k];
+        if (s.fixups.overflowed) {
+            AttrTransfer known = AttrTransfer::Known(attr);
+            ReadAnsiFrom(page, 0, s.row, text.substr(s.begin, s.end - s.begin), false, kPasteAll,
+                         defaultHighlight, known, nullptr);
+            attr = known.set;
+            continue;
+        }
+        for (const AttrFixup& f : s.fixups.list) {
+            const packed::Attr a = f.transfer.Apply(attr);
+            std::fill(page.AttrRow(f.row) + f.x0, page.AttrRow(f.row) + f.x1, a);
+        }
+        attr = s.state.Apply(attr);
+    }
+}

@@ -1,0 +1,40 @@
+// A whole text measured and read into a page from its first cell, as
+// MeasureAnsi and ReadAnsi(page, 0, 0, text, false, kPasteAll, ...) do it,
+// on a few threads when the text is large: each takes a stretch of lines.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "page/AnsiReader.h"
+
+class CAnsiPage;
+
+// Texts smaller than this are read on one thread; starting threads costs more.
+constexpr std::size_t kParallelReadFrom = std::size_t(4) << 20;
+
+// Where the stretches begin: a line's first byte and its row.
+struct AnsiLineMark {
+    std::size_t offset;
+    int row;
+};
+using AnsiLineMarks = std::vector<AnsiLineMark>;
+
+// How the text is shared out: `threads` 0 takes what the machine offers, up
+// to a few; a text below `parallelFrom` bytes stays on the calling thread.
+struct PageReadPlan {
+    int threads = 0;
+    std::size_t parallelFrom = kParallelReadFrom;
+};
+
+// MeasureAnsi(text, maxRows), with the stretches' starts in `marks` (none
+// for a text measured on one thread). No stretch is measured past the rows
+// counted (a stretch that reaches them is measured again only up to them).
+AnsiExtent MeasureAnsiPage(std::string_view text, int maxRows, AnsiLineMarks& marks,
+                           const PageReadPlan& plan = PageReadPlan());
+
+// Reads `text` into `page` from (0, 0); `marks` from MeasureAnsiPage of the
+// same text. Without two marks on the page's rows, one thread reads it all.
+void ReadAnsiPage(CAnsiPage& page, std::string_view text, const AnsiLineMarks& marks,
+                  int defaultHighlight);

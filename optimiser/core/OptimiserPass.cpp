@@ -1,0 +1,156 @@
+#include "OptimiserPass.h"
+
+#include "PassOutput.h"
+#include "SequenceScan.h"
+#include "SgrPacked.h"
+#include "SgrRewriteMemo.h"
+
+#include <cstring>
+#include <string>
+
+namespace slim {
+namespace {
+
+std::size_t FindEscBracket(std::string_view t, std::size_t from) {
+    const std::size_t n = t.size();
+    for (std::size_t e = FindEsc(t.data(), from, n); e < n; e = FindEsc(t.data(), e + 1, n))
+        if (e + 1 < n && t[e + 1] == '[') return e;
+    return std::string_view::npos;
+}
+
+// A pass reads ESC[m as ESC[0;37;40m, a full reset. The pass works on the text
+// as given, so the parameters are spelt out here: an ESC[m ends the sequence
+// either as the sequence itself or as the last three bytes of a broken one.
+// The parameters to rewrite, and the end of the readable bytes around them:
+// with sixteen of them, codes and keys are read in whole words.
+struct Parameters {
+    std::string_view text;
+    const char* limit;
+};
+
+Parameters PassParameters(std::string_view params, const char* textEnd, std::string& spelt) {
+    // Padded, so that the spelt-out reset too is read in words (the reads mask
+    // what lies past the text).
+    static const char kFullReset[32] = "0;37;40";
+    constexpr std::size_t kFullResetLength = 7;
+    if (params.empty())
+        return {std::string_view(kFullReset, kFullResetLength), kFullReset + sizeof kFullReset};
+    const std::size_t n = params.size();
+    if (n >= 2 && params[n - 2] == kEsc && params[n - 1] == '[') {
+        spelt.assign(params.data(), n);
+        spelt.append(kFullReset, kFullResetLength);
+        const std::size_t length = spelt.size();
+        spelt.append(16, '\0');
+        return {std::string_view(spelt.data(), length), spelt.data() + spelt.size()};
+    }
+    return {params, textEnd};
+}
+
+// With the background black, the first run of blanks from `p` goes when a
+// line break follows it. Copies what comes before the run and returns where
+// to go on.
+std::size_t TrimBlankRun(std::string_view w, std::size_t p, PassOutput& out) {
+    const std::size_t q = FindBlankOrEsc(w.data(), p, w.size());
+    if (q >= w.size() || w[q] != ' ') return p;
+    std::size_t r = q;
+    while (r < w.size() && w[r] == ' ')
+        ++r;
+    out.Copy(w.data() + p, q - p, w.data() + w.size());
+    return (r < w.size() && (w[r] == '\r' || w[r] == '\n')) ? r : q;
+}
+
+bool Pass(std::string_view w, ByteBuffer& buffer, ByteBuffer* text, TerminalStart start,
+          SgrRewriteMemo* memo) {
+    PassOutput out(buffer, w.size() + kMaxSgrReplacement, text);
+    const char* limit = w.data() + w.size();
+    LetterFinder letters(w);
+    // The state and the carry packed, so that a step through the memo is a
+    // lookup on two words.
+    std::uint32_t state = 0, carry = 0;
+    PackState(StartState(start), state);
+    std::string spelt;
+    // A pass begins with the start state written out as a sequence. It equals
+    // the state, so it rewrites to nothing; what it does is let the first
+    // blank run of the text be trimmed.
+    std::size_t p = TrimBlankRun(w, 0, out);
+    std::size_t seen = std::string_view::npos; // an ESC at or after p the last window saw
+    while (p < w.size()) {
+        out.Guard(w.data() + p);
+        const std::size_t esc =
+            seen != std::string_view::npos && w[seen + 1] == '[' ? seen : FindEscBracket(w, p);
+        if (esc == std::string_view::npos) break;
+        const std::size_t letter = letters.From(esc + 2);
+        if (letter == std::string_view::npos) break;
+        if (w[letter] != 'm') {
+            out.Copy(w.data() + p, esc + 1 - p, limit);
+            p = esc + 1;
+            seen = std::string_view::npos;
+            continue;
+        }
+        out.Copy(w.data() + p, esc - p, limit);
+        const std::size_t g = letter + 1;
+        const SequenceEnd end = ReadSequenceEnd(w, g, letters);
+        const Following f = end.read ? end.f : FollowingSgrAt(w, g, letters);
+        // Without a following sequence nothing painted plays no part; one
+        // value of it keeps the memo's tables smaller.
+        const bool nothingPainted = f.nothingPainted || !f.exists;
+        const Parameters given = PassParameters(w.substr(esc + 2, letter - esc - 2), limit, spelt);
+        const std::string_view params = given.text;
+        const char* paramsLimit = given.limit;
+        char* room = out.Room(kMaxSgrReplacement);
+        if (memo) {
+            const SgrStep step =
+                memo->Rewrite(params, paramsLimit, f.exists, nothingPainted, state, carry, room);
+            state = step.State();
+            carry = step.Carry();
+            out.Advance(step.Length());
+        } else {
+            SgrState s = UnpackState(state);
+            SgrCarry c = UnpackCarry(carry);
+            out.Advance(RewriteSequence(params, f.exists, nothingPainted, s, c, room, paramsLimit));
+            PackState(s, state);
+            PackCarry(c, carry);
+        }
+        const bool black = PackedBackgroundIsBlack(state);
+        if (end.trimKnown) {
+            // Both ways without a branch: on another background nothing is
+            // copied here and the pass goes on right after the sequence.
+            out.Copy(w.data() + g, black ? end.blankRun - g : 0, limit);
+            p = black ? end.resume : g;
+            seen = end.nextEsc;
+        } else {
+            p = black ? TrimBlankRun(w, g, out) : g;
+            seen = std::string_view::npos;
+        }
+    }
+    out.Guard(w.data() + p);
+    if (p < w.size()) out.Copy(w.data() + p, w.size() - p, limit);
+    if (PackedBackgroundIsBlack(state)) {
+        std::size_t n = out.size();
+        const char* d = out.data();
+        while (n > 0 && (d[n - 1] == ' ' || d[n - 1] == '\r' || d[n - 1] == '\n'))
+            --n;
+        out.Truncate(n);
+    }
+    return out.Finish();
+}
+
+} // namespace
+
+void RunPass(std::string_view text, ByteBuffer& out, TerminalStart start, SgrRewriteMemo* memo) {
+    Pass(text, out, nullptr, start, memo);
+}
+
+bool RunPassInPlace(ByteBuffer& text, ByteBuffer& spare, TerminalStart start, SgrRewriteMemo* memo,
+                    bool shiftFirst) {
+    if (!shiftFirst) return Pass(text.view(), spare, &text, start, memo);
+    // Moving memory the text already occupies is cheaper than the first
+    // touch of a spare buffer as large.
+    constexpr std::size_t kShift = std::size_t(64) << 10;
+    const std::size_t n = text.size();
+    text.Resize(n + kShift);
+    std::memmove(text.data() + kShift, text.data(), n);
+    return Pass(std::string_view(text.data() + kShift, n), spare, &text, start, memo);
+}
+
+} // namespace slim
