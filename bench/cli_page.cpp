@@ -14,6 +14,7 @@
 #include "page/AnsiReader.h"
 #include "page/PageReader.h"
 #include "tools/PageRows.h"
+#include "workers/Workers.h"
 
 namespace {
 
@@ -115,4 +116,13 @@ BENCHMARK(BM_ReadPageShared)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OpenPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WritePageText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WriteDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_MAIN();
+// The workers cellscribe-cli allows itself; the editor stays on one thread.
+int main(int argc, char** argv) {
+    workers::Allow(0);
+    Text(); // made once before timing starts
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

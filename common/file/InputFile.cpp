@@ -3,12 +3,12 @@
 #include "file/FileLimits.h"
 #include "file/FileReason.h"
 #include "file/HugePages.h"
+#include "workers/Workers.h"
 
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -73,10 +73,10 @@ bool ReadToEnd(int fd, std::size_t maxBytes, std::size_t sizeHint, std::string& 
     }
 }
 
-// Shares of a large file are read by a few threads: the memory the bytes go
-// into is fresh, and much of the cost is the kernel providing its pages.
+// Where the program allows workers, shares of a large file are read by a few
+// threads: the memory the bytes go into is fresh, and much of the cost is
+// the kernel providing its pages.
 constexpr std::size_t kParallelReadFrom = std::size_t(16) << 20;
-constexpr unsigned kMaxReadThreads = 4;
 
 // Reads [from, to) of the file at its offsets; the bytes read (fewer when
 // the file ended first), or -1 with the error in `error`.
@@ -100,27 +100,16 @@ long long ReadShare(int fd, char* into, std::size_t from, std::size_t to, int& e
 // The first `expected` bytes into `bytes`, in shares when large. False with
 // the error; a file that ended early leaves the bytes it had.
 bool ReadExpected(int fd, std::size_t expected, CReadBuffer& bytes, int& error) {
-    const unsigned hw = std::thread::hardware_concurrency();
     const unsigned threads =
-        expected < kParallelReadFrom ? 1 : std::max(1u, std::min(kMaxReadThreads, hw));
+        expected < kParallelReadFrom ? 1u : static_cast<unsigned>(workers::Allowed());
     std::vector<long long> got(threads, 0);
     std::vector<int> errors(threads, 0);
-    auto share = [&](unsigned k) {
+    workers::RunShares(static_cast<int>(threads), [&](int job) {
+        const unsigned k = static_cast<unsigned>(job);
         const std::size_t from = expected / threads * k;
         const std::size_t to = k + 1 == threads ? expected : expected / threads * (k + 1);
         got[k] = ReadShare(fd, bytes.data(), from, to, errors[k]);
-    };
-    std::vector<std::thread> workers;
-    for (unsigned k = 1; k < threads; ++k) {
-        try {
-            workers.emplace_back(share, k);
-        } catch (...) {
-            share(k); // no thread to be had: read here
-        }
-    }
-    share(0);
-    for (std::thread& w : workers)
-        w.join();
+    });
     // The bytes up to the first share that came short.
     std::size_t size = 0;
     for (unsigned k = 0; k < threads; ++k) {

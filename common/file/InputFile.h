@@ -20,7 +20,8 @@ ReadStatus ReadRegularFile(const std::string& path, std::size_t maxBytes, std::s
                            std::string* reason = nullptr);
 
 // ReadRegularFile into a buffer that is not zero-filled first. A large file
-// is read by a few threads, each a share of it.
+// is read by a few threads, each a share of it, where the program allows
+// workers (workers::Allow).
 ReadStatus ReadRegularFile(const std::string& path, std::size_t maxBytes, CReadBuffer& bytes,
                            std::string* reason = nullptr);
 

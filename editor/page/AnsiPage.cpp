@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
-#include <thread>
 #include <vector>
 
 #include "gbk/Gbk.h"
 #include "file/HugePages.h"
 #include "page/PackedAttr.h"
 #include "page/UndoLog.h"
+#include "workers/Workers.h"
 
 CAnsiPage::CAnsiPage() : undoLog_(std::make_unique<CUndoLog>(*this)) {}
 
@@ -21,7 +21,6 @@ CAnsiPage::PackedAttr CAnsiPage::Pack(const CellAttr& attr) {
 namespace {
 
 constexpr std::size_t kParallelFillFrom = std::size_t(4) << 20; // cells
-constexpr unsigned kMaxFillThreads = 4;
 
 void FillRange(std::uint8_t* text, packed::Attr* attrs, std::size_t from, std::size_t to,
                packed::Attr attr) {
@@ -29,27 +28,17 @@ void FillRange(std::uint8_t* text, packed::Attr* attrs, std::size_t from, std::s
     std::fill(attrs + from, attrs + to, attr);
 }
 
-// Blanks with `attr`. A large page is filled by a few threads: the memory
-// is fresh, and most of the cost is the kernel providing its pages.
+// Blanks with `attr`. Where the program allows workers, a large page is
+// filled by a few threads: the memory is fresh, and most of the cost is the
+// kernel providing its pages.
 void FillCells(std::uint8_t* text, packed::Attr* attrs, std::size_t cells, packed::Attr attr) {
-    const unsigned threads =
-        cells < kParallelFillFrom
-            ? 1
-            : std::max(1u, std::min(kMaxFillThreads, std::thread::hardware_concurrency()));
+    const int threads = cells < kParallelFillFrom ? 1 : workers::Allowed();
     if (threads == 1) return FillRange(text, attrs, 0, cells, attr);
-    std::vector<std::thread> workers;
-    try {
-        for (unsigned t = 1; t < threads; ++t)
-            workers.emplace_back(FillRange, text, attrs, cells * t / threads,
-                                 cells * (t + 1) / threads, attr);
-    } catch (...) {
-        // No thread to be had: the rest is filled here.
-        const std::size_t done = cells * (workers.size() + 1) / threads;
-        FillRange(text, attrs, done, cells, attr);
-    }
-    FillRange(text, attrs, 0, cells / threads, attr);
-    for (std::thread& w : workers)
-        w.join();
+    const std::size_t n = static_cast<std::size_t>(threads);
+    workers::RunShares(threads, [&](int k) {
+        const std::size_t share = static_cast<std::size_t>(k);
+        FillRange(text, attrs, cells * share / n, cells * (share + 1) / n, attr);
+    });
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "page/PackedAttr.h"
 #include "page/TerminalCodes.h"
 #include "page/WriterBuffer.h"
+#include "workers/Workers.h"
 
 namespace {
 
@@ -195,7 +196,7 @@ void AppendAnsi(CWriterBuffer& out, const CAnsiPage& page, int left, int top, in
 
     const std::size_t cells = static_cast<std::size_t>(std::max(0, right - left + 1)) *
                               static_cast<std::size_t>(std::max(0, lastRow - top + 1));
-    if (out.InPieces() && cells >= kBlockWriteFrom) {
+    if (out.InPieces() && cells >= kBlockWriteFrom && workers::Allowed() > 1) {
         WriteAnsiRowsInBlocks(out, page, left, right, top, lastRow, options);
     } else {
         packed::Attr prev = packed::Reset(options.defaultHighlight);

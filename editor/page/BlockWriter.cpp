@@ -11,10 +11,10 @@
 #include "page/AnsiRows.h"
 #include "page/PackedAttr.h"
 #include "page/WriterBuffer.h"
+#include "workers/Workers.h"
 
 namespace {
 
-constexpr int kMaxThreads = 4;
 // How far up a block looks for a row that decides its start state.
 constexpr int kMaxLookBack = 64;
 
@@ -188,10 +188,7 @@ void WriteAnsiRowsInBlocks(CWriterBuffer& out, const CAnsiPage& page, int left, 
                            int lastRow, const AnsiOutputOptions& options, int threads,
                            int blockRows) {
     if (lastRow < top) return;
-    if (threads <= 0) {
-        const unsigned hw = std::thread::hardware_concurrency();
-        threads = std::max(1, std::min<int>(kMaxThreads, static_cast<int>(hw)));
-    }
+    if (threads <= 0) threads = workers::Allowed();
     if (blockRows <= 0) blockRows = std::max(16, (256 << 10) / std::max(1, right - left + 1));
     CBlockRun run(page, left, right, top, lastRow, options, blockRows, threads);
     run.Run(out, threads);

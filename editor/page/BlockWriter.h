@@ -16,7 +16,7 @@ class CWriterBuffer;
 constexpr std::size_t kBlockWriteFrom = std::size_t(4) << 20;
 
 // WriteAnsiRows from the default state, the same bytes into `out`.
-// `threads` 0 takes what the machine offers, up to a few; `blockRows` 0
+// `threads` 0 takes what the program allows (workers::Allowed); `blockRows` 0
 // picks a block of about 256 KiB of cells.
 void WriteAnsiRowsInBlocks(CWriterBuffer& out, const CAnsiPage& page, int left, int right, int top,
                            int lastRow, const AnsiOutputOptions& options, int threads = 0,

@@ -7,14 +7,12 @@
 #include "page/PageReader.h"
 
 #include <algorithm>
-#include <thread>
 #include <vector>
 
 #include "page/AnsiPage.h"
+#include "workers/Workers.h"
 
 namespace {
-
-constexpr int kMaxThreads = 4;
 
 struct Stretch {
     std::size_t begin = 0, end = 0; // bytes of the text
@@ -24,35 +22,13 @@ struct Stretch {
 };
 
 int ThreadCount(int wanted) {
-    if (wanted > 0) return wanted;
-    const unsigned hw = std::thread::hardware_concurrency();
-    return std::max(1, std::min<int>(kMaxThreads, static_cast<int>(hw)));
+    return wanted > 0 ? wanted : workers::Allowed();
 }
 
-// Runs job(k) for k in 0..count-1, job(0) on the calling thread. A thread
-// that cannot be started leaves its job to the calling thread. Jobs on
-// other threads must not throw.
+// Runs job(k) for k in 0..count-1, job(0) on the calling thread; see
+// workers::RunShares.
 template <typename Job> void RunAll(std::size_t count, const Job& job) {
-    std::vector<std::thread> workers;
-    std::vector<std::size_t> left;
-    for (std::size_t k = 1; k < count; ++k) {
-        try {
-            workers.emplace_back(job, k);
-        } catch (...) {
-            left.push_back(k);
-        }
-    }
-    try {
-        job(0);
-        for (std::size_t k : left)
-            job(k);
-    } catch (...) {
-        for (std::thread& w : workers)
-            w.join();
-        throw;
-    }
-    for (std::thread& w : workers)
-        w.join();
+    workers::RunShares(static_cast<int>(count), [&](int k) { job(static_cast<std::size_t>(k)); });
 }
 
 void ReadStretch(CAnsiPage& page, std::string_view text, Stretch& s, int defaultHighlight) {

@@ -1,6 +1,7 @@
 // A whole text measured and read into a page from its first cell, as
 // MeasureAnsi and ReadAnsi(page, 0, 0, text, false, kPasteAll, ...) do it,
-// on a few threads when the text is large: each takes a stretch of lines.
+// on a few threads when the text is large and the program allows workers
+// (workers::Allow): each takes a stretch of lines.
 #pragma once
 
 #include <cstddef>
@@ -21,8 +22,8 @@ struct AnsiLineMark {
 };
 using AnsiLineMarks = std::vector<AnsiLineMark>;
 
-// How the text is shared out: `threads` 0 takes what the machine offers, up
-// to a few; a text below `parallelFrom` bytes stays on the calling thread.
+// How the text is shared out: `threads` 0 takes what the program allows
+// (workers::Allowed); a text below `parallelFrom` bytes stays on the calling thread.
 struct PageReadPlan {
     int threads = 0;
     std::size_t parallelFrom = kParallelReadFrom;

@@ -7,6 +7,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "AllowedWorkers.h"
 #include "ScratchFiles.h"
 #include "file/FileLimits.h"
 #include "file/InputFile.h"
@@ -90,20 +91,24 @@ TEST(InputFile, ReadsARegularFileWholeUpToTheBound) {
 TEST(InputFile, AnUnzeroedBufferTakesLargeFilesInSharesAndKeepsTheBound) {
     TempDir dir;
     const std::string path = dir / "big";
-    // Large enough to be read in shares; every byte tells its place.
+    // Large enough to be read in shares; every byte tells its place. Both
+    // the editor's one thread and the batch programs' shares are checked.
     std::string content((std::size_t(20) << 20) + 12345, '\0');
     for (std::size_t i = 0; i < content.size(); ++i)
         content[i] = static_cast<char>((i * 131) ^ (i >> 13));
     WriteBytes(path, content);
     file::CReadBuffer bytes;
     std::string reason;
-    ASSERT_EQ(file::ReadRegularFile(path, content.size(), bytes, &reason), file::ReadStatus::Ok)
-        << reason;
-    EXPECT_TRUE(bytes.View() == content) << "the bytes read differ";
-    EXPECT_EQ(file::ReadRegularFile(path, content.size() - 1, bytes, &reason),
-              file::ReadStatus::Failed);
-    EXPECT_EQ(reason, "larger than the 20983864 bytes limit");
-    EXPECT_EQ(bytes.size(), 0u);
+    for (int allowed : {1, 4}) {
+        CAllowedWorkers workers(allowed);
+        ASSERT_EQ(file::ReadRegularFile(path, content.size(), bytes, &reason), file::ReadStatus::Ok)
+            << reason;
+        EXPECT_TRUE(bytes.View() == content) << "the bytes read differ, workers " << allowed;
+        EXPECT_EQ(file::ReadRegularFile(path, content.size() - 1, bytes, &reason),
+                  file::ReadStatus::Failed);
+        EXPECT_EQ(reason, "larger than the 20983864 bytes limit");
+        EXPECT_EQ(bytes.size(), 0u);
+    }
     WriteBytes(path, "");
     EXPECT_EQ(file::ReadRegularFile(path, 10, bytes), file::ReadStatus::Ok);
     EXPECT_EQ(bytes.size(), 0u);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../common/AllowedWorkers.h"
 #include "PageHelpers.h"
 #include "page/AnsiPage.h"
 #include "page/UndoLog.h"
@@ -81,8 +82,10 @@ TEST(AnsiPage, ResizeKeepsOverlapAndFillsWithTheDefault) {
 }
 
 TEST(AnsiPage, ALargePageIsFilledWholeOnEveryCell) {
-    // Large enough to be filled by several threads; every cell of the fresh
-    // memory gets the blank, the kept corner keeps its cells.
+    // Large enough to be filled by several threads where the program allows
+    // them; every cell of the fresh memory gets the blank, the kept corner
+    // keeps its cells.
+    CAllowedWorkers workers(4);
     CAnsiPage page;
     page.Resize(3, 2);
     page.SetCell(2, 1, 'k', Colours(3, 4));
