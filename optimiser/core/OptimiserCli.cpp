@@ -14,11 +14,11 @@
 #include "file/FileReason.h"
 #include "file/InputFile.h"
 #include "number/StrictInt.h"
+#include "workers/Workers.h"
 
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <thread>
 
 namespace slim {
 namespace {
@@ -37,9 +37,6 @@ const char kUsage[] =
 
 const char kVersion[] = "Slimcode 1.0\n";
 
-// Workers for a large page: past this the kernel's copy of the page into
-// the file is the bound, not the converter.
-constexpr unsigned kHtmlThreads = 4;
 // Inputs from this size on are mapped for the page: reading one costs fresh
 // memory, which on a busy machine can take longer than the conversion.
 constexpr std::size_t kMapInputFrom = std::size_t(4) << 20;
@@ -130,13 +127,12 @@ std::unique_ptr<IResultSink> OpenOutput(const Options& o, std::ostream& out, std
     return MakeStreamSink(out);
 }
 
-// A large text is converted in parts on a few threads; a small one, where
-// starting threads would cost more than they save, in one.
+// A large text is converted in parts on the threads the program allows; a
+// small one, where starting threads would cost more than they save, in one.
 HtmlStreamStatus ConvertToHtmlBatch(std::string_view text, int fontSize, TerminalStart start,
                                     std::size_t maxBytes, IResultSink& sink, ByteBuffer& piece) {
     HtmlParallelShape shape;
-    const unsigned cores = std::thread::hardware_concurrency();
-    shape.threads = cores < kHtmlThreads ? cores : kHtmlThreads;
+    shape.threads = static_cast<unsigned>(workers::Allowed());
     if (shape.threads < 2 || text.size() < 4 * shape.partBytes)
         return ConvertToHtmlStream(text, fontSize, start, maxBytes, sink, piece);
     return ConvertToHtmlParallel(text, fontSize, start, maxBytes, sink, piece, shape);

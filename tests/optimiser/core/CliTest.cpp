@@ -3,6 +3,7 @@
 #include "OptimiserCli.h"
 
 #include "../BoardText.h"
+#include "../../common/AllowedWorkers.h"
 
 #include <gtest/gtest.h>
 
@@ -68,8 +69,9 @@ TEST_F(CliFiles, HtmlOfTheTextAsLoaded) {
     EXPECT_EQ(r.out, slim::ConvertToHtml(kArt, 24));
 }
 
-// A text this large is converted in parts on threads where the machine has them.
+// A text this large is converted in parts on the threads the program allows.
 TEST_F(CliFiles, HtmlOfALargeTextIsTheSamePage) {
+    CAllowedWorkers workers(3);
     const std::string text = slimtest::BoardText(11, 0, {76, 4, 9}, 6u << 20);
     const std::string in = Write("big.ans", text);
     const std::string page = slim::ConvertToHtml(text, 18);
