@@ -1,7 +1,14 @@
 // Throughput of the optimiser and the HTML converter on a 10 MB board-style
-// text, beside a plain memcpy of the same bytes.
+// text, beside a plain memcpy of the same bytes. The converter runs three
+// ways: the whole page into one buffer (the window's way), streamed through
+// one reused piece buffer on one thread, and in parts on 1, 2 and 4 worker
+// threads (the command line's way for a large text, timed by the wall
+// clock); both streamed ways hand their pieces to a sink that discards them.
 #include "EscapeOptimiser.h"
 #include "HtmlConverter.h"
+#include "HtmlParallel.h"
+#include "HtmlStream.h"
+#include "ResultSink.h"
 #include "SgrRewriteMemo.h"
 #include "../tests/optimiser/BoardText.h"
 
@@ -60,13 +67,51 @@ void BM_ConvertToHtml(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(in.size()));
 }
 
-// The converter as the command line runs it: into one buffer, kept across runs.
+// The whole page built into one buffer, kept across runs.
 void BM_ConvertToHtmlInto(benchmark::State& state) {
     const std::string& in = BoardText();
     slim::ByteBuffer out;
     for (auto _ : state)
         benchmark::DoNotOptimize(
             slim::ConvertToHtmlInto(in, 18, slim::TerminalStart::Board, out).data());
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(in.size()));
+}
+
+// A sink that only takes the pieces: the converter's own cost, without the
+// kernel's copy of the page.
+class DiscardSink final : public slim::IResultSink {
+  public:
+    bool Write(std::string_view bytes) override {
+        benchmark::DoNotOptimize(bytes.data());
+        return true;
+    }
+    bool Finish(std::string&) override { return true; }
+    void Abandon() override {}
+};
+
+// The converter as the command line runs it: the page streamed a piece at a
+// time through one reused piece buffer, so it never lives whole in memory.
+void BM_ConvertToHtmlStream(benchmark::State& state) {
+    const std::string& in = BoardText();
+    slim::ByteBuffer piece;
+    DiscardSink sink;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(slim::ConvertToHtmlStream(in, 18, slim::TerminalStart::Board,
+                                                           std::size_t(-1), sink, piece));
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(in.size()));
+}
+
+// The same page converted in 1 MiB parts by Arg(0) worker threads, as the
+// command line converts a large text.
+void BM_ConvertToHtmlParallel(benchmark::State& state) {
+    const std::string& in = BoardText();
+    slim::ByteBuffer piece;
+    DiscardSink sink;
+    const slim::HtmlParallelShape shape{static_cast<unsigned>(state.range(0)), std::size_t(1)
+                                                                                   << 20};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(slim::ConvertToHtmlParallel(in, 18, slim::TerminalStart::Board,
+                                                             std::size_t(-1), sink, piece, shape));
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(in.size()));
 }
 
@@ -102,4 +147,11 @@ BENCHMARK(BM_OptimisePassInto)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OptimisePassIntoWarmMemo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertToHtml)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertToHtmlInto)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertToHtmlStream)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertToHtmlParallel)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_MAIN();

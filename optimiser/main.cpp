@@ -3,6 +3,7 @@
 #include "OptimiserCli.h"
 #include "WindowLoader.h"
 #include "program/GuardedMain.h"
+#include "workers/Workers.h"
 
 #include <iostream>
 #include <string>
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     if (slim::WantsWindow(args))
         return program::RunGuarded("Slimcode", [&] { return slim::RunWindow(argc, argv); });
     std::ios::sync_with_stdio(false);
+    // No window to keep answering: a large page is converted by a few threads.
+    workers::Allow(0);
     const int status = program::RunGuarded(
         "Slimcode", [&] { return slim::RunCli(args, std::cin, std::cout, std::cerr); });
     return program::FinishStandardOutput("Slimcode", status);

@@ -1,5 +1,7 @@
 // ANSI to HTML: one page per text, a CSS class per colour combination, a script
-// that makes blinking text alternate with its background every 800 ms.
+// that makes blinking text alternate with its background every 800 ms. These
+// build the page whole; HtmlStream.h and HtmlParallel.h send the same page to
+// a sink a piece at a time.
 #pragma once
 
 #include "ByteBuffer.h"

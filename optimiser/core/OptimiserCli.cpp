@@ -5,12 +5,16 @@
 #include "DoubledEscapes.h"
 #include "EscapeOptimiser.h"
 #include "HtmlConverter.h"
+#include "HtmlParallel.h"
+#include "HtmlStream.h"
+#include "MappedText.h"
 #include "ResultSink.h"
 
 #include "file/FileLimits.h"
 #include "file/FileReason.h"
 #include "file/InputFile.h"
 #include "number/StrictInt.h"
+#include "workers/Workers.h"
 
 #include <iostream>
 #include <memory>
@@ -32,6 +36,10 @@ const char kUsage[] =
     "exit status: 0 done, 2 bad arguments or cannot read, 3 cannot save\n";
 
 const char kVersion[] = "Slimcode 1.0\n";
+
+// Inputs from this size on are mapped for the page: reading one costs fresh
+// memory, which on a busy machine can take longer than the conversion.
+constexpr std::size_t kMapInputFrom = std::size_t(4) << 20;
 
 enum class Mode { None, Optimise, Html };
 
@@ -119,6 +127,64 @@ std::unique_ptr<IResultSink> OpenOutput(const Options& o, std::ostream& out, std
     return MakeStreamSink(out);
 }
 
+// A large text is converted in parts on the threads the program allows; a
+// small one, where starting threads would cost more than they save, in one.
+HtmlStreamStatus ConvertToHtmlBatch(std::string_view text, int fontSize, TerminalStart start,
+                                    std::size_t maxBytes, IResultSink& sink, ByteBuffer& piece) {
+    HtmlParallelShape shape;
+    shape.threads = static_cast<unsigned>(workers::Allowed());
+    if (shape.threads < 2 || text.size() < 4 * shape.partBytes)
+        return ConvertToHtmlStream(text, fontSize, start, maxBytes, sink, piece);
+    return ConvertToHtmlParallel(text, fontSize, start, maxBytes, sink, piece, shape);
+}
+
+// The page goes out a piece at a time as it is written; one that turns out
+// too long leaves a file target untouched. A large input file is mapped
+// rather than read; anything else is read as for the optimiser.
+int WriteHtml(const Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
+    std::string reason;
+    CMappedText mapped;
+    ByteBuffer bytes;
+    std::string_view text;
+    if (o.input != "-" &&
+        mapped.Open(o.input, kMapInputFrom, reason) == CMappedText::Result::Mapped) {
+        text = mapped.text();
+    } else if (ReadInput(o.input, in, bytes, reason)) {
+        text = bytes.view();
+    } else {
+        err << FileMessage(msg::kCannotRead, InputName(o.input), reason) << '\n';
+        return kCliCannotRead;
+    }
+    std::unique_ptr<IResultSink> sink = OpenOutput(o, out, reason);
+    if (!sink) {
+        err << FileMessage(msg::kCannotSave, OutputName(o), reason) << '\n';
+        return kCliCannotSave;
+    }
+    ByteBuffer piece;
+    const HtmlStreamStatus status =
+        ConvertToHtmlBatch(text, o.fontSize, o.start, file::kMaxOutputBytes, *sink, piece);
+    if (status == HtmlStreamStatus::TooLong) {
+        sink->Abandon();
+        err << FileMessage(msg::kCannotSave, OutputName(o),
+                           "the page would be " + file::OverLimitReason(file::kMaxOutputBytes))
+            << '\n';
+        return kCliCannotSave;
+    }
+    if (mapped.Changed()) {
+        sink->Abandon();
+        err << FileMessage(msg::kCannotRead, InputName(o.input),
+                           "it was cut short while it was read")
+            << '\n';
+        return kCliCannotRead;
+    }
+    // A refused piece is reported by Finish.
+    if (!sink->Finish(reason)) {
+        err << FileMessage(msg::kCannotSave, OutputName(o), reason) << '\n';
+        return kCliCannotSave;
+    }
+    return kCliOk;
+}
+
 // The passes work on single escapes; the result is doubled again on its
 // way into the sink, so the doubled text is never built whole.
 int RunOptimise(const Options& o, ByteBuffer& text, std::ostream& out, std::ostream& err) {
@@ -164,28 +230,14 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         out << kVersion;
         return kCliOk;
     }
+    if (o.mode == Mode::Html) return WriteHtml(o, in, out, err);
     ByteBuffer text;
     std::string reason;
     if (!ReadInput(o.input, in, text, reason)) {
         err << FileMessage(msg::kCannotRead, InputName(o.input), reason) << '\n';
         return kCliCannotRead;
     }
-    if (o.mode == Mode::Optimise) return RunOptimise(o, text, out, err);
-    std::string_view result;
-    ByteBuffer page;
-    if (!ConvertToHtmlInto(text.view(), o.fontSize, o.start, file::kMaxOutputBytes, page, result)) {
-        err << FileMessage(msg::kCannotSave, OutputName(o),
-                           "the page would be " + file::OverLimitReason(file::kMaxOutputBytes))
-            << '\n';
-        return kCliCannotSave;
-    }
-    std::unique_ptr<IResultSink> sink = OpenOutput(o, out, reason);
-    if (sink) sink->Write(result); // a failed write is reported by Finish
-    if (!sink || !sink->Finish(reason)) {
-        err << FileMessage(msg::kCannotSave, OutputName(o), reason) << '\n';
-        return kCliCannotSave;
-    }
-    return kCliOk;
+    return RunOptimise(o, text, out, err);
 }
 
 } // namespace slim

@@ -2,6 +2,9 @@
 #include "HtmlConverter.h"
 #include "OptimiserCli.h"
 
+#include "../BoardText.h"
+#include "../../common/AllowedWorkers.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -64,6 +67,23 @@ TEST_F(CliFiles, HtmlOfTheTextAsLoaded) {
     const CliRun r = Cli({"--html", in, "--font-size", "24"});
     EXPECT_EQ(r.status, slim::kCliOk);
     EXPECT_EQ(r.out, slim::ConvertToHtml(kArt, 24));
+}
+
+// A text this large is converted in parts on the threads the program allows.
+TEST_F(CliFiles, HtmlOfALargeTextIsTheSamePage) {
+    CAllowedWorkers workers(3);
+    const std::string text = slimtest::BoardText(11, 0, {76, 4, 9}, 6u << 20);
+    const std::string in = Write("big.ans", text);
+    const std::string page = slim::ConvertToHtml(text, 18);
+    const CliRun file = Cli({"--html", in, "-o", dir_ + "/big.htm"});
+    EXPECT_EQ(file.status, slim::kCliOk) << file.err;
+    EXPECT_TRUE(Read(dir_ + "/big.htm") == page);
+    const CliRun out = Cli({"--html", in, "--plain-start"});
+    EXPECT_EQ(out.status, slim::kCliOk) << out.err;
+    EXPECT_TRUE(out.out == slim::ConvertToHtml(text, 18, slim::TerminalStart::Plain));
+    const CliRun full = Cli({"--html", in, "-o", "/dev/full"});
+    EXPECT_EQ(full.status, slim::kCliCannotSave);
+    EXPECT_EQ(full.err, "不能保存文件 /dev/full: no space left on device\n");
 }
 
 TEST(Cli, StandardInput) {
