@@ -3,6 +3,7 @@
 #include "file/FileLimits.h"
 #include "file/FileReason.h"
 #include "file/InputFile.h"
+#include "workers/Workers.h"
 #include "file/OutputFile.h"
 
 #include <cerrno>
@@ -27,6 +28,23 @@ bool Fail(std::string* reason, std::string why) {
     return false;
 }
 
+// Fresh room for a large file, faulted in by the workers the program allows
+// before the read fills it: most of a large read's cost is the kernel
+// providing pages, and that shares out where one read() cannot.
+void FaultInShares(char* room, std::size_t bytes) {
+    constexpr std::size_t kFrom = std::size_t(16) << 20, kPage = 4096;
+    const int shares = workers::Allowed();
+    if (bytes < kFrom || shares < 2) return;
+    workers::RunShares(shares, [&](int k) {
+        const std::size_t n = static_cast<std::size_t>(shares);
+        const std::size_t share = static_cast<std::size_t>(k);
+        const std::size_t from = bytes * share / n / kPage * kPage;
+        const std::size_t to = share + 1 == n ? bytes : bytes * (share + 1) / n / kPage * kPage;
+        for (std::size_t at = from; at < to; at += kPage)
+            room[at] = 0;
+    });
+}
+
 // A descriptor read to its end within the input bound, cut at its first zero
 // byte; `sizeHint` is the length the file announced.
 bool ReadDescriptorInto(int fd, std::size_t sizeHint, ByteBuffer& text, std::string* reason) {
@@ -35,6 +53,7 @@ bool ReadDescriptorInto(int fd, std::size_t sizeHint, ByteBuffer& text, std::str
     // One byte more than the length, so the end of a file that did not grow
     // is seen without a second round of room.
     text.Reserve((sizeHint < limit ? sizeHint : limit) + 1);
+    FaultInShares(text.data(), text.capacity());
     for (;;) {
         if (text.size() == text.capacity()) {
             if (text.size() > limit) {

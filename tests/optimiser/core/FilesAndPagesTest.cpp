@@ -4,6 +4,7 @@
 #include "Commands.h"
 #include "FileNames.h"
 #include "HtmlConverter.h"
+#include "../../common/AllowedWorkers.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,24 @@ TEST_F(Folder, LoadCutsAtZeroAndTellsEmptyFromUnreadable) {
     EXPECT_EQ(slim::LoadAnsiFile(dir_ + "/none.ans", text), slim::LoadStatus::Unreadable);
     EXPECT_EQ(slim::LoadAnsiFile(dir_, text), slim::LoadStatus::Unreadable);
     EXPECT_EQ(text, "ab");
+}
+
+TEST_F(Folder, ALargeFileLoadsIntoItsBufferExactlyWithOrWithoutWorkers) {
+    // Past the size where the batch run faults the room in on a few threads;
+    // every byte tells its place, and the first zero byte ends the text.
+    std::string content((std::size_t(17) << 20) + 4321, 'x');
+    for (std::size_t i = 0; i < content.size(); ++i)
+        content[i] = static_cast<char>(1 + (i * 131 + (i >> 12)) % 255);
+    const std::size_t zeroAt = content.size() - 1000;
+    content[zeroAt] = '\0';
+    const std::string path = Write("big.ans", content);
+    for (int allowed : {1, 4}) {
+        CAllowedWorkers workers(allowed);
+        slim::ByteBuffer text;
+        ASSERT_EQ(slim::LoadAnsiFile(path, text), slim::LoadStatus::Loaded);
+        EXPECT_TRUE(text.view() == std::string_view(content).substr(0, zeroAt))
+            << "workers " << allowed;
+    }
 }
 
 TEST_F(Folder, AtomicSaveReplacesWholeFile) {
