@@ -4,6 +4,7 @@
 
 #include "../BoardText.h"
 #include "../../common/AllowedWorkers.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -27,24 +28,7 @@ CliRun Cli(std::vector<std::string> args, const std::string& input = "") {
     return {status, out.str(), err.str()};
 }
 
-class CliFiles : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/slimcliXXXXXX";
-        dir_ = mkdtemp(tmpl);
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-    std::string Write(const std::string& name, const std::string& bytes) {
-        const std::string path = dir_ + "/" + name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
-    }
-    static std::string Read(const std::string& path) {
-        std::ifstream f(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(f), {});
-    }
-    std::string dir_;
-};
+class CliFiles : public TempFolderTest {};
 
 const std::string kArt = "\x1b[0;1;31m\xa8\x80\xa8\x80   \r\n\x1b[0;1;37;40m  \r\n";
 

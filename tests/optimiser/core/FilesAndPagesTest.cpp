@@ -5,6 +5,7 @@
 #include "FileNames.h"
 #include "HtmlConverter.h"
 #include "../../common/AllowedWorkers.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -31,19 +32,7 @@ TEST(FileNames, DefaultExtension) {
     EXPECT_EQ(slim::WithDefaultExtension("/a.b/pic", ".ans"), "/a.b/pic.ans");
 }
 
-class Folder : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/slimdirXXXXXX";
-        dir_ = mkdtemp(tmpl);
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-    std::string Write(const std::string& name, const std::string& bytes) {
-        std::ofstream(dir_ + "/" + name, std::ios::binary) << bytes;
-        return dir_ + "/" + name;
-    }
-    std::string dir_;
-};
+class Folder : public TempFolderTest {};
 
 TEST_F(Folder, FindsAnsFilesSortedAnyCase) {
     Write("b.ans", "x");

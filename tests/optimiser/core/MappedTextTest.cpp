@@ -1,4 +1,5 @@
 #include "MappedText.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,20 +9,7 @@
 
 namespace {
 
-class MappedText : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/slimmapXXXXXX";
-        dir_ = mkdtemp(tmpl);
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-    std::string Write(const std::string& name, const std::string& bytes) {
-        const std::string path = dir_ + "/" + name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
-    }
-    std::string dir_;
-};
+class MappedText : public TempFolderTest {};
 
 std::string Pattern(std::size_t n) {
     std::string s(n, 'a');

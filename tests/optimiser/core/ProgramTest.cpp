@@ -2,6 +2,7 @@
 // display: flags and batch runs answer there and never load the window.
 #include "EscapeOptimiser.h"
 #include "HtmlConverter.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,19 +21,8 @@ struct ProgramRun {
     std::string out, err, loaded;
 };
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
-class Program : public ::testing::Test {
+class Program : public TempFolderTest {
   protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/slimprogXXXXXX";
-        dir_ = mkdtemp(tmpl);
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-
     // Runs the program with no display and the dynamic loader's file log on.
     ProgramRun Start(const std::vector<std::string>& args, const std::string& input = "") {
         const std::string in = dir_ + "/in", out = dir_ + "/out", err = dir_ + "/err";
@@ -58,18 +48,16 @@ class Program : public ::testing::Test {
         waitpid(pid, &wstatus, 0);
         ProgramRun r;
         r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-        r.out = ReadAll(out);
-        r.err = ReadAll(err);
+        r.out = Read(out);
+        r.err = Read(err);
         if (DIR* d = opendir(dir_.c_str())) {
             while (dirent* e = readdir(d))
                 if (std::string(e->d_name).rfind("ld.", 0) == 0)
-                    r.loaded += ReadAll(dir_ + "/" + e->d_name);
+                    r.loaded += Read(dir_ + "/" + e->d_name);
             closedir(d);
         }
         return r;
     }
-
-    std::string dir_;
 };
 
 const std::string kArt = "\x1b[0;1;31m\xa8\x80\xa8\x80   \r\n\x1b[4mA\x1b[m\x1b[43;35;45;45mX";
@@ -134,7 +122,7 @@ TEST_F(Program, OptimisesAFileIntoAFile) {
     std::string expected = kArt;
     slim::OptimiseText(expected);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(ReadAll(out), expected);
+    EXPECT_EQ(Read(out), expected);
     EXPECT_EQ(r.out, "");
 }
 
