@@ -100,27 +100,23 @@ long long ReadShare(int fd, char* into, std::size_t from, std::size_t to, int& e
 // The first `expected` bytes into `bytes`, in shares when large. False with
 // the error; a file that ended early leaves the bytes it had.
 bool ReadExpected(int fd, std::size_t expected, CReadBuffer& bytes, int& error) {
-    const unsigned threads =
-        expected < kParallelReadFrom ? 1u : static_cast<unsigned>(workers::Allowed());
-    std::vector<long long> got(threads, 0);
-    std::vector<int> errors(threads, 0);
-    workers::RunShares(static_cast<int>(threads), [&](int job) {
-        const unsigned k = static_cast<unsigned>(job);
-        const std::size_t from = expected / threads * k;
-        const std::size_t to = k + 1 == threads ? expected : expected / threads * (k + 1);
-        got[k] = ReadShare(fd, bytes.data(), from, to, errors[k]);
+    const int count = expected < kParallelReadFrom ? 1 : workers::Allowed();
+    std::vector<long long> got(static_cast<std::size_t>(count), 0);
+    std::vector<int> errors(static_cast<std::size_t>(count), 0);
+    workers::RunShares(count, [&](int k) {
+        const workers::Share share = workers::ShareOf(expected, k, count);
+        got[k] = ReadShare(fd, bytes.data(), share.from, share.to, errors[k]);
     });
     // The bytes up to the first share that came short.
     std::size_t size = 0;
-    for (unsigned k = 0; k < threads; ++k) {
+    for (int k = 0; k < count; ++k) {
         if (got[k] < 0) {
             error = errors[k];
             return false;
         }
         size += static_cast<std::size_t>(got[k]);
-        const std::size_t from = expected / threads * k;
-        const std::size_t to = k + 1 == threads ? expected : expected / threads * (k + 1);
-        if (from + static_cast<std::size_t>(got[k]) < to) break; // the file shrank
+        const workers::Share share = workers::ShareOf(expected, k, count);
+        if (share.from + static_cast<std::size_t>(got[k]) < share.to) break; // the file shrank
     }
     bytes.SetSize(size);
     return true;

@@ -44,4 +44,10 @@ void RunShares(int count, const std::function<void(int)>& job) {
     joinAll();
 }
 
+Share ShareOf(std::size_t total, int k, int count, std::size_t unit) {
+    const std::size_t n = static_cast<std::size_t>(count), i = static_cast<std::size_t>(k);
+    auto start = [&](std::size_t j) { return j >= n ? total : total * j / n / unit * unit; };
+    return {start(i), start(i + 1)};
+}
+
 } // namespace workers

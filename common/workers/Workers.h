@@ -6,6 +6,7 @@
 // before the call returns.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 namespace workers {
@@ -24,5 +25,12 @@ void Allow(int n);
 // must not throw; one thrown on the calling thread is passed on after the
 // others are joined.
 void RunShares(int count, const std::function<void(int)>& job);
+
+// Share k of `count` over [0, total): shares begin on whole `unit`s and the
+// last ends at `total`, so together they cover it once, in order.
+struct Share {
+    std::size_t from, to;
+};
+Share ShareOf(std::size_t total, int k, int count, std::size_t unit = 1);
 
 } // namespace workers

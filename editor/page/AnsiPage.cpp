@@ -34,10 +34,9 @@ void FillRange(std::uint8_t* text, packed::Attr* attrs, std::size_t from, std::s
 void FillCells(std::uint8_t* text, packed::Attr* attrs, std::size_t cells, packed::Attr attr) {
     const int threads = cells < kParallelFillFrom ? 1 : workers::Allowed();
     if (threads == 1) return FillRange(text, attrs, 0, cells, attr);
-    const std::size_t n = static_cast<std::size_t>(threads);
     workers::RunShares(threads, [&](int k) {
-        const std::size_t share = static_cast<std::size_t>(k);
-        FillRange(text, attrs, cells * share / n, cells * (share + 1) / n, attr);
+        const workers::Share share = workers::ShareOf(cells, k, threads);
+        FillRange(text, attrs, share.from, share.to, attr);
     });
 }
 

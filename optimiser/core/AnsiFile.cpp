@@ -36,11 +36,8 @@ void FaultInShares(char* room, std::size_t bytes) {
     const int shares = workers::Allowed();
     if (bytes < kFrom || shares < 2) return;
     workers::RunShares(shares, [&](int k) {
-        const std::size_t n = static_cast<std::size_t>(shares);
-        const std::size_t share = static_cast<std::size_t>(k);
-        const std::size_t from = bytes * share / n / kPage * kPage;
-        const std::size_t to = share + 1 == n ? bytes : bytes * (share + 1) / n / kPage * kPage;
-        for (std::size_t at = from; at < to; at += kPage)
+        const workers::Share share = workers::ShareOf(bytes, k, shares, kPage);
+        for (std::size_t at = share.from; at < share.to; at += kPage)
             room[at] = 0;
     });
 }

@@ -40,7 +40,9 @@ TEST(Workers, EveryShareRunsOnceAndTheFirstOnTheCallingThread) {
         });
         for (int k = 0; k < count; ++k)
             EXPECT_EQ(runs[static_cast<std::size_t>(k)].load(), 1) << count << " " << k;
-        if (count > 0) EXPECT_EQ(first, std::this_thread::get_id());
+        if (count > 0) {
+            EXPECT_EQ(first, std::this_thread::get_id());
+        }
         EXPECT_EQ(threads.size(), static_cast<std::size_t>(count));
     }
 }
@@ -55,4 +57,30 @@ TEST(Workers, AThrowOnTheCallingThreadComesOutAfterTheOthersFinished) {
                                     }),
                  std::runtime_error);
     EXPECT_EQ(finished.load(), 2); // joined before the throw was passed on
+}
+
+TEST(Workers, SharesCoverTheWholeOnceInOrderFromWholeUnits) {
+    struct Case {
+        std::size_t total;
+        int count;
+        std::size_t unit;
+    } cases[] = {{0, 3, 1},
+                 {10, 1, 1},
+                 {10, 3, 1},
+                 {7, 4, 1},
+                 {3, 4, 1},
+                 {100000, 4, 4096},
+                 {4096 * 3 + 5, 4, 4096},
+                 {(std::size_t(256) << 20) + 1, 4, 4096}};
+    for (const Case& c : cases) {
+        std::size_t at = 0;
+        for (int k = 0; k < c.count; ++k) {
+            const workers::Share s = workers::ShareOf(c.total, k, c.count, c.unit);
+            EXPECT_EQ(s.from, at) << c.total << " share " << k;
+            EXPECT_EQ(s.from % c.unit, 0u) << c.total << " share " << k;
+            EXPECT_LE(s.from, s.to) << c.total << " share " << k;
+            at = s.to;
+        }
+        EXPECT_EQ(at, c.total) << c.total;
+    }
 }
