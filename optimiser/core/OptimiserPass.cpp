@@ -59,20 +59,22 @@ std::size_t TrimBlankRun(std::string_view w, std::size_t p, PassOutput& out) {
     return (r < w.size() && (w[r] == '\r' || w[r] == '\n')) ? r : q;
 }
 
-bool Pass(std::string_view w, ByteBuffer& buffer, ByteBuffer* text, TerminalStart start,
+// The pass over `w`, which may be a part of a larger text: one that begins
+// right after a sequence the state after which `from.state` is, and ends right
+// after another.
+bool Pass(std::string_view w, ByteBuffer& buffer, ByteBuffer* text, const PassEnds& from,
           SgrRewriteMemo* memo) {
     PassOutput out(buffer, w.size() + kMaxSgrReplacement, text);
     const char* limit = w.data() + w.size();
     LetterFinder letters(w);
     // The state and the carry packed, so that a step through the memo is a
     // lookup on two words.
-    std::uint32_t state = 0, carry = 0;
-    PackState(StartState(start), state);
+    std::uint32_t state = from.state, carry = 0;
     std::string spelt;
     // A pass begins with the start state written out as a sequence. It equals
     // the state, so it rewrites to nothing; what it does is let the first
-    // blank run of the text be trimmed.
-    std::size_t p = TrimBlankRun(w, 0, out);
+    // blank run of the text be trimmed, as after any sequence on black.
+    std::size_t p = PackedBackgroundIsBlack(state) ? TrimBlankRun(w, 0, out) : 0;
     std::size_t seen = std::string_view::npos; // an ESC at or after p the last window saw
     while (p < w.size()) {
         out.Guard(w.data() + p);
@@ -125,7 +127,8 @@ bool Pass(std::string_view w, ByteBuffer& buffer, ByteBuffer* text, TerminalStar
     }
     out.Guard(w.data() + p);
     if (p < w.size()) out.Copy(w.data() + p, w.size() - p, limit);
-    if (PackedBackgroundIsBlack(state)) {
+    if (from.finalState) *from.finalState = state;
+    if (from.trimEnd && PackedBackgroundIsBlack(state)) {
         std::size_t n = out.size();
         const char* d = out.data();
         while (n > 0 && (d[n - 1] == ' ' || d[n - 1] == '\r' || d[n - 1] == '\n'))
@@ -137,20 +140,32 @@ bool Pass(std::string_view w, ByteBuffer& buffer, ByteBuffer* text, TerminalStar
 
 } // namespace
 
+PassEnds PassEnds::WholeText(TerminalStart start) {
+    PassEnds ends;
+    PackState(StartState(start), ends.state);
+    return ends;
+}
+
 void RunPass(std::string_view text, ByteBuffer& out, TerminalStart start, SgrRewriteMemo* memo) {
-    Pass(text, out, nullptr, start, memo);
+    Pass(text, out, nullptr, PassEnds::WholeText(start), memo);
+}
+
+void RunPassOnPart(std::string_view part, ByteBuffer& out, const PassEnds& ends,
+                   SgrRewriteMemo* memo) {
+    Pass(part, out, nullptr, ends, memo);
 }
 
 bool RunPassInPlace(ByteBuffer& text, ByteBuffer& spare, TerminalStart start, SgrRewriteMemo* memo,
                     bool shiftFirst) {
-    if (!shiftFirst) return Pass(text.view(), spare, &text, start, memo);
+    const PassEnds ends = PassEnds::WholeText(start);
+    if (!shiftFirst) return Pass(text.view(), spare, &text, ends, memo);
     // Moving memory the text already occupies is cheaper than the first
     // touch of a spare buffer as large.
     constexpr std::size_t kShift = std::size_t(64) << 10;
     const std::size_t n = text.size();
     text.Resize(n + kShift);
     std::memmove(text.data() + kShift, text.data(), n);
-    return Pass(std::string_view(text.data() + kShift, n), spare, &text, start, memo);
+    return Pass(std::string_view(text.data() + kShift, n), spare, &text, ends, memo);
 }
 
 } // namespace slim

@@ -4,16 +4,31 @@
 #include "ByteBuffer.h"
 #include "SgrState.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace slim {
 
 class SgrRewriteMemo;
 
+// How a pass begins and ends. A whole text begins in the start state and
+// ends with its closing blanks trimmed; a part of a text begins in the state
+// the sequence before it left, and only the last part trims its end.
+struct PassEnds {
+    std::uint32_t state = 0;             // packed as SgrPacked.h packs it
+    bool trimEnd = true;                 // trim the closing blanks on black
+    std::uint32_t* finalState = nullptr; // when given, the state at the end
+    static PassEnds WholeText(TerminalStart start);
+};
+
 // Rewrites every SGR sequence of `text` into `out` (emptied first; `text`
 // must not lie inside it). `memo` may be null: a short text does not repay
 // setting one up.
 void RunPass(std::string_view text, ByteBuffer& out, TerminalStart start, SgrRewriteMemo* memo);
+
+// The same on one part of a text.
+void RunPassOnPart(std::string_view part, ByteBuffer& out, const PassEnds& ends,
+                   SgrRewriteMemo* memo);
 
 // The same on the text in `text`, which the pass may overwrite behind its
 // reading: the result ends in `text` (true) or in `spare` (false). With
