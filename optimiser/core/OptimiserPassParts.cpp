@@ -16,6 +16,7 @@ namespace slim {
 namespace {
 
 constexpr std::size_t kNone = std::string_view::npos;
+constexpr std::size_t kPartStartSearch = std::size_t(64) << 10;
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -102,8 +103,12 @@ std::vector<PassPart> SplitForPass(std::string_view text, TerminalStart start, i
     for (int k = 1; k < count; ++k) {
         const std::size_t share = text.size() / count * k;
         const std::size_t next = k + 1 < count ? text.size() / count * (k + 1) : text.size();
+        // The search runs on this thread before any part starts, so it gives
+        // up soon in a text that offers no place to begin.
+        const std::size_t from = std::max(share, parts.back().from);
+        const std::size_t to = std::min(next, from + kPartStartSearch);
         std::uint32_t after = 0;
-        const std::size_t g = PartStart(text, std::max(share, parts.back().from), next, after);
+        const std::size_t g = PartStart(text, from, to, after);
         if (g == kNone || g >= text.size()) continue;
         parts.back().to = g;
         parts.push_back({g, text.size(), after});
