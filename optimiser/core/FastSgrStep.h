@@ -98,8 +98,12 @@ __attribute__((always_inline)) inline bool FastSgrStep(std::string_view w, std::
     const std::uint64_t known = memo.Known(k, following, nothingPainted, c.state, c.carry);
     if (!known) return false;
 
+    // The loads above keep 16 bytes readable from anywhere before esc + 48.
     out.Room(esc - c.p + kMaxSgrReplacement + 48);
-    out.Put(t + c.p, esc - c.p, t + w.size());
+    if (esc - c.p <= 16)
+        out.PutShort(t + c.p, esc - c.p);
+    else
+        out.Put(t + c.p, esc - c.p, t + w.size());
     std::memcpy(out.Cursor(), memo.ReplacementOf(known), kMaxSgrReplacement);
     const SgrStep step{known};
     out.Advance(step.Length());
@@ -107,7 +111,7 @@ __attribute__((always_inline)) inline bool FastSgrStep(std::string_view w, std::
     c.carry = step.Carry();
     // On black the blank run goes when a break follows it; both ways without a branch.
     const bool black = PackedBackgroundIsBlack(c.state);
-    out.Put(a, black ? q : 0, t + w.size());
+    out.PutShort(a, black ? q : 0);
     c.p = black ? ((breaks >> r & 1) ? g + r : g + q) : g;
     c.seen = e < 16 ? g + e : std::string_view::npos;
     return true;
