@@ -55,7 +55,8 @@ __attribute__((always_inline)) inline bool FastSgrStep(std::string_view w, std::
     const unsigned letters = scan::LetterMask(params);
     if (!letters) return false;
     const unsigned length = static_cast<unsigned>(__builtin_ctz(letters));
-    // Another ESC among the parameters makes a broken sequence.
+    // Another ESC among the parameters makes a broken sequence, one that may
+    // end in a reset the general step spells out.
     if (params[length] != 'm' || (scan::ByteMask(params, kEsc) & ((1u << length) - 1)))
         return false;
     ShortKey k;

@@ -96,12 +96,12 @@ class SgrRewriteMemo {
         }
     }
 
-    // What a rewrite with a carry is remembered by, besides the text.
     // Foreground lowest, so rewrites that differ only in it share a cache line.
     static std::size_t StateIndex(std::uint32_t state, bool following, bool nothingPainted) {
         return (std::size_t(nothingPainted) << 10) | (std::size_t(following) << 9) | state;
     }
 
+    // What a rewrite with a carry is remembered by, besides the text.
     static std::uint64_t CarryContext(const ShortKey& k, bool following, bool nothingPainted,
                                       std::uint32_t state, std::uint32_t carry) {
         return std::uint64_t(1) << 63 | k.length | std::uint64_t(state) << 5 |
