@@ -53,6 +53,14 @@ class Cursor {
         w_ += n;
     }
 
+    // The raw write position and the end of the room made, for a loop that
+    // keeps them in registers and hands the position back before any other
+    // call here (stores through a char pointer would make the compiler
+    // reload them from this object after every byte written).
+    char* at() const { return w_; }
+    char* roomEnd() const { return cap_; }
+    void MoveTo(char* w) { w_ = w; }
+
     // A streamed page that was given up: nothing more needs writing.
     bool Halted() const { return out_ && !out_->ok(); }
     PieceOut* pieces() const { return out_; }

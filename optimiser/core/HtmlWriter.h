@@ -48,13 +48,14 @@ const char* BodyStart(TerminalStart start);
 // The class definition of `key` (Pen::ClassKey) into `w`, kClassLine bytes.
 void WriteClassLine(int key, char* w);
 
-// "</font><font class=ftXYZ>" for every pen without blink, indexed by the
-// pen's low seven bits; without an open tag the text starts at "<font". Each
-// entry has room for a 32-byte move from either start.
+// The tag of every pen without blink, indexed by whether a tag is open
+// (then "</font>" comes first) and the pen's low seven bits, each in a
+// 32-byte block so that it is written as one fixed-size move.
 struct ClassTags {
-    struct Tag {
-        char text[40];
-    } tags[128];
+    struct alignas(32) Tag {
+        char text[32];
+    } tags[2][128];
+    std::uint8_t length[2] = {18, 25}; // "<font class=ftXYZ>", with "</font>" before it
     ClassTags();
 };
 extern const ClassTags kClassTags;
@@ -98,31 +99,120 @@ class HtmlWriter {
     // `limit` ends the readable bytes after `text` (one part of a larger
     // text may be read ahead into the next).
     bool Body(std::string_view text, std::size_t maxBytes, const char* limit = nullptr) {
-        const char* t = text.data();
+        const char* const t = text.data();
         const std::size_t n = text.size();
         if (!limit) limit = t + n;
-        std::size_t i = 0;
-        while (i < n) {
-            // Plain runs are copied in one go; they are most of any picture.
-            const std::size_t run = FindCare(t, i, n);
-            if (run > i) c_.PutRun(t + i, run - i, limit);
-            i = run;
-            if (i >= n) break;
-            const char ch = t[i];
-            if (ch != kEsc) {
-                Entity(ch);
-                ++i;
-                continue;
+        // The state the loop changes lives in locals, handed back to the
+        // members around the rare calls that need them.
+        char* w = c_.at();
+        char* cap = c_.roomEnd();
+        std::uint32_t pen = pen_.bits, written = written_.bits;
+        bool open = open_;
+        auto hand = [&] {
+            c_.MoveTo(w);
+            pen_.bits = pen;
+            written_.bits = written;
+            open_ = open;
+        };
+        auto take = [&] {
+            w = c_.at();
+            cap = c_.roomEnd();
+            open = open_;
+        };
+        // The plain run t[from, to) before an event, with room made for the
+        // event after it. Plain runs are most of any picture.
+        auto copyRun = [&](std::size_t from, std::size_t to) {
+            std::size_t length = to - from;
+            if (static_cast<std::size_t>(cap - w) < length + kEventRoom) {
+                hand();
+                if (length + kEventRoom > Cursor::kMaxRoom) {
+                    c_.PutRun(t + from, length, limit);
+                    length = 0;
+                }
+                c_.Room(length + kEventRoom);
+                take();
             }
-            if (i + 1 < n && t[i + 1] != '[') {
-                ++i; // a lone ESC (or the first of ESC ESC) is dropped
-                continue;
+            const char* s = t + from;
+            if (length <= 16 && limit - s >= 16)
+                std::memcpy(w, s, 16);
+            else if (length <= 32 && limit - s >= 32)
+                std::memcpy(w, s, 32);
+            else
+                std::memcpy(w, s, length);
+            w += length;
+        };
+
+        // The text is scanned 64 bytes at a time; the runs, the escapes and
+        // the letters that end them all come from the same masks.
+        std::size_t run = 0; // where the run not yet copied starts
+        std::size_t check = 0;
+        for (std::size_t b = 0; b < n;) {
+            // The page only grows, so its bound needs checking only now and
+            // then: between checks it grows by at most a few tags per text byte.
+            if (b >= check) {
+                hand();
+                if (Over(maxBytes)) return false;
+                check = b + kCheckEvery;
             }
-            const std::size_t letter = FindLetter(t, i + 2, n);
-            if (letter < n && t[letter] == 'm') Sgr(text.substr(i + 2, letter - i - 2), limit);
-            i = letter < n ? letter + 1 : n;
-            if (Over(maxBytes)) return false;
+            scan::BlockMasks m;
+            if (n - b >= 64) {
+                m = scan::ScanBlock(t + b);
+            } else {
+                char tail[64] = {}; // no event and no letter in the padding
+                std::memcpy(tail, t + b, n - b);
+                m = scan::ScanBlock(tail);
+            }
+            std::size_t next = b + 64;
+            for (std::uint64_t events = m.care; events;) {
+                const std::size_t at = b + static_cast<std::size_t>(__builtin_ctzll(events));
+                copyRun(run, at);
+                run = at + 1;
+                events &= events - 1;
+                if (!((m.esc >> (at - b)) & 1)) {
+                    const Entity& e = kEntities[t[at] == '&' ? 0 : t[at] == '<' ? 1 : 2];
+                    std::memcpy(w, e.text, sizeof e.text);
+                    w += e.length;
+                    continue;
+                }
+                if (at + 1 < n && t[at + 1] != '[') continue; // a lone ESC (or the first of two)
+                const std::size_t from = at + 2 - b;
+                const std::uint64_t after = from < 64 ? m.letter >> from : 0;
+                const std::size_t letter =
+                    after ? at + 2 + static_cast<std::size_t>(__builtin_ctzll(after))
+                          : FindLetter(t, b + 64 > at + 2 ? b + 64 : at + 2, n);
+                if (letter < n && t[letter] == 'm') {
+                    const PenChange change =
+                        changes_->Get(std::string_view(t + at + 2, letter - at - 2), limit);
+                    pen = (pen & change.keep) | change.set;
+                    if (pen != written) {
+                        written = pen;
+                        if (!(pen & Pen::kBlink)) {
+                            // The commonest tag, the close before it included, as one move.
+                            std::memcpy(w, kClassTags.tags[open][pen].text, 32);
+                            w += kClassTags.length[open];
+                            if (!open) {
+                                open = true;
+                                Owe(7); // its "</font>"
+                            }
+                            if (!defined_[pen]) Define(pen);
+                        } else {
+                            hand();
+                            BlinkTag();
+                            take();
+                        }
+                    }
+                }
+                run = letter < n ? letter + 1 : n;
+                if (run >= next) {
+                    next = run; // the sequence went past the block
+                    break;
+                }
+                events &= ~std::uint64_t(0) << (run - b);
+            }
+            b = next;
         }
+        copyRun(run, n);
+        hand();
         return !Over(maxBytes);
     }
 
@@ -188,54 +278,42 @@ class HtmlWriter {
         return c_.pieces() ? c_.Halted() : PageSoFar() > maxBytes;
     }
 
-    void Entity(char ch) {
-        c_.Room(5);
-        if (ch == '&')
-            c_.Put("&amp;");
-        else if (ch == '<')
-            c_.Put("&lt;");
-        else
-            c_.Put("&gt;");
+    // Room made before each run: the run's 32-byte move, then an entity or a tag.
+    static constexpr std::size_t kEventRoom = 32 + kMaxTag;
+    static constexpr std::size_t kCheckEvery = 256;
+
+    struct Entity {
+        char text[8];
+        std::size_t length;
+    };
+    static constexpr Entity kEntities[3] = {{"&amp;", 5}, {"&lt;", 4}, {"&gt;", 4}};
+
+    // The first tag of a class: the head lists it.
+    void Define(std::uint32_t pen) {
+        defined_[pen] = true;
+        classOrder_[classCount_++] = Pen{pen}.ClassKey();
     }
 
-    void Sgr(std::string_view params, const char* limit) {
-        changes_->Get(params, limit).ApplyTo(pen_);
-        if (pen_.bits != written_.bits) {
-            Tag();
-            written_ = pen_;
-        }
-    }
-
-    void Tag() {
+    // A blink tag names its colours itself and gets an id for the script.
+    __attribute__((noinline)) void BlinkTag() {
         c_.Room(kMaxTag);
         const int f = pen_.fg(), b = pen_.bg();
         const bool bright = pen_.intensity() == 1;
-        if (!pen_.blink()) {
-            // The commonest tag, the close before it included, as one move.
-            const ClassTags::Tag& tag = kClassTags.tags[pen_.bits & 127];
-            c_.PutFixed(tag.text + (open_ ? 0 : 7), 32, open_ ? 25 : 18);
-            const int key = pen_.ClassKey();
-            if (!defined_[key]) {
-                defined_[key] = true;
-                classOrder_[classCount_++] = key;
-            }
-        } else {
-            if (open_) c_.Put("</font>");
-            char id[24];
-            const std::size_t idLength = BlinkId(blinkBase_ + blinks_.size(), id);
-            c_.Put("<font color=");
-            c_.Put(Colour(f, bright), kColourLength);
-            c_.Put(" id=id");
-            c_.Put(id, idLength);
-            c_.Put(" style=\"background-color: ");
-            c_.Put(Colour(b, false), kColourLength);
-            c_.Put("\">");
-            const char look = static_cast<char>(f | (bright ? 8 : 0) | (b << 4));
-            if (blinks_.empty())
-                Owe(sizeof kScriptStart + sizeof kScriptMiddle + sizeof kScriptEnd - 3);
-            blinks_.Append(&look, 1);
-            Owe(2 * (kScriptLineFrame + idLength)); // its show and hide lines
-        }
+        if (open_) c_.Put("</font>");
+        char id[24];
+        const std::size_t idLength = BlinkId(blinkBase_ + blinks_.size(), id);
+        c_.Put("<font color=");
+        c_.Put(Colour(f, bright), kColourLength);
+        c_.Put(" id=id");
+        c_.Put(id, idLength);
+        c_.Put(" style=\"background-color: ");
+        c_.Put(Colour(b, false), kColourLength);
+        c_.Put("\">");
+        const char look = static_cast<char>(f | (bright ? 8 : 0) | (b << 4));
+        if (blinks_.empty())
+            Owe(sizeof kScriptStart + sizeof kScriptMiddle + sizeof kScriptEnd - 3);
+        blinks_.Append(&look, 1);
+        Owe(2 * (kScriptLineFrame + idLength)); // its show and hide lines
         Opened();
     }
 
@@ -263,7 +341,7 @@ class HtmlWriter {
     Cursor& c_;
     Pen pen_, written_;
     bool open_ = false;
-    bool defined_[kClasses] = {};
+    bool defined_[kClasses] = {}; // by the pen's low seven bits
     int classOrder_[kClasses];
     int classCount_ = 0;
     std::unique_ptr<PenChangeCache> owned_;
