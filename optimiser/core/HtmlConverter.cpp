@@ -58,6 +58,23 @@ ClassTags::ClassTags() : tags() {
 }
 const ClassTags kClassTags;
 
+BlinkPieces::BlinkPieces() : front(), back(), tail() {
+    for (int look = 0; look < 16; ++look) {
+        std::memcpy(front[look].text, "<font color=", 12);
+        std::memcpy(front[look].text + 12, Colour(look & 7, look >= 8), kColourLength);
+        std::memcpy(front[look].text + 19, " id=id", 6);
+        std::memcpy(tail[look].text, ".color = '", 10);
+        std::memcpy(tail[look].text + 10, Colour(look & 7, look >= 8), kColourLength);
+        std::memcpy(tail[look].text + 17, "';\r\n", 4);
+    }
+    for (int b = 0; b < 8; ++b) {
+        std::memcpy(back[b].text, " style=\"background-color: ", 26);
+        std::memcpy(back[b].text + 26, Colour(b, false), kColourLength);
+        std::memcpy(back[b].text + 33, "\">", 2);
+    }
+}
+const BlinkPieces kBlinkPieces;
+
 } // namespace html
 
 const char* PaletteColour(int index, bool bright) {
@@ -85,6 +102,7 @@ bool ConvertToHtmlInto(std::string_view text, int fontSize, TerminalStart start,
 
     Cursor cursor(out);
     HtmlWriter html(cursor, start);
+    html.HeadWrittenLast(kClasses * kClassLine);
     cursor.Room(64);
     const char* bodyStart = BodyStart(start);
     cursor.Put(bodyStart, std::strlen(bodyStart));

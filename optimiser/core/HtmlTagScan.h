@@ -8,6 +8,9 @@
 #include "HtmlPen.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
 
 namespace slim {
 namespace html {
@@ -28,19 +31,39 @@ struct ClassList {
 
 // Calls f(sgr, letter) for each SGR sequence of t[from, to): its parameters
 // and the index of its "m". `to` ends a sequence (the whole text's end, or a
-// point just after a letter, where no sequence can be open).
+// point just after a letter, where no sequence can be open). The escapes
+// and the letters ending them come from one scan of each 64 bytes.
 template <class F> inline void ForEachSgr(const char* t, std::size_t from, std::size_t to, F&& f) {
-    std::size_t i = from;
-    while ((i = FindEsc(t, i, to)) < to) {
-        if (i + 1 < to && t[i + 1] != '[') {
-            ++i; // a lone ESC
-            continue;
+    for (std::size_t b = from; b < to;) {
+        scan::BlockMasks m;
+        if (to - b >= 64) {
+            m = scan::ScanBlock(t + b);
+        } else {
+            char tail[64] = {}; // no escape and no letter in the padding
+            std::memcpy(tail, t + b, to - b);
+            m = scan::ScanBlock(tail);
         }
-        const std::size_t letter = FindLetter(t, i + 2, to);
-        if (letter < to && t[letter] == 'm') {
-            if (!f(std::string_view(t + i + 2, letter - i - 2), letter)) return;
+        std::size_t next = b + 64;
+        for (std::uint64_t escapes = m.esc; escapes;) {
+            const std::size_t at = b + static_cast<std::size_t>(__builtin_ctzll(escapes));
+            escapes &= escapes - 1;
+            if (at + 1 < to && t[at + 1] != '[') continue; // a lone ESC
+            const std::size_t params = at + 2 - b;
+            const std::uint64_t after = params < 64 ? m.letter >> params : 0;
+            const std::size_t letter =
+                after ? at + 2 + static_cast<std::size_t>(__builtin_ctzll(after))
+                      : FindLetter(t, b + 64 > at + 2 ? b + 64 : at + 2, to);
+            if (letter < to && t[letter] == 'm') {
+                if (!f(std::string_view(t + at + 2, letter - at - 2), letter)) return;
+            }
+            const std::size_t resume = letter < to ? letter + 1 : to;
+            if (resume >= next) {
+                next = resume; // the sequence went past the block
+                break;
+            }
+            escapes &= ~std::uint64_t(0) << (resume - b);
         }
-        i = letter < to ? letter + 1 : to;
+        b = next;
     }
 }
 

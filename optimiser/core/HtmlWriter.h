@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ByteBuffer.h"
+#include "BlinkIdCounter.h"
 #include "ByteScan.h"
 #include "HtmlCursor.h"
 #include "HtmlPen.h"
@@ -29,10 +30,9 @@ inline const char* Colour(int index, bool bright) {
 }
 
 // Longest pieces, for making room before writing them unchecked.
-constexpr std::size_t kMaxTag = 96;        // "</font>" and a blink tag with a 20-digit id
-constexpr std::size_t kMaxScriptLine = 48; // "\tid" id ".color = '#rrggbb';\r\n"
-constexpr std::size_t kClassLine = 50;     // ".ft701 {color:...; background-color:...}\r\n"
-constexpr std::size_t kClasses = 128;      // every foreground, background and intensity
+constexpr std::size_t kMaxTag = 96;    // "</font>" and a blink tag with a 20-digit id
+constexpr std::size_t kClassLine = 50; // ".ft701 {color:...; background-color:...}\r\n"
+constexpr std::size_t kClasses = 128;  // every foreground, background and intensity
 
 constexpr char kScriptStart[] = "<SCRIPT>\r\nfunction show() {\r\n";
 constexpr char kScriptMiddle[] = "\tsetTimeout('hide()',800);\r\n}\r\nfunction hide() {\r\n";
@@ -60,21 +60,25 @@ struct ClassTags {
 };
 extern const ClassTags kClassTags;
 
-// The blink number as printf's "%.5d" writes it: at least five digits.
-inline std::size_t BlinkId(std::uint64_t k, char* out) {
-    char digits[24];
-    int n = 0;
-    do {
-        digits[n++] = static_cast<char>('0' + k % 10);
-        k /= 10;
-    } while (k);
-    while (n < 5)
-        digits[n++] = '0';
-    for (int i = 0; i < n; ++i)
-        out[i] = digits[n - 1 - i];
-    return static_cast<std::size_t>(n);
-}
+// The fixed parts of blink tags and script lines, each in a block written as
+// one move. A look is a foreground index with the bright bit (8); a colour
+// index is 0-7 dark, 8-15 bright.
+struct BlinkPieces {
+    struct alignas(32) Front {
+        char text[32]; // "<font color=#rrggbb id=id", by look
+    } front[16];
+    struct alignas(16) Back {
+        char text[48]; // " style=\"background-color: #rrggbb\">", by background index
+    } back[8];
+    struct alignas(32) Tail {
+        char text[32]; // ".color = '#rrggbb';\r\n", by colour index
+    } tail[16];
+    static constexpr std::size_t kFront = 25, kBack = 35, kTail = 21;
+    BlinkPieces();
+};
+extern const BlinkPieces kBlinkPieces;
 
+// How many digits BlinkIdCounter writes for `k`.
 inline std::size_t BlinkIdLength(std::uint64_t k) {
     std::size_t n = 5;
     for (std::uint64_t bound = 100000; k >= bound && n < 20; bound *= 10)
@@ -196,9 +200,11 @@ class HtmlWriter {
                             }
                             if (!defined_[pen]) Define(pen);
                         } else {
-                            hand();
-                            BlinkTag();
-                            take();
+                            w = BlinkTag(w, pen, open);
+                            if (!open) {
+                                open = true;
+                                Owe(7);
+                            }
                         }
                     }
                 }
@@ -217,9 +223,18 @@ class HtmlWriter {
     }
 
     // The body written so far with the blink script it already needs.
-    std::size_t PageSoFar() const { return c_.Used() + 2 * blinks_.size() * scriptLine_; }
+    // The page so far with the bytes it is sure to get (closing tags, the
+    // blink script): never more than the finished page.
+    std::size_t PageSoFar() const { return c_.Used() - notPage_ + (countOwed_ ? owed_ : 0); }
+    // A whole page whose head is put in front of the body at the end:
+    // `reserved` bytes before the body wait for class lines, of which the
+    // page gets one per class the body uses.
+    void HeadWrittenLast(std::size_t reserved) {
+        notPage_ = reserved;
+        classesOwed_ = true;
+    }
     // For one part of a text: the script is counted by whoever joins the parts.
-    void LeaveScriptUncounted() { scriptLine_ = 0; }
+    void LeaveScriptUncounted() { countOwed_ = false; }
 
     // Closes the body and writes the script; false when a streamed page
     // turned out too long or its sink failed.
@@ -252,7 +267,7 @@ class HtmlWriter {
     void Resume(Pen pen, bool open, std::size_t blinksBefore) {
         pen_ = written_ = pen;
         if (open) Opened();
-        blinkBase_ = blinksBefore;
+        ids_.Set(blinksBefore);
     }
     // The blink tags of the earlier parts, for the script Finish writes.
     void AdoptBlinks(const ByteBuffer& looks) {
@@ -262,6 +277,7 @@ class HtmlWriter {
         for (std::size_t k = blinks_.size(); k < blinks_.size() + looks.size(); ++k)
             Owe(2 * (kScriptLineFrame + BlinkIdLength(k)));
         blinks_.Append(looks.data(), looks.size());
+        ids_.Set(blinks_.size());
     }
     // Per blink tag written: foreground index, bright bit (8), background index << 4.
     const ByteBuffer& blinkLooks() const { return blinks_; }
@@ -272,14 +288,16 @@ class HtmlWriter {
 
   private:
     void Owe(std::size_t n) {
+        owed_ += n;
         if (PieceOut* out = c_.pieces()) out->Owe(n);
     }
     bool Over(std::size_t maxBytes) const {
         return c_.pieces() ? c_.Halted() : PageSoFar() > maxBytes;
     }
 
-    // Room made before each run: the run's 32-byte move, then an entity or a tag.
-    static constexpr std::size_t kEventRoom = 32 + kMaxTag;
+    // Room made before each run: the run's 32-byte move, then an entity or a
+    // tag, whose last move may reach 16 bytes past its end.
+    static constexpr std::size_t kEventRoom = 32 + kMaxTag + 16;
     static constexpr std::size_t kCheckEvery = 256;
 
     struct Entity {
@@ -292,44 +310,57 @@ class HtmlWriter {
     void Define(std::uint32_t pen) {
         defined_[pen] = true;
         classOrder_[classCount_++] = Pen{pen}.ClassKey();
+        if (classesOwed_) owed_ += kClassLine;
     }
 
-    // A blink tag names its colours itself and gets an id for the script.
-    __attribute__((noinline)) void BlinkTag() {
-        c_.Room(kMaxTag);
-        const int f = pen_.fg(), b = pen_.bg();
-        const bool bright = pen_.intensity() == 1;
-        if (open_) c_.Put("</font>");
-        char id[24];
-        const std::size_t idLength = BlinkId(blinkBase_ + blinks_.size(), id);
-        c_.Put("<font color=");
-        c_.Put(Colour(f, bright), kColourLength);
-        c_.Put(" id=id");
-        c_.Put(id, idLength);
-        c_.Put(" style=\"background-color: ");
-        c_.Put(Colour(b, false), kColourLength);
-        c_.Put("\">");
-        const char look = static_cast<char>(f | (bright ? 8 : 0) | (b << 4));
+    // A blink tag at `w`, room made: it names its colours itself and gets an
+    // id for the script.
+    char* BlinkTag(char* w, std::uint32_t bits, bool open) {
+        const Pen pen{bits};
+        const int look = pen.fg() | (pen.intensity() << 3);
+        if (open) {
+            std::memcpy(w, "</font>", 8);
+            w += 7;
+        }
+        std::memcpy(w, kBlinkPieces.front[look].text, 32);
+        w += BlinkPieces::kFront;
+        std::memcpy(w, ids_.text(), BlinkIdCounter::kBlock);
+        w += ids_.length();
+        std::memcpy(w, kBlinkPieces.back[pen.bg()].text, 48);
+        w += BlinkPieces::kBack;
         if (blinks_.empty())
             Owe(sizeof kScriptStart + sizeof kScriptMiddle + sizeof kScriptEnd - 3);
-        blinks_.Append(&look, 1);
-        Owe(2 * (kScriptLineFrame + idLength)); // its show and hide lines
-        Opened();
+        Owe(2 * (kScriptLineFrame + ids_.length())); // its show and hide lines
+        const char looks = static_cast<char>(look | (pen.bg() << 4));
+        blinks_.Append(&looks, 1);
+        ids_.Next();
+        return w;
     }
 
-    // One line per blink tag: its colour to show, or its background to hide it.
+    // One line per blink tag: its colour to show, or its background to hide
+    // it. Room is made for a few lines at a time.
     void ScriptLines(bool show) {
-        char id[24];
-        for (std::size_t k = 0; k < blinks_.size(); ++k) {
-            const int look = static_cast<unsigned char>(blinks_.data()[k]);
-            c_.Room(kMaxScriptLine);
-            c_.Put("\tid");
-            c_.Put(id, BlinkId(k, id));
-            c_.Put(".color = '");
-            c_.Put(show ? Colour(look & 7, (look & 8) != 0) : Colour(look >> 4, false),
-                   kColourLength);
-            c_.Put("';\r\n");
+        constexpr std::size_t kLineRoom = 3 + BlinkIdCounter::kBlock + 32;
+        constexpr std::size_t kLinesPerRoom = Cursor::kMaxRoom / kLineRoom;
+        BlinkIdCounter id;
+        const unsigned char* looks = reinterpret_cast<const unsigned char*>(blinks_.data());
+        for (std::size_t k = 0; k < blinks_.size();) {
+            c_.Room(kLinesPerRoom * kLineRoom);
             if (c_.Halted()) return;
+            char* w = c_.at();
+            for (std::size_t end = k + kLinesPerRoom < blinks_.size() ? k + kLinesPerRoom
+                                                                      : blinks_.size();
+                 k < end; ++k) {
+                std::memcpy(w, "\tid", 4);
+                w += 3;
+                std::memcpy(w, id.text(), BlinkIdCounter::kBlock);
+                w += id.length();
+                id.Next();
+                const int colour = show ? looks[k] & 15 : looks[k] >> 4;
+                std::memcpy(w, kBlinkPieces.tail[colour].text, 32);
+                w += BlinkPieces::kTail;
+            }
+            c_.MoveTo(w);
         }
     }
 
@@ -346,9 +377,11 @@ class HtmlWriter {
     int classCount_ = 0;
     std::unique_ptr<PenChangeCache> owned_;
     PenChangeCache* changes_;
-    ByteBuffer blinks_; // per blink tag: foreground index, bright bit, background index
-    std::size_t blinkBase_ = 0;
-    std::size_t scriptLine_ = kMaxScriptLine; // a script line's share of PageSoFar
+    ByteBuffer blinks_;       // per blink tag: foreground index, bright bit, background index
+    BlinkIdCounter ids_;      // the next blink tag's
+    std::size_t owed_ = 0;    // bytes the page is sure to get after those written
+    std::size_t notPage_ = 0; // bytes before the body that are not (yet) the page's
+    bool countOwed_ = true, classesOwed_ = false;
 };
 
 } // namespace html
