@@ -1,6 +1,9 @@
 // The numbers of blink tags as printf's "%.5d" writes them, counted up in
-// decimal: a page numbers its tags one after another, so each next number is
-// a carry or two instead of a division per digit.
+// decimal: a page numbers its tags one after another, so a next number is
+// a step through a table of the last three digits, and only every
+// thousandth one carries into the digits before them. (The digits are
+// never changed a byte at a time just before being read in one move: that
+// would stall the read until the byte store is done.)
 #pragma once
 
 #include <cstddef>
@@ -10,9 +13,22 @@
 namespace slim {
 namespace html {
 
+// "000" to "999", each in four bytes.
+struct LastThreeDigits {
+    char text[1000][4];
+    constexpr LastThreeDigits() : text() {
+        for (int k = 0; k < 1000; ++k) {
+            text[k][0] = static_cast<char>('0' + k / 100);
+            text[k][1] = static_cast<char>('0' + k / 10 % 10);
+            text[k][2] = static_cast<char>('0' + k % 10);
+        }
+    }
+};
+inline constexpr LastThreeDigits kLastThreeDigits{};
+
 class BlinkIdCounter {
   public:
-    // Room a caller moves text() in one go: at most 20 digits, then slack.
+    // Bytes Write may store: at most 20 digits, then slack.
     static constexpr std::size_t kBlock = 24;
 
     explicit BlinkIdCounter(std::uint64_t k = 0) { Set(k); }
@@ -30,10 +46,14 @@ class BlinkIdCounter {
         for (int i = 0; i < n; ++i)
             digits_[i] = reversed[n - 1 - i];
         length_ = static_cast<std::size_t>(n);
+        last_ = (digits_[n - 3] - '0') * 100 + (digits_[n - 2] - '0') * 10 + (digits_[n - 1] - '0');
     }
 
     void Next() {
-        std::size_t i = length_;
+        if (++last_ < 1000) return;
+        last_ = 0;
+        std::memcpy(digits_ + length_ - 3, "000", 3);
+        std::size_t i = length_ - 3;
         while (i > 0 && digits_[i - 1] == '9')
             digits_[--i] = '0';
         if (i > 0) {
@@ -46,13 +66,18 @@ class BlinkIdCounter {
         ++length_;
     }
 
-    // The digits, followed by slack up to kBlock bytes.
-    const char* text() const { return digits_; }
+    // The number at `w`, which has room for kBlock bytes; returns its length.
+    std::size_t Write(char* w) const {
+        std::memcpy(w, digits_, kBlock);
+        std::memcpy(w + length_ - 3, kLastThreeDigits.text[last_], 4);
+        return length_;
+    }
     std::size_t length() const { return length_; }
 
   private:
-    char digits_[kBlock];
+    char digits_[kBlock]; // the last three only up to date at every thousandth
     std::size_t length_ = 0;
+    int last_ = 0; // the number's last three digits
 };
 
 } // namespace html

@@ -324,8 +324,7 @@ class HtmlWriter {
         }
         std::memcpy(w, kBlinkPieces.front[look].text, 32);
         w += BlinkPieces::kFront;
-        std::memcpy(w, ids_.text(), BlinkIdCounter::kBlock);
-        w += ids_.length();
+        w += ids_.Write(w);
         std::memcpy(w, kBlinkPieces.back[pen.bg()].text, 48);
         w += BlinkPieces::kBack;
         if (blinks_.empty())
@@ -353,8 +352,7 @@ class HtmlWriter {
                  k < end; ++k) {
                 std::memcpy(w, "\tid", 4);
                 w += 3;
-                std::memcpy(w, id.text(), BlinkIdCounter::kBlock);
-                w += id.length();
+                w += id.Write(w);
                 id.Next();
                 const int colour = show ? looks[k] & 15 : looks[k] >> 4;
                 std::memcpy(w, kBlinkPieces.tail[colour].text, 32);

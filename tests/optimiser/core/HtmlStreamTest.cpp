@@ -296,21 +296,27 @@ TEST(HtmlStreamParts, APageWhoseTagsPassTheBoundSendsNothing) {
     EXPECT_EQ(sink.calls, 0);
 }
 
+std::string Written(const slim::html::BlinkIdCounter& id) {
+    char text[slim::html::BlinkIdCounter::kBlock];
+    return std::string(text, id.Write(text));
+}
+
 // The bound counts the script from the ids' lengths before writing them;
 // the ids are counted up in decimal, so the carries past a run of nines
 // are checked against printf.
 TEST(HtmlStreamParts, BlinkIdsAreWrittenAndCountedAsPrintfWritesThem) {
-    for (std::uint64_t k : {0ull, 9ull, 99999ull, 100000ull, 999999ull, 1000000ull, 123456789ull,
-                            10000000000000000000ull, ~0ull}) {
+    for (std::uint64_t k :
+         {0ull, 9ull, 999ull, 1000ull, 1999ull, 99999ull, 100000ull, 999999ull, 1000000ull,
+          99999999ull, 100000000ull, 123456789ull, 10000000000000000000ull, ~0ull}) {
         char expected[32];
         std::snprintf(expected, sizeof expected, "%.5llu", static_cast<unsigned long long>(k));
         const slim::html::BlinkIdCounter set(k);
-        EXPECT_EQ(std::string(set.text(), set.length()), expected) << k;
+        EXPECT_EQ(Written(set), expected) << k;
         EXPECT_EQ(slim::html::BlinkIdLength(k), set.length()) << k;
         if (k == 0) continue;
         slim::html::BlinkIdCounter counted(k - 1);
         counted.Next();
-        EXPECT_EQ(std::string(counted.text(), counted.length()), expected) << k;
+        EXPECT_EQ(Written(counted), expected) << k;
     }
 }
 
@@ -319,7 +325,7 @@ TEST(HtmlStreamParts, BlinkIdsCountUpOneByOne) {
     char expected[32];
     for (unsigned k = 0; k < 1200000; ++k, id.Next()) {
         std::snprintf(expected, sizeof expected, "%.5u", k);
-        ASSERT_EQ(std::string(id.text(), id.length()), expected) << k;
+        ASSERT_EQ(Written(id), expected) << k;
     }
 }
 
