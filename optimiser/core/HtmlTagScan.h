@@ -76,19 +76,28 @@ struct TagTally {
 // The pen after t[from, to), starting from `pen`; the tags counted into `tally`.
 inline Pen TallyTags(const char* t, std::size_t from, std::size_t to, const char* limit, Pen pen,
                      PenChangeCache& changes, TagTally& tally) {
+    // Counted in locals, and classes seen by the pen's low seven bits, so the
+    // walk keeps them in registers.
+    std::uint32_t bits = pen.bits;
+    std::size_t tags = 0, blinks = 0;
+    std::uint64_t seen[2] = {0, 0};
     ForEachSgr(t, from, to, [&](std::string_view params, std::size_t) {
-        const Pen before = pen;
-        changes.Get(params, limit).ApplyTo(pen);
-        if (pen.bits != before.bits) {
-            ++tally.tags;
-            if (pen.blink())
-                ++tally.blinks;
-            else
-                tally.classes.Add(pen.ClassKey());
+        const std::uint32_t before = bits;
+        const PenChange& c = changes.Get(params, limit);
+        bits = (bits & c.keep) | c.set;
+        if (bits == before) return true;
+        ++tags;
+        if (bits & Pen::kBlink) {
+            ++blinks;
+        } else if (!((seen[bits >> 6] >> (bits & 63)) & 1)) {
+            seen[bits >> 6] |= std::uint64_t(1) << (bits & 63);
+            tally.classes.Add(Pen{bits}.ClassKey());
         }
         return true;
     });
-    return pen;
+    tally.tags += tags;
+    tally.blinks += blinks;
+    return Pen{bits};
 }
 
 // Where in t[from, to) the pen stops depending on the pen before: just after
