@@ -149,15 +149,11 @@ class HtmlWriter {
         // The text is scanned 64 bytes at a time; the runs, the escapes and
         // the letters that end them all come from the same masks.
         std::size_t run = 0; // where the run not yet copied starts
-        std::size_t check = 0;
         for (std::size_t b = 0; b < n;) {
-            // The page only grows, so its bound needs checking only now and
-            // then: between checks it grows by at most a few tags per text byte.
-            if (b >= check) {
-                hand();
-                if (Over(maxBytes)) return false;
-                check = b + kCheckEvery;
-            }
+            // The page only grows, so its bound needs checking only once a
+            // block: a block's tags are a few kilobytes at the most.
+            c_.MoveTo(w);
+            if (Over(maxBytes)) return false;
             scan::BlockMasks m;
             if (n - b >= 64) {
                 m = scan::ScanBlock(t + b);
@@ -166,7 +162,6 @@ class HtmlWriter {
                 std::memcpy(tail, t + b, n - b);
                 m = scan::ScanBlock(tail);
             }
-            std::size_t next = b + 64;
             for (std::uint64_t events = m.care; events;) {
                 const std::size_t at = b + static_cast<std::size_t>(__builtin_ctzll(events));
                 copyRun(run, at);
@@ -209,13 +204,10 @@ class HtmlWriter {
                     }
                 }
                 run = letter < n ? letter + 1 : n;
-                if (run >= next) {
-                    next = run; // the sequence went past the block
-                    break;
-                }
+                if (run - b >= 64) break; // the sequence went past the block
                 events &= ~std::uint64_t(0) << (run - b);
             }
-            b = next;
+            b = run > b + 64 ? run : b + 64;
         }
         copyRun(run, n);
         hand();
@@ -298,7 +290,6 @@ class HtmlWriter {
     // Room made before each run: the run's 32-byte move, then an entity or a
     // tag, whose last move may reach 16 bytes past its end.
     static constexpr std::size_t kEventRoom = 32 + kMaxTag + 16;
-    static constexpr std::size_t kCheckEvery = 256;
 
     struct Entity {
         char text[8];
