@@ -185,21 +185,10 @@ class HtmlWriter {
                     pen = (pen & change.keep) | change.set;
                     if (pen != written) {
                         written = pen;
-                        if (!(pen & Pen::kBlink)) {
-                            // The commonest tag, the close before it included, as one move.
-                            std::memcpy(w, kClassTags.tags[open][pen].text, 32);
-                            w += kClassTags.length[open];
-                            if (!open) {
-                                open = true;
-                                Owe(7); // its "</font>"
-                            }
-                            if (!defined_[pen]) Define(pen);
-                        } else {
-                            w = BlinkTag(w, pen, open);
-                            if (!open) {
-                                open = true;
-                                Owe(7);
-                            }
+                        w = (pen & Pen::kBlink) ? BlinkTag(w, pen, open) : ClassTag(w, pen, open);
+                        if (!open) {
+                            open = true;
+                            Owe(7); // its "</font>"
                         }
                     }
                 }
@@ -214,7 +203,6 @@ class HtmlWriter {
         return !Over(maxBytes);
     }
 
-    // The body written so far with the blink script it already needs.
     // The page so far with the bytes it is sure to get (closing tags, the
     // blink script): never more than the finished page.
     std::size_t PageSoFar() const { return c_.Used() - notPage_ + (countOwed_ ? owed_ : 0); }
@@ -302,6 +290,14 @@ class HtmlWriter {
         defined_[pen] = true;
         classOrder_[classCount_++] = Pen{pen}.ClassKey();
         if (classesOwed_) owed_ += kClassLine;
+    }
+
+    // The tag of a pen without blink at `w`, room made: the commonest tag,
+    // the close before it included, as one move.
+    char* ClassTag(char* w, std::uint32_t pen, bool open) {
+        std::memcpy(w, kClassTags.tags[open][pen].text, 32);
+        if (!defined_[pen]) Define(pen);
+        return w + kClassTags.length[open];
     }
 
     // A blink tag at `w`, room made: it names its colours itself and gets an
