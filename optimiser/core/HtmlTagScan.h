@@ -74,8 +74,11 @@ struct TagTally {
 };
 
 // The pen after t[from, to), starting from `pen`; the tags counted into `tally`.
+// With `pens`, the pen after each SGR sequence is stored there, a byte each:
+// it needs room for a third of the text's bytes (a sequence has three at
+// least), and spares a writer going over the same text its own lookups.
 inline Pen TallyTags(const char* t, std::size_t from, std::size_t to, const char* limit, Pen pen,
-                     PenChangeCache& changes, TagTally& tally) {
+                     PenChangeCache& changes, TagTally& tally, unsigned char* pens = nullptr) {
     // Counted in locals, and classes seen by the pen's low seven bits, so the
     // walk keeps them in registers.
     std::uint32_t bits = pen.bits;
@@ -85,6 +88,7 @@ inline Pen TallyTags(const char* t, std::size_t from, std::size_t to, const char
         const std::uint32_t before = bits;
         const PenChange& c = changes.Get(params, limit);
         bits = (bits & c.keep) | c.set;
+        if (pens) *pens++ = static_cast<unsigned char>(bits);
         if (bits == before) return true;
         ++tags;
         if (bits & Pen::kBlink) {

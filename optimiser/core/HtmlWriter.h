@@ -103,6 +103,82 @@ class HtmlWriter {
     // `limit` ends the readable bytes after `text` (one part of a larger
     // text may be read ahead into the next).
     bool Body(std::string_view text, std::size_t maxBytes, const char* limit = nullptr) {
+        return Write<false>(text, maxBytes, limit, nullptr);
+    }
+    // The same with the pen after each SGR sequence of the text given, as
+    // TallyTags stores them.
+    bool BodyWithPens(std::string_view text, std::size_t maxBytes, const unsigned char* pens) {
+        return Write<true>(text, maxBytes, nullptr, pens);
+    }
+
+    // The page so far with the bytes it is sure to get (closing tags, the
+    // blink script): never more than the finished page.
+    std::size_t PageSoFar() const { return c_.Used() - notPage_ + (countOwed_ ? owed_ : 0); }
+    // A whole page whose head is put in front of the body at the end:
+    // `reserved` bytes before the body wait for class lines, of which the
+    // page gets one per class the body uses.
+    void HeadWrittenLast(std::size_t reserved) {
+        notPage_ = reserved;
+        classesOwed_ = true;
+    }
+    // For one part of a text: the script is counted by whoever joins the parts.
+    void LeaveScriptUncounted() { countOwed_ = false; }
+
+    // Closes the body and writes the script; false when a streamed page
+    // turned out too long or its sink failed.
+    bool Finish() {
+        if (PieceOut* out = c_.pieces()) {
+            // The rest of the page is exactly known now: checked before any of it goes.
+            if (!out->Fits(c_.Used())) return false;
+            out->Settle();
+        }
+        c_.Room(64);
+        if (open_) c_.Put("</font>");
+        c_.Put("</pre>\r\n");
+        if (!blinks_.empty()) {
+            c_.Room(64);
+            c_.Put(kScriptStart);
+            ScriptLines(true);
+            c_.Room(64);
+            c_.Put(kScriptMiddle);
+            ScriptLines(false);
+            c_.Room(64);
+            c_.Put(kScriptEnd);
+        }
+        c_.Room(16);
+        c_.Put(kPageEnd);
+        return c_.Done();
+    }
+
+    // Goes on from where an earlier part of the text left the page: its pen,
+    // whether a tag is open, how many blink tags came before.
+    void Resume(Pen pen, bool open, std::size_t blinksBefore) {
+        pen_ = written_ = pen;
+        if (open) Opened();
+        ids_.Set(blinksBefore);
+    }
+    // The blink tags of the earlier parts, for the script Finish writes.
+    void AdoptBlinks(const ByteBuffer& looks) {
+        if (looks.empty()) return;
+        if (blinks_.empty())
+            Owe(sizeof kScriptStart + sizeof kScriptMiddle + sizeof kScriptEnd - 3);
+        for (std::size_t k = blinks_.size(); k < blinks_.size() + looks.size(); ++k)
+            Owe(2 * (kScriptLineFrame + BlinkIdLength(k)));
+        blinks_.Append(looks.data(), looks.size());
+        ids_.Set(blinks_.size());
+    }
+    // Per blink tag written: foreground index, bright bit (8), background index << 4.
+    const ByteBuffer& blinkLooks() const { return blinks_; }
+
+    // The classes the tags used, in the order of first use.
+    int classCount() const { return classCount_; }
+    const int* classOrder() const { return classOrder_; }
+
+  private:
+    // Kept out of line: inlined into a caller, its loop loses registers.
+    template <bool kGivenPens>
+    __attribute__((noinline)) bool Write(std::string_view text, std::size_t maxBytes,
+                                         const char* limit, const unsigned char* pens) {
         const char* const t = text.data();
         const std::size_t n = text.size();
         if (!limit) limit = t + n;
@@ -180,9 +256,13 @@ class HtmlWriter {
                     after ? at + 2 + static_cast<std::size_t>(__builtin_ctzll(after))
                           : FindLetter(t, b + 64 > at + 2 ? b + 64 : at + 2, n);
                 if (letter < n && t[letter] == 'm') {
-                    const PenChange change =
-                        changes_->Get(std::string_view(t + at + 2, letter - at - 2), limit);
-                    pen = (pen & change.keep) | change.set;
+                    if (kGivenPens) {
+                        pen = *pens++;
+                    } else {
+                        const PenChange change =
+                            changes_->Get(std::string_view(t + at + 2, letter - at - 2), limit);
+                        pen = (pen & change.keep) | change.set;
+                    }
                     if (pen != written) {
                         written = pen;
                         w = (pen & Pen::kBlink) ? BlinkTag(w, pen, open) : ClassTag(w, pen, open);
@@ -203,70 +283,6 @@ class HtmlWriter {
         return !Over(maxBytes);
     }
 
-    // The page so far with the bytes it is sure to get (closing tags, the
-    // blink script): never more than the finished page.
-    std::size_t PageSoFar() const { return c_.Used() - notPage_ + (countOwed_ ? owed_ : 0); }
-    // A whole page whose head is put in front of the body at the end:
-    // `reserved` bytes before the body wait for class lines, of which the
-    // page gets one per class the body uses.
-    void HeadWrittenLast(std::size_t reserved) {
-        notPage_ = reserved;
-        classesOwed_ = true;
-    }
-    // For one part of a text: the script is counted by whoever joins the parts.
-    void LeaveScriptUncounted() { countOwed_ = false; }
-
-    // Closes the body and writes the script; false when a streamed page
-    // turned out too long or its sink failed.
-    bool Finish() {
-        if (PieceOut* out = c_.pieces()) {
-            // The rest of the page is exactly known now: checked before any of it goes.
-            if (!out->Fits(c_.Used())) return false;
-            out->Settle();
-        }
-        c_.Room(64);
-        if (open_) c_.Put("</font>");
-        c_.Put("</pre>\r\n");
-        if (!blinks_.empty()) {
-            c_.Room(64);
-            c_.Put(kScriptStart);
-            ScriptLines(true);
-            c_.Room(64);
-            c_.Put(kScriptMiddle);
-            ScriptLines(false);
-            c_.Room(64);
-            c_.Put(kScriptEnd);
-        }
-        c_.Room(16);
-        c_.Put(kPageEnd);
-        return c_.Done();
-    }
-
-    // Goes on from where an earlier part of the text left the page: its pen,
-    // whether a tag is open, how many blink tags came before.
-    void Resume(Pen pen, bool open, std::size_t blinksBefore) {
-        pen_ = written_ = pen;
-        if (open) Opened();
-        ids_.Set(blinksBefore);
-    }
-    // The blink tags of the earlier parts, for the script Finish writes.
-    void AdoptBlinks(const ByteBuffer& looks) {
-        if (looks.empty()) return;
-        if (blinks_.empty())
-            Owe(sizeof kScriptStart + sizeof kScriptMiddle + sizeof kScriptEnd - 3);
-        for (std::size_t k = blinks_.size(); k < blinks_.size() + looks.size(); ++k)
-            Owe(2 * (kScriptLineFrame + BlinkIdLength(k)));
-        blinks_.Append(looks.data(), looks.size());
-        ids_.Set(blinks_.size());
-    }
-    // Per blink tag written: foreground index, bright bit (8), background index << 4.
-    const ByteBuffer& blinkLooks() const { return blinks_; }
-
-    // The classes the tags used, in the order of first use.
-    int classCount() const { return classCount_; }
-    const int* classOrder() const { return classOrder_; }
-
-  private:
     void Owe(std::size_t n) {
         owed_ += n;
         if (PieceOut* out = c_.pieces()) out->Owe(n);
