@@ -106,12 +106,15 @@ inline Pen TallyTags(const char* t, std::size_t from, std::size_t to, const char
 
 // Where in t[from, to) the pen stops depending on the pen before: just after
 // the first sequence that sets every field (each "0" does). `to` when none
-// does; `changes` is then what the part does to any pen.
+// does; `changes` is then what the part does to any pen. `sequences` is how
+// many SGR sequences come before that point.
 inline std::size_t FixedFrom(const char* t, std::size_t from, std::size_t to, const char* limit,
-                             PenChangeCache& changes, PenChange& composed) {
+                             PenChangeCache& changes, PenChange& composed, std::size_t& sequences) {
     composed = PenChange();
+    sequences = 0;
     std::size_t fixed = to;
     ForEachSgr(t, from, to, [&](std::string_view params, std::size_t letter) {
+        ++sequences;
         const PenChange& c = changes.Get(params, limit);
         composed.set = (composed.set & c.keep) | c.set;
         composed.keep &= c.keep;

@@ -107,8 +107,9 @@ class HtmlWriter {
     }
     // The same with the pen after each SGR sequence of the text given, as
     // TallyTags stores them.
-    bool BodyWithPens(std::string_view text, std::size_t maxBytes, const unsigned char* pens) {
-        return Write<true>(text, maxBytes, nullptr, pens);
+    bool BodyWithPens(std::string_view text, std::size_t maxBytes, const unsigned char* pens,
+                      const char* limit = nullptr) {
+        return Write<true>(text, maxBytes, limit, pens);
     }
 
     // The page so far with the bytes it is sure to get (closing tags, the
