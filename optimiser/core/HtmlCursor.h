@@ -46,12 +46,6 @@ class Cursor {
             std::memcpy(w_, s, n);
         w_ += n;
     }
-    // Copies a whole block of `block` bytes (room made by the caller) and
-    // keeps the first `n`: a fixed-size move is cheaper than a varying one.
-    void PutFixed(const char* s, std::size_t block, std::size_t n) {
-        std::memcpy(w_, s, block);
-        w_ += n;
-    }
 
     // The raw write position and the end of the room made, for a loop that
     // keeps them in registers and hands the position back before any other
