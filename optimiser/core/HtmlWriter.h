@@ -201,11 +201,14 @@ class HtmlWriter {
             open = open_;
         };
         // The plain run t[from, to) before an event, with room made for the
-        // event after it. Plain runs are most of any picture.
+        // event after it. Plain runs are most of any picture. The page only
+        // grows, and past the room it has only here, so here is where its
+        // bound is checked: false once the page is over it.
         auto copyRun = [&](std::size_t from, std::size_t to) {
             std::size_t length = to - from;
             if (static_cast<std::size_t>(cap - w) < length + kEventRoom) {
                 hand();
+                if (Over(maxBytes)) return false;
                 if (length + kEventRoom > Cursor::kMaxRoom) {
                     c_.PutRun(t + from, length, limit);
                     length = 0;
@@ -221,16 +224,13 @@ class HtmlWriter {
             else
                 std::memcpy(w, s, length);
             w += length;
+            return true;
         };
 
         // The text is scanned 64 bytes at a time; the runs, the escapes and
         // the letters that end them all come from the same masks.
         std::size_t run = 0; // where the run not yet copied starts
         for (std::size_t b = 0; b < n;) {
-            // The page only grows, so its bound needs checking only once a
-            // block: a block's tags are a few kilobytes at the most.
-            c_.MoveTo(w);
-            if (Over(maxBytes)) return false;
             scan::BlockMasks m;
             if (n - b >= 64) {
                 m = scan::ScanBlock(t + b);
@@ -241,7 +241,7 @@ class HtmlWriter {
             }
             for (std::uint64_t events = m.care; events;) {
                 const std::size_t at = b + static_cast<std::size_t>(__builtin_ctzll(events));
-                copyRun(run, at);
+                if (!copyRun(run, at)) return false;
                 run = at + 1;
                 events &= events - 1;
                 if (!((m.esc >> (at - b)) & 1)) {
@@ -279,7 +279,7 @@ class HtmlWriter {
             }
             b = run > b + 64 ? run : b + 64;
         }
-        copyRun(run, n);
+        if (!copyRun(run, n)) return false;
         hand();
         return !Over(maxBytes);
     }

@@ -182,6 +182,20 @@ TEST(ConverterBound, APageOfExactlyTheBoundIsBuiltAndOneByteLessIsNot) {
     }
 }
 
+// A text whose tags and script are many times its size: the page is given
+// up before its buffer grows much past the bound.
+TEST(ConverterBound, AHostileTextDoesNotGrowThePagePastTheBound) {
+    std::string text;
+    for (int k = 0; k < 400000; ++k)
+        text += k % 2 ? E "5mX" : E "0mY";
+    const std::size_t bound = std::size_t(1) << 20;
+    slim::ByteBuffer out;
+    std::string_view page;
+    EXPECT_FALSE(slim::ConvertToHtmlInto(text, 18, slim::TerminalStart::Board, bound, out, page));
+    EXPECT_TRUE(page.empty());
+    EXPECT_LE(out.capacity(), bound + (std::size_t(64) << 10));
+}
+
 // The body is scanned in blocks: a sequence, an entity or an escape at each
 // place relative to a block's edge, and at the very end of the text. Plain
 // text before a piece only moves the piece's page along.
