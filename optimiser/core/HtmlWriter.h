@@ -96,10 +96,11 @@ class HtmlWriter {
         Owe(8 + sizeof kPageEnd - 1); // "</pre>\r\n" and the end, whatever the text
     }
 
-    // False, with the body left unfinished, once the page would pass
-    // `maxBytes` (a whole page) or the streamed page was given up: colour
-    // changes make tags many times their size, and a hostile text must not
-    // make the page exhaust memory.
+    // False, with the body left unfinished, when the page would pass
+    // `maxBytes` (a whole page) or the streamed page was given up. Colour
+    // changes make tags many times their size, so this is found out before
+    // the page grows past the room it has: a hostile text must not make the
+    // page exhaust memory.
     // `limit` ends the readable bytes after `text` (one part of a larger
     // text may be read ahead into the next).
     bool Body(std::string_view text, std::size_t maxBytes, const char* limit = nullptr) {
