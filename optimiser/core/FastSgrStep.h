@@ -100,19 +100,24 @@ __attribute__((always_inline)) inline bool FastSgrStep(std::string_view w, std::
     if (!known) return false;
 
     // The loads above keep 16 bytes readable from anywhere before esc + 48.
-    out.Room(esc - c.p + kMaxSgrReplacement + 48);
-    if (esc - c.p <= 16)
-        out.PutShort(t + c.p, esc - c.p);
+    // The writes go through a local cursor: one kept in the output would be
+    // reloaded after every store, as a char store may alias it.
+    char* at = out.Room(esc - c.p + kMaxSgrReplacement + 48);
+    const std::size_t before = esc - c.p;
+    if (before <= 16)
+        std::memcpy(at, t + c.p, 16);
     else
-        out.Put(t + c.p, esc - c.p, t + w.size());
-    std::memcpy(out.Cursor(), memo.ReplacementOf(known), kMaxSgrReplacement);
+        std::memmove(at, t + c.p, before);
+    at += before;
+    std::memcpy(at, memo.ReplacementOf(known), kMaxSgrReplacement);
     const SgrStep step{known};
-    out.Advance(step.Length());
+    at += step.Length();
     c.state = step.State();
     c.carry = step.Carry();
     // On black the blank run goes when a break follows it; both ways without a branch.
     const bool black = PackedBackgroundIsBlack(c.state);
-    out.PutShort(a, black ? q : 0);
+    std::memcpy(at, a, 16);
+    out.MoveTo(at + (black ? q : 0));
     c.p = black ? ((breaks >> r & 1) ? g + r : g + q) : g;
     c.seen = e < 16 ? g + e : std::string_view::npos;
     return true;
