@@ -8,6 +8,7 @@
 #include "HtmlConverter.h"
 #include "HtmlParallel.h"
 #include "HtmlStream.h"
+#include "OptimiserPassParts.h"
 #include "ResultSink.h"
 #include "SgrRewriteMemo.h"
 #include "../tests/optimiser/BoardText.h"
@@ -138,6 +139,21 @@ void BM_OptimisePassInto(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(in.size()));
 }
 
+// One pass shared out in parts on Arg(0) threads, as the command line runs
+// a large text's passes; the parts' memos and outputs kept across runs, as
+// across the passes of one text. Timed by the wall clock.
+void BM_OptimisePassParts(benchmark::State& state) {
+    const std::string& in = BoardText();
+    slim::ByteBuffer out;
+    slim::PassPartsWork work;
+    const int threads = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        slim::RunPassInParts(in, out, slim::TerminalStart::Board, threads, work);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(in.size()));
+}
+
 } // namespace
 
 BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond);
@@ -145,6 +161,12 @@ BENCHMARK(BM_OptimiseText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OptimisePass)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OptimisePassInto)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OptimisePassIntoWarmMemo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OptimisePassParts)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_ConvertToHtml)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertToHtmlInto)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertToHtmlStream)->Unit(benchmark::kMillisecond);

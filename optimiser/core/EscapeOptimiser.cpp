@@ -3,10 +3,12 @@
 #include "ByteScan.h"
 #include "DoubledEscapes.h"
 #include "OptimiserPass.h"
+#include "OptimiserPassParts.h"
 #include "SequenceScan.h"
 #include "SgrParams.h"
 #include "SgrRewrite.h"
 #include "SgrRewriteMemo.h"
+#include "workers/Workers.h"
 
 #include <cstring>
 #include <memory>
@@ -28,7 +30,22 @@ std::size_t CountEscapes(std::string_view text) {
 // writes into the text it reads where it can, `b` taking the output when it
 // cannot; passes after the first start from a shifted text, since a pass that
 // shortens little (the last one, usually) would otherwise never fit.
+// A batch program that allows workers shares a large text's passes out among
+// them; the window's passes stay on its own thread.
+bool SharesOut(std::size_t size) {
+    return workers::Allowed() > 1 && size >= 2 * kPassPartFrom;
+}
+
 void RunPasses(ByteBuffer& a, ByteBuffer& b, TerminalStart start, OptimiseStats& stats) {
+    if (SharesOut(a.size())) {
+        PassPartsWork work;
+        for (;;) {
+            const std::size_t before = a.size();
+            RunPassInPartsOnText(a, start, workers::Allowed(), work);
+            ++stats.passes;
+            if (a.size() >= before) return;
+        }
+    }
     std::unique_ptr<SgrRewriteMemo> memo;
     if (a.size() >= kMemoFrom) memo = std::make_unique<SgrRewriteMemo>();
     for (;;) {
@@ -70,6 +87,11 @@ std::string RewriteSgr(std::string_view text, std::size_t paramsPos, std::size_t
 }
 
 void OptimisePassInto(std::string_view text, ByteBuffer& out, TerminalStart start) {
+    if (SharesOut(text.size())) {
+        PassPartsWork work;
+        RunPassInParts(text, out, start, workers::Allowed(), work);
+        return;
+    }
     // Worth its set-up only when the text has more than a few sequences.
     std::unique_ptr<SgrRewriteMemo> memo;
     if (text.size() >= kMemoFrom) memo = std::make_unique<SgrRewriteMemo>();

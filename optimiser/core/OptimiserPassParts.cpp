@@ -1,0 +1,202 @@
+#include "OptimiserPassParts.h"
+
+#include "ByteScan.h"
+#include "OptimiserPass.h"
+#include "SequenceScan.h"
+#include "SgrPacked.h"
+#include "SgrParams.h"
+#include "SgrRewrite.h"
+#include "SgrRewriteMemo.h"
+#include "workers/Workers.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace slim {
+namespace {
+
+constexpr std::size_t kNone = std::string_view::npos;
+constexpr std::size_t kPartStartSearch = std::size_t(64) << 10;
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Whether a sequence with these parameters, with no other following it
+// across white space, leaves the same state whatever the state and the carry
+// before it: a leading 0 resets everything before it, carried numbers
+// included, and ESC[m reads as a full reset. Parameters holding an ESC (a
+// broken sequence the pass spells out) are left alone.
+bool StartsAfresh(std::string_view params) {
+    if (params.empty()) return true;
+    if (params[0] != '0' || (params.size() > 1 && IsDigit(params[1]))) return false;
+    return params.find(kEsc) == kNone;
+}
+
+// The state such a sequence leaves; false when it cannot be packed.
+bool StateAfter(std::string_view params, std::uint32_t& packed) {
+    SgrState s;
+    SgrCarry carry;
+    char scratch[kMaxSgrReplacement];
+    RewriteSequence(params.empty() ? std::string_view("0;37;40") : params, false, true, s, carry,
+                    scratch);
+    return PackState(s, packed);
+}
+
+// The first ESC "[" at or after `from` that starts a sequence however the text
+// before it is read: a letter ends every sequence begun before it, so an ESC
+// "[" after a letter, with no ESC between them, is read as a start. The letter
+// is looked for before `to`; kNone when there is no such start.
+std::size_t SureSequenceStart(std::string_view t, std::size_t from, std::size_t to) {
+    const std::size_t n = t.size();
+    while (from < to) {
+        const std::size_t letter = FindLetter(t.data(), from, n);
+        if (letter >= to || letter >= n) return kNone;
+        const std::size_t esc = FindEsc(t.data(), letter + 1, n);
+        if (esc + 1 >= n) return kNone;
+        if (t[esc + 1] == '[') return esc;
+        from = esc + 1;
+    }
+    return kNone;
+}
+
+std::size_t NextEscBracket(std::string_view t, std::size_t from) {
+    const std::size_t n = t.size();
+    for (std::size_t e = FindEsc(t.data(), from, n); e + 1 < n; e = FindEsc(t.data(), e + 1, n))
+        if (t[e + 1] == '[') return e;
+    return kNone;
+}
+
+// Where a part may begin, looking from `from` for sequences that start before
+// `to`: right after one that starts afresh, whose state goes to `state`.
+// From a sure start on, sequences are found exactly as the pass finds them.
+std::size_t PartStart(std::string_view t, std::size_t from, std::size_t to, std::uint32_t& state) {
+    LetterFinder letters(t);
+    for (std::size_t esc = SureSequenceStart(t, from, to); esc != kNone && esc < to;) {
+        const std::size_t letter = esc + 2 < t.size() ? letters.From(esc + 2) : kNone;
+        if (letter == kNone) return kNone;
+        if (t[letter] != 'm') {
+            esc = NextEscBracket(t, esc + 1);
+            continue;
+        }
+        const std::size_t g = letter + 1;
+        const std::string_view params = t.substr(esc + 2, letter - esc - 2);
+        if (StartsAfresh(params) && !FollowingSgrAt(t, g, letters).exists &&
+            StateAfter(params, state))
+            return g;
+        esc = NextEscBracket(t, g);
+    }
+    return kNone;
+}
+
+} // namespace
+
+std::vector<PassPart> SplitForPass(std::string_view text, TerminalStart start, int count,
+                                   std::size_t minPart) {
+    std::vector<PassPart> parts;
+    std::uint32_t state = 0;
+    PackState(StartState(start), state);
+    parts.push_back({0, text.size(), state});
+    const std::size_t most = text.size() / (minPart ? minPart : 1);
+    if (count > 1 && std::size_t(count) > most)
+        count = static_cast<int>(std::max<std::size_t>(most, 1));
+    for (int k = 1; k < count; ++k) {
+        const std::size_t share = text.size() / count * k;
+        const std::size_t next = k + 1 < count ? text.size() / count * (k + 1) : text.size();
+        // The search runs on this thread before any part starts, so it gives
+        // up soon in a text that offers no place to begin.
+        const std::size_t from = std::max(share, parts.back().from);
+        const std::size_t to = std::min(next, from + kPartStartSearch);
+        std::uint32_t after = 0;
+        const std::size_t g = PartStart(text, from, to, after);
+        if (g == kNone || g >= text.size()) continue;
+        parts.back().to = g;
+        parts.push_back({g, text.size(), after});
+    }
+    return parts;
+}
+
+PassPartsWork::PassPartsWork() = default;
+PassPartsWork::~PassPartsWork() = default;
+
+void PassPartsWork::Have(std::size_t n) {
+    while (memos_.size() < n)
+        memos_.push_back(std::make_unique<SgrRewriteMemo>());
+    if (outputs_.size() < n) outputs_.resize(n);
+}
+
+SgrRewriteMemo& PassPartsWork::Memo(std::size_t k) {
+    return *memos_[k];
+}
+
+ByteBuffer& PassPartsWork::Output(std::size_t k) {
+    return outputs_[k];
+}
+
+namespace {
+
+// Runs the parts of `text`, each into its own output; returns how many there
+// are and the state at the end of the last.
+std::size_t RunParts(std::string_view text, TerminalStart start, int threads, std::size_t minPart,
+                     PassPartsWork& work, std::uint32_t& finalState) {
+    const std::vector<PassPart> parts = SplitForPass(text, start, threads, minPart);
+    // Made here, on this thread: the workers only use what is theirs.
+    work.Have(parts.size());
+    std::vector<std::uint32_t> finals(parts.size());
+    std::vector<std::exception_ptr> failures(parts.size());
+    workers::RunShares(static_cast<int>(parts.size()), [&](int k) {
+        try {
+            const PassPart& part = parts[k];
+            PassEnds ends;
+            ends.state = part.state;
+            ends.trimEnd = false; // the closing blanks may reach back into earlier parts
+            ends.finalState = &finals[k];
+            RunPassOnPart(text.substr(part.from, part.to - part.from), work.Output(k), ends,
+                          &work.Memo(k));
+        } catch (...) {
+            failures[k] = std::current_exception();
+        }
+    });
+    for (const std::exception_ptr& failure : failures)
+        if (failure) std::rethrow_exception(failure);
+    finalState = finals.back();
+    return parts.size();
+}
+
+// The parts' outputs one after another in `out`, the closing blanks trimmed
+// as the whole pass trims them.
+void JoinParts(PassPartsWork& work, std::size_t count, std::uint32_t finalState, ByteBuffer& out) {
+    std::size_t total = 0;
+    for (std::size_t k = 0; k < count; ++k)
+        total += work.Output(k).size();
+    out.Clear();
+    out.Reserve(total);
+    for (std::size_t k = 0; k < count; ++k)
+        out.Append(work.Output(k).data(), work.Output(k).size());
+    if (PackedBackgroundIsBlack(finalState)) {
+        std::size_t n = out.size();
+        const char* d = out.data();
+        while (n > 0 && (d[n - 1] == ' ' || d[n - 1] == '\r' || d[n - 1] == '\n'))
+            --n;
+        out.Resize(n);
+    }
+}
+
+} // namespace
+
+void RunPassInParts(std::string_view text, ByteBuffer& out, TerminalStart start, int threads,
+                    PassPartsWork& work, std::size_t minPart) {
+    std::uint32_t finalState = 0;
+    const std::size_t count = RunParts(text, start, threads, minPart, work, finalState);
+    JoinParts(work, count, finalState, out);
+}
+
+void RunPassInPartsOnText(ByteBuffer& text, TerminalStart start, int threads, PassPartsWork& work) {
+    std::uint32_t finalState = 0;
+    const std::size_t count =
+        RunParts(text.view(), start, threads, kPassPartFrom, work, finalState);
+    // The text has been read whole by now, so the result may take its place.
+    JoinParts(work, count, finalState, text);
+}
+
+} // namespace slim

@@ -1,0 +1,68 @@
+// A pass over a large text shared out among worker threads. A rewrite
+// depends on the state the sequences before it left, so a part cannot simply
+// start anywhere: each part after the first starts right after a sequence
+// whose state afterwards is the same whatever came before it (its parameters
+// start with a 0, which resets everything, and no sequence follows it across
+// white space, so it carries nothing on). Board pictures are full of those.
+// The parts' results, joined in order, are the whole pass's result byte for
+// byte.
+#pragma once
+
+#include "ByteBuffer.h"
+#include "SgrState.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace slim {
+
+class SgrRewriteMemo;
+
+// Texts below this, per part, are not worth a thread.
+constexpr std::size_t kPassPartFrom = std::size_t(1) << 20;
+
+// Part [from, to) of a text, and the state (packed) a pass is in at `from`.
+struct PassPart {
+    std::size_t from, to;
+    std::uint32_t state;
+};
+
+// At most `count` parts covering `text` in order, each after the first
+// beginning right after a sequence that starts afresh, found near where an
+// even share would begin. Fewer parts when the text has no such sequence
+// near a share's start; one part for a short text.
+// Shares are at least `minPart` bytes.
+std::vector<PassPart> SplitForPass(std::string_view text, TerminalStart start, int count,
+                                   std::size_t minPart);
+
+// What the parts' threads keep from one pass to the next: a memo and an
+// output buffer each.
+class PassPartsWork {
+  public:
+    PassPartsWork();
+    ~PassPartsWork();
+    PassPartsWork(const PassPartsWork&) = delete;
+    PassPartsWork& operator=(const PassPartsWork&) = delete;
+
+    // Makes room for n parts; on the calling thread, before the workers start.
+    void Have(std::size_t n);
+    SgrRewriteMemo& Memo(std::size_t k);
+    ByteBuffer& Output(std::size_t k);
+
+  private:
+    std::vector<std::unique_ptr<SgrRewriteMemo>> memos_;
+    std::vector<ByteBuffer> outputs_;
+};
+
+// One pass over `text` on up to `threads` threads (clamped to what the text
+// repays), the result in `out` (emptied first; `text` must not lie inside
+// it), as RunPass gives it.
+void RunPassInParts(std::string_view text, ByteBuffer& out, TerminalStart start, int threads,
+                    PassPartsWork& work, std::size_t minPart = kPassPartFrom);
+// The same with the result in place of the text.
+void RunPassInPartsOnText(ByteBuffer& text, TerminalStart start, int threads, PassPartsWork& work);
+
+} // namespace slim
