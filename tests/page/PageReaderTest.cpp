@@ -3,6 +3,7 @@
 // does, whatever the escapes between the stretches leave behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -67,13 +68,16 @@ void ReadBothWays(std::string_view text, int threads, int defaultHighlight, int 
     const AnsiExtent one = MeasureAnsi(text, maxRows);
     ASSERT_EQ(many.rows, one.rows) << "threads " << threads;
     ASSERT_EQ(many.columns, one.columns) << "threads " << threads;
-    if (threads > 1) ASSERT_GE(marks.size(), 2u) << "the text was not shared out";
-    if (threads == 1) ASSERT_TRUE(marks.empty());
+    if (threads > 1) {
+        ASSERT_GE(marks.size(), 2u) << "the text was not shared out";
+    } else {
+        ASSERT_TRUE(marks.empty());
+    }
     // Stretches share out only the rows counted.
     const std::size_t rowsEnd = AnsiRowsEnd(text, maxRows);
     for (const AnsiLineMark& m : marks) {
         EXPECT_LT(m.row, one.rows);
-        if (rowsEnd != std::string_view::npos) EXPECT_LE(m.offset, rowsEnd);
+        EXPECT_LE(m.offset, std::min(rowsEnd, text.size()));
     }
     const int width = one.columns, rows = height > 0 ? height : one.rows;
     CAnsiPage alone, shared;
