@@ -31,6 +31,12 @@ TEST(TextBounds, FindsTheFirstZeroAndTheLastKeptLineEnd) {
         {"a zero just before the last kept line end", "a\nb\nc\0\nd"s, 5, npos},
         {"a zero right after the lines kept", "a\nb\nc\n\0d\ne"s, 6, 5},
         {"a zero far past the lines kept", "a\nb\nc\nd\ne\nf\0g"s, 11, 5},
+        // Lines longer than the search's window of 64 KiB.
+        {"a zero deep inside a long line", std::string(150000, 'x') + '\0' + "\nb\nc\nd", 150000,
+         npos},
+        {"a long first line", std::string(200000, 'x') + "\nb\nc\nd", npos, 200004},
+        {"a long line past the lines kept, a zero at its end",
+         "a\nb\nc\n" + std::string(200000, 'x') + '\0', 200006, 5},
     };
     for (const auto& c : cases) {
         const TextBounds b = FindTextBounds(c.bytes, 3);
