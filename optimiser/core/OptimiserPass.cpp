@@ -1,5 +1,6 @@
 #include "OptimiserPass.h"
 
+#include "FastSgrStep.h"
 #include "PassOutput.h"
 #include "SequenceScan.h"
 #include "SgrPacked.h"
@@ -81,6 +82,16 @@ bool Pass(std::string_view w, ByteBuffer& buffer, ByteBuffer* text, const PassEn
         const std::size_t esc =
             seen != std::string_view::npos && w[seen + 1] == '[' ? seen : FindEscBracket(w, p);
         if (esc == std::string_view::npos) break;
+        if (memo) {
+            PassCursor c{p, seen, state, carry};
+            if (FastSgrStep(w, esc, *memo, c, out)) {
+                p = c.p;
+                seen = c.seen;
+                state = c.state;
+                carry = c.carry;
+                continue;
+            }
+        }
         const std::size_t letter = letters.From(esc + 2);
         if (letter == std::string_view::npos) break;
         if (w[letter] != 'm') {
@@ -89,7 +100,6 @@ bool Pass(std::string_view w, ByteBuffer& buffer, ByteBuffer* text, const PassEn
             seen = std::string_view::npos;
             continue;
         }
-        out.Copy(w.data() + p, esc - p, limit);
         const std::size_t g = letter + 1;
         const SequenceEnd end = ReadSequenceEnd(w, g, letters);
         const Following f = end.read ? end.f : FollowingSgrAt(w, g, letters);
@@ -99,7 +109,11 @@ bool Pass(std::string_view w, ByteBuffer& buffer, ByteBuffer* text, const PassEn
         const Parameters given = PassParameters(w.substr(esc + 2, letter - esc - 2), limit, spelt);
         const std::string_view params = given.text;
         const char* paramsLimit = given.limit;
-        char* room = out.Room(kMaxSgrReplacement);
+        // One check of room for the whole step: the text before the sequence,
+        // the replacement and a run after it, each moved in whole words.
+        out.Room(esc - p + kMaxSgrReplacement + 48);
+        out.Put(w.data() + p, esc - p, limit);
+        char* room = out.Cursor();
         if (memo) {
             const SgrStep step =
                 memo->Rewrite(params, paramsLimit, f.exists, nothingPainted, state, carry, room);
@@ -117,7 +131,7 @@ bool Pass(std::string_view w, ByteBuffer& buffer, ByteBuffer* text, const PassEn
         if (end.trimKnown) {
             // Both ways without a branch: on another background nothing is
             // copied here and the pass goes on right after the sequence.
-            out.Copy(w.data() + g, black ? end.blankRun - g : 0, limit);
+            out.Put(w.data() + g, black ? end.blankRun - g : 0, limit);
             p = black ? end.resume : g;
             seen = end.nextEsc;
         } else {

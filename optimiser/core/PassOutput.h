@@ -57,6 +57,19 @@ class PassOutput {
             std::memmove(d, p, n);
         at_ += n;
     }
+    // Within room made before: a run of up to 16 bytes, with 16 readable
+    // from `p`, as one fixed-size move.
+    void PutShort(const char* p, std::size_t n) {
+        std::memcpy(at_, p, 16);
+        at_ += n;
+    }
+    // The same for any run; the short way when it can.
+    void Put(const char* p, std::size_t n, const char* limit) {
+        if (n <= 16 && limit - p >= 16) return PutShort(p, n);
+        std::memmove(at_, p, n);
+        at_ += n;
+    }
+    char* Cursor() const { return at_; }
     std::size_t size() const { return static_cast<std::size_t>(at_ - begin_); }
     const char* data() const { return begin_; }
     void Truncate(std::size_t n) { at_ = begin_ + n; }

@@ -45,22 +45,32 @@ class SgrRewriteMemo {
                     std::uint32_t state, std::uint32_t carry, char* out) {
         ShortKey k;
         if (limit && MakeShortKey(own, limit, k)) {
-            std::uint64_t e = 0;
-            if (carry == 0) {
-                if (const std::uint64_t* table = Find(k))
-                    e = table[StateIndex(state, following, nothingPainted)];
-            } else {
-                const CarrySlot& slot = CarrySlotOf(k, following, nothingPainted, state, carry);
-                if (slot.context == CarryContext(k, following, nothingPainted, state, carry) &&
-                    slot.lo == k.lo && slot.hi == k.hi)
-                    e = slot.result;
-            }
-            if (e) {
+            if (const std::uint64_t e = Known(k, following, nothingPainted, state, carry)) {
                 std::memcpy(out, replacements_[e & 0xFFFF].bytes, kMaxSgrReplacement);
                 return {e};
             }
         }
         return RewriteSlowly(own, limit, following, nothingPainted, state, carry, out);
+    }
+
+    // The remembered step for the parameter text of key `k`, 0 when there is
+    // none yet: its SgrStep word, and the number of its replacement in bits
+    // 0-15 (ReplacementOf).
+    std::uint64_t Known(const ShortKey& k, bool following, bool nothingPainted, std::uint32_t state,
+                        std::uint32_t carry) const {
+        if (carry == 0) {
+            const std::uint64_t* table = Find(k);
+            return table ? table[StateIndex(state, following, nothingPainted)] : 0;
+        }
+        const CarrySlot& slot = CarrySlotOf(k, following, nothingPainted, state, carry);
+        return slot.context == CarryContext(k, following, nothingPainted, state, carry) &&
+                       slot.lo == k.lo && slot.hi == k.hi
+                   ? slot.result
+                   : 0;
+    }
+    // The replacement of a known entry, sixteen bytes to copy whole.
+    const char* ReplacementOf(std::uint64_t known) const {
+        return replacements_[known & 0xFFFF].bytes;
     }
 
   private:
@@ -86,6 +96,11 @@ class SgrRewriteMemo {
         }
     }
 
+    // Foreground lowest, so rewrites that differ only in it share a cache line.
+    static std::size_t StateIndex(std::uint32_t state, bool following, bool nothingPainted) {
+        return (std::size_t(nothingPainted) << 10) | (std::size_t(following) << 9) | state;
+    }
+
     // What a rewrite with a carry is remembered by, besides the text.
     static std::uint64_t CarryContext(const ShortKey& k, bool following, bool nothingPainted,
                                       std::uint32_t state, std::uint32_t carry) {
@@ -99,11 +114,6 @@ class SgrRewriteMemo {
             (k.lo * 0x9E3779B97F4A7C15ull) ^ (k.hi * 0xC2B2AE3D27D4EB4Full) ^
             (CarryContext(k, following, nothingPainted, state, carry) * 0x165667B19E3779F9ull);
         return withCarry_[h >> (64 - kCarryBits)];
-    }
-
-    // Foreground lowest, so rewrites that differ only in it share a cache line.
-    static std::size_t StateIndex(std::uint32_t state, bool following, bool nothingPainted) {
-        return (std::size_t(nothingPainted) << 10) | (std::size_t(following) << 9) | state;
     }
 
     SgrStep RewriteSlowly(std::string_view own, const char* limit, bool following,

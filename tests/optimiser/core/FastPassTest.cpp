@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -118,6 +122,78 @@ TEST(FastPass, RandomTextsMatchTheReference) {
             text += atoms[rng() % atoms.size()];
         ExpectLikeReference(text, "round " + std::to_string(round));
     }
+}
+
+// The common step reads a sequence's parameters, its letter and what follows
+// in 16-byte loads from its ESC, and leaves anything they do not answer to
+// the general step: texts on either side of each of those edges.
+TEST(FastPass, TextsAroundTheCommonStepsWindowsMatchTheReference) {
+    // Parameters of 12 to 20 bytes: the letter inside the first load or past it.
+    std::vector<std::string> pieces;
+    for (int zeros = 0; zeros <= 8; ++zeros) {
+        const std::string code = std::string(zeros, '0');
+        pieces.push_back(E "0;1;" + code + "31;42mAB" E "0;" + code + "44;33m \xd6\xd0");
+        // The same as the sequence after a line break, whose letter decides
+        // whether the one before is followed.
+        pieces.push_back(E "0;1;32m\r\n" E "0;1;" + code + "35;41mX");
+    }
+    // Blank and white runs that end inside the window after a sequence, at its
+    // last byte or past it, with and without a break after them.
+    for (int n = 12; n <= 18; ++n) {
+        pieces.push_back(E "0;37;40m" + std::string(n, ' ') + "\r\n" E "0;31mA");
+        pieces.push_back(E "0;1;33;40m" + std::string(n, ' ') + "B" E "mC");
+        pieces.push_back(E "0;36;40m" + std::string(n, '\t') + E "44mD");
+        pieces.push_back(E "0;1;31;42m" + std::string(n, 'x') + E "0;37;40m  \r\n");
+    }
+    // An ESC among the parameters, and sequences that carry numbers on.
+    pieces.push_back(E "1;\x1b[31mA" E "0;1;\x1b[mB" E "0;1;31;44m\r\n" E "0;1;31;44mC");
+    pieces.push_back(E "0;37;40m      " E "m\r\n" E "0;1;33;41m  " E "0;37;40m    \r\n");
+    for (const std::string& piece : pieces)
+        ExpectLikeReference(Long(piece), "repeated: " + piece.substr(1));
+}
+
+// The common step stays 64 bytes from the end of the text: sequences at every
+// distance from it, after a text long enough for the memo.
+TEST(FastPass, SequencesAtEveryDistanceFromTheEndMatchTheReference) {
+    const std::string start = slimtest::BoardText(17, 0, {76, 4, 9}, 5000);
+    const std::string lasts[] = {E "0;1;31;42m", E "0;37;40m", E "m", E "0;1;5;33;44m"};
+    const std::string fillers[] = {"\xd6\xd0", " ", " \r\n", "A" E "2J"};
+    for (const std::string& last : lasts) {
+        for (const std::string& filler : fillers) {
+            std::string after;
+            for (std::size_t n = 0; n <= 80; ++n, after += filler[n % filler.size()])
+                ExpectLikeReference(start + last + after,
+                                    last.substr(1) + " then " + std::to_string(n) + " bytes");
+        }
+    }
+}
+
+// A text that ends where readable memory ends: a pass that reads a byte past
+// it stops the test. The memo is warmed on the same text first, so that the
+// common step is taken wherever it may be.
+TEST(FastPass, ReadsNothingPastTheEndOfTheText) {
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t room = 4 * page;
+    char* block = static_cast<char*>(
+        mmap(nullptr, room + page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(block, MAP_FAILED);
+    ASSERT_EQ(mprotect(block + room, page, PROT_NONE), 0);
+    const std::string board = slimtest::BoardText(23, 0, {76, 4, 9}, room - 200);
+    std::vector<std::string> texts = {board.substr(0, room - 1), E "0;1;31;42mAB", E "m"};
+    for (const char* tail : {E "0;1;31;42m", E "0;37;40m      ", E "0;1;5;33;44m\r\n" E "m"})
+        for (std::size_t cut = 1; cut <= 20; ++cut)
+            texts.push_back(board.substr(0, 2000) + std::string(tail).substr(0, cut));
+    for (const std::string& t : texts) {
+        char* at = block + room - t.size();
+        std::memcpy(at, t.data(), t.size());
+        const std::string_view text(at, t.size());
+        slim::SgrRewriteMemo memo;
+        slim::ByteBuffer warm, out;
+        slim::RunPass(text, warm, TerminalStart::Board, &memo);
+        slim::RunPass(text, out, TerminalStart::Board, &memo);
+        EXPECT_EQ(std::string(out.view()), slimtest::ReferencePass(t)) << t.size() << " bytes";
+    }
+    munmap(block, room + page);
 }
 
 // More parameter texts than the memo gives numbers to, each several times.

@@ -1,0 +1,129 @@
+// The common step of a pass in one go: an SGR sequence whose parameters, letter
+// and the bytes after it lie in a few 16-byte loads, whose rewrite the memo
+// already knows. The parameters are read once, for the letter and the key
+// alike, and nothing is searched twice. Anything else is left to the general
+// step, which then starts from the same place: this one changes nothing
+// until it knows it can finish.
+#pragma once
+
+#include "ByteScan.h"
+#include "PassOutput.h"
+#include "SgrPacked.h"
+#include "SgrParams.h"
+#include "SgrRewriteMemo.h"
+#include "ShortKey.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace slim {
+
+// Where a pass stands between two steps.
+struct PassCursor {
+    std::size_t p = 0;                         // the bytes before p are done
+    std::size_t seen = std::string_view::npos; // an ESC at or after p a window saw
+    std::uint32_t state = 0, carry = 0;        // packed as SgrPacked.h packs them
+};
+
+// The key of the parameters ESC[m stands for.
+inline const ShortKey& FullResetKey() {
+    static const ShortKey key = [] {
+        static const char kText[32] = "0;37;40";
+        ShortKey k;
+        MakeShortKey(std::string_view(kText, 7), kText + sizeof kText, k);
+        return k;
+    }();
+    return key;
+}
+
+// The step for the ESC "[" at `esc`; false when it is not the common kind.
+// Inlined, so that the cursor stays in registers.
+__attribute__((always_inline)) inline bool FastSgrStep(std::string_view w, std::size_t esc,
+                                                       const SgrRewriteMemo& memo, PassCursor& c,
+                                                       PassOutput& out) {
+#if defined(__SSE2__)
+    // Far enough from the end for every load below.
+    if (w.size() - esc < 64) return false;
+    const char* t = w.data();
+    const char* params = t + esc + 2;
+    const unsigned letters = scan::LetterMask(params);
+    if (!letters) return false;
+    const unsigned length = static_cast<unsigned>(__builtin_ctz(letters));
+    // Another ESC among the parameters makes a broken sequence, one that may
+    // end in a reset the general step spells out.
+    if (params[length] != 'm' || (scan::ByteMask(params, kEsc) & ((1u << length) - 1)))
+        return false;
+    ShortKey k;
+    if (length == 0) {
+        k = FullResetKey(); // ESC[m reads as the full reset
+    } else {
+        static constexpr unsigned char kKeep[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                    0xFF, 0xFF, 0xFF, 0xFF}; // then sixteen zeros
+        const __m128i keep = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kKeep + 16 - length));
+        const __m128i v =
+            _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(params)), keep);
+        k.lo = static_cast<std::uint64_t>(_mm_cvtsi128_si64(v));
+        k.hi = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(v, v)));
+        k.length = length;
+    }
+
+    // The window after the sequence, as ReadSequenceEnd reads it.
+    const std::size_t g = esc + 3 + length;
+    const char* a = t + g;
+    const unsigned spaces = scan::ByteMask(a, ' ');
+    const unsigned escapes = scan::ByteMask(a, kEsc);
+    const unsigned breaks = scan::ByteMask(a, '\r') | scan::ByteMask(a, '\n');
+    const unsigned white = scan::WhiteSpaceMask(a);
+    if (white == 0xFFFFu) return false;
+    const unsigned run = static_cast<unsigned>(__builtin_ctz(~white));
+    const unsigned e = static_cast<unsigned>(__builtin_ctz(escapes | 0x10000u));
+    const unsigned q = static_cast<unsigned>(__builtin_ctz(spaces | escapes | 0x10000u));
+    if (q >= 16) return false;
+    const unsigned r = q + static_cast<unsigned>(__builtin_ctz(~(spaces >> q)));
+    if (r >= 16) return false;
+    bool following = false;
+    if (e == run && a[e + 1] == '[') {
+        const unsigned next = scan::LetterMask(a + e + 2);
+        if (!next) return false;
+        following = a[e + 2 + __builtin_ctz(next)] == 'm';
+    }
+    // Without a following sequence nothing painted plays no part.
+    const bool nothingPainted = (breaks | ~((1u << run) - 1)) == 0xFFFFFFFFu || !following;
+    const std::uint64_t known = memo.Known(k, following, nothingPainted, c.state, c.carry);
+    if (!known) return false;
+
+    // The loads above keep 16 bytes readable from anywhere before esc + 48.
+    out.Room(esc - c.p + kMaxSgrReplacement + 48);
+    if (esc - c.p <= 16)
+        out.PutShort(t + c.p, esc - c.p);
+    else
+        out.Put(t + c.p, esc - c.p, t + w.size());
+    std::memcpy(out.Cursor(), memo.ReplacementOf(known), kMaxSgrReplacement);
+    const SgrStep step{known};
+    out.Advance(step.Length());
+    c.state = step.State();
+    c.carry = step.Carry();
+    // On black the blank run goes when a break follows it; both ways without a branch.
+    const bool black = PackedBackgroundIsBlack(c.state);
+    out.PutShort(a, black ? q : 0);
+    c.p = black ? ((breaks >> r & 1) ? g + r : g + q) : g;
+    c.seen = e < 16 ? g + e : std::string_view::npos;
+    return true;
+#else
+    (void)w;
+    (void)esc;
+    (void)memo;
+    (void)c;
+    (void)out;
+    return false;
+#endif
+}
+
+} // namespace slim
