@@ -1,5 +1,6 @@
 // One optimiser pass shared out in parts against the same pass on one thread,
-// on any bytes: the joined parts must give the whole pass's result exactly.
+// on any bytes, into separate buffers and over the text itself: the joined
+// parts must give the whole pass's result exactly.
 // The first byte picks the number of parts and their least size.
 #include "OptimiserPass.h"
 #include "OptimiserPassParts.h"
@@ -23,6 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         slim::RunPass(text, whole, start, &memo);
         slim::RunPassInParts(text, parts, start, threads, work, minPart);
         if (whole.view() != parts.view()) std::abort();
+        for (bool shift : {false, true}) {
+            slim::ByteBuffer over, spare;
+            over.Append(text);
+            const bool inText =
+                slim::RunPassInPartsInPlace(over, spare, start, threads, work, shift, minPart);
+            if ((inText ? over : spare).view() != whole.view()) std::abort();
+        }
     }
     return 0;
 }

@@ -41,7 +41,8 @@ void RunPasses(ByteBuffer& a, ByteBuffer& b, TerminalStart start, OptimiseStats&
         PassPartsWork work;
         for (;;) {
             const std::size_t before = a.size();
-            RunPassInPartsOnText(a, start, workers::Allowed(), work);
+            if (!RunPassInPartsInPlace(a, b, start, workers::Allowed(), work, stats.passes > 0))
+                a.Swap(b);
             ++stats.passes;
             if (a.size() >= before) return;
         }

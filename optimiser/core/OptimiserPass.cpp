@@ -63,9 +63,7 @@ std::size_t TrimBlankRun(std::string_view w, std::size_t p, PassOutput& out) {
 // The pass over `w`, which may be a part of a larger text: one that begins
 // right after a sequence the state after which `from.state` is, and ends right
 // after another.
-bool Pass(std::string_view w, ByteBuffer& buffer, ByteBuffer* text, const PassEnds& from,
-          SgrRewriteMemo* memo) {
-    PassOutput out(buffer, w.size() + kMaxSgrReplacement, text);
+bool Pass(std::string_view w, PassOutput& out, const PassEnds& from, SgrRewriteMemo* memo) {
     const char* limit = w.data() + w.size();
     LetterFinder letters(w);
     // The state and the carry packed, so that a step through the memo is a
@@ -152,6 +150,11 @@ bool Pass(std::string_view w, ByteBuffer& buffer, ByteBuffer* text, const PassEn
     return out.Finish();
 }
 
+// What a pass's own buffer is sized for: a pass mostly shortens its text.
+std::size_t Expected(std::string_view text) {
+    return text.size() + kMaxSgrReplacement;
+}
+
 } // namespace
 
 PassEnds PassEnds::WholeText(TerminalStart start) {
@@ -161,25 +164,40 @@ PassEnds PassEnds::WholeText(TerminalStart start) {
 }
 
 void RunPass(std::string_view text, ByteBuffer& out, TerminalStart start, SgrRewriteMemo* memo) {
-    Pass(text, out, nullptr, PassEnds::WholeText(start), memo);
+    PassOutput output(out, Expected(text));
+    Pass(text, output, PassEnds::WholeText(start), memo);
 }
 
 void RunPassOnPart(std::string_view part, ByteBuffer& out, const PassEnds& ends,
                    SgrRewriteMemo* memo) {
-    Pass(part, out, nullptr, ends, memo);
+    PassOutput output(out, Expected(part));
+    Pass(part, output, ends, memo);
+}
+
+PassPartResult RunPassOnPartInPlace(std::string_view part, char* room, ByteBuffer& spare,
+                                    const PassEnds& ends, SgrRewriteMemo* memo) {
+    char* partEnd = room + (part.data() + part.size() - room);
+    PassOutput output(spare, Expected(part), room, partEnd);
+    const bool inRoom = Pass(part, output, ends, memo);
+    return {std::string_view(output.data(), output.size()), inRoom};
 }
 
 bool RunPassInPlace(ByteBuffer& text, ByteBuffer& spare, TerminalStart start, SgrRewriteMemo* memo,
                     bool shiftFirst) {
     const PassEnds ends = PassEnds::WholeText(start);
-    if (!shiftFirst) return Pass(text.view(), spare, &text, ends, memo);
+    if (!shiftFirst) {
+        PassOutput output(spare, Expected(text.view()), &text);
+        return Pass(text.view(), output, ends, memo);
+    }
     // Moving memory the text already occupies is cheaper than the first
     // touch of a spare buffer as large.
     constexpr std::size_t kShift = std::size_t(64) << 10;
     const std::size_t n = text.size();
     text.Resize(n + kShift);
     std::memmove(text.data() + kShift, text.data(), n);
-    return Pass(std::string_view(text.data() + kShift, n), spare, &text, ends, memo);
+    const std::string_view shifted(text.data() + kShift, n);
+    PassOutput output(spare, Expected(shifted), &text);
+    return Pass(shifted, output, ends, memo);
 }
 
 } // namespace slim

@@ -30,6 +30,17 @@ void RunPass(std::string_view text, ByteBuffer& out, TerminalStart start, SgrRew
 void RunPassOnPart(std::string_view part, ByteBuffer& out, const PassEnds& ends,
                    SgrRewriteMemo* memo);
 
+// The same with the result written over the part where it can: the output
+// may take the text from `room` (at or before the part's start, in the same
+// buffer) up to what the pass still has to read, and leaves for `spare` for
+// good if it ever catches up with the reading.
+struct PassPartResult {
+    std::string_view bytes; // in the text from `room`, or in `spare`
+    bool inRoom;
+};
+PassPartResult RunPassOnPartInPlace(std::string_view part, char* room, ByteBuffer& spare,
+                                    const PassEnds& ends, SgrRewriteMemo* memo);
+
 // The same on the text in `text`, which the pass may overwrite behind its
 // reading: the result ends in `text` (true) or in `spare` (false). With
 // `shiftFirst` the text is first moved up a little, so the output has room

@@ -10,6 +10,7 @@
 #include "workers/Workers.h"
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 
 namespace slim {
@@ -135,24 +136,24 @@ ByteBuffer& PassPartsWork::Output(std::size_t k) {
 
 namespace {
 
-// Runs the parts of `text`, each into its own output; returns how many there
-// are and the state at the end of the last.
-std::size_t RunParts(std::string_view text, TerminalStart start, int threads, std::size_t minPart,
-                     PassPartsWork& work, std::uint32_t& finalState) {
-    const std::vector<PassPart> parts = SplitForPass(text, start, threads, minPart);
+// Runs `pass(k, ends)` for every part on the workers, each part's pass
+// beginning in its own state; returns where each result lies, and the state
+// at the end in `finalState`.
+template <class PassOne>
+std::vector<std::string_view> RunParts(const std::vector<PassPart>& parts, PassPartsWork& work,
+                                       std::uint32_t& finalState, PassOne&& pass) {
     // Made here, on this thread: the workers only use what is theirs.
     work.Have(parts.size());
     std::vector<std::uint32_t> finals(parts.size());
+    std::vector<std::string_view> results(parts.size());
     std::vector<std::exception_ptr> failures(parts.size());
     workers::RunShares(static_cast<int>(parts.size()), [&](int k) {
         try {
-            const PassPart& part = parts[k];
             PassEnds ends;
-            ends.state = part.state;
+            ends.state = parts[k].state;
             ends.trimEnd = false; // the closing blanks may reach back into earlier parts
             ends.finalState = &finals[k];
-            RunPassOnPart(text.substr(part.from, part.to - part.from), work.Output(k), ends,
-                          &work.Memo(k));
+            results[k] = pass(static_cast<std::size_t>(k), ends);
         } catch (...) {
             failures[k] = std::current_exception();
         }
@@ -160,43 +161,96 @@ std::size_t RunParts(std::string_view text, TerminalStart start, int threads, st
     for (const std::exception_ptr& failure : failures)
         if (failure) std::rethrow_exception(failure);
     finalState = finals.back();
-    return parts.size();
+    return results;
 }
 
-// The parts' outputs one after another in `out`, the closing blanks trimmed
-// as the whole pass trims them.
-void JoinParts(PassPartsWork& work, std::size_t count, std::uint32_t finalState, ByteBuffer& out) {
+// The closing blanks trimmed as the whole pass trims them.
+void TrimEnd(ByteBuffer& out, std::uint32_t finalState) {
+    if (!PackedBackgroundIsBlack(finalState)) return;
+    std::size_t n = out.size();
+    const char* d = out.data();
+    while (n > 0 && (d[n - 1] == ' ' || d[n - 1] == '\r' || d[n - 1] == '\n'))
+        --n;
+    out.Resize(n);
+}
+
+void JoinInto(const std::vector<std::string_view>& results, ByteBuffer& out) {
     std::size_t total = 0;
-    for (std::size_t k = 0; k < count; ++k)
-        total += work.Output(k).size();
+    for (std::string_view r : results)
+        total += r.size();
     out.Clear();
     out.Reserve(total);
-    for (std::size_t k = 0; k < count; ++k)
-        out.Append(work.Output(k).data(), work.Output(k).size());
-    if (PackedBackgroundIsBlack(finalState)) {
-        std::size_t n = out.size();
-        const char* d = out.data();
-        while (n > 0 && (d[n - 1] == ' ' || d[n - 1] == '\r' || d[n - 1] == '\n'))
-            --n;
-        out.Resize(n);
+    for (std::string_view r : results)
+        out.Append(r.data(), r.size());
+}
+
+// Joins the results at the start of `text`, in order, when none lands on a
+// later part's room before that part's result has moved: each result moves
+// down to where the results before it end. A result kept in its room lies
+// behind its part's reading, so that holds unless a result outgrew its part.
+bool JoinInText(const std::vector<std::string_view>& results, const std::vector<char*>& rooms,
+                ByteBuffer& text) {
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < results.size(); ++k) {
+        at += results[k].size();
+        const char* bound = k + 1 < results.size() ? rooms[k + 1] : text.data() + text.capacity();
+        if (at > static_cast<std::size_t>(bound - text.data())) return false;
     }
+    at = 0;
+    for (std::string_view r : results) {
+        if (!r.empty()) std::memmove(text.data() + at, r.data(), r.size());
+        at += r.size();
+    }
+    text.Resize(at);
+    return true;
 }
 
 } // namespace
 
 void RunPassInParts(std::string_view text, ByteBuffer& out, TerminalStart start, int threads,
                     PassPartsWork& work, std::size_t minPart) {
+    const std::vector<PassPart> parts = SplitForPass(text, start, threads, minPart);
     std::uint32_t finalState = 0;
-    const std::size_t count = RunParts(text, start, threads, minPart, work, finalState);
-    JoinParts(work, count, finalState, out);
+    const auto results = RunParts(parts, work, finalState, [&](std::size_t k, const PassEnds& e) {
+        ByteBuffer& own = work.Output(k);
+        RunPassOnPart(text.substr(parts[k].from, parts[k].to - parts[k].from), own, e,
+                      &work.Memo(k));
+        return own.view();
+    });
+    JoinInto(results, out);
+    TrimEnd(out, finalState);
 }
 
-void RunPassInPartsOnText(ByteBuffer& text, TerminalStart start, int threads, PassPartsWork& work) {
+bool RunPassInPartsInPlace(ByteBuffer& text, ByteBuffer& spare, TerminalStart start, int threads,
+                           PassPartsWork& work, bool shiftFirst, std::size_t minPart) {
+    const std::vector<PassPart> parts = SplitForPass(text.view(), start, threads, minPart);
+    // Each part's output may take the text from its room on. With the shift,
+    // each part first moves up to leave a room of its own before it, so
+    // that even a pass that shortens nothing keeps its output in the text.
+    constexpr std::size_t kShift = std::size_t(64) << 10;
+    const std::size_t shift = shiftFirst ? kShift : 0;
+    const std::size_t n = text.size();
+    text.Resize(n + parts.size() * shift);
+    std::vector<char*> rooms(parts.size());
+    std::vector<std::string_view> views(parts.size());
+    for (std::size_t k = parts.size(); k-- > 0;) {
+        const std::size_t length = parts[k].to - parts[k].from;
+        char* moved = text.data() + parts[k].from + (k + 1) * shift;
+        if (shift) std::memmove(moved, text.data() + parts[k].from, length);
+        views[k] = std::string_view(moved, length);
+        rooms[k] = moved - shift;
+    }
     std::uint32_t finalState = 0;
-    const std::size_t count =
-        RunParts(text.view(), start, threads, kPassPartFrom, work, finalState);
-    // The text has been read whole by now, so the result may take its place.
-    JoinParts(work, count, finalState, text);
+    const auto results = RunParts(parts, work, finalState, [&](std::size_t k, const PassEnds& e) {
+        return RunPassOnPartInPlace(views[k], rooms[k], work.Output(k), e, &work.Memo(k)).bytes;
+    });
+    if (JoinInText(results, rooms, text)) {
+        TrimEnd(text, finalState);
+        return true;
+    }
+    JoinInto(results, spare);
+    TrimEnd(spare, finalState);
+    return false;
 }
 
 } // namespace slim

@@ -62,7 +62,13 @@ class PassPartsWork {
 // it), as RunPass gives it.
 void RunPassInParts(std::string_view text, ByteBuffer& out, TerminalStart start, int threads,
                     PassPartsWork& work, std::size_t minPart = kPassPartFrom);
-// The same with the result in place of the text.
-void RunPassInPartsOnText(ByteBuffer& text, TerminalStart start, int threads, PassPartsWork& work);
+// The same on the text in `text`, each part's result written over the part
+// where it can, as RunPassInPlace does on one thread: the result ends in
+// `text` (true) or in `spare` (false), which is touched only when a part's
+// result outgrows its part. With `shiftFirst` each part is first moved up a
+// little, so its output has room behind the reading from the start.
+bool RunPassInPartsInPlace(ByteBuffer& text, ByteBuffer& spare, TerminalStart start, int threads,
+                           PassPartsWork& work, bool shiftFirst,
+                           std::size_t minPart = kPassPartFrom);
 
 } // namespace slim

@@ -24,9 +24,17 @@ class PassOutput {
     static constexpr std::size_t kLag = 64;
 
     // Empties `buffer` and writes into it. With `text` (the buffer the pass
-    // reads), the output may move into that.
+    // reads), the output may move into that, from its start.
     PassOutput(ByteBuffer& buffer, std::size_t expected, ByteBuffer* text = nullptr)
-        : buffer_(buffer), text_(text), expected_(expected) {
+        : PassOutput(buffer, expected, text ? text->data() : nullptr,
+                     text ? text->data() + text->capacity() : nullptr) {
+        text_ = text;
+    }
+    // The same with the output free to move into [room, roomEnd) of the text
+    // the pass reads, which ends its room there: one part of a text read by
+    // several passes at once.
+    PassOutput(ByteBuffer& buffer, std::size_t expected, char* room, char* roomEnd)
+        : buffer_(buffer), room_(room), roomEnd_(roomEnd), expected_(expected) {
         buffer_.Clear();
         buffer_.Reserve(expected);
         Take(buffer_);
@@ -36,7 +44,7 @@ class PassOutput {
     void Guard(const char* read) {
         if (inText_) {
             if (static_cast<std::size_t>(read - at_) < kLag) LeaveText();
-        } else if (text_ && read - text_->data() >= static_cast<std::ptrdiff_t>(size() + kLag)) {
+        } else if (room_ && read - room_ >= static_cast<std::ptrdiff_t>(size() + kLag)) {
             EnterText();
         }
     }
@@ -73,9 +81,13 @@ class PassOutput {
     std::size_t size() const { return static_cast<std::size_t>(at_ - begin_); }
     const char* data() const { return begin_; }
     void Truncate(std::size_t n) { at_ = begin_ + n; }
-    // Sets the size of the buffer that holds the result; true when that is the text.
+    // Sets the size of the buffer that holds the result; true when that is
+    // the text (whose size is left alone when only a room in it was given).
     bool Finish() {
-        (inText_ ? *text_ : buffer_).Resize(size());
+        if (!inText_)
+            buffer_.Resize(size());
+        else if (text_)
+            text_->Resize(size());
         return inText_;
     }
 
@@ -95,10 +107,10 @@ class PassOutput {
     }
     void EnterText() {
         const std::size_t n = size();
-        std::memcpy(text_->data(), begin_, n);
-        begin_ = text_->data();
+        std::memcpy(room_, begin_, n);
+        begin_ = room_;
         at_ = begin_ + n;
-        end_ = begin_ + text_->capacity();
+        end_ = roomEnd_;
         inText_ = true;
     }
     void LeaveText() {
@@ -109,11 +121,13 @@ class PassOutput {
         buffer_.Resize(n);
         Take(buffer_);
         inText_ = false;
-        text_ = nullptr; // once out, the output stays out
+        room_ = nullptr; // once out, the output stays out
     }
 
     ByteBuffer& buffer_;
-    ByteBuffer* text_;
+    ByteBuffer* text_ = nullptr; // resized to the result when it ends there
+    char* room_ = nullptr;       // where the output may move into the text
+    char* roomEnd_ = nullptr;
     std::size_t expected_;
     bool inText_ = false;
     char* begin_ = nullptr;

@@ -40,6 +40,15 @@ std::size_t ExpectPartsLikeWhole(const std::string& text, const std::string& wha
                 slim::RunPassInParts(text, out, start, threads, work, minPart);
                 EXPECT_EQ(std::string(out.view()), expected)
                     << what << ", " << threads << " threads, parts from " << minPart;
+                for (bool shift : {false, true}) {
+                    slim::ByteBuffer inText, spare;
+                    inText.Append(text);
+                    const bool inPlace = slim::RunPassInPartsInPlace(inText, spare, start, threads,
+                                                                     work, shift, minPart);
+                    EXPECT_EQ(std::string((inPlace ? inText : spare).view()), expected)
+                        << what << ", in place, " << threads << " threads, parts from " << minPart
+                        << (shift ? ", shifted" : "");
+                }
                 mostParts =
                     std::max(mostParts, slim::SplitForPass(text, start, threads, minPart).size());
             }
@@ -97,11 +106,21 @@ const EndCase kEndCases[] = {
     // The last part is only blanks and breaks after a reset that writes
     // nothing, and the part before ends in blanks: the trim of the closing
     // blanks reaches back into it.
-    {"ClosingBlanksReachBackOverAPart", [] {
+    {"ClosingBlanksReachBackOverAPart",
+     [] {
          std::string s = E "0mA";
          for (int i = 0; i < 1000; ++i)
              s += "\xa1\xa1"; // no letter, so no part begins here
          return s + "Z   " E "0m   \r\n  ";
+     }()},
+    // Parts that outgrow their room, then parts that stay in theirs: joined
+    // in the text, no result may land on one not yet moved.
+    {"GrowingPartsThenShorteningOnes",
+     [] {
+         std::string s;
+         for (int i = 0; i < 3000; ++i)
+             s += E "mA" E "1mB"; // a byte longer each: ESC[m after bright is ESC[0m
+         return s + slimtest::BoardText(8, 0, {76, 4, 9}, 60000);
      }()},
     // A part that begins on a coloured background keeps its blanks.
     {"PartsBeginOnColouredBackgrounds",
@@ -153,6 +172,38 @@ TEST(PassParts, SplitBeginsPartsOnlyAfterSequencesThatStartAfresh) {
     }
     // A short text is not split at all.
     EXPECT_EQ(slim::SplitForPass(text, TerminalStart::Board, 8, 1 << 20).size(), 1u);
+}
+
+// Which buffer the result ends in: the text while every part's output stays
+// behind its reading, the spare one once a part's output outgrows its part.
+TEST(PassParts, InPlaceResultEndsInTheTextUnlessAPartOutgrowsIt) {
+    std::string growing; // a byte longer each: ESC[m after bright is ESC[0m
+    for (int i = 0; i < 3000; ++i)
+        growing += E "mA" E "1mB";
+    struct Row {
+        const char* name;
+        std::string text;
+        bool shift;
+        bool inText;
+    } rows[] = {
+        {"shortening", slimtest::BoardText(5, 0, {76, 4, 0}, 50000), false, true},
+        {"shortening, shifted", slimtest::BoardText(5, 0, {76, 4, 0}, 50000), true, true},
+        {"growing", growing, false, false},
+        {"growing within the shift", growing, true, true},
+    };
+    for (const Row& r : rows) {
+        slim::ByteBuffer text, spare;
+        text.Append(r.text);
+        slim::PassPartsWork work;
+        EXPECT_EQ(
+            slim::RunPassInPartsInPlace(text, spare, TerminalStart::Board, 4, work, r.shift, 200),
+            r.inText)
+            << r.name;
+        EXPECT_EQ(std::string((r.inText ? text : spare).view()),
+                  WholePass(r.text, TerminalStart::Board))
+            << r.name;
+        EXPECT_EQ(slim::SplitForPass(r.text, TerminalStart::Board, 4, 200).size(), 4u) << r.name;
+    }
 }
 
 // The command's passes with workers allowed, against the same on one thread.
