@@ -56,6 +56,42 @@ inline unsigned WhiteSpaceMask(const char* p) {
 }
 #endif
 
+// Where in 64 bytes the HTML converter's events are: the bytes it must
+// not copy as they are ("&", "<", ">", ESC), the ESC bytes among them and
+// the ASCII letters that end sequences. Bit k stands for byte k.
+struct BlockMasks {
+    std::uint64_t care, esc, letter;
+};
+
+inline BlockMasks ScanBlock(const char* p) {
+    BlockMasks m{0, 0, 0};
+#if defined(__SSE2__)
+    for (int k = 0; k < 4; ++k) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+        const __m128i esc = _mm_cmpeq_epi8(v, _mm_set1_epi8(27));
+        // "<" and ">" differ only in bit 1.
+        const __m128i angle = _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(2)), _mm_set1_epi8('>'));
+        const __m128i care =
+            _mm_or_si128(_mm_or_si128(esc, angle), _mm_cmpeq_epi8(v, _mm_set1_epi8('&')));
+        const __m128i t = _mm_sub_epi8(_mm_or_si128(v, _mm_set1_epi8(0x20)), _mm_set1_epi8('a'));
+        const __m128i letter =
+            _mm_cmpeq_epi8(_mm_max_epu8(t, _mm_set1_epi8(25)), _mm_set1_epi8(25));
+        const int shift = 16 * k;
+        m.care |= std::uint64_t(static_cast<unsigned>(_mm_movemask_epi8(care))) << shift;
+        m.esc |= std::uint64_t(static_cast<unsigned>(_mm_movemask_epi8(esc))) << shift;
+        m.letter |= std::uint64_t(static_cast<unsigned>(_mm_movemask_epi8(letter))) << shift;
+    }
+#else
+    for (int k = 0; k < 64; ++k) {
+        const unsigned char c = static_cast<unsigned char>(p[k]);
+        m.care |= std::uint64_t(IsCare(c)) << k;
+        m.esc |= std::uint64_t(c == 27) << k;
+        m.letter |= std::uint64_t(IsLetter(c)) << k;
+    }
+#endif
+    return m;
+}
+
 } // namespace scan
 
 // Index of the first ASCII letter in [from, n) of `t`, or n.

@@ -44,21 +44,36 @@ void WriteClassLine(int key, char* w) {
 }
 
 ClassTags::ClassTags() : tags() {
-    for (int bits = 0; bits < 128; ++bits) {
-        const char lead[] = "</font><font class=ft";
-        for (int i = 0; i < 21; ++i)
-            tags[bits].text[i] = lead[i];
-        tags[bits].text[21] = static_cast<char>('0' + (bits & 7));
-        tags[bits].text[22] = static_cast<char>('0' + ((bits >> 3) & 7));
-        tags[bits].text[23] = static_cast<char>('0' + ((bits >> 6) & 1));
-        tags[bits].text[24] = '>';
-    }
+    for (int open = 0; open < 2; ++open)
+        for (int bits = 0; bits < 128; ++bits) {
+            const char* lead = open ? "</font><font class=ft" : "<font class=ft";
+            char* text = tags[open][bits].text;
+            const std::size_t n = std::strlen(lead);
+            std::memcpy(text, lead, n);
+            text[n] = static_cast<char>('0' + (bits & 7));
+            text[n + 1] = static_cast<char>('0' + ((bits >> 3) & 7));
+            text[n + 2] = static_cast<char>('0' + ((bits >> 6) & 1));
+            text[n + 3] = '>';
+        }
 }
 const ClassTags kClassTags;
 
-namespace {
-constexpr std::size_t kTypicalTag = 26; // "</font><font class=ft701>"
-} // namespace
+BlinkPieces::BlinkPieces() : front(), back(), tail() {
+    for (int look = 0; look < 16; ++look) {
+        std::memcpy(front[look].text, "<font color=", 12);
+        std::memcpy(front[look].text + 12, Colour(look & 7, look >= 8), kColourLength);
+        std::memcpy(front[look].text + 19, " id=id", 6);
+        std::memcpy(tail[look].text, ".color = '", 10);
+        std::memcpy(tail[look].text + 10, Colour(look & 7, look >= 8), kColourLength);
+        std::memcpy(tail[look].text + 17, "';\r\n", 4);
+    }
+    for (int b = 0; b < 8; ++b) {
+        std::memcpy(back[b].text, " style=\"background-color: ", 26);
+        std::memcpy(back[b].text + 26, Colour(b, false), kColourLength);
+        std::memcpy(back[b].text + 33, "\">", 2);
+    }
+}
+const BlinkPieces kBlinkPieces;
 
 } // namespace html
 
@@ -76,19 +91,18 @@ bool ConvertToHtmlInto(std::string_view text, int fontSize, TerminalStart start,
     // body starts after room for the longest head and the head is put in
     // front of it at the end: the page is built once, in one buffer.
     const std::size_t gap = head.size() + kClasses * kClassLine;
-    std::size_t extra = 0;
-    const std::size_t escapes = CountEscapes(text.data(), text.size(), extra);
     out.Clear();
-    // Sized once from the counts; the tags' share is capped at twice the text,
-    // since ESC bytes need not start sequences at all (the cursor grows the
-    // buffer in the rare case a page outruns this).
-    const std::size_t tags = escapes * kTypicalTag;
-    out.Reserve(gap + text.size() + extra + (tags < 2 * text.size() ? tags : 2 * text.size()) +
-                1024);
+    // Room for a board picture's page, whose tags make it about twice the
+    // text; the cursor grows the buffer when a page outruns it. Memory
+    // reserved but never written costs nothing, and a large buffer grows by
+    // remapping, so neither way is a page zero-filled twice.
+    const std::size_t bounded = maxBytes < text.size() * 3 ? maxBytes : text.size() * 3;
+    out.Reserve(gap + bounded + 1024);
     out.Resize(gap);
 
     Cursor cursor(out);
     HtmlWriter html(cursor, start);
+    html.HeadWrittenLast(kClasses * kClassLine);
     cursor.Room(64);
     const char* bodyStart = BodyStart(start);
     cursor.Put(bodyStart, std::strlen(bodyStart));

@@ -46,12 +46,14 @@ class Cursor {
             std::memcpy(w_, s, n);
         w_ += n;
     }
-    // Copies a whole block of `block` bytes (room made by the caller) and
-    // keeps the first `n`: a fixed-size move is cheaper than a varying one.
-    void PutFixed(const char* s, std::size_t block, std::size_t n) {
-        std::memcpy(w_, s, block);
-        w_ += n;
-    }
+
+    // The raw write position and the end of the room made, for a loop that
+    // keeps them in registers and hands the position back before any other
+    // call here (stores through a char pointer would make the compiler
+    // reload them from this object after every byte written).
+    char* at() const { return w_; }
+    char* roomEnd() const { return cap_; }
+    void MoveTo(char* w) { w_ = w; }
 
     // A streamed page that was given up: nothing more needs writing.
     bool Halted() const { return out_ && !out_->ok(); }

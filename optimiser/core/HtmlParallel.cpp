@@ -12,6 +12,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace slim {
@@ -27,11 +28,20 @@ struct Part {
     bool hasFixed = false;
     Pen fixedPen{0}, endPen{0};
     TagTally tally; // the tags of [fixed, end)
+    // The pen after each SGR sequence of the part, for its writer: those
+    // before `fixed` (`leadSequences` of them) from the walk in order.
+    ByteBuffer pens;
+    std::size_t leadSequences = 0;
     // Where the page stands when the part begins.
     Pen startPen{0};
     bool open = false;
     std::size_t blinksBefore = 0;
 };
+
+// Where the walk stores the pens of a part.
+unsigned char* PensOf(Part& p) {
+    return reinterpret_cast<unsigned char*>(p.pens.data());
+}
 
 // Parts end just after a letter: no escape sequence can be open there.
 std::vector<Part> SplitParts(std::string_view text, std::size_t partBytes) {
@@ -47,7 +57,8 @@ std::vector<Part> SplitParts(std::string_view text, std::size_t partBytes) {
         Part p;
         p.begin = begin;
         p.end = end;
-        parts.push_back(p);
+        p.pens.Reserve((end - begin) / 3 + 1); // a sequence has three bytes at least
+        parts.push_back(std::move(p));
         begin = end;
     }
     return parts;
@@ -85,11 +96,12 @@ void PlanParts(std::string_view text, TerminalStart start, unsigned threads,
         for (std::size_t k; (k = next++) < parts.size();) {
             Part& p = parts[k];
             PenChange composed;
-            p.fixed = FixedFrom(t, p.begin, p.end, limit, *caches[w], composed);
+            p.fixed = FixedFrom(t, p.begin, p.end, limit, *caches[w], composed, p.leadSequences);
             p.hasFixed = (composed.keep & 0xff) == 0;
             if (!p.hasFixed) continue;
             p.fixedPen = Pen{composed.set};
-            p.endPen = TallyTags(t, p.fixed, p.end, limit, p.fixedPen, *caches[w], p.tally);
+            p.endPen = TallyTags(t, p.fixed, p.end, limit, p.fixedPen, *caches[w], p.tally,
+                                 PensOf(p) + p.leadSequences);
         }
     };
     // This thread walks too, as worker 0.
@@ -104,7 +116,8 @@ void PlanParts(std::string_view text, TerminalStart start, unsigned threads,
         p.open = open;
         p.blinksBefore = blinks;
         TagTally lead;
-        pen = TallyTags(t, p.begin, p.hasFixed ? p.fixed : p.end, limit, pen, *caches[0], lead);
+        pen = TallyTags(t, p.begin, p.hasFixed ? p.fixed : p.end, limit, pen, *caches[0], lead,
+                        PensOf(p));
         for (const TagTally* tally : {&lead, &p.tally}) {
             if (tally == &p.tally && !p.hasFixed) break;
             for (int c = 0; c < tally->classes.count; ++c)
@@ -229,8 +242,9 @@ HtmlStreamStatus ConvertToHtmlParallel(std::string_view text, int fontSize, Term
                 HtmlWriter html(cursor, start, caches[w].get());
                 html.Resume(p.startPen, p.open, p.blinksBefore);
                 html.LeaveScriptUncounted();
-                slot.fits = html.Body(text.substr(p.begin, p.end - p.begin), maxBytes,
-                                      text.data() + text.size());
+                slot.fits = html.BodyWithPens(text.substr(p.begin, p.end - p.begin), maxBytes,
+                                              reinterpret_cast<const unsigned char*>(p.pens.data()),
+                                              text.data() + text.size());
                 cursor.Done();
                 slot.looks.Clear();
                 slot.looks.Append(html.blinkLooks().view());

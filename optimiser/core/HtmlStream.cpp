@@ -11,12 +11,16 @@ namespace {
 
 using namespace html;
 
-// The head defines the classes before the body is written, so they are found first.
-int ScanClasses(std::string_view text, TerminalStart start, int (&order)[kClasses]) {
+// The head defines the classes before the body is written, so they are found
+// first, and the pen after each sequence kept in `pens` for the writer.
+int ScanClasses(std::string_view text, TerminalStart start, int (&order)[kClasses],
+                ByteBuffer& pens) {
     PenChangeCache changes;
     TagTally tally;
+    pens.Reserve(text.size() / 3 + 1);
     TallyTags(text.data(), 0, text.size(), text.data() + text.size(),
-              Pen::Start(StartState(start).intensity), changes, tally);
+              Pen::Start(StartState(start).intensity), changes, tally,
+              reinterpret_cast<unsigned char*>(pens.data()));
     for (int k = 0; k < tally.classes.count; ++k)
         order[k] = tally.classes.order[k];
     return tally.classes.count;
@@ -28,7 +32,8 @@ HtmlStreamStatus ConvertToHtmlStream(std::string_view text, int fontSize, Termin
                                      std::size_t maxBytes, IResultSink& sink, ByteBuffer& piece,
                                      std::size_t pieceBytes) {
     int order[kClasses];
-    const int classes = ScanClasses(text, start, order);
+    ByteBuffer pens;
+    const int classes = ScanClasses(text, start, order, pens);
 
     PieceOut out(sink, pieceBytes, maxBytes);
     Cursor cursor(piece, out);
@@ -44,7 +49,8 @@ HtmlStreamStatus ConvertToHtmlStream(std::string_view text, int fontSize, Termin
     const char* bodyStart = BodyStart(start);
     cursor.Room(64);
     cursor.Put(bodyStart, std::strlen(bodyStart));
-    if (html.Body(text, maxBytes)) html.Finish();
+    if (html.BodyWithPens(text, maxBytes, reinterpret_cast<const unsigned char*>(pens.data())))
+        html.Finish();
     return out.status();
 }
 

@@ -8,6 +8,9 @@
 #include "HtmlPen.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
 
 namespace slim {
 namespace html {
@@ -28,19 +31,39 @@ struct ClassList {
 
 // Calls f(sgr, letter) for each SGR sequence of t[from, to): its parameters
 // and the index of its "m". `to` ends a sequence (the whole text's end, or a
-// point just after a letter, where no sequence can be open).
+// point just after a letter, where no sequence can be open). The escapes
+// and the letters ending them come from one scan of each 64 bytes.
 template <class F> inline void ForEachSgr(const char* t, std::size_t from, std::size_t to, F&& f) {
-    std::size_t i = from;
-    while ((i = FindEsc(t, i, to)) < to) {
-        if (i + 1 < to && t[i + 1] != '[') {
-            ++i; // a lone ESC
-            continue;
+    for (std::size_t b = from; b < to;) {
+        scan::BlockMasks m;
+        if (to - b >= 64) {
+            m = scan::ScanBlock(t + b);
+        } else {
+            char tail[64] = {}; // no escape and no letter in the padding
+            std::memcpy(tail, t + b, to - b);
+            m = scan::ScanBlock(tail);
         }
-        const std::size_t letter = FindLetter(t, i + 2, to);
-        if (letter < to && t[letter] == 'm') {
-            if (!f(std::string_view(t + i + 2, letter - i - 2), letter)) return;
+        std::size_t next = b + 64;
+        for (std::uint64_t escapes = m.esc; escapes;) {
+            const std::size_t at = b + static_cast<std::size_t>(__builtin_ctzll(escapes));
+            escapes &= escapes - 1;
+            if (at + 1 < to && t[at + 1] != '[') continue; // a lone ESC
+            const std::size_t params = at + 2 - b;
+            const std::uint64_t after = params < 64 ? m.letter >> params : 0;
+            const std::size_t letter =
+                after ? at + 2 + static_cast<std::size_t>(__builtin_ctzll(after))
+                      : FindLetter(t, b + 64 > at + 2 ? b + 64 : at + 2, to);
+            if (letter < to && t[letter] == 'm') {
+                if (!f(std::string_view(t + at + 2, letter - at - 2), letter)) return;
+            }
+            const std::size_t resume = letter < to ? letter + 1 : to;
+            if (resume >= next) {
+                next = resume; // the sequence went past the block
+                break;
+            }
+            escapes &= ~std::uint64_t(0) << (resume - b);
         }
-        i = letter < to ? letter + 1 : to;
+        b = next;
     }
 }
 
@@ -51,31 +74,47 @@ struct TagTally {
 };
 
 // The pen after t[from, to), starting from `pen`; the tags counted into `tally`.
+// With `pens`, the pen after each SGR sequence is stored there, a byte each:
+// it needs room for a third of the text's bytes (a sequence has three at
+// least), and spares a writer going over the same text its own lookups.
 inline Pen TallyTags(const char* t, std::size_t from, std::size_t to, const char* limit, Pen pen,
-                     PenChangeCache& changes, TagTally& tally) {
+                     PenChangeCache& changes, TagTally& tally, unsigned char* pens = nullptr) {
+    // Counted in locals, and classes seen by the pen's low seven bits, so the
+    // walk keeps them in registers.
+    std::uint32_t bits = pen.bits;
+    std::size_t tags = 0, blinks = 0;
+    std::uint64_t seen[2] = {0, 0};
     ForEachSgr(t, from, to, [&](std::string_view params, std::size_t) {
-        const Pen before = pen;
-        changes.Get(params, limit).ApplyTo(pen);
-        if (pen.bits != before.bits) {
-            ++tally.tags;
-            if (pen.blink())
-                ++tally.blinks;
-            else
-                tally.classes.Add(pen.ClassKey());
+        const std::uint32_t before = bits;
+        const PenChange& c = changes.Get(params, limit);
+        bits = (bits & c.keep) | c.set;
+        if (pens) *pens++ = static_cast<unsigned char>(bits);
+        if (bits == before) return true;
+        ++tags;
+        if (bits & Pen::kBlink) {
+            ++blinks;
+        } else if (!((seen[bits >> 6] >> (bits & 63)) & 1)) {
+            seen[bits >> 6] |= std::uint64_t(1) << (bits & 63);
+            tally.classes.Add(Pen{bits}.ClassKey());
         }
         return true;
     });
-    return pen;
+    tally.tags += tags;
+    tally.blinks += blinks;
+    return Pen{bits};
 }
 
 // Where in t[from, to) the pen stops depending on the pen before: just after
 // the first sequence that sets every field (each "0" does). `to` when none
-// does; `changes` is then what the part does to any pen.
+// does; `changes` is then what the part does to any pen. `sequences` is how
+// many SGR sequences come before that point.
 inline std::size_t FixedFrom(const char* t, std::size_t from, std::size_t to, const char* limit,
-                             PenChangeCache& changes, PenChange& composed) {
+                             PenChangeCache& changes, PenChange& composed, std::size_t& sequences) {
     composed = PenChange();
+    sequences = 0;
     std::size_t fixed = to;
     ForEachSgr(t, from, to, [&](std::string_view params, std::size_t letter) {
+        ++sequences;
         const PenChange& c = changes.Get(params, limit);
         composed.set = (composed.set & c.keep) | c.set;
         composed.keep &= c.keep;

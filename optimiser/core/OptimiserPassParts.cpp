@@ -10,6 +10,7 @@
 #include "workers/Workers.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <exception>
 
@@ -120,10 +121,10 @@ std::vector<PassPart> SplitForPass(std::string_view text, TerminalStart start, i
 PassPartsWork::PassPartsWork() = default;
 PassPartsWork::~PassPartsWork() = default;
 
-void PassPartsWork::Have(std::size_t n) {
-    while (memos_.size() < n)
+void PassPartsWork::Have(std::size_t threads, std::size_t parts) {
+    while (memos_.size() < threads)
         memos_.push_back(std::make_unique<SgrRewriteMemo>());
-    if (outputs_.size() < n) outputs_.resize(n);
+    if (outputs_.size() < parts) outputs_.resize(parts);
 }
 
 SgrRewriteMemo& PassPartsWork::Memo(std::size_t k) {
@@ -136,26 +137,37 @@ ByteBuffer& PassPartsWork::Output(std::size_t k) {
 
 namespace {
 
-// Runs `pass(k, ends)` for every part on the workers, each part's pass
-// beginning in its own state; returns where each result lies, and the state
-// at the end in `finalState`.
+// A few parts for each thread, taken in turn by whichever thread is free:
+// a thread that starts late, or runs slower, then simply takes fewer.
+constexpr int kPartsPerThread = 4;
+
+// Runs `pass(k, ends, memo)` for every part k on `threads` threads, each
+// part's pass beginning in its own state, each thread with its own memo;
+// returns where each result lies, and the state at the end in `finalState`.
 template <class PassOne>
-std::vector<std::string_view> RunParts(const std::vector<PassPart>& parts, PassPartsWork& work,
-                                       std::uint32_t& finalState, PassOne&& pass) {
+std::vector<std::string_view> RunParts(const std::vector<PassPart>& parts, int threads,
+                                       PassPartsWork& work, std::uint32_t& finalState,
+                                       PassOne&& pass) {
+    const std::size_t count = parts.size();
+    threads = static_cast<int>(std::min<std::size_t>(std::max(threads, 1), count));
     // Made here, on this thread: the workers only use what is theirs.
-    work.Have(parts.size());
-    std::vector<std::uint32_t> finals(parts.size());
-    std::vector<std::string_view> results(parts.size());
-    std::vector<std::exception_ptr> failures(parts.size());
-    workers::RunShares(static_cast<int>(parts.size()), [&](int k) {
-        try {
-            PassEnds ends;
-            ends.state = parts[k].state;
-            ends.trimEnd = false; // the closing blanks may reach back into earlier parts
-            ends.finalState = &finals[k];
-            results[k] = pass(static_cast<std::size_t>(k), ends);
-        } catch (...) {
-            failures[k] = std::current_exception();
+    work.Have(static_cast<std::size_t>(threads), count);
+    std::vector<std::uint32_t> finals(count);
+    std::vector<std::string_view> results(count);
+    std::vector<std::exception_ptr> failures(count);
+    std::atomic<std::size_t> next{0};
+    workers::RunShares(threads, [&](int thread) {
+        SgrRewriteMemo& memo = work.Memo(static_cast<std::size_t>(thread));
+        for (std::size_t k = next++; k < count; k = next++) {
+            try {
+                PassEnds ends;
+                ends.state = parts[k].state;
+                ends.trimEnd = false; // the closing blanks may reach back into earlier parts
+                ends.finalState = &finals[k];
+                results[k] = pass(k, ends, memo);
+            } catch (...) {
+                failures[k] = std::current_exception();
+            }
         }
     });
     for (const std::exception_ptr& failure : failures)
@@ -209,21 +221,24 @@ bool JoinInText(const std::vector<std::string_view>& results, const std::vector<
 
 void RunPassInParts(std::string_view text, ByteBuffer& out, TerminalStart start, int threads,
                     PassPartsWork& work, std::size_t minPart) {
-    const std::vector<PassPart> parts = SplitForPass(text, start, threads, minPart);
+    const std::vector<PassPart> parts =
+        SplitForPass(text, start, threads * kPartsPerThread, minPart);
     std::uint32_t finalState = 0;
-    const auto results = RunParts(parts, work, finalState, [&](std::size_t k, const PassEnds& e) {
-        ByteBuffer& own = work.Output(k);
-        RunPassOnPart(text.substr(parts[k].from, parts[k].to - parts[k].from), own, e,
-                      &work.Memo(k));
-        return own.view();
-    });
+    const auto results = RunParts(
+        parts, threads, work, finalState,
+        [&](std::size_t k, const PassEnds& e, SgrRewriteMemo& memo) {
+            ByteBuffer& own = work.Output(k);
+            RunPassOnPart(text.substr(parts[k].from, parts[k].to - parts[k].from), own, e, &memo);
+            return own.view();
+        });
     JoinInto(results, out);
     TrimEnd(out, finalState);
 }
 
 bool RunPassInPartsInPlace(ByteBuffer& text, ByteBuffer& spare, TerminalStart start, int threads,
                            PassPartsWork& work, bool shiftFirst, std::size_t minPart) {
-    const std::vector<PassPart> parts = SplitForPass(text.view(), start, threads, minPart);
+    const std::vector<PassPart> parts =
+        SplitForPass(text.view(), start, threads * kPartsPerThread, minPart);
     // Each part's output may take the text from its room on. With the shift,
     // each part first moves up to leave a room of its own before it, so
     // that even a pass that shortens nothing keeps its output in the text.
@@ -241,9 +256,11 @@ bool RunPassInPartsInPlace(ByteBuffer& text, ByteBuffer& spare, TerminalStart st
         rooms[k] = moved - shift;
     }
     std::uint32_t finalState = 0;
-    const auto results = RunParts(parts, work, finalState, [&](std::size_t k, const PassEnds& e) {
-        return RunPassOnPartInPlace(views[k], rooms[k], work.Output(k), e, &work.Memo(k)).bytes;
-    });
+    const auto results = RunParts(
+        parts, threads, work, finalState,
+        [&](std::size_t k, const PassEnds& e, SgrRewriteMemo& memo) {
+            return RunPassOnPartInPlace(views[k], rooms[k], work.Output(k), e, &memo).bytes;
+        });
     if (JoinInText(results, rooms, text)) {
         TrimEnd(text, finalState);
         return true;

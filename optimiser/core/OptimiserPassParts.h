@@ -21,8 +21,10 @@ namespace slim {
 
 class SgrRewriteMemo;
 
-// Texts below this, per part, are not worth a thread.
+// Texts below this, per thread, are not worth a thread.
 constexpr std::size_t kPassPartFrom = std::size_t(1) << 20;
+// The least part: a few parts go to each thread.
+constexpr std::size_t kLeastPassPart = std::size_t(256) << 10;
 
 // Part [from, to) of a text, and the state (packed) a pass is in at `from`.
 struct PassPart {
@@ -38,8 +40,8 @@ struct PassPart {
 std::vector<PassPart> SplitForPass(std::string_view text, TerminalStart start, int count,
                                    std::size_t minPart);
 
-// What the parts' threads keep from one pass to the next: a memo and an
-// output buffer each.
+// What a pass in parts keeps for the next pass: a memo for each thread and
+// an output buffer for each part.
 class PassPartsWork {
   public:
     PassPartsWork();
@@ -47,21 +49,22 @@ class PassPartsWork {
     PassPartsWork(const PassPartsWork&) = delete;
     PassPartsWork& operator=(const PassPartsWork&) = delete;
 
-    // Makes room for n parts; on the calling thread, before the workers start.
-    void Have(std::size_t n);
-    SgrRewriteMemo& Memo(std::size_t k);
-    ByteBuffer& Output(std::size_t k);
+    // Makes room for so many threads and parts; on the calling thread,
+    // before the workers start.
+    void Have(std::size_t threads, std::size_t parts);
+    SgrRewriteMemo& Memo(std::size_t thread);
+    ByteBuffer& Output(std::size_t part);
 
   private:
     std::vector<std::unique_ptr<SgrRewriteMemo>> memos_;
     std::vector<ByteBuffer> outputs_;
 };
 
-// One pass over `text` on up to `threads` threads (clamped to what the text
-// repays), the result in `out` (emptied first; `text` must not lie inside
-// it), as RunPass gives it.
+// One pass over `text` on up to `threads` threads, each taking parts in turn
+// (a few parts for each thread, as the text allows), the result in `out` (emptied first; `text`
+// must not lie inside it), as RunPass gives it.
 void RunPassInParts(std::string_view text, ByteBuffer& out, TerminalStart start, int threads,
-                    PassPartsWork& work, std::size_t minPart = kPassPartFrom);
+                    PassPartsWork& work, std::size_t minPart = kLeastPassPart);
 // The same on the text in `text`, each part's result written over the part
 // where it can, as RunPassInPlace does on one thread: the result ends in
 // `text` (true) or in `spare` (false), which is touched only when a part's
@@ -69,6 +72,6 @@ void RunPassInParts(std::string_view text, ByteBuffer& out, TerminalStart start,
 // little, so its output has room behind the reading from the start.
 bool RunPassInPartsInPlace(ByteBuffer& text, ByteBuffer& spare, TerminalStart start, int threads,
                            PassPartsWork& work, bool shiftFirst,
-                           std::size_t minPart = kPassPartFrom);
+                           std::size_t minPart = kLeastPassPart);
 
 } // namespace slim

@@ -160,4 +160,68 @@ TEST(Converter, AllClassesFitTheHead) {
     EXPECT_EQ(slim::ConvertToHtml(text, 18), Page(classes, body + "</font>"));
 }
 
+// The bound is the page's exact size: a page of exactly `maxBytes` is built,
+// one byte less is refused and leaves nothing behind.
+TEST(ConverterBound, APageOfExactlyTheBoundIsBuiltAndOneByteLessIsNot) {
+    std::string blinks, longRun = std::string(5000, 'x') + E "1;31m" + std::string(700, 'y');
+    for (int k = 0; k < 300; ++k)
+        blinks += E "1;5;32mA" E "0mB";
+    for (const std::string& text : {std::string(), std::string("plain"), std::string(E "1;31mA"),
+                                    blinks, longRun, std::string("<&>") + blinks}) {
+        const std::string whole = slim::ConvertToHtml(text, 18);
+        std::string page;
+        EXPECT_TRUE(slim::ConvertToHtml(text, 18, whole.size(), page)) << whole.size();
+        EXPECT_TRUE(page == whole);
+        EXPECT_FALSE(slim::ConvertToHtml(text, 18, whole.size() - 1, page)) << whole.size();
+        EXPECT_TRUE(page.empty());
+        slim::ByteBuffer out;
+        std::string_view built;
+        EXPECT_TRUE(slim::ConvertToHtmlInto(text, 18, slim::TerminalStart::Board, whole.size(), out,
+                                            built));
+        EXPECT_TRUE(built == whole);
+    }
+}
+
+// A text whose tags and script are many times its size: the page is given
+// up before its buffer grows much past the bound.
+TEST(ConverterBound, AHostileTextDoesNotGrowThePagePastTheBound) {
+    std::string text;
+    for (int k = 0; k < 400000; ++k)
+        text += k % 2 ? E "5mX" : E "0mY";
+    const std::size_t bound = std::size_t(1) << 20;
+    slim::ByteBuffer out;
+    std::string_view page;
+    EXPECT_FALSE(slim::ConvertToHtmlInto(text, 18, slim::TerminalStart::Board, bound, out, page));
+    EXPECT_TRUE(page.empty());
+    EXPECT_LE(out.capacity(), bound + (std::size_t(64) << 10));
+}
+
+// The body is scanned in blocks: a sequence, an entity or an escape at each
+// place relative to a block's edge, and at the very end of the text. Plain
+// text before a piece only moves the piece's page along.
+TEST(ConverterBlocks, EveryPlaceOfAPieceGivesTheSamePage) {
+    const std::string pieces[] = {
+        E "1;31mA" E "0mB",
+        "&<>&",
+        "\x1b",
+        "A\x1b",
+        E,
+        E "1;31",
+        "\x1b\x1b[1;5;32mB",
+        E "0;1;5;37;42m\xd6\xd0" E "m",
+        E "0;0;0;0;0;0;0;0;0;0;0;1;31mA",
+        "A" E "2J" E "5CD<",
+    };
+    for (const std::string& piece : pieces) {
+        const std::string alone = slim::ConvertToHtml(piece, 18);
+        const std::size_t body = alone.find(kBodyStart) + kBodyStart.size();
+        for (std::size_t before = 0; before < 140; ++before) {
+            const std::string pad(before, '.');
+            std::string expected = alone;
+            expected.insert(body, pad);
+            ASSERT_EQ(slim::ConvertToHtml(pad + piece, 18), expected) << before << " bytes before";
+        }
+    }
+}
+
 } // namespace

@@ -170,6 +170,35 @@ TEST(HtmlStreamSoup, EveryWayGivesTheWholePage) {
     }
 }
 
+// The body is scanned in 64-byte blocks: sequences, entities and escapes at
+// every place relative to a block's edge and to the text's end, streamed and
+// converted in parts, give the whole page.
+TEST(HtmlStreamBlocks, EveryWayGivesTheWholePageAtEveryBlockPlace) {
+    const std::string pieces[] = {
+        E "1;31mA" E "0mB&",
+        "\x1b",
+        E,
+        E "1;31",
+        "\x1b\x1b[1;5;32mB<",
+        E "0;0;0;0;0;0;0;0;0;0;0;1;31mA" E "5m",
+    };
+    slim::ByteBuffer piece;
+    for (const std::string& p : pieces)
+        for (std::size_t before = 0; before < 140; ++before) {
+            const std::string text = std::string(before, '.') + p;
+            const std::string whole = slim::ConvertToHtml(text, 18);
+            PieceSink pieces, parts;
+            ASSERT_EQ(slim::ConvertToHtmlStream(text, 18, slim::TerminalStart::Board, whole.size(),
+                                                pieces, piece, 61),
+                      slim::HtmlStreamStatus::Done);
+            ASSERT_EQ(slim::ConvertToHtmlParallel(text, 18, slim::TerminalStart::Board,
+                                                  whole.size(), parts, piece, {2, 13}),
+                      slim::HtmlStreamStatus::Done);
+            ASSERT_EQ(pieces.Joined(), whole) << before << " bytes before";
+            ASSERT_EQ(parts.Joined(), whole) << before << " bytes before";
+        }
+}
+
 // The two ways of streaming a page: in pieces of one size, or in parts
 // converted on three threads.
 enum class Way { Pieces, Parts };
@@ -267,12 +296,36 @@ TEST(HtmlStreamParts, APageWhoseTagsPassTheBoundSendsNothing) {
     EXPECT_EQ(sink.calls, 0);
 }
 
-// The bound counts the script from the ids' lengths before writing them.
-TEST(HtmlStreamParts, BlinkIdLengthsAreCountedAsWritten) {
-    for (std::uint64_t k : {0ull, 9ull, 99999ull, 100000ull, 999999ull, 1000000ull, 123456789ull,
-                            10000000000000000000ull, ~0ull}) {
-        char id[24];
-        EXPECT_EQ(slim::html::BlinkIdLength(k), slim::html::BlinkId(k, id)) << k;
+std::string Written(const slim::html::BlinkIdCounter& id) {
+    char text[slim::html::BlinkIdCounter::kBlock];
+    return std::string(text, id.Write(text));
+}
+
+// The bound counts the script from the ids' lengths before writing them;
+// the ids are counted up in decimal, so the carries past a run of nines
+// are checked against printf.
+TEST(HtmlStreamParts, BlinkIdsAreWrittenAndCountedAsPrintfWritesThem) {
+    for (std::uint64_t k :
+         {0ull, 9ull, 999ull, 1000ull, 1999ull, 99999ull, 100000ull, 999999ull, 1000000ull,
+          99999999ull, 100000000ull, 123456789ull, 10000000000000000000ull, ~0ull}) {
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "%.5llu", static_cast<unsigned long long>(k));
+        const slim::html::BlinkIdCounter set(k);
+        EXPECT_EQ(Written(set), expected) << k;
+        EXPECT_EQ(slim::html::BlinkIdLength(k), set.length()) << k;
+        if (k == 0) continue;
+        slim::html::BlinkIdCounter counted(k - 1);
+        counted.Next();
+        EXPECT_EQ(Written(counted), expected) << k;
+    }
+}
+
+TEST(HtmlStreamParts, BlinkIdsCountUpOneByOne) {
+    slim::html::BlinkIdCounter id;
+    char expected[32];
+    for (unsigned k = 0; k < 1200000; ++k, id.Next()) {
+        std::snprintf(expected, sizeof expected, "%.5u", k);
+        ASSERT_EQ(Written(id), expected) << k;
     }
 }
 
