@@ -3,7 +3,8 @@
 // reading it into a page that already exists, on one thread and shared out
 // on a few; opening it as a document (a fresh page); and writing the page
 // and the document in pieces to a sink that only counts them. Times on a
-// few threads are wall-clock times.
+// few threads are wall-clock times. A text twice as tall as the tallest page
+// is opened too: only the rows the page keeps are measured and read.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -20,6 +21,11 @@ namespace {
 
 const std::string& Text() {
     static const std::string text = benchpage::PageText(512, 65503);
+    return text;
+}
+
+const std::string& OverLongText() {
+    static const std::string text = benchpage::PageText(512, 2 * CCellscribeDoc::kMaxPageHeight);
     return text;
 }
 
@@ -55,16 +61,17 @@ void BM_ReadPage(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * Text().size());
 }
 
+// The text holds fewer rows than the tallest page: the document measures it whole.
 void BM_MeasurePageShared(benchmark::State& state) {
     AnsiLineMarks marks;
     for (auto _ : state)
-        benchmark::DoNotOptimize(MeasureAnsiPage(Text(), CCellscribeDoc::kMaxPageHeight, marks));
+        benchmark::DoNotOptimize(MeasureAnsiPage(Text(), marks));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * Text().size());
 }
 
 void BM_ReadPageShared(benchmark::State& state) {
     AnsiLineMarks marks;
-    const AnsiExtent extent = MeasureAnsiPage(Text(), CCellscribeDoc::kMaxPageHeight, marks);
+    const AnsiExtent extent = MeasureAnsiPage(Text(), marks);
     CAnsiPage page;
     page.Resize(extent.columns, extent.rows);
     for (auto _ : state) {
@@ -81,6 +88,16 @@ void BM_OpenPage(benchmark::State& state) {
         benchmark::DoNotOptimize(doc.Page(0).TextRow(0));
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * Text().size());
+}
+
+// Bytes processed are those of the whole text, of which half lie past the page.
+void BM_OpenOverLongPage(benchmark::State& state) {
+    for (auto _ : state) {
+        CCellscribeDoc doc;
+        doc.OpenFromBytes(OverLongText(), Autosize(), nullptr);
+        benchmark::DoNotOptimize(doc.Page(0).TextRow(0));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * OverLongText().size());
 }
 
 void BM_WritePageText(benchmark::State& state) {
@@ -114,12 +131,14 @@ BENCHMARK(BM_MeasurePageShared)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadPageShared)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OpenPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenOverLongPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WritePageText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WriteDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The workers cellscribe-cli allows itself; the editor stays on one thread.
 int main(int argc, char** argv) {
     workers::Allow(0);
     Text(); // made once before timing starts
+    OverLongText();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

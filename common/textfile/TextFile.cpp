@@ -27,13 +27,13 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::strin
 namespace {
 
 // The UTF-16 part of the kind test.
-TextKind DetectUtf16(std::string_view bytes) {
+TextKind DetectUtf16(std::string_view bytes, std::size_t firstZero) {
     const std::size_t size = bytes.size();
     if (size >= 2 && Byte(bytes, 0) == 0xFF && Byte(bytes, 1) == 0xFE) return TextKind::Utf16LEMark;
     if (size >= 2 && Byte(bytes, 0) == 0xFE && Byte(bytes, 1) == 0xFF) return TextKind::Utf16BEMark;
     if (size < 4 || size % 2 != 0) return TextKind::Bytes;
     // Both UTF-16 rules below need zero bytes; most files have none.
-    if (bytes.find('\0') == std::string_view::npos) return TextKind::Bytes;
+    if (firstZero == std::string_view::npos) return TextKind::Bytes;
 
     // Stand-in for a statistical Unicode test. CP936 text never holds a zero
     // byte, while UTF-16 text with any ASCII in it (line ends, escape codes,
@@ -100,22 +100,32 @@ bool IsMultiByteUtf8(std::string_view bytes) {
 }
 
 TextKind DetectTextKind(std::string_view bytes, bool detectUtf8) {
-    const TextKind kind = DetectUtf16(bytes);
+    return DetectTextKind(bytes, detectUtf8, bytes.find('\0'));
+}
+
+TextKind DetectTextKind(std::string_view bytes, bool detectUtf8, std::size_t firstZero) {
+    const TextKind kind = DetectUtf16(bytes, firstZero);
     if (kind != TextKind::Bytes || !detectUtf8) return kind;
-    return IsMultiByteUtf8(bytes.substr(0, bytes.find('\0'))) ? TextKind::Utf8 : TextKind::Bytes;
+    return IsMultiByteUtf8(bytes.substr(0, firstZero)) ? TextKind::Utf8 : TextKind::Bytes;
 }
 
 std::string DecodeText(std::string_view bytes, bool detectUtf8, DecodeReport* report) {
     DecodeReport local;
     DecodeReport& r = report ? *report : local;
     r = DecodeReport();
-    const TextKind kind = DetectTextKind(bytes, detectUtf8);
-    r.kind = kind;
-    if (kind == TextKind::Bytes) return std::string(bytes.substr(0, bytes.find('\0')));
+    const std::size_t firstZero = bytes.find('\0');
+    r.kind = DetectTextKind(bytes, detectUtf8, firstZero);
+    return DecodeTextAs(bytes, r.kind, firstZero, &r.replaced);
+}
+
+std::string DecodeTextAs(std::string_view bytes, TextKind kind, std::size_t firstZero,
+                         std::size_t* replaced) {
+    if (replaced) *replaced = 0;
+    if (kind == TextKind::Bytes) return std::string(bytes.substr(0, firstZero));
     if (kind == TextKind::Utf8) {
-        std::string_view text = bytes.substr(0, bytes.find('\0'));
+        std::string_view text = bytes.substr(0, firstZero);
         if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-        return gbk::FromUtf8(text, &r.replaced);
+        return gbk::FromUtf8(text, replaced);
     }
 
     // Only a real byte-order mark is dropped. A text recognised by its zero

@@ -54,6 +54,10 @@ struct DecodeReport {
 
 // How DecodeText will read `bytes`; `detectUtf8` false never answers Utf8.
 TextKind DetectTextKind(std::string_view bytes, bool detectUtf8 = false);
+// The same, with `firstZero` the offset of the first zero byte of `bytes`
+// (npos for none): a caller that has searched for it already hands its
+// answer on instead of having the bytes searched again.
+TextKind DetectTextKind(std::string_view bytes, bool detectUtf8, std::size_t firstZero);
 
 // The text of a file's bytes: UTF-16 (marked or recognised) is converted to
 // CP936 and ends at its first U+0000; with `detectUtf8`, text that is UTF-8
@@ -62,6 +66,10 @@ TextKind DetectTextKind(std::string_view bytes, bool detectUtf8 = false);
 // holds a zero byte.
 std::string DecodeText(std::string_view bytes, bool detectUtf8 = false,
                        DecodeReport* report = nullptr);
+// The text of `bytes` read as `kind`, which DetectTextKind gave for them;
+// `firstZero` as there. Characters GBK lacks are counted in `replaced`.
+std::string DecodeTextAs(std::string_view bytes, TextKind kind, std::size_t firstZero,
+                         std::size_t* replaced = nullptr);
 
 // Reads and decodes a file. False when it cannot be opened or read (a missing
 // file included); an empty file is success with empty text.

@@ -36,7 +36,9 @@ bool OpenInput(CCellscribeDoc& doc, const std::string& path, const CAppOptions& 
             << doc.PageWidth() << " x " << doc.PageHeight() << " page;";
         if (report.droppedColumns > 0) err << " " << report.droppedColumns << " columns";
         if (report.droppedColumns > 0 && report.droppedRows > 0) err << " and";
-        if (report.droppedRows > 0) err << " " << report.droppedRows << " rows";
+        if (report.droppedRows > 0)
+            err << " " << report.droppedRows << (report.droppedRowsUncounted ? " or more" : "")
+                << " rows";
         err << " dropped\n";
     }
     return true;

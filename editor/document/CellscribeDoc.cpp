@@ -1,10 +1,10 @@
 #include "document/CellscribeDoc.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "document/DocumentFile.h"
 #include "document/PageText.h"
+#include "document/TextBounds.h"
 #include "file/InputFile.h"
 #include "file/OutputFile.h"
 #include "page/AnsiReader.h"
@@ -494,27 +494,29 @@ bool CCellscribeDoc::Open(const std::string& path, const DocumentOptions& option
 }
 
 bool CCellscribeDoc::OpenAnsiText(std::string_view bytes, const DocumentOptions& options) {
+    const TextBounds raw = FindTextBounds(bytes, kMaxPageHeight);
     // Plain bytes are read where they lie; only UTF-16 and UTF-8 need a
     // converted copy.
     textfile::DecodeReport decoded;
-    decoded.kind = textfile::DetectTextKind(bytes, options.detectUtf8);
+    decoded.kind = textfile::DetectTextKind(bytes, options.detectUtf8, raw.firstZero);
     std::string converted;
     std::string_view text;
+    std::size_t rowsEnd = raw.rowsEnd;
     if (decoded.kind == textfile::TextKind::Bytes) {
-        text = bytes.substr(0, bytes.find('\0'));
+        text = bytes.substr(0, raw.firstZero);
     } else {
-        converted = textfile::DecodeText(bytes, options.detectUtf8, &decoded);
+        converted = textfile::DecodeTextAs(bytes, decoded.kind, raw.firstZero, &decoded.replaced);
         text = converted;
+        rowsEnd = AnsiRowsEnd(text, kMaxPageHeight);
     }
     openReport_.readAsUtf8 = decoded.kind == textfile::TextKind::Utf8;
     openReport_.replacedCharacters = decoded.replaced;
-    // Lines past the tallest page are never kept, so they are not measured,
-    // only counted for the report.
+    // Lines past the tallest page are never kept, so they are neither
+    // measured, read nor counted: the text is cut after the last one kept.
+    const std::string_view kept = text.substr(0, rowsEnd);
+    const bool goesOn = rowsEnd != std::string_view::npos && rowsEnd + 1 < text.size();
     AnsiLineMarks marks;
-    const AnsiExtent extent = MeasureAnsiPage(text, kMaxPageHeight, marks);
-    long long totalRows = extent.rows;
-    if (extent.rows >= kMaxPageHeight)
-        totalRows = static_cast<long long>(std::count(text.begin(), text.end(), '\n')) + 1;
+    const AnsiExtent extent = MeasureAnsiPage(kept, marks);
     int width = options.pageWidth;
     int height = options.pageHeight;
     if (options.autoSizeNotCe3Doc) {
@@ -525,11 +527,17 @@ bool CCellscribeDoc::OpenAnsiText(std::string_view bytes, const DocumentOptions&
         }
     }
     CreatePages(1, width, height, options.defaultHighlight);
-    ReadAnsiPage(CurrentPage(), text, marks, defaultHighlight_);
-    // A final line end starts no line of content.
-    const long long contentRows = totalRows - (!text.empty() && text.back() == '\n' ? 1 : 0);
-    openReport_.droppedRows = static_cast<int>(std::min<long long>(
-        std::numeric_limits<int>::max(), std::max<long long>(0, contentRows - pageHeight_)));
+    ReadAnsiPage(CurrentPage(), kept, marks, defaultHighlight_);
+    if (goesOn) {
+        // At least one line of content follows the tallest page's last row.
+        openReport_.droppedRows = kMaxPageHeight + 1 - pageHeight_;
+        openReport_.droppedRowsUncounted = true;
+    } else {
+        // A final line end starts no line of content.
+        const bool emptyLastLine =
+            kept.size() == text.size() && !text.empty() && text.back() == '\n';
+        openReport_.droppedRows = std::max(0, extent.rows - (emptyLastLine ? 1 : 0) - pageHeight_);
+    }
     openReport_.droppedColumns = extent.rows > 0 ? std::max(0, extent.columns - pageWidth_) : 0;
     return true;
 }

@@ -25,6 +25,10 @@ int ThreadCount(int wanted) {
     return wanted > 0 ? wanted : workers::Allowed();
 }
 
+bool SharesOut(std::string_view text, const PageReadPlan& plan) {
+    return !text.empty() && text.size() >= plan.parallelFrom && ThreadCount(plan.threads) >= 2;
+}
+
 // Runs job(k) for k in 0..count-1, job(0) on the calling thread; see
 // workers::RunShares.
 template <typename Job> void RunAll(std::size_t count, const Job& job) {
@@ -43,12 +47,22 @@ void ReadStretch(CAnsiPage& page, std::string_view text, Stretch& s, int default
 
 } // namespace
 
-AnsiExtent MeasureAnsiPage(std::string_view text, int maxRows, AnsiLineMarks& marks,
-                           const PageReadPlan& plan) {
+std::size_t AnsiRowsEnd(std::string_view text, int maxRows) {
+    // A text of n bytes holds at most n + 1 lines.
+    if (maxRows < 1 || text.size() < static_cast<std::size_t>(maxRows))
+        return std::string_view::npos;
+    std::size_t lf = std::string_view::npos;
+    for (int rows = 0; rows < maxRows; ++rows) {
+        lf = text.find('\n', lf + 1);
+        if (lf == std::string_view::npos) break;
+    }
+    return lf;
+}
+
+AnsiExtent MeasureAnsiPage(std::string_view text, AnsiLineMarks& marks, const PageReadPlan& plan) {
     marks.clear();
+    if (!SharesOut(text, plan)) return MeasureAnsi(text);
     const int threads = ThreadCount(plan.threads);
-    if (text.size() < plan.parallelFrom || threads < 2 || text.empty())
-        return MeasureAnsi(text, maxRows);
     // Stretches end after a line end near equal shares of the bytes.
     std::vector<std::size_t> starts{0};
     for (int k = 1; k < threads; ++k) {
@@ -57,7 +71,7 @@ AnsiExtent MeasureAnsiPage(std::string_view text, int maxRows, AnsiLineMarks& ma
         if (lf == std::string_view::npos || lf + 1 >= text.size()) break;
         if (lf + 1 > starts.back()) starts.push_back(lf + 1);
     }
-    if (starts.size() < 2) return MeasureAnsi(text, maxRows);
+    if (starts.size() < 2) return MeasureAnsi(text);
     auto piece = [&](std::size_t k) {
         const std::size_t end = k + 1 < starts.size() ? starts[k + 1] : text.size();
         return text.substr(starts[k], end - starts[k]);
@@ -68,33 +82,33 @@ AnsiExtent MeasureAnsiPage(std::string_view text, int maxRows, AnsiLineMarks& ma
     std::vector<char> measured(starts.size(), 0);
     RunAll(starts.size(), [&](std::size_t k) {
         try {
-            extents[k] = MeasureAnsi(piece(k), maxRows);
+            extents[k] = MeasureAnsi(piece(k));
             measured[k] = 1;
         } catch (...) {
         }
     });
     for (std::size_t k = 0; k < starts.size(); ++k)
-        if (!measured[k]) extents[k] = MeasureAnsi(piece(k), maxRows);
+        if (!measured[k]) extents[k] = MeasureAnsi(piece(k));
 
     // Each stretch but the last ends with a line end, after which its own
     // measure counts one empty line more; that line is the next stretch's first.
     AnsiExtent total{1, 0};
-    for (std::size_t k = 0; k < starts.size() && total.rows < maxRows; ++k) {
-        const bool last = k + 1 == starts.size();
-        const int rows = extents[k].rows - (last ? 0 : 1);
+    for (std::size_t k = 0; k < starts.size(); ++k) {
         marks.push_back({starts[k], total.rows});
-        if (extents[k].rows < maxRows && rows <= maxRows - total.rows) {
-            total.rows += rows;
-            total.columns = std::max(total.columns, extents[k].columns);
-            continue;
-        }
-        // This stretch reaches the last row counted: from its start, only the
-        // lines up to that row count (the last may be the next stretch's first).
-        const AnsiExtent rest = MeasureAnsi(text.substr(starts[k]), maxRows - total.rows);
-        total.rows += rest.rows;
-        total.columns = std::max(total.columns, rest.columns);
+        total.rows += extents[k].rows - (k + 1 < starts.size() ? 1 : 0);
+        total.columns = std::max(total.columns, extents[k].columns);
     }
     return total;
+}
+
+AnsiExtent MeasureAnsiPage(std::string_view text, int maxRows, AnsiLineMarks& marks,
+                           const PageReadPlan& plan) {
+    // On one thread the measure stops at the limit by itself.
+    if (maxRows < 1 || !SharesOut(text, plan)) {
+        marks.clear();
+        return MeasureAnsi(text, maxRows);
+    }
+    return MeasureAnsiPage(text.substr(0, AnsiRowsEnd(text, maxRows)), marks, plan);
 }
 
 void ReadAnsiPage(CAnsiPage& page, std::string_view text, const AnsiLineMarks& marks,

@@ -29,9 +29,18 @@ struct PageReadPlan {
     std::size_t parallelFrom = kParallelReadFrom;
 };
 
-// MeasureAnsi(text, maxRows), with the stretches' starts in `marks` (none
-// for a text measured on one thread). No stretch is measured past the rows
-// counted (a stretch that reaches them is measured again only up to them).
+// The offset of the line end that closes line `maxRows` of `text`, or npos
+// when the text holds no more lines than that. The text after it is not read.
+std::size_t AnsiRowsEnd(std::string_view text, int maxRows);
+
+// MeasureAnsi(text): every line of `text`, with the stretches' starts in
+// `marks` (none for a text measured on one thread). A caller that keeps only
+// some rows cuts the text after them first, so that no stretch reaches past.
+AnsiExtent MeasureAnsiPage(std::string_view text, AnsiLineMarks& marks,
+                           const PageReadPlan& plan = PageReadPlan());
+
+// MeasureAnsi(text, maxRows): only the first `maxRows` lines count; the text
+// after them is neither measured nor shared out.
 AnsiExtent MeasureAnsiPage(std::string_view text, int maxRows, AnsiLineMarks& marks,
                            const PageReadPlan& plan = PageReadPlan());
 

@@ -14,6 +14,7 @@
 
 using textfile::TextKind;
 
+#include "GuardedBytes.h"
 #include "ScratchFiles.h"
 
 namespace {
@@ -80,6 +81,34 @@ TEST(TextFileDecode, FollowsTheTextFileRule) {
         EXPECT_EQ(textfile::DetectTextKind(c.bytes), c.kind);
         EXPECT_EQ(textfile::DecodeText(c.bytes), c.text);
     }
+}
+
+TEST(TextFileDecode, TheKindTestTakesTheZeroSearchItIsHanded) {
+    // Without a zero byte there is no UTF-16 to look for and nothing to
+    // search again: nothing after the first two bytes (the mark test; the
+    // second, a GBK trail byte, also rules UTF-8 out) is read, whatever the
+    // size.
+    for (bool detectUtf8 : {false, true})
+        for (std::size_t past : {std::size_t(1) << 20, (std::size_t(1) << 20) + 1}) {
+            const CGuardedBytes guarded(kZhong, past);
+            EXPECT_EQ(textfile::DetectTextKind(guarded.View(), detectUtf8, std::string_view::npos),
+                      TextKind::Bytes)
+                << detectUtf8 << " " << past;
+        }
+    // With one, the text is decoded up to where it was handed, not searched for.
+    const std::string bytes("\xe4\xb8\xad\0\xe4\xb8\xad", 7);
+    EXPECT_EQ(textfile::DetectTextKind(bytes, true, 3), TextKind::Utf8);
+    EXPECT_EQ(textfile::DecodeTextAs(bytes, TextKind::Utf8, 3), kZhong);
+    EXPECT_EQ(textfile::DecodeTextAs(bytes, TextKind::Bytes, 3), "\xe4\xb8\xad");
+    std::size_t replaced = 9;
+    EXPECT_EQ(
+        textfile::DecodeTextAs("a\xf0\x9f\x98\x80", TextKind::Utf8, std::string::npos, &replaced),
+        "a?");
+    EXPECT_EQ(replaced, 1u);
+    EXPECT_EQ(
+        textfile::DecodeTextAs(Bytes({0xFF, 0xFE, 'a', 0}), TextKind::Utf16LEMark, 3, &replaced),
+        "a");
+    EXPECT_EQ(replaced, 0u);
 }
 
 TEST(TextFileRead, ReadsFilesByTheRule) {

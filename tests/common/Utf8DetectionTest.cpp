@@ -5,6 +5,7 @@
 #include <dirent.h>
 #include <random>
 
+#include "GuardedBytes.h"
 #include "ScratchFiles.h"
 #include "gbk/Gbk.h"
 #include "textfile/TextFile.h"
@@ -120,5 +121,32 @@ TEST(Utf8Detection, NoGeneratedGbkTextIsTakenForUtf8) {
         }
         ASSERT_NE(textfile::DetectTextKind(text, true), textfile::TextKind::Utf8)
             << "sample " << sample;
+    }
+}
+
+TEST(Utf8Detection, TheTestStopsAtTheFirstByteThatRulesUtf8Out) {
+    // Each text ends with the byte that rules UTF-8 out; what follows it may
+    // not be read. The handed-on zero search says there is no zero byte.
+    const struct {
+        const char* name;
+        std::string bytes;
+    } rows[] = {
+        {"GBK: a lead byte and a trail below 0x80", "ab\xc4\x41"},
+        {"GBK: a trail byte past 0xBF", "\xe4\xbd\xa0 \xc4\xe3"},
+        {"a continuation byte alone", "abc\x80"},
+        {"a lead byte UTF-8 never uses", "\xe4\xbd\xa0\xc0"},
+        {"a surrogate", "x\xed\xa0"},
+        {"past U+10FFFF", "\xf4\x90"},
+        {"a bad third byte", "\xe4\xb8\x41"},
+        {"a bad fourth byte", "\xf0\x9f\x98\x41"},
+    };
+    for (const auto& r : rows) {
+        for (std::size_t past : {std::size_t(1) << 20, (std::size_t(1) << 20) + 1}) {
+            const CGuardedBytes guarded(r.bytes, past);
+            EXPECT_FALSE(textfile::IsMultiByteUtf8(guarded.View())) << r.name;
+            EXPECT_EQ(textfile::DetectTextKind(guarded.View(), true, std::string_view::npos),
+                      textfile::TextKind::Bytes)
+                << r.name;
+        }
     }
 }

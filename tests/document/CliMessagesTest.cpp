@@ -119,6 +119,46 @@ TEST(CliMessages, DroppedContentIsToldAndStillSucceeds) {
                            ": does not fit the 80 x 24 page; 10 columns and 6 rows dropped\n");
 }
 
+TEST(CliMessages, RowsPastTheTallestPageAreToldAsALeastCount) {
+    ScratchDir dir;
+    const std::string out = dir.File("out.ans");
+    auto lines = [](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += "x\r\n";
+        return text;
+    };
+    const int tallest = CCellscribeDoc::kMaxPageHeight;
+    const struct {
+        const char* name;
+        int lines;
+        const char* option; // nullptr: the page sized to the text
+        std::string told;   // after "does not fit the "
+    } rows[] = {
+        {"the tallest page fits", tallest, nullptr, ""},
+        {"one line past it", tallest + 1, nullptr, "1 x 65535 page; 1 or more rows dropped"},
+        {"many lines past it", tallest + 300, nullptr, "1 x 65535 page; 1 or more rows dropped"},
+        {"the option size, within the tallest page", tallest, "AutoSizeNotCe3Doc=0",
+         "80 x 24 page; 65511 rows dropped"},
+        {"the option size, past the tallest page", tallest + 300, "AutoSizeNotCe3Doc=0",
+         "80 x 24 page; 65512 or more rows dropped"},
+    };
+    for (const auto& r : rows) {
+        const std::string in = dir.File("tall.txt");
+        WriteAll(in, lines(r.lines));
+        for (const char* command : {"convert", "export-page"}) {
+            std::vector<std::string> args{command, in, out};
+            if (r.option) args.insert(args.end(), {"--option", r.option});
+            const CliRun run = RunTool(args);
+            EXPECT_EQ(run.status, kCliOk) << r.name;
+            EXPECT_EQ(run.err, r.told.empty() ? ""
+                                              : "cellscribe-cli: " + in + ": does not fit the " +
+                                                    r.told + "\n")
+                << r.name << ", " << command;
+        }
+    }
+}
+
 TEST(CliMessages, Utf8InputIsToldWhenCharactersAreLost) {
     ScratchDir dir;
     const std::string in = dir.File("u.txt"), out = dir.File("u.ans");

@@ -3,9 +3,11 @@
 // does, whatever the escapes between the stretches leave behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
+#include "../common/GuardedBytes.h"
 #include "PageHelpers.h"
 #include "page/AnsiPage.h"
 #include "page/AnsiReader.h"
@@ -59,16 +61,24 @@ PageReadPlan Threads(int n) {
 
 // Measures and reads `text` both ways onto pages of the measured size (or
 // `height` rows when given) and compares extents, then every cell.
-void ReadBothWays(const std::string& text, int threads, int defaultHighlight, int maxRows,
-                  int height = 0, bool shared = true) {
+void ReadBothWays(std::string_view text, int threads, int defaultHighlight, int maxRows,
+                  int height = 0) {
     AnsiLineMarks marks;
     const AnsiExtent many = MeasureAnsiPage(text, maxRows, marks, Threads(threads));
     const AnsiExtent one = MeasureAnsi(text, maxRows);
     ASSERT_EQ(many.rows, one.rows) << "threads " << threads;
     ASSERT_EQ(many.columns, one.columns) << "threads " << threads;
-    // A limit inside the first stretch leaves only that one to read.
-    if (shared) ASSERT_GE(marks.size(), 2u) << "the text was not shared out";
-    if (!shared) ASSERT_EQ(marks.size(), 1u);
+    if (threads > 1) {
+        ASSERT_GE(marks.size(), 2u) << "the text was not shared out";
+    } else {
+        ASSERT_TRUE(marks.empty());
+    }
+    // Stretches share out only the rows counted.
+    const std::size_t rowsEnd = AnsiRowsEnd(text, maxRows);
+    for (const AnsiLineMark& m : marks) {
+        EXPECT_LT(m.row, one.rows);
+        EXPECT_LE(m.offset, std::min(rowsEnd, text.size()));
+    }
     const int width = one.columns, rows = height > 0 ? height : one.rows;
     CAnsiPage alone, shared;
     alone.Resize(width, rows, CellAttr::Reset(defaultHighlight));
@@ -89,13 +99,12 @@ TEST(PageReader, StretchesOnThreadsGiveWhatOneReaderGives) {
     struct Case {
         const char* name;
         int lines, resets, maxRows, height;
-        bool shared;
     } cases[] = {
-        {"resets now and then", 400, 5, 65535, 0, true},
-        {"no reset at all", 400, 0, 65535, 0, true},
-        {"a page shorter than the text", 500, 6, 65535, 123, true},
-        {"rows counted up to a limit inside the second stretch", 600, 4, 320, 0, true},
-        {"rows counted up to a limit inside the first stretch", 600, 4, 40, 0, false},
+        {"resets now and then", 400, 5, 65535, 0},
+        {"no reset at all", 400, 0, 65535, 0},
+        {"a page shorter than the text", 500, 6, 65535, 123},
+        {"rows counted up to a limit past the middle", 600, 4, 320, 0},
+        {"rows counted up to a limit near the start", 600, 4, 40, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,7 +112,7 @@ TEST(PageReader, StretchesOnThreadsGiveWhatOneReaderGives) {
             MixedText(static_cast<unsigned>(c.lines + c.maxRows), c.lines, c.resets);
         for (int threads : {2, 3, 4})
             for (int highlight : {0, 1})
-                ReadBothWays(text, threads, highlight, c.maxRows, c.height, c.shared);
+                ReadBothWays(text, threads, highlight, c.maxRows, c.height);
     }
 }
 
@@ -163,4 +172,56 @@ TEST(PageReader, ASmallTextIsMeasuredOnTheCallingThread) {
     EXPECT_TRUE(marks.empty());
     EXPECT_EQ(extent.rows, MeasureAnsi(text).rows);
     EXPECT_EQ(extent.columns, MeasureAnsi(text).columns);
+}
+
+TEST(PageReader, TextsAroundTheTallestPageAreCountedUpToItsLastRow) {
+    const int tallest = 65535;
+    const struct {
+        const char* name;
+        int lines;
+    } cases[] = {
+        {"one line short, the empty line after it the last row", tallest - 1},
+        {"exactly the tallest page", tallest},
+        {"one line more", tallest + 1},
+        {"many lines more", 3 * tallest},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = MixedText(static_cast<unsigned>(c.lines), c.lines, 5);
+        for (int threads : {1, 2, 4})
+            ReadBothWays(text, threads, 0, tallest);
+    }
+}
+
+TEST(PageReader, NothingPastTheRowsCountedIsRead) {
+    // The text goes on past its last counted line end into memory that may
+    // not be read; measure and read must stop at that line end.
+    for (int lines : {30, 700, 5000}) {
+        const std::string text = MixedText(static_cast<unsigned>(lines), lines, 4);
+        const CGuardedBytes guarded(text, std::size_t(1) << 20);
+        for (int threads : {1, 2, 4}) {
+            SCOPED_TRACE(std::to_string(lines) + " lines, threads " + std::to_string(threads));
+            ReadBothWays(guarded.View(), threads, 0, lines);
+        }
+    }
+}
+
+TEST(PageReader, RowsEndIsTheLineEndClosingTheLastLineCounted) {
+    const struct {
+        std::string text;
+        int maxRows;
+        std::size_t end;
+    } cases[] = {
+        {"", 1, std::string_view::npos},
+        {"\n", 1, 0},
+        {"a\nb\nc", 2, 3},
+        {"a\nb\nc", 3, std::string_view::npos},
+        {"a\nb\n", 2, 3},
+        {"a\nb\n", 3, std::string_view::npos}, // the empty line after the last end
+        {"\n\n\n\n", 4, 3},
+        {"ab\r\ncd\r\n", 1, 3},
+        {"abc", 0, std::string_view::npos},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AnsiRowsEnd(c.text, c.maxRows), c.end) << c.text << " " << c.maxRows;
 }
