@@ -88,32 +88,41 @@ __attribute__((always_inline)) inline bool FastSgrStep(std::string_view w, std::
     if (q >= 16) return false;
     const unsigned r = q + static_cast<unsigned>(__builtin_ctz(~(spaces >> q)));
     if (r >= 16) return false;
-    bool following = false;
-    if (e == run && a[e + 1] == '[') {
-        const unsigned next = scan::LetterMask(a + e + 2);
-        if (!next) return false;
-        following = a[e + 2 + __builtin_ctz(next)] == 'm';
-    }
+    // Whether an SGR sequence follows right after the white space, without a
+    // branch on the text: which way it goes changes from one sequence to the
+    // next. The loads reach 35 bytes past g at most, inside the 64 checked above.
+    const bool escBracket = (e == run) & (a[e + 1] == '[');
+    const unsigned next = scan::LetterMask(a + e + 2);
+    if (escBracket & (next == 0)) return false;
+    const bool following = escBracket & (a[e + 2 + __builtin_ctz(next | 0x10000u)] == 'm');
     // Without a following sequence nothing painted plays no part.
     const bool nothingPainted = (breaks | ~((1u << run) - 1)) == 0xFFFFFFFFu || !following;
     const std::uint64_t known = memo.Known(k, following, nothingPainted, c.state, c.carry);
     if (!known) return false;
 
     // The loads above keep 16 bytes readable from anywhere before esc + 48.
-    out.Room(esc - c.p + kMaxSgrReplacement + 48);
-    if (esc - c.p <= 16)
-        out.PutShort(t + c.p, esc - c.p);
+    // The writes go through a local cursor: one kept in the output would be
+    // reloaded after every store, as a char store may alias it.
+    char* at = out.Room(esc - c.p + kMaxSgrReplacement + 48);
+    const std::size_t before = esc - c.p;
+    if (before <= 16)
+        std::memcpy(at, t + c.p, 16);
     else
-        out.Put(t + c.p, esc - c.p, t + w.size());
-    std::memcpy(out.Cursor(), memo.ReplacementOf(known), kMaxSgrReplacement);
+        std::memmove(at, t + c.p, before);
+    at += before;
+    std::memcpy(at, memo.ReplacementOf(known), kMaxSgrReplacement);
     const SgrStep step{known};
-    out.Advance(step.Length());
+    at += step.Length();
     c.state = step.State();
     c.carry = step.Carry();
-    // On black the blank run goes when a break follows it; both ways without a branch.
-    const bool black = PackedBackgroundIsBlack(c.state);
-    out.PutShort(a, black ? q : 0);
-    c.p = black ? ((breaks >> r & 1) ? g + r : g + q) : g;
+    // On black the blank run goes when a break follows it; both ways without a
+    // branch, in masks (the compiler makes a conditional of it a jump, which
+    // the state defeats half the time).
+    const std::size_t black = std::size_t(0) - std::size_t(PackedBackgroundIsBlack(c.state));
+    const std::size_t broken = std::size_t(0) - std::size_t(breaks >> r & 1);
+    std::memcpy(at, a, 16);
+    out.MoveTo(at + (q & black));
+    c.p = g + ((q + ((r - q) & broken)) & black);
     c.seen = e < 16 ? g + e : std::string_view::npos;
     return true;
 #else

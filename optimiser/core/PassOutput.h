@@ -55,6 +55,9 @@ class PassOutput {
         return at_;
     }
     void Advance(std::size_t n) { at_ += n; }
+    // Within room made before: the cursor set to `at`, past bytes written
+    // from Cursor() on.
+    void MoveTo(char* at) { at_ = at; }
     // A run of text; with 16 bytes readable before `limit`, a run of up to 16
     // is one fixed-size move. The lag keeps the move clear of the run.
     void Copy(const char* p, std::size_t n, const char* limit) {

@@ -144,6 +144,18 @@ TEST(FastPass, TextsAroundTheCommonStepsWindowsMatchTheReference) {
         pieces.push_back(E "0;1;33;40m" + std::string(n, ' ') + "B" E "mC");
         pieces.push_back(E "0;36;40m" + std::string(n, '\t') + E "44mD");
         pieces.push_back(E "0;1;31;42m" + std::string(n, 'x') + E "0;37;40m  \r\n");
+        // On another background the blanks stay, break or not; the trim
+        // resumes once the background is black again.
+        pieces.push_back(E "0;1;33;44m" + std::string(n - 10, ' ') + "\r\n" E "0;40m   \r\nE");
+        pieces.push_back(E "0;32;41m" + std::string(n - 10, ' ') + E "0;33m" + std::string(n, ' '));
+        // What follows the white space: an ESC "[" whose letter lies past the
+        // window, another letter than m, or an ESC alone.
+        pieces.push_back(E "0;31;40m" + std::string(n - 10, ' ') + E + std::string(n, '1') + "mF");
+        pieces.push_back(E "0;35;40m" + std::string(n - 10, '\n') + E "2KG" E "1;34mH");
+        pieces.push_back(E "0;1;5;36;40m" + std::string(n - 10, '\n') + E "2J" E "0;1;5;36;40mJ");
+        pieces.push_back(E "0;36;43m" + std::string(n - 10, '\t') +
+                         "\x1b"
+                         "7I");
     }
     // An ESC among the parameters, and sequences that carry numbers on.
     pieces.push_back(E "1;\x1b[31mA" E "0;1;\x1b[mB" E "0;1;31;44m\r\n" E "0;1;31;44mC");
