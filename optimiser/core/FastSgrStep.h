@@ -8,6 +8,7 @@
 
 #include "ByteScan.h"
 #include "PassOutput.h"
+#include "SequenceScan.h"
 #include "SgrPacked.h"
 #include "SgrParams.h"
 #include "SgrRewriteMemo.h"
@@ -77,17 +78,9 @@ __attribute__((always_inline)) inline bool FastSgrStep(std::string_view w, std::
     // The window after the sequence, as ReadSequenceEnd reads it.
     const std::size_t g = esc + 3 + length;
     const char* a = t + g;
-    const unsigned spaces = scan::ByteMask(a, ' ');
-    const unsigned escapes = scan::ByteMask(a, kEsc);
-    const unsigned breaks = scan::ByteMask(a, '\r') | scan::ByteMask(a, '\n');
-    const unsigned white = scan::WhiteSpaceMask(a);
-    if (white == 0xFFFFu) return false;
-    const unsigned run = static_cast<unsigned>(__builtin_ctz(~white));
-    const unsigned e = static_cast<unsigned>(__builtin_ctz(escapes | 0x10000u));
-    const unsigned q = static_cast<unsigned>(__builtin_ctz(spaces | escapes | 0x10000u));
-    if (q >= 16) return false;
-    const unsigned r = q + static_cast<unsigned>(__builtin_ctz(~(spaces >> q)));
-    if (r >= 16) return false;
+    const WindowAfter m = ReadWindowAfter(a);
+    if (m.allWhite() || m.q >= 16 || m.r >= 16) return false;
+    const unsigned breaks = m.breaks, run = m.run, e = m.e, q = m.q, r = m.r;
     // Whether an SGR sequence follows right after the white space, without a
     // branch on the text: which way it goes changes from one sequence to the
     // next. The loads reach 35 bytes past g at most, inside the 64 checked above.

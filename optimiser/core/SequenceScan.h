@@ -84,22 +84,41 @@ struct SequenceEnd {
     std::size_t resume = 0;                       // where a trim goes on
 };
 
+#if defined(__SSE2__)
+// The masks of the 16 bytes after a sequence and what they tell, positions
+// within the window (16: not in it).
+struct WindowAfter {
+    unsigned spaces, escapes, breaks, white;
+    unsigned run; // where the white space from the start ends
+    unsigned e;   // the first ESC
+    unsigned q;   // the first blank or ESC
+    unsigned r;   // for a blank at q, the end of its run; otherwise q itself
+    bool allWhite() const { return white == 0xFFFFu; }
+};
+
+inline WindowAfter ReadWindowAfter(const char* p) {
+    WindowAfter m;
+    m.spaces = scan::ByteMask(p, ' ');
+    m.escapes = scan::ByteMask(p, kEsc);
+    m.breaks = scan::ByteMask(p, '\r') | scan::ByteMask(p, '\n');
+    m.white = scan::WhiteSpaceMask(p);
+    m.run = static_cast<unsigned>(__builtin_ctz(~m.white));
+    m.e = static_cast<unsigned>(__builtin_ctz(m.escapes | 0x10000u));
+    m.q = static_cast<unsigned>(__builtin_ctz(m.spaces | m.escapes | 0x10000u));
+    m.r = m.q + static_cast<unsigned>(__builtin_ctz(~(m.spaces >> m.q)));
+    return m;
+}
+#endif
+
 inline SequenceEnd ReadSequenceEnd(std::string_view w, std::size_t g, LetterFinder& letters) {
     SequenceEnd a;
 #if defined(__SSE2__)
     // One byte past the window is read: the "[" after an ESC in its last byte.
     if (g >= w.size() || w.size() - g < 17) return a;
     const char* p = w.data() + g;
-    const unsigned spaces = scan::ByteMask(p, ' ');
-    const unsigned escapes = scan::ByteMask(p, kEsc);
-    const unsigned breaks = scan::ByteMask(p, '\r') | scan::ByteMask(p, '\n');
-    const unsigned white = scan::WhiteSpaceMask(p);
-    if (white == 0xFFFFu) return a;
-    const unsigned run = static_cast<unsigned>(__builtin_ctz(~white));
-    const unsigned e = static_cast<unsigned>(__builtin_ctz(escapes | 0x10000u));
-    const unsigned q = static_cast<unsigned>(__builtin_ctz(spaces | escapes | 0x10000u));
-    // For a blank at q, the end of its run; otherwise q itself.
-    const unsigned r = q + static_cast<unsigned>(__builtin_ctz(~(spaces >> q)));
+    const WindowAfter m = ReadWindowAfter(p);
+    if (m.allWhite()) return a;
+    const unsigned breaks = m.breaks, run = m.run, e = m.e, q = m.q, r = m.r;
     if (e < 16) {
         a.nextEsc = g + e;
         const std::size_t letter = letters.From(g + e + 2);
