@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <cstdint>
 
 #if defined(__SSE2__)
@@ -90,6 +91,16 @@ inline BlockMasks ScanBlock(const char* p) {
     }
 #endif
     return m;
+}
+
+// The masks of the 64 bytes from `p`, of which only `available` may be read:
+// a short last block is scanned from a padded copy, whose zeros are no
+// event and no letter.
+inline BlockMasks ScanBlockUpTo(const char* p, std::size_t available) {
+    if (available >= 64) return ScanBlock(p);
+    char tail[64] = {};
+    std::memcpy(tail, p, available);
+    return ScanBlock(tail);
 }
 
 } // namespace scan

@@ -35,14 +35,7 @@ struct ClassList {
 // and the letters ending them come from one scan of each 64 bytes.
 template <class F> inline void ForEachSgr(const char* t, std::size_t from, std::size_t to, F&& f) {
     for (std::size_t b = from; b < to;) {
-        scan::BlockMasks m;
-        if (to - b >= 64) {
-            m = scan::ScanBlock(t + b);
-        } else {
-            char tail[64] = {}; // no escape and no letter in the padding
-            std::memcpy(tail, t + b, to - b);
-            m = scan::ScanBlock(tail);
-        }
+        const scan::BlockMasks m = scan::ScanBlockUpTo(t + b, to - b);
         std::size_t next = b + 64;
         for (std::uint64_t escapes = m.esc; escapes;) {
             const std::size_t at = b + static_cast<std::size_t>(__builtin_ctzll(escapes));

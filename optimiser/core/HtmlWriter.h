@@ -232,14 +232,7 @@ class HtmlWriter {
         // the letters that end them all come from the same masks.
         std::size_t run = 0; // where the run not yet copied starts
         for (std::size_t b = 0; b < n;) {
-            scan::BlockMasks m;
-            if (n - b >= 64) {
-                m = scan::ScanBlock(t + b);
-            } else {
-                char tail[64] = {}; // no event and no letter in the padding
-                std::memcpy(tail, t + b, n - b);
-                m = scan::ScanBlock(tail);
-            }
+            const scan::BlockMasks m = scan::ScanBlockUpTo(t + b, n - b);
             for (std::uint64_t events = m.care; events;) {
                 const std::size_t at = b + static_cast<std::size_t>(__builtin_ctzll(events));
                 if (!copyRun(run, at)) return false;
