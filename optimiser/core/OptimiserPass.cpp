@@ -140,13 +140,8 @@ bool Pass(std::string_view w, PassOutput& out, const PassEnds& from, SgrRewriteM
     out.Guard(w.data() + p);
     if (p < w.size()) out.Copy(w.data() + p, w.size() - p, limit);
     if (from.finalState) *from.finalState = state;
-    if (from.trimEnd && PackedBackgroundIsBlack(state)) {
-        std::size_t n = out.size();
-        const char* d = out.data();
-        while (n > 0 && (d[n - 1] == ' ' || d[n - 1] == '\r' || d[n - 1] == '\n'))
-            --n;
-        out.Truncate(n);
-    }
+    if (from.trimEnd && PackedBackgroundIsBlack(state))
+        out.Truncate(WithoutClosingBlanks(std::string_view(out.data(), out.size())));
     return out.Finish();
 }
 
@@ -156,6 +151,13 @@ std::size_t Expected(std::string_view text) {
 }
 
 } // namespace
+
+std::size_t WithoutClosingBlanks(std::string_view text) {
+    std::size_t n = text.size();
+    while (n > 0 && (text[n - 1] == ' ' || text[n - 1] == '\r' || text[n - 1] == '\n'))
+        --n;
+    return n;
+}
 
 PassEnds PassEnds::WholeText(TerminalStart start) {
     PassEnds ends;

@@ -21,6 +21,10 @@ struct PassEnds {
     static PassEnds WholeText(TerminalStart start);
 };
 
+// The length of `text` without its closing blanks and line breaks: what a
+// pass ending on a black background drops.
+std::size_t WithoutClosingBlanks(std::string_view text);
+
 // Rewrites every SGR sequence of `text` into `out` (emptied first; `text`
 // must not lie inside it). `memo` may be null: a short text does not repay
 // setting one up.

@@ -178,12 +178,7 @@ std::vector<std::string_view> RunParts(const std::vector<PassPart>& parts, int t
 
 // The closing blanks trimmed as the whole pass trims them.
 void TrimEnd(ByteBuffer& out, std::uint32_t finalState) {
-    if (!PackedBackgroundIsBlack(finalState)) return;
-    std::size_t n = out.size();
-    const char* d = out.data();
-    while (n > 0 && (d[n - 1] == ' ' || d[n - 1] == '\r' || d[n - 1] == '\n'))
-        --n;
-    out.Resize(n);
+    if (PackedBackgroundIsBlack(finalState)) out.Resize(WithoutClosingBlanks(out.view()));
 }
 
 void JoinInto(const std::vector<std::string_view>& results, ByteBuffer& out) {
