@@ -33,7 +33,9 @@ struct ClassList {
 // and the index of its "m". `to` ends a sequence (the whole text's end, or a
 // point just after a letter, where no sequence can be open). The escapes
 // and the letters ending them come from one scan of each 64 bytes.
-template <class F> inline void ForEachSgr(const char* t, std::size_t from, std::size_t to, F&& f) {
+template <class F>
+__attribute__((always_inline)) inline void ForEachSgr(const char* t, std::size_t from,
+                                                      std::size_t to, F&& f) {
     for (std::size_t b = from; b < to;) {
         const scan::BlockMasks m = scan::ScanBlockUpTo(t + b, to - b);
         std::size_t next = b + 64;
