@@ -2,7 +2,9 @@
 # Measures the programs beside their peers in one run and prints the table of
 # speed and memory: the canvas paint, Slimcode's HTML converter and optimiser
 # (big and tiny input), cellscribe-cli convert and export-page on a
-# 512 x 65504 page, and render of 512 x 4096 cells.
+# 512 x 65504 page, render of 512 x 4096 cells, and the HTML converter and
+# one optimiser pass in-process (on one thread and on four, beside a memcpy
+# of the same bytes, which shows how fast the machine is at the time).
 #
 #   bash bench/compare.sh [BUILD_DIR] [--runs N]
 #
@@ -23,7 +25,7 @@ while [ $# -gt 0 ]; do
     *) bin="$(cd "$1" && pwd)"; shift ;;
     esac
 done
-for b in make_bench_input cellscribe-cli Slimcode bench_paint_gui; do
+for b in make_bench_input cellscribe-cli Slimcode bench_paint_gui bench_optimiser; do
     [ -x "$bin/$b" ] || { echo "compare.sh: $bin/$b is missing; build first" >&2; exit 2; }
 done
 [ -x /usr/bin/time ] || { echo "compare.sh: needs GNU time (/usr/bin/time)" >&2; exit 2; }
@@ -137,6 +139,22 @@ echo "cellscribe-cli render of 512 x 4096 cells ..."
 paired "$runs" render "'$bin/cellscribe-cli' render '$work/render.ans' '$work/render.png'"
 row "\`cellscribe-cli render\` of 512 x 4096 cells" \
     "$(seconds render) s, $(mib render) MiB peak, PNG $(($(size "$work/render.png") / 1000000)) MB" "-"
+
+echo "In-process HTML converter and optimiser pass ..."
+"$bin/bench_optimiser" --benchmark_filter='^BM_(Memcpy|ConvertToHtmlInto|ConvertToHtmlParallel/4/real_time|OptimisePassInto|OptimisePassIntoWarmMemo|OptimisePassParts/4/real_time)$' \
+    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_format=csv \
+    >"$work/inproc.csv" 2>/dev/null
+# The median row's bytes per second, in MB/s.
+inproc() {
+    awk -F, -v name="\"$1_median\"" '$1 == name {printf "%.0f", $6 / 1e6}' "$work/inproc.csv"
+}
+memcpy="memcpy $(inproc BM_Memcpy) MB/s"
+row "the HTML converter in-process on 10 MB of board text" \
+    "one thread $(inproc BM_ConvertToHtmlInto) MB/s; four threads $(inproc BM_ConvertToHtmlParallel/4/real_time) MB/s" \
+    "$memcpy"
+row "one optimiser pass in-process on the same text" \
+    "one thread $(inproc BM_OptimisePassInto) MB/s ($(inproc BM_OptimisePassIntoWarmMemo) with the memo of an earlier pass); four threads $(inproc BM_OptimisePassParts/4/real_time) MB/s" \
+    "$memcpy"
 
 echo
 echo "Binaries: $bin; $runs paired runs per row, medians; $(nproc) processors, load $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -102,14 +102,14 @@ void BM_ConvertToHtmlStream(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(in.size()));
 }
 
-// The same page converted in 1 MiB parts by Arg(0) worker threads, as the
-// command line converts a large text.
+// The same page converted in parts by Arg(0) worker threads, as the command
+// line converts a large text.
 void BM_ConvertToHtmlParallel(benchmark::State& state) {
     const std::string& in = BoardText();
     slim::ByteBuffer piece;
     DiscardSink sink;
-    const slim::HtmlParallelShape shape{static_cast<unsigned>(state.range(0)), std::size_t(1)
-                                                                                   << 20};
+    const slim::HtmlParallelShape shape =
+        slim::HtmlShapeFor(in.size(), static_cast<unsigned>(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(slim::ConvertToHtmlParallel(in, 18, slim::TerminalStart::Board,
                                                              std::size_t(-1), sink, piece, shape));

@@ -42,16 +42,6 @@ constexpr int kStatusMinHeight = 20;
 QString BarName(int id) {
     return QStringLiteral("Bar%1").arg(id);
 }
-
-// A bar whose own contents are not written yet still shows its size.
-QWidget* PlaceholderContents(int titleId, const QSize& size) {
-    auto* label = new QLabel;
-    ui::TagString(label, titleId);
-    label->setAlignment(Qt::AlignCenter);
-    label->setEnabled(false);
-    label->setMinimumSize(size);
-    return label;
-}
 } // namespace
 
 CMainFrame::CMainFrame(const FrameHost& host, QWidget* parent)

@@ -4,6 +4,10 @@
 // alike, and nothing is searched twice. Anything else is left to the general
 // step, which then starts from the same place: this one changes nothing
 // until it knows it can finish.
+//
+// Board text is nearly all common steps, so they run in a loop of their own
+// (RunCommonSteps), which keeps the cursor, the output's end and the memo's
+// tables in registers.
 #pragma once
 
 #include "ByteScan.h"
@@ -32,97 +36,131 @@ struct PassCursor {
     std::uint32_t state = 0, carry = 0;        // packed as SgrPacked.h packs them
 };
 
-// The key of the parameters ESC[m stands for.
-inline const ShortKey& FullResetKey() {
-    static const ShortKey key = [] {
-        static const char kText[32] = "0;37;40";
-        ShortKey k;
-        MakeShortKey(std::string_view(kText, 7), kText + sizeof kText, k);
-        return k;
-    }();
-    return key;
-}
-
-// The step for the ESC "[" at `esc`; false when it is not the common kind.
-// Inlined, so that the cursor stays in registers.
-__attribute__((always_inline)) inline bool FastSgrStep(std::string_view w, std::size_t esc,
-                                                       const SgrRewriteMemo& memo, PassCursor& c,
-                                                       PassOutput& out) {
-#if defined(__SSE2__)
-    // Far enough from the end for every load below.
-    if (w.size() - esc < 64) return false;
-    const char* t = w.data();
-    const char* params = t + esc + 2;
-    const unsigned letters = scan::LetterMask(params);
-    if (!letters) return false;
-    const unsigned length = static_cast<unsigned>(__builtin_ctz(letters));
-    // Another ESC among the parameters makes a broken sequence, one that may
-    // end in a reset the general step spells out.
-    if (params[length] != 'm' || (scan::ByteMask(params, kEsc) & ((1u << length) - 1)))
-        return false;
+// The key of the parameters ESC[m stands for, "0;37;40".
+constexpr ShortKey kFullResetKey = [] {
+    constexpr char kText[] = "0;37;40";
     ShortKey k;
-    if (length == 0) {
-        k = FullResetKey(); // ESC[m reads as the full reset
-    } else {
-        static constexpr unsigned char kKeep[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                                                    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                                                    0xFF, 0xFF, 0xFF, 0xFF}; // then sixteen zeros
-        const __m128i keep = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kKeep + 16 - length));
-        const __m128i v =
-            _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(params)), keep);
-        k.lo = static_cast<std::uint64_t>(_mm_cvtsi128_si64(v));
-        k.hi = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(v, v)));
-        k.length = length;
+    for (int i = 0; i < 7; ++i)
+        k.lo |= std::uint64_t(static_cast<unsigned char>(kText[i])) << (8 * i);
+    k.length = 7;
+    return k;
+}();
+
+// Common steps from the ESC "[" at `esc` on, for as long as they come; false
+// when there was none. It stops where the general step must go on: before a step
+// that is not common, one whose ESC the step before did not see, one the
+// output has no room for, or one before which Guard would act. Out of line,
+// so that its registers are its own; each step's values are worked out in
+// the order they are needed, so few live across the memo's lookup.
+__attribute__((noinline)) inline bool RunCommonSteps(std::string_view w, std::size_t esc,
+                                                     const SgrRewriteMemo& memo, PassCursor& cursor,
+                                                     PassOutput& out) {
+#if defined(__SSE2__)
+    const SgrRewriteMemo::Lookup lookup = memo.Lookups();
+    const PassOutput::LocalRun run = out.StartLocalRun();
+    const std::uintptr_t quietFrom = static_cast<std::uintptr_t>(run.quietFrom);
+    const std::uintptr_t quietWidth = static_cast<std::uintptr_t>(run.quietTo) - quietFrom;
+    // Which bytes of the parameters' load a key keeps: sixteen 0xFF, then
+    // sixteen zeros, read from 16 - length on.
+    static constexpr unsigned char kKeep[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    const char* t = w.data();
+    const std::size_t n = w.size();
+    char* at = run.at;
+    const std::size_t start = cursor.p;
+    std::size_t p = start, seen = cursor.seen;
+    std::uint32_t state = cursor.state, carry = cursor.carry;
+    // Far enough from the end for every load below.
+    if (n - esc < 64) return false;
+    // The parameters' bytes and where letters lie in them; after the first
+    // step, the step before read them already, as the bytes after its
+    // following ESC "[".
+    __m128i params = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + esc + 2));
+    unsigned letters = scan::LetterMask(t + esc + 2);
+    for (;;) {
+        // Quiet output, and room.
+        const std::uintptr_t lag =
+            reinterpret_cast<std::uintptr_t>(t + p) - reinterpret_cast<std::uintptr_t>(at);
+        if (lag - quietFrom >= quietWidth) break;
+        if (static_cast<std::size_t>(run.end - at) < esc - p + kMaxSgrReplacement + 48) break;
+        if (!letters) break;
+        const unsigned length = static_cast<unsigned>(__builtin_ctz(letters));
+        // Another ESC among the parameters makes a broken sequence, one that
+        // may end in a reset the general step spells out.
+        const unsigned paramEscapes =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(params, _mm_set1_epi8(kEsc))));
+        if (t[esc + 2 + length] != 'm' || (paramEscapes & ((1u << length) - 1))) break;
+        ShortKey k = kFullResetKey; // ESC[m reads as the full reset
+        if (length != 0) {
+            const __m128i v = _mm_and_si128(
+                params, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kKeep + 16 - length)));
+            k.lo = static_cast<std::uint64_t>(_mm_cvtsi128_si64(v));
+            k.hi = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(v, v)));
+            k.length = length;
+        }
+
+        // The window after the sequence, as ReadSequenceEnd reads it.
+        const std::size_t g = esc + 3 + length;
+        const char* a = t + g;
+        const WindowAfter m = ReadWindowAfter(a);
+        if (m.allWhite() || m.q >= 16 || m.r >= 16) break;
+        const unsigned e = m.e;
+        // Whether an SGR sequence follows right after the white space,
+        // without a branch on the text: which way it goes changes from one
+        // sequence to the next. The loads reach 35 bytes past g at most,
+        // inside the 64 checked above.
+        const bool escBracket = (e == m.run) & (a[e + 1] == '[');
+        const __m128i nextParams = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + e + 2));
+        const unsigned nextLetters = scan::LetterMask(a + e + 2);
+        if (escBracket & (nextLetters == 0)) break;
+        const bool following =
+            escBracket & (a[e + 2 + __builtin_ctz(nextLetters | 0x10000u)] == 'm');
+        // Without a following sequence nothing painted plays no part.
+        const bool nothingPainted = (m.breaks | ~((1u << m.run) - 1)) == 0xFFFFFFFFu || !following;
+        // Where the output and the reading go on, on black, when the blank
+        // run goes (a break follows it) and when it stays.
+        const std::size_t keep = m.q;
+        const std::size_t resume = (m.breaks >> m.r & 1) ? m.r : m.q;
+        const std::uint64_t known = lookup.Known(k, following, nothingPainted, state, carry);
+        if (!known) break;
+
+        // The bytes before the sequence, in 16-byte moves: the output stays
+        // at least 64 bytes behind the reading, so no move overwrites bytes
+        // a later one reads.
+        const char* from = t + p;
+        const std::size_t before = esc - p;
+        std::memcpy(at, from, 16);
+        for (std::size_t i = 16; i < before; i += 16)
+            std::memcpy(at + i, from + i, 16);
+        at += before;
+        std::memcpy(at, lookup.ReplacementOf(known), kMaxSgrReplacement);
+        const SgrStep step{known};
+        at += step.Length();
+        state = step.State();
+        carry = step.Carry();
+        // On black the blank run is trimmed; both ways without a branch, in
+        // masks (the compiler makes a conditional of it a jump, which the
+        // state defeats half the time).
+        const std::size_t black = std::size_t(0) - std::size_t(PackedBackgroundIsBlack(state));
+        std::memcpy(at, a, 16);
+        at += keep & black;
+        p = g + (resume & black);
+        // The next step's ESC, as the window saw it.
+        seen = e < 16 ? g + e : std::string_view::npos;
+        if (e >= 16 || a[e + 1] != '[' || n - seen < 64) break;
+        esc = seen;
+        params = nextParams;
+        letters = nextLetters;
     }
-
-    // The window after the sequence, as ReadSequenceEnd reads it.
-    const std::size_t g = esc + 3 + length;
-    const char* a = t + g;
-    const WindowAfter m = ReadWindowAfter(a);
-    if (m.allWhite() || m.q >= 16 || m.r >= 16) return false;
-    const unsigned breaks = m.breaks, run = m.run, e = m.e, q = m.q, r = m.r;
-    // Whether an SGR sequence follows right after the white space, without a
-    // branch on the text: which way it goes changes from one sequence to the
-    // next. The loads reach 35 bytes past g at most, inside the 64 checked above.
-    const bool escBracket = (e == run) & (a[e + 1] == '[');
-    const unsigned next = scan::LetterMask(a + e + 2);
-    if (escBracket & (next == 0)) return false;
-    const bool following = escBracket & (a[e + 2 + __builtin_ctz(next | 0x10000u)] == 'm');
-    // Without a following sequence nothing painted plays no part.
-    const bool nothingPainted = (breaks | ~((1u << run) - 1)) == 0xFFFFFFFFu || !following;
-    const std::uint64_t known = memo.Known(k, following, nothingPainted, c.state, c.carry);
-    if (!known) return false;
-
-    // The loads above keep 16 bytes readable from anywhere before esc + 48.
-    // The writes go through a local cursor: one kept in the output would be
-    // reloaded after every store, as a char store may alias it.
-    char* at = out.Room(esc - c.p + kMaxSgrReplacement + 48);
-    const std::size_t before = esc - c.p;
-    if (before <= 16)
-        std::memcpy(at, t + c.p, 16);
-    else
-        std::memmove(at, t + c.p, before);
-    at += before;
-    std::memcpy(at, memo.ReplacementOf(known), kMaxSgrReplacement);
-    const SgrStep step{known};
-    at += step.Length();
-    c.state = step.State();
-    c.carry = step.Carry();
-    // On black the blank run goes when a break follows it; both ways without a
-    // branch, in masks (the compiler makes a conditional of it a jump, which
-    // the state defeats half the time).
-    const std::size_t black = std::size_t(0) - std::size_t(PackedBackgroundIsBlack(c.state));
-    const std::size_t broken = std::size_t(0) - std::size_t(breaks >> r & 1);
-    std::memcpy(at, a, 16);
-    out.MoveTo(at + (q & black));
-    c.p = g + ((q + ((r - q) & broken)) & black);
-    c.seen = e < 16 ? g + e : std::string_view::npos;
-    return true;
+    out.MoveTo(at);
+    cursor = PassCursor{p, seen, state, carry};
+    // Every step moves the reading on.
+    return p != start;
 #else
     (void)w;
     (void)esc;
     (void)memo;
-    (void)c;
+    (void)cursor;
     (void)out;
     return false;
 #endif

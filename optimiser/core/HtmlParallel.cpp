@@ -4,6 +4,7 @@
 #include "HtmlTagScan.h"
 #include "HtmlWriter.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <memory>
@@ -198,6 +199,14 @@ std::size_t ScriptBytes(std::size_t blinks) {
 }
 
 } // namespace
+
+HtmlParallelShape HtmlShapeFor(std::size_t textBytes, unsigned threads) {
+    constexpr std::size_t kLeast = std::size_t(256) << 10, kMost = std::size_t(1) << 20;
+    HtmlParallelShape shape;
+    shape.threads = threads ? threads : 1;
+    shape.partBytes = std::clamp(textBytes / (std::size_t(shape.threads) * 10), kLeast, kMost);
+    return shape;
+}
 
 HtmlStreamStatus ConvertToHtmlParallel(std::string_view text, int fontSize, TerminalStart start,
                                        std::size_t maxBytes, IResultSink& sink, ByteBuffer& piece,

@@ -19,6 +19,15 @@ struct HtmlParallelShape {
     std::size_t partBytes = std::size_t(1) << 20; // text per part, about
 };
 
+// Texts below this are converted on one thread: starting the workers would
+// cost more than they save.
+constexpr std::size_t kHtmlParallelFrom = std::size_t(4) << 20;
+
+// The shape for a text of `textBytes` on `threads` threads: about ten parts
+// for each thread, so that one that starts late or runs slow simply takes
+// fewer, but parts of 256 KiB to 1 MiB.
+HtmlParallelShape HtmlShapeFor(std::size_t textBytes, unsigned threads);
+
 // The page ConvertToHtml builds, byte for byte, sent to `sink` one part's
 // page at a time (their sizes vary); the head and the end go through `piece`.
 // Results as ConvertToHtmlStream's.

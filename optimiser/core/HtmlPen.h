@@ -67,25 +67,6 @@ inline PenChange ReadPenChange(std::string_view params) {
 
 // Direct-mapped: a miss only costs a fresh reading.
 class PenChangeCache {
-  public:
-    // `limit` is the end of the readable bytes after `params`.
-    __attribute__((always_inline)) const PenChange& Get(std::string_view params,
-                                                        const char* limit) {
-        ShortKey k;
-        if (!MakeShortKey(params, limit, k)) {
-            spare_ = ReadPenChange(params);
-            return spare_;
-        }
-        Slot& slot = slots_[k.Slot(kSlotBits)];
-        if (!(slot.used && slot.key == k)) {
-            slot.key = k;
-            slot.change = ReadPenChange(params);
-            slot.used = true;
-        }
-        return slot.change;
-    }
-
-  private:
     static constexpr unsigned kSlotBits = 12;
     static constexpr std::size_t kSlots = std::size_t(1) << kSlotBits;
     struct Slot {
@@ -93,6 +74,44 @@ class PenChangeCache {
         PenChange change;
         bool used = false;
     };
+
+  public:
+    // The cache by pointers taken once: a loop that stores bytes keeps them
+    // in registers, where the cache's own members would be reloaded after
+    // every store (a char store may alias them).
+    class Lookup {
+      public:
+        // `limit` is the end of the readable bytes after `params`.
+        __attribute__((always_inline)) const PenChange& Get(std::string_view params,
+                                                            const char* limit) const {
+            ShortKey k;
+            if (!MakeShortKey(params, limit, k)) {
+                *spare_ = ReadPenChange(params);
+                return *spare_;
+            }
+            Slot& slot = slots_[k.Slot(kSlotBits)];
+            if (!(slot.used && slot.key == k)) {
+                slot.key = k;
+                slot.change = ReadPenChange(params);
+                slot.used = true;
+            }
+            return slot.change;
+        }
+
+      private:
+        friend class PenChangeCache;
+        Lookup(Slot* slots, PenChange* spare) : slots_(slots), spare_(spare) {}
+        Slot* slots_;
+        PenChange* spare_;
+    };
+    Lookup Lookups() { return Lookup(slots_.get(), &spare_); }
+
+    __attribute__((always_inline)) const PenChange& Get(std::string_view params,
+                                                        const char* limit) {
+        return Lookups().Get(params, limit);
+    }
+
+  private:
     std::unique_ptr<Slot[]> slots_{new Slot[kSlots]};
     PenChange spare_;
 };

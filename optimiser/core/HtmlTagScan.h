@@ -33,7 +33,9 @@ struct ClassList {
 // and the index of its "m". `to` ends a sequence (the whole text's end, or a
 // point just after a letter, where no sequence can be open). The escapes
 // and the letters ending them come from one scan of each 64 bytes.
-template <class F> inline void ForEachSgr(const char* t, std::size_t from, std::size_t to, F&& f) {
+template <class F>
+__attribute__((always_inline)) inline void ForEachSgr(const char* t, std::size_t from,
+                                                      std::size_t to, F&& f) {
     for (std::size_t b = from; b < to;) {
         const scan::BlockMasks m = scan::ScanBlockUpTo(t + b, to - b);
         std::size_t next = b + 64;
@@ -77,9 +79,10 @@ inline Pen TallyTags(const char* t, std::size_t from, std::size_t to, const char
     std::uint32_t bits = pen.bits;
     std::size_t tags = 0, blinks = 0;
     std::uint64_t seen[2] = {0, 0};
+    const PenChangeCache::Lookup lookup = changes.Lookups();
     ForEachSgr(t, from, to, [&](std::string_view params, std::size_t) {
         const std::uint32_t before = bits;
-        const PenChange& c = changes.Get(params, limit);
+        const PenChange& c = lookup.Get(params, limit);
         bits = (bits & c.keep) | c.set;
         if (pens) *pens++ = static_cast<unsigned char>(bits);
         if (bits == before) return true;
@@ -106,9 +109,10 @@ inline std::size_t FixedFrom(const char* t, std::size_t from, std::size_t to, co
     composed = PenChange();
     sequences = 0;
     std::size_t fixed = to;
+    const PenChangeCache::Lookup lookup = changes.Lookups();
     ForEachSgr(t, from, to, [&](std::string_view params, std::size_t letter) {
         ++sequences;
-        const PenChange& c = changes.Get(params, limit);
+        const PenChange& c = lookup.Get(params, limit);
         composed.set = (composed.set & c.keep) | c.set;
         composed.keep &= c.keep;
         if ((composed.keep & 0xff) != 0) return true;

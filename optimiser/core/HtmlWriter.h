@@ -190,6 +190,7 @@ class HtmlWriter {
         char* cap = c_.roomEnd();
         std::uint32_t pen = pen_.bits, written = written_.bits;
         bool open = open_;
+        const PenChangeCache::Lookup changes = changes_->Lookups();
         auto hand = [&] {
             c_.MoveTo(w);
             pen_.bits = pen;
@@ -255,7 +256,7 @@ class HtmlWriter {
                         pen = *pens++;
                     } else {
                         const PenChange change =
-                            changes_->Get(std::string_view(t + at + 2, letter - at - 2), limit);
+                            changes.Get(std::string_view(t + at + 2, letter - at - 2), limit);
                         pen = (pen & change.keep) | change.set;
                     }
                     if (pen != written) {
@@ -366,8 +367,11 @@ class HtmlWriter {
     }
 
     Cursor& c_;
-    Pen pen_, written_;
+    // Not side by side: the compiler would then move the two pens of Write's
+    // loop as one vector, through memory, at every sequence.
+    Pen pen_;
     bool open_ = false;
+    Pen written_;
     bool defined_[kClasses] = {}; // by the pen's low seven bits
     int classOrder_[kClasses];
     int classCount_ = 0;

@@ -131,11 +131,11 @@ std::unique_ptr<IResultSink> OpenOutput(const Options& o, std::ostream& out, std
 // small one, where starting threads would cost more than they save, in one.
 HtmlStreamStatus ConvertToHtmlBatch(std::string_view text, int fontSize, TerminalStart start,
                                     std::size_t maxBytes, IResultSink& sink, ByteBuffer& piece) {
-    HtmlParallelShape shape;
-    shape.threads = static_cast<unsigned>(workers::Allowed());
-    if (shape.threads < 2 || text.size() < 4 * shape.partBytes)
+    const unsigned threads = static_cast<unsigned>(workers::Allowed());
+    if (threads < 2 || text.size() < kHtmlParallelFrom)
         return ConvertToHtmlStream(text, fontSize, start, maxBytes, sink, piece);
-    return ConvertToHtmlParallel(text, fontSize, start, maxBytes, sink, piece, shape);
+    return ConvertToHtmlParallel(text, fontSize, start, maxBytes, sink, piece,
+                                 HtmlShapeFor(text.size(), threads));
 }
 
 // The page goes out a piece at a time as it is written; one that turns out

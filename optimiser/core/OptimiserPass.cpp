@@ -82,7 +82,7 @@ bool Pass(std::string_view w, PassOutput& out, const PassEnds& from, SgrRewriteM
         if (esc == std::string_view::npos) break;
         if (memo) {
             PassCursor c{p, seen, state, carry};
-            if (FastSgrStep(w, esc, *memo, c, out)) {
+            if (RunCommonSteps(w, esc, *memo, c, out)) {
                 p = c.p;
                 seen = c.seen;
                 state = c.state;

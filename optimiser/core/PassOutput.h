@@ -13,6 +13,7 @@
 #include "ByteBuffer.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace slim {
@@ -47,6 +48,29 @@ class PassOutput {
         } else if (room_ && read - room_ >= static_cast<std::ptrdiff_t>(size() + kLag)) {
             EnterText();
         }
+    }
+
+    // For a run of steps that keeps the cursor in a local: the cursor, the
+    // end of its room, and the distances from the cursor to the reading
+    // (the reading's address minus the cursor's) at which Guard does
+    // nothing: from `quietFrom` up to, not including, `quietTo`. The run
+    // hands the cursor back with MoveTo before anything else is called.
+    struct LocalRun {
+        char* at;
+        char* end;
+        std::intptr_t quietFrom, quietTo;
+    };
+    LocalRun StartLocalRun() const {
+        constexpr std::intptr_t kLeast = INTPTR_MIN, kMost = INTPTR_MAX;
+        if (inText_) return {at_, end_, static_cast<std::intptr_t>(kLag), kMost};
+        if (room_) {
+            // Guard moves into the text once read - room_ >= size() + kLag.
+            const std::intptr_t to = reinterpret_cast<std::intptr_t>(room_) -
+                                     reinterpret_cast<std::intptr_t>(begin_) +
+                                     static_cast<std::intptr_t>(kLag);
+            return {at_, end_, kLeast, to};
+        }
+        return {at_, end_, kLeast, kMost};
     }
 
     // The cursor, with room for n bytes from it.

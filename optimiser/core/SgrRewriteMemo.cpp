@@ -41,7 +41,7 @@ SgrStep SgrRewriteMemo::Compute(std::string_view own, const char* limit, bool fo
 std::uint64_t* SgrRewriteMemo::Entry(const ShortKey& k, bool following, bool nothingPainted,
                                      std::uint32_t state, std::uint32_t carry) {
     if (carry == 0) {
-        std::uint64_t* table = Find(k);
+        std::uint64_t* table = Find(ids_.get(), k);
         if (!table) {
             if (tables_.size() >= kMaxIds) return nullptr;            // read the slow way
             tables_.emplace_back(new std::uint64_t[kStateEntries]()); // zero: nothing known
@@ -56,7 +56,7 @@ std::uint64_t* SgrRewriteMemo::Entry(const ShortKey& k, bool following, bool not
         return &table[StateIndex(state, following, nothingPainted)];
     }
     const std::uint64_t context = CarryContext(k, following, nothingPainted, state, carry);
-    CarrySlot& slot = CarrySlotOf(k, following, nothingPainted, state, carry);
+    CarrySlot& slot = CarrySlotOf(withCarry_.get(), k, following, nothingPainted, state, carry);
     if (slot.context != context || slot.lo != k.lo || slot.hi != k.hi) {
         slot.lo = k.lo;
         slot.hi = k.hi;

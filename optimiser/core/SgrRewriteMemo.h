@@ -34,6 +34,19 @@ struct SgrStep {
 };
 
 class SgrRewriteMemo {
+  private:
+    struct IdSlot {
+        ShortKey key;
+        std::uint64_t* table = nullptr; // the rewrites without a carry, by StateIndex
+    };
+    struct CarrySlot {
+        std::uint64_t lo = 0, hi = 0, context = 0; // context 0: unused
+        std::uint64_t result = 0;
+    };
+    struct Replacement {
+        char bytes[kMaxSgrReplacement] = {};
+    };
+
   public:
     SgrRewriteMemo();
     ~SgrRewriteMemo();
@@ -53,45 +66,56 @@ class SgrRewriteMemo {
         return RewriteSlowly(own, limit, following, nothingPainted, state, carry, out);
     }
 
-    // The remembered step for the parameter text of key `k`, 0 when there is
-    // none yet: its SgrStep word, and the number of its replacement in bits
-    // 0-15 (ReplacementOf).
+    // The memo's lookups on pointers taken once. A pass's loop keeps one in
+    // registers: the memo's own members would be reloaded after every byte
+    // the loop stores, as a char store may alias them. Good until the memo
+    // next learns something.
+    class Lookup {
+      public:
+        // The remembered step for the parameter text of key `k`, 0 when
+        // there is none yet: its SgrStep word, and the number of its
+        // replacement in bits 0-15 (ReplacementOf).
+        std::uint64_t Known(const ShortKey& k, bool following, bool nothingPainted,
+                            std::uint32_t state, std::uint32_t carry) const {
+            if (carry == 0) {
+                const std::uint64_t* table = Find(ids_, k);
+                return table ? table[StateIndex(state, following, nothingPainted)] : 0;
+            }
+            const CarrySlot& slot =
+                CarrySlotOf(withCarry_, k, following, nothingPainted, state, carry);
+            return slot.context == CarryContext(k, following, nothingPainted, state, carry) &&
+                           slot.lo == k.lo && slot.hi == k.hi
+                       ? slot.result
+                       : 0;
+        }
+        // The replacement of a known entry, sixteen bytes to copy whole.
+        const char* ReplacementOf(std::uint64_t known) const {
+            return replacements_[known & 0xFFFF].bytes;
+        }
+
+      private:
+        friend class SgrRewriteMemo;
+        Lookup(const IdSlot* ids, const CarrySlot* withCarry, const Replacement* replacements)
+            : ids_(ids), withCarry_(withCarry), replacements_(replacements) {}
+        const IdSlot* ids_;
+        const CarrySlot* withCarry_;
+        const Replacement* replacements_;
+    };
+    Lookup Lookups() const { return Lookup(ids_.get(), withCarry_.get(), replacements_.data()); }
+
     std::uint64_t Known(const ShortKey& k, bool following, bool nothingPainted, std::uint32_t state,
                         std::uint32_t carry) const {
-        if (carry == 0) {
-            const std::uint64_t* table = Find(k);
-            return table ? table[StateIndex(state, following, nothingPainted)] : 0;
-        }
-        const CarrySlot& slot = CarrySlotOf(k, following, nothingPainted, state, carry);
-        return slot.context == CarryContext(k, following, nothingPainted, state, carry) &&
-                       slot.lo == k.lo && slot.hi == k.hi
-                   ? slot.result
-                   : 0;
+        return Lookups().Known(k, following, nothingPainted, state, carry);
     }
-    // The replacement of a known entry, sixteen bytes to copy whole.
-    const char* ReplacementOf(std::uint64_t known) const {
-        return replacements_[known & 0xFFFF].bytes;
-    }
+    const char* ReplacementOf(std::uint64_t known) const { return Lookups().ReplacementOf(known); }
 
   private:
-    struct IdSlot {
-        ShortKey key;
-        std::uint64_t* table = nullptr; // the rewrites without a carry, by StateIndex
-    };
-    struct CarrySlot {
-        std::uint64_t lo = 0, hi = 0, context = 0; // context 0: unused
-        std::uint64_t result = 0;
-    };
-    struct Replacement {
-        char bytes[kMaxSgrReplacement] = {};
-    };
-
     // The table of a parameter text, null when it has none yet. Open
     // addressing: the slots are never more than half full.
-    std::uint64_t* Find(const ShortKey& k) const {
+    static std::uint64_t* Find(const IdSlot* ids, const ShortKey& k) {
         constexpr std::size_t kMask = (std::size_t(1) << kIdBits) - 1;
         for (std::size_t i = k.Slot(kIdBits);; i = (i + 1) & kMask) {
-            const IdSlot& slot = ids_[i];
+            const IdSlot& slot = ids[i];
             if (!slot.table || slot.key == k) return slot.table;
         }
     }
@@ -108,12 +132,21 @@ class SgrRewriteMemo {
                std::uint64_t(following) << 14 | std::uint64_t(nothingPainted) << 15 |
                std::uint64_t(carry) << 16;
     }
-    CarrySlot& CarrySlotOf(const ShortKey& k, bool following, bool nothingPainted,
-                           std::uint32_t state, std::uint32_t carry) const {
+    static CarrySlot& CarrySlotOf(CarrySlot* slots, const ShortKey& k, bool following,
+                                  bool nothingPainted, std::uint32_t state, std::uint32_t carry) {
+        return slots[CarrySlotIndex(k, following, nothingPainted, state, carry)];
+    }
+    static const CarrySlot& CarrySlotOf(const CarrySlot* slots, const ShortKey& k, bool following,
+                                        bool nothingPainted, std::uint32_t state,
+                                        std::uint32_t carry) {
+        return slots[CarrySlotIndex(k, following, nothingPainted, state, carry)];
+    }
+    static std::size_t CarrySlotIndex(const ShortKey& k, bool following, bool nothingPainted,
+                                      std::uint32_t state, std::uint32_t carry) {
         const std::uint64_t h =
             (k.lo * 0x9E3779B97F4A7C15ull) ^ (k.hi * 0xC2B2AE3D27D4EB4Full) ^
             (CarryContext(k, following, nothingPainted, state, carry) * 0x165667B19E3779F9ull);
-        return withCarry_[h >> (64 - kCarryBits)];
+        return static_cast<std::size_t>(h >> (64 - kCarryBits));
     }
 
     SgrStep RewriteSlowly(std::string_view own, const char* limit, bool following,

@@ -146,8 +146,10 @@ TEST(FlfConverter, ShippedFontsAreTheConvertersOutput) {
                             flfBytes.find('\n', flfBytes.find('\n') + 1) - flfBytes.find('\n') - 1);
         EXPECT_NE(font.Description().find(author), std::string::npos) << name << ": " << author;
         EXPECT_NE(font.Description().find("BSD-3-clause"), std::string::npos) << name;
-        for (int code = 33; code <= 126; ++code)
-            if (code != '=')
+        for (int code = 33; code <= 126; ++code) {
+            if (code != '=') {
                 EXPECT_FALSE(font.Glyph(std::string(1, char(code))).empty()) << name << " " << code;
+            }
+        }
     }
 }

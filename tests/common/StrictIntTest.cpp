@@ -42,7 +42,9 @@ TEST(StrictInt, TakesTheWholeTextAsTheNumberOrNothing) {
     for (const Row& r : kRows) {
         const auto v = number::ParseStrictInt(r.text);
         EXPECT_EQ(v.has_value(), r.ok) << r.name;
-        if (v && r.ok) EXPECT_EQ(*v, r.value) << r.name;
+        if (v && r.ok) {
+            EXPECT_EQ(*v, r.value) << r.name;
+        }
     }
 }
 

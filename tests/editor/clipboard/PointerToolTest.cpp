@@ -35,7 +35,9 @@ TEST(PointerTool, ClicksSelectOrMoveTheCaret) {
         s.session->PointerPress(c.x, c.y, c.modifiers);
         s.session->PointerRelease(c.x, c.y, c.modifiers);
         EXPECT_EQ(s.session->HasSelection(), c.selects) << c.name;
-        if (c.selects) EXPECT_EQ(s.session->Selection(), c.selection) << c.name;
+        if (c.selects) {
+            EXPECT_EQ(s.session->Selection(), c.selection) << c.name;
+        }
         EXPECT_EQ(s.session->CaretX(), c.endX) << c.name;
         EXPECT_EQ(s.session->CaretY(), c.endY) << c.name;
     }

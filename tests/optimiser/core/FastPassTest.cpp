@@ -157,6 +157,12 @@ TEST(FastPass, TextsAroundTheCommonStepsWindowsMatchTheReference) {
                          "\x1b"
                          "7I");
     }
+    // A run of text before a sequence longer than one 16-byte move, the
+    // first of a run of common steps.
+    for (int n : {16, 17, 31, 32, 33, 47, 100, 1000}) {
+        pieces.push_back(E "0;1;31;42m" + std::string(n, 'x') + E "0;1;33;44m  " E "0;37;40mA");
+        pieces.push_back(E "0;32;40m" + std::string(n, ' ') + "y" E "0;1;36;41mB\r\n");
+    }
     // An ESC among the parameters, and sequences that carry numbers on.
     pieces.push_back(E "1;\x1b[31mA" E "0;1;\x1b[mB" E "0;1;31;44m\r\n" E "0;1;31;44mC");
     pieces.push_back(E "0;37;40m      " E "m\r\n" E "0;1;33;41m  " E "0;37;40m    \r\n");
