@@ -64,32 +64,37 @@ __attribute__((noinline)) inline bool RunCommonSteps(std::string_view w, std::si
     // sixteen zeros, read from 16 - length on.
     static constexpr unsigned char kKeep[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
                                                 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-    const char* t = w.data();
+    // Positions as pointers: fewer registers than a base and indices.
+    const char* const t = w.data();
     const std::size_t n = w.size();
+    // The last ESC a step may start from: every load below stays in the text.
+    if (n < 64 || esc > n - 64) return false;
+    const char* const last = t + (n - 64);
     char* at = run.at;
-    const std::size_t start = cursor.p;
-    std::size_t p = start, seen = cursor.seen;
+    const char* const start = t + cursor.p;
+    const char* p = start;
+    const char* e0 = t + esc;
+    std::size_t seen = cursor.seen;
     std::uint32_t state = cursor.state, carry = cursor.carry;
-    // Far enough from the end for every load below.
-    if (n - esc < 64) return false;
     // The parameters' bytes and where letters lie in them; after the first
     // step, the step before read them already, as the bytes after its
     // following ESC "[".
-    __m128i params = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + esc + 2));
-    unsigned letters = scan::LetterMask(t + esc + 2);
+    __m128i params = _mm_loadu_si128(reinterpret_cast<const __m128i*>(e0 + 2));
+    unsigned letters = scan::LetterMask(e0 + 2);
     for (;;) {
         // Quiet output, and room.
         const std::uintptr_t lag =
-            reinterpret_cast<std::uintptr_t>(t + p) - reinterpret_cast<std::uintptr_t>(at);
+            reinterpret_cast<std::uintptr_t>(p) - reinterpret_cast<std::uintptr_t>(at);
         if (lag - quietFrom >= quietWidth) break;
-        if (static_cast<std::size_t>(run.end - at) < esc - p + kMaxSgrReplacement + 48) break;
+        const std::size_t before = static_cast<std::size_t>(e0 - p);
+        if (static_cast<std::size_t>(run.end - at) < before + kMaxSgrReplacement + 48) break;
         if (!letters) break;
         const unsigned length = static_cast<unsigned>(__builtin_ctz(letters));
         // Another ESC among the parameters makes a broken sequence, one that
         // may end in a reset the general step spells out.
         const unsigned paramEscapes =
             static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(params, _mm_set1_epi8(kEsc))));
-        if (t[esc + 2 + length] != 'm' || (paramEscapes & ((1u << length) - 1))) break;
+        if (e0[2 + length] != 'm' || (paramEscapes & ((1u << length) - 1))) break;
         ShortKey k = kFullResetKey; // ESC[m reads as the full reset
         if (length != 0) {
             const __m128i v = _mm_and_si128(
@@ -100,15 +105,14 @@ __attribute__((noinline)) inline bool RunCommonSteps(std::string_view w, std::si
         }
 
         // The window after the sequence, as ReadSequenceEnd reads it.
-        const std::size_t g = esc + 3 + length;
-        const char* a = t + g;
+        const char* a = e0 + 3 + length;
         const WindowAfter m = ReadWindowAfter(a);
         if (m.allWhite() || m.q >= 16 || m.r >= 16) break;
         const unsigned e = m.e;
         // Whether an SGR sequence follows right after the white space,
         // without a branch on the text: which way it goes changes from one
-        // sequence to the next. The loads reach 35 bytes past g at most,
-        // inside the 64 checked above.
+        // sequence to the next. The loads reach 35 bytes past a at most,
+        // inside the 64 checked for.
         const bool escBracket = (e == m.run) & (a[e + 1] == '[');
         const __m128i nextParams = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + e + 2));
         const unsigned nextLetters = scan::LetterMask(a + e + 2);
@@ -127,11 +131,9 @@ __attribute__((noinline)) inline bool RunCommonSteps(std::string_view w, std::si
         // The bytes before the sequence, in 16-byte moves: the output stays
         // at least 64 bytes behind the reading, so no move overwrites bytes
         // a later one reads.
-        const char* from = t + p;
-        const std::size_t before = esc - p;
-        std::memcpy(at, from, 16);
+        std::memcpy(at, p, 16);
         for (std::size_t i = 16; i < before; i += 16)
-            std::memcpy(at + i, from + i, 16);
+            std::memcpy(at + i, p + i, 16);
         at += before;
         std::memcpy(at, lookup.ReplacementOf(known), kMaxSgrReplacement);
         const SgrStep step{known};
@@ -144,16 +146,20 @@ __attribute__((noinline)) inline bool RunCommonSteps(std::string_view w, std::si
         const std::size_t black = std::size_t(0) - std::size_t(PackedBackgroundIsBlack(state));
         std::memcpy(at, a, 16);
         at += keep & black;
-        p = g + (resume & black);
+        p = a + (resume & black);
         // The next step's ESC, as the window saw it.
-        seen = e < 16 ? g + e : std::string_view::npos;
-        if (e >= 16 || a[e + 1] != '[' || n - seen < 64) break;
-        esc = seen;
+        if (e >= 16) {
+            seen = std::string_view::npos;
+            break;
+        }
+        e0 = a + e;
+        seen = static_cast<std::size_t>(e0 - t);
+        if (e0[1] != '[' || e0 > last) break;
         params = nextParams;
         letters = nextLetters;
     }
     out.MoveTo(at);
-    cursor = PassCursor{p, seen, state, carry};
+    cursor = PassCursor{static_cast<std::size_t>(p - t), seen, state, carry};
     // Every step moves the reading on.
     return p != start;
 #else

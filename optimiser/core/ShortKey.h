@@ -19,10 +19,12 @@ struct ShortKey {
     }
     // A slot among 2^bits: the top bits of products, which depend on every
     // byte of the text (the low bits would see only its first bytes). The
-    // two products are independent, so the hash costs about one.
+    // two products are independent, so the hash costs about one. The length
+    // is left out: the bytes past it are zero, so only texts that differ in
+    // trailing NUL bytes share a hash, and the key's comparison tells them
+    // apart.
     std::size_t Slot(unsigned bits) const {
-        const std::uint64_t h = (lo * 0x9E3779B97F4A7C15ull) ^ (hi * 0xC2B2AE3D27D4EB4Full) ^
-                                (std::uint64_t(length) * 0x165667B19E3779F9ull);
+        const std::uint64_t h = (lo * 0x9E3779B97F4A7C15ull) ^ (hi * 0xC2B2AE3D27D4EB4Full);
         return static_cast<std::size_t>(h >> (64 - bits));
     }
 };
