@@ -26,6 +26,19 @@ QMessageBox::StandardButtons Buttons(int group) {
     return SB::Ok;
 }
 
+// The n-th button (from 0) of a group, in the platform's order; the first
+// when the group has fewer.
+SB NthButton(int group, int n) {
+    static const SB kOrder[7][3] = {
+        {SB::Ok, SB::NoButton, SB::NoButton}, {SB::Ok, SB::Cancel, SB::NoButton},
+        {SB::Abort, SB::Retry, SB::Ignore},   {SB::Yes, SB::No, SB::Cancel},
+        {SB::Yes, SB::No, SB::NoButton},      {SB::Retry, SB::Cancel, SB::NoButton},
+        {SB::Cancel, SB::Retry, SB::Ignore},
+    };
+    const SB* order = kOrder[group >= 0 && group <= 6 ? group : 0];
+    return n >= 0 && n < 3 && order[n] != SB::NoButton ? order[n] : order[0];
+}
+
 QMessageBox::Icon IconOf(int group) {
     switch (group) {
     case 1:
@@ -50,6 +63,9 @@ shell::MessageRequest Request(const QString& text, const QString& caption, int t
     request.caption = caption;
     request.buttons = Buttons(type & 0xF);
     request.icon = IconOf((type >> 4) & 0xF);
+    // MB_DEFBUTTON1 to 3: a box that asks before something is lost can make
+    // its safe answer the one Enter gives.
+    request.defaultButton = NthButton(type & 0xF, (type >> 8) & 0xF);
     return request;
 }
 

@@ -6,7 +6,8 @@
 
 namespace script_box {
 
-// Buttons of the low four bits, icon of the next four.
+// Buttons of the low four bits, icon of the next four, default button of the
+// four after those.
 shell::MessageRequest Request(const QString& text, const QString& caption, int type,
                               QWidget* parent);
 // IDOK .. IDCONTINUE for the pressed button of a box of that type; a box

@@ -37,6 +37,7 @@ QMessageBox::StandardButton ShowMessage(const MessageRequest& request) {
     QMessageBox box(request.icon, request.caption, request.text, request.buttons, request.parent);
     for (const auto& [button, text] : request.buttonTexts)
         if (QAbstractButton* b = box.button(button)) b->setText(text);
+    if (request.defaultButton != QMessageBox::NoButton) box.setDefaultButton(request.defaultButton);
     if (!request.parent) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box.raise();
     box.activateWindow();

@@ -18,6 +18,8 @@ struct MessageRequest {
     QString caption;
     QString text;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    // The button Enter presses; NoButton leaves the choice to the box.
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     // Own captions for some of the buttons; the answer is still the standard button.
     std::map<QMessageBox::StandardButton, QString> buttonTexts;
 };

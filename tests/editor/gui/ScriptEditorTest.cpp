@@ -3,9 +3,12 @@
 // moved by a script's timer, message boxes through the shell hooks, and the
 // quit handler at exit.
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include "GuiTestHelpers.h"
@@ -74,6 +77,7 @@ class ScriptEditorTest : public QObject {
     void quitHandlerRunsAtExitWithoutOwner();
     void messageBoxFlags_data();
     void messageBoxFlags();
+    void enterInAScriptsBoxGivesItsDefaultButton();
 };
 
 void ScriptEditorTest::scriptMenuListsTheFolder() {
@@ -213,40 +217,76 @@ void ScriptEditorTest::messageBoxFlags_data() {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("buttons");
     QTest::addColumn<int>("icon");
+    QTest::addColumn<int>("defaultButton");
     QTest::addColumn<int>("pressed");
     QTest::addColumn<int>("answer");
     using B = QMessageBox;
-    QTest::newRow("ok") << 0 << int(B::Ok) << int(B::NoIcon) << int(B::Ok) << 1;
-    QTest::newRow("ok closed") << 0 << int(B::Ok) << int(B::NoIcon) << int(B::NoButton) << 1;
-    QTest::newRow("okcancel error")
-        << 1 + 16 << int(B::Ok | B::Cancel) << int(B::Critical) << int(B::Cancel) << 2;
-    QTest::newRow("abort retry ignore")
-        << 2 << int(B::Abort | B::Retry | B::Ignore) << int(B::NoIcon) << int(B::Ignore) << 5;
-    QTest::newRow("yes no cancel warning")
-        << 3 + 48 << int(B::Yes | B::No | B::Cancel) << int(B::Warning) << int(B::No) << 7;
+    QTest::newRow("ok") << 0 << int(B::Ok) << int(B::NoIcon) << int(B::Ok) << int(B::Ok) << 1;
+    QTest::newRow("ok closed") << 0 << int(B::Ok) << int(B::NoIcon) << int(B::Ok)
+                               << int(B::NoButton) << 1;
+    QTest::newRow("okcancel error") << 1 + 16 << int(B::Ok | B::Cancel) << int(B::Critical)
+                                    << int(B::Ok) << int(B::Cancel) << 2;
+    QTest::newRow("abort retry ignore") << 2 << int(B::Abort | B::Retry | B::Ignore)
+                                        << int(B::NoIcon) << int(B::Abort) << int(B::Ignore) << 5;
+    QTest::newRow("yes no cancel warning") << 3 + 48 << int(B::Yes | B::No | B::Cancel)
+                                           << int(B::Warning) << int(B::Yes) << int(B::No) << 7;
     QTest::newRow("yes no question")
-        << 4 + 32 << int(B::Yes | B::No) << int(B::Question) << int(B::Yes) << 6;
+        << 4 + 32 << int(B::Yes | B::No) << int(B::Question) << int(B::Yes) << int(B::Yes) << 6;
     QTest::newRow("retry cancel information")
-        << 5 + 64 << int(B::Retry | B::Cancel) << int(B::Information) << int(B::Retry) << 4;
+        << 5 + 64 << int(B::Retry | B::Cancel) << int(B::Information) << int(B::Retry)
+        << int(B::Retry) << 4;
     QTest::newRow("cancel try continue: try")
-        << 6 << int(B::Cancel | B::Retry | B::Ignore) << int(B::NoIcon) << int(B::Retry) << 10;
+        << 6 << int(B::Cancel | B::Retry | B::Ignore) << int(B::NoIcon) << int(B::Cancel)
+        << int(B::Retry) << 10;
     QTest::newRow("cancel try continue: continue")
-        << 6 + 256 << int(B::Cancel | B::Retry | B::Ignore) << int(B::NoIcon) << int(B::Ignore)
-        << 11;
-    QTest::newRow("yes no cancel closed")
-        << 3 << int(B::Yes | B::No | B::Cancel) << int(B::NoIcon) << int(B::NoButton) << 2;
+        << 6 + 256 << int(B::Cancel | B::Retry | B::Ignore) << int(B::NoIcon) << int(B::Retry)
+        << int(B::Ignore) << 11;
+    QTest::newRow("yes no cancel closed") << 3 << int(B::Yes | B::No | B::Cancel) << int(B::NoIcon)
+                                          << int(B::Yes) << int(B::NoButton) << 2;
+    // The default button: the second or third of the box's own order, the
+    // first when it has fewer.
+    QTest::newRow("yes no, default no")
+        << 4 + 32 + 256 << int(B::Yes | B::No) << int(B::Question) << int(B::No) << int(B::No) << 7;
+    QTest::newRow("yes no cancel, default cancel")
+        << 3 + 512 << int(B::Yes | B::No | B::Cancel) << int(B::NoIcon) << int(B::Cancel)
+        << int(B::Cancel) << 2;
+    QTest::newRow("abort retry ignore, default ignore")
+        << 2 + 512 << int(B::Abort | B::Retry | B::Ignore) << int(B::NoIcon) << int(B::Ignore)
+        << int(B::Ignore) << 5;
+    QTest::newRow("ok cancel, a third default")
+        << 1 + 512 << int(B::Ok | B::Cancel) << int(B::NoIcon) << int(B::Ok) << int(B::Ok) << 1;
 }
 
 void ScriptEditorTest::messageBoxFlags() {
     QFETCH(int, type);
     QFETCH(int, buttons);
     QFETCH(int, icon);
+    QFETCH(int, defaultButton);
     QFETCH(int, pressed);
     QFETCH(int, answer);
     const shell::MessageRequest r = script_box::Request("t", "c", type, nullptr);
     QCOMPARE(int(r.buttons), buttons);
     QCOMPARE(int(r.icon), icon);
+    QCOMPARE(int(r.defaultButton), defaultButton);
     QCOMPARE(script_box::Answer(QMessageBox::StandardButton(pressed), type), answer);
+}
+
+// A script's question shown in a real box: Enter gives the default it asked
+// for, not the box's first button.
+void ScriptEditorTest::enterInAScriptsBoxGivesItsDefaultButton() {
+    bool defaultIsNo = false;
+    QTimer::singleShot(200, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        defaultIsNo = box->defaultButton() == box->button(QMessageBox::No);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    const shell::MessageRequest r =
+        script_box::Request(QStringLiteral("Delete the frame?"), QStringLiteral("c"), 4 + 32 + 256,
+                            nullptr); // MB_YESNO + MB_ICONQUESTION + MB_DEFBUTTON2
+    const int answer = script_box::Answer(shell::ShowMessage(r), 4 + 32 + 256);
+    QCOMPARE(answer, 7); // IDNO
+    QVERIFY(defaultIsNo);
 }
 
 QTEST_MAIN(ScriptEditorTest)
