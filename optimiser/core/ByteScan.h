@@ -117,6 +117,18 @@ inline std::size_t FindLetter(const char* t, std::size_t from, std::size_t n) {
     return i;
 }
 
+// The letter that ends the sequence whose ESC "[" is at `at`, in the block
+// of 64 bytes from `b` whose letters are `letters`: from the mask when it
+// lies in the block, searched for up to `n` when it lies past it; n when
+// there is none.
+inline std::size_t SequenceLetter(const char* t, std::size_t b, std::uint64_t letters,
+                                  std::size_t at, std::size_t n) {
+    const std::size_t params = at + 2 - b;
+    const std::uint64_t after = params < 64 ? letters >> params : 0;
+    return after ? at + 2 + static_cast<std::size_t>(__builtin_ctzll(after))
+                 : FindLetter(t, b + 64 > at + 2 ? b + 64 : at + 2, n);
+}
+
 // Index of the first "&", "<", ">" or ESC in [from, n) of `t`, or n.
 inline std::size_t FindCare(const char* t, std::size_t from, std::size_t n) {
     std::size_t i = from;

@@ -43,11 +43,7 @@ __attribute__((always_inline)) inline void ForEachSgr(const char* t, std::size_t
             const std::size_t at = b + static_cast<std::size_t>(__builtin_ctzll(escapes));
             escapes &= escapes - 1;
             if (at + 1 < to && t[at + 1] != '[') continue; // a lone ESC
-            const std::size_t params = at + 2 - b;
-            const std::uint64_t after = params < 64 ? m.letter >> params : 0;
-            const std::size_t letter =
-                after ? at + 2 + static_cast<std::size_t>(__builtin_ctzll(after))
-                      : FindLetter(t, b + 64 > at + 2 ? b + 64 : at + 2, to);
+            const std::size_t letter = SequenceLetter(t, b, m.letter, at, to);
             if (letter < to && t[letter] == 'm') {
                 if (!f(std::string_view(t + at + 2, letter - at - 2), letter)) return;
             }

@@ -246,11 +246,7 @@ class HtmlWriter {
                     continue;
                 }
                 if (at + 1 < n && t[at + 1] != '[') continue; // a lone ESC (or the first of two)
-                const std::size_t from = at + 2 - b;
-                const std::uint64_t after = from < 64 ? m.letter >> from : 0;
-                const std::size_t letter =
-                    after ? at + 2 + static_cast<std::size_t>(__builtin_ctzll(after))
-                          : FindLetter(t, b + 64 > at + 2 ? b + 64 : at + 2, n);
+                const std::size_t letter = SequenceLetter(t, b, m.letter, at, n);
                 if (letter < n && t[letter] == 'm') {
                     if (kGivenPens) {
                         pen = *pens++;
