@@ -279,6 +279,8 @@ void ScriptEditorTest::enterInAScriptsBoxGivesItsDefaultButton() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return;
         defaultIsNo = box->defaultButton() == box->button(QMessageBox::No);
+        const QByteArray dir = qgetenv("CELLSCRIBE_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) box->grab().save(QString::fromLocal8Bit(dir) + "/script-question.png");
         QTest::keyClick(box, Qt::Key_Return);
     });
     const shell::MessageRequest r =
