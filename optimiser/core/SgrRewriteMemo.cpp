@@ -56,7 +56,7 @@ std::uint64_t* SgrRewriteMemo::Entry(const ShortKey& k, bool following, bool not
         return &table[StateIndex(state, following, nothingPainted)];
     }
     const std::uint64_t context = CarryContext(k, following, nothingPainted, state, carry);
-    CarrySlot& slot = CarrySlotOf(withCarry_.get(), k, following, nothingPainted, state, carry);
+    CarrySlot& slot = withCarry_[CarrySlotIndex(k, following, nothingPainted, state, carry)];
     if (slot.context != context || slot.lo != k.lo || slot.hi != k.hi) {
         slot.lo = k.lo;
         slot.hi = k.hi;

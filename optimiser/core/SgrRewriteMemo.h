@@ -82,7 +82,7 @@ class SgrRewriteMemo {
                 return table ? table[StateIndex(state, following, nothingPainted)] : 0;
             }
             const CarrySlot& slot =
-                CarrySlotOf(withCarry_, k, following, nothingPainted, state, carry);
+                withCarry_[CarrySlotIndex(k, following, nothingPainted, state, carry)];
             return slot.context == CarryContext(k, following, nothingPainted, state, carry) &&
                            slot.lo == k.lo && slot.hi == k.hi
                        ? slot.result
@@ -131,15 +131,6 @@ class SgrRewriteMemo {
         return std::uint64_t(1) << 63 | k.length | std::uint64_t(state) << 5 |
                std::uint64_t(following) << 14 | std::uint64_t(nothingPainted) << 15 |
                std::uint64_t(carry) << 16;
-    }
-    static CarrySlot& CarrySlotOf(CarrySlot* slots, const ShortKey& k, bool following,
-                                  bool nothingPainted, std::uint32_t state, std::uint32_t carry) {
-        return slots[CarrySlotIndex(k, following, nothingPainted, state, carry)];
-    }
-    static const CarrySlot& CarrySlotOf(const CarrySlot* slots, const ShortKey& k, bool following,
-                                        bool nothingPainted, std::uint32_t state,
-                                        std::uint32_t carry) {
-        return slots[CarrySlotIndex(k, following, nothingPainted, state, carry)];
     }
     static std::size_t CarrySlotIndex(const ShortKey& k, bool following, bool nothingPainted,
                                       std::uint32_t state, std::uint32_t carry) {
