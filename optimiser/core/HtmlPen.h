@@ -106,11 +106,6 @@ class PenChangeCache {
     };
     Lookup Lookups() { return Lookup(slots_.get(), &spare_); }
 
-    __attribute__((always_inline)) const PenChange& Get(std::string_view params,
-                                                        const char* limit) {
-        return Lookups().Get(params, limit);
-    }
-
   private:
     std::unique_ptr<Slot[]> slots_{new Slot[kSlots]};
     PenChange spare_;
