@@ -8,6 +8,7 @@
 #include "number/StrictInt.h"
 #include "settings/AppOptions.h"
 #include "render/RenderToPng.h"
+#include "cli/RenderUsage.h"
 
 int CliRender(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
     std::vector<std::string> files;
@@ -69,7 +70,7 @@ int CliRender(const std::vector<std::string>& args, std::ostream&, std::ostream&
 const std::vector<CliCommand>& CliCommandsWithRender() {
     static const std::vector<CliCommand> commands = [] {
         std::vector<CliCommand> all = BuiltinCliCommands();
-        all.push_back({"render", "IN OUT.png [--frame N] [--cell-width W]", CliRender});
+        all.push_back({"render", kRenderUsage, CliRender});
         return all;
     }();
     return commands;
