@@ -7,6 +7,7 @@
 # of the same bytes, which shows how fast the machine is at the time).
 #
 #   bash bench/compare.sh [BUILD_DIR] [--runs N]
+#   bash bench/compare.sh --help
 #
 # Builds nothing: it takes the binaries in BUILD_DIR (default build/). The
 # inputs come from make_bench_input with fixed seeds, so every run measures
@@ -14,15 +15,38 @@
 # (default 3; 11 for the tiny file), and reports the median time and the
 # median peak resident memory. A peer that is not installed is skipped.
 # Outputs go to a temporary folder on the same disk as /tmp, removed at the end.
+# The start-up rows run cellscribe-cli banner, info and export-page on an
+# 80 x 24 picture beside figlet (the same text in the same font) and aha (the
+# same file), each as a loop of many runs, and give the ratio to the peer;
+# export-page once to standard output, as aha writes, and once to a file,
+# whose atomic save adds a sync to the disk.
 set -euo pipefail
+
+usage() {
+    cat <<'USAGE'
+usage: bash bench/compare.sh [BUILD_DIR] [--runs N]
+       bash bench/compare.sh --help
+Measures the built programs beside their peers (aha, ansi2html, ansi2txt,
+figlet) in one run and prints a table: the canvas paint, Slimcode --html and
+--optimise, cellscribe-cli's start-up, convert, export-page and render, and
+the in-process converter and optimiser pass. BUILD_DIR defaults to build/;
+N paired runs per row (default 3), medians. It builds nothing.
+USAGE
+}
 
 here="$(cd "$(dirname "$0")/.." && pwd)"
 bin="$here/build"
 runs=3
 while [ $# -gt 0 ]; do
     case "$1" in
-    --runs) runs="$2"; shift 2 ;;
-    *) bin="$(cd "$1" && pwd)"; shift ;;
+    --help | -h) usage; exit 0 ;;
+    --runs)
+        [ $# -ge 2 ] || { echo "compare.sh: --runs needs a number" >&2; usage >&2; exit 2; }
+        runs="$2"; shift 2 ;;
+    -*) echo "compare.sh: unknown option \"$1\"" >&2; usage >&2; exit 2 ;;
+    *)
+        [ -d "$1" ] || { echo "compare.sh: $1 is not a folder" >&2; exit 2; }
+        bin="$(cd "$1" && pwd)"; shift ;;
     esac
 done
 for b in make_bench_input cellscribe-cli Slimcode bench_paint_gui bench_optimiser; do
@@ -134,6 +158,35 @@ row "\`cellscribe-cli convert\` of a 512 x 65504 page ($((page / 1000000)) MB)" 
     "$(mbps convert "$page") MB/s, $(mib convert) MiB peak (limit $limit MiB)" "$peers"
 row "\`cellscribe-cli export-page\` of the same page" \
     "$(mbps export "$page") MB/s, $(mib export) MiB peak" "$peers"
+
+echo "cellscribe-cli start-up on an 80 x 24 picture ..."
+# 23 lines ended by CR LF measure as 24 rows.
+"$bin/make_bench_input" page 80 23 >"$work/small.ans"
+font="$bin/plugin/fonts/standard.fnt"
+loops=200 # runs per timed loop: a start-up is a few milliseconds
+loop() { echo "i=0; while [ \$i -lt $loops ]; do $1; i=\$((i + 1)); done"; }
+cmds=(cli_banner "$(loop "'$bin/cellscribe-cli' banner --font '$font' Cellscribe >/dev/null")"
+    cli_info "$(loop "'$bin/cellscribe-cli' info '$work/small.ans' >/dev/null")"
+    cli_export "$(loop "'$bin/cellscribe-cli' export-page '$work/small.ans' /dev/stdout > '$work/small.out'")"
+    cli_export_file "$(loop "'$bin/cellscribe-cli' export-page '$work/small.ans' '$work/small.ced.ans'")")
+have figlet && cmds+=(figlet "$(loop "figlet -f standard Cellscribe >/dev/null")")
+have aha && cmds+=(aha_small "$(loop "aha < '$work/small.ans' > '$work/small.aha'")")
+paired "$runs" "${cmds[@]}"
+per_run() { awk -v s="$(seconds "$1")" -v n="$loops" 'BEGIN {printf "%.2f", s*1000/n}'; }
+libs=$(ldd "$bin/cellscribe-cli" | awk '{print $1}' |
+    grep -cvE '^(linux-vdso|/lib64/ld-linux|libc\.so|libm\.so|libstdc\+\+\.so|libgcc_s\.so)' || true)
+startup_row() { # NAME WHAT PEER PEER_TEXT
+    local now="$(per_run "$1") ms a run, $(mib "$1") MiB" peer="-"
+    if have "$3"; then
+        now="$now; $(ratio "$(seconds "$1")" "$(seconds "$4")")x the time of $3"
+        peer="$3 $(per_run "$4") ms, $(mib "$4") MiB"
+    fi
+    row "$2" "$now" "$peer"
+}
+startup_row cli_banner "\`cellscribe-cli banner\` of a short text ($libs libraries beyond libc, libm, libstdc++, libgcc)" figlet figlet
+startup_row cli_info "\`cellscribe-cli info\` of an 80 x 24 file" aha aha_small
+startup_row cli_export "\`cellscribe-cli export-page\` of the same file to standard output, as aha writes" aha aha_small
+startup_row cli_export_file "\`cellscribe-cli export-page\` of the same file to a file (saved atomically: synced, then renamed)" aha aha_small
 
 echo "cellscribe-cli render of 512 x 4096 cells ..."
 paired "$runs" render "'$bin/cellscribe-cli' render '$work/render.ans' '$work/render.png'"
