@@ -31,8 +31,16 @@ int CliRenderFromModule(const std::vector<std::string>& args, std::ostream& out,
             << cli_render::kEntryName << "\n";
         return kCliFailed;
     }
+    std::vector<const char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(a.c_str());
+    argv.push_back(nullptr);
+    // What render prints goes to the process's own streams; flushed first so
+    // the order on a terminal stays the order of the run.
+    out.flush();
+    err.flush();
     // The module stays loaded until exit: Qt's globals are torn down then.
-    return entry(args, out, err);
+    return entry(static_cast<int>(args.size()), argv.data());
 }
 
 const std::vector<CliCommand>& CliCommandsWithRenderModule() {

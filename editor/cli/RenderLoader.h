@@ -10,8 +10,9 @@
 // folder or the environment, so what gets loaded cannot be steered from outside.
 std::string CliRenderModulePath();
 
-// Loads the module and runs "render"; when it cannot be loaded, says why on
-// `err` and answers kCliFailed.
+// Loads the module and runs "render", which prints on the process's standard
+// output and error (the program's `out` and `err`); when the module cannot be
+// loaded, says why on `err` and answers kCliFailed.
 int CliRenderFromModule(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // The built-in subcommands plus render through the module.

@@ -172,3 +172,30 @@ TEST(CliStartup, EveryFullStandardOutputIsNamed) {
             << args[0];
     }
 }
+
+TEST(CliStartup, RenderThroughTheModuleSaysWhatFailed) {
+    ScratchFolder dir;
+    const std::string in = dir / "page.ans";
+    WriteFile(in, Picture());
+    struct Row {
+        std::vector<std::string> args;
+        std::string line;
+    } rows[] = {
+        {{in, "/dev/full"}, "cellscribe-cli: cannot write /dev/full: no space left on device\n"},
+        {{dir / "missing.ans", dir / "out.png"},
+         "cellscribe-cli: cannot read " + dir / "missing.ans" + ": no such file or directory\n"},
+        {{in, dir / "out.png", "--frame", "2"},
+         "cellscribe-cli: frame 2 does not exist: the document has one frame, frame 1\n"},
+        {{in, dir / "out.png", "--cell-width", "0"},
+         "cellscribe-cli: bad value for --cell-width: 0 (1 to 64)\n"},
+    };
+    for (const Row& r : rows) {
+        std::vector<std::string> argv = {CELLSCRIBE_CLI_PATH, "render"};
+        argv.insert(argv.end(), r.args.begin(), r.args.end());
+        const ProgramResult run = RunProgram(argv);
+        EXPECT_TRUE(run.exited) << r.line;
+        EXPECT_EQ(run.status, 2) << r.line;
+        EXPECT_EQ(run.err, r.line);
+        EXPECT_EQ(run.out, "");
+    }
+}
