@@ -37,8 +37,7 @@ bool OpenInput(CCellscribeDoc& doc, const std::string& path, const CAppOptions& 
         if (report.droppedColumns > 0) err << " " << report.droppedColumns << " columns";
         if (report.droppedColumns > 0 && report.droppedRows > 0) err << " and";
         if (report.droppedRows > 0)
-            err << " " << report.droppedRows << (report.droppedRowsUncounted ? " or more" : "")
-                << " rows";
+            err << " " << report.droppedRows << " rows";
         err << " dropped\n";
     }
     return true;

@@ -1,6 +1,7 @@
 #include "document/CellscribeDoc.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "document/DocumentFile.h"
 #include "document/PageText.h"
@@ -529,9 +530,11 @@ bool CCellscribeDoc::OpenAnsiText(std::string_view bytes, const DocumentOptions&
     CreatePages(1, width, height, options.defaultHighlight);
     ReadAnsiPage(CurrentPage(), kept, marks, defaultHighlight_);
     if (goesOn) {
-        // At least one line of content follows the tallest page's last row.
-        openReport_.droppedRows = kMaxPageHeight + 1 - pageHeight_;
-        openReport_.droppedRowsUncounted = true;
+        // The lines past the tallest page are counted by their line ends
+        // alone: the report says exactly how many rows were dropped.
+        const std::size_t past = CountLines(text.substr(rowsEnd + 1));
+        openReport_.droppedRows = static_cast<int>(
+            std::min<std::size_t>(past + (kMaxPageHeight - pageHeight_), INT_MAX));
     } else {
         // A final line end starts no line of content.
         const bool emptyLastLine =

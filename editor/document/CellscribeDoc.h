@@ -56,9 +56,6 @@ struct DocumentOptions {
 // the user: content that did not fit the page, and a text read as UTF-8.
 struct OpenReport {
     int droppedRows = 0; // lines beyond the page's last row
-    // The text goes on past the tallest page, whose lines are not counted:
-    // droppedRows is then the least number of lines dropped.
-    bool droppedRowsUncounted = false;
     int droppedColumns = 0; // cells of the widest line beyond the last column
     bool readAsUtf8 = false;
     std::size_t replacedCharacters = 0; // UTF-8 characters GBK lacks, now '?'

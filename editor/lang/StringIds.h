@@ -41,7 +41,6 @@ constexpr int AskSaveKind = 1280, SaveKeepAnsi = 1281, SaveAsDocument = 1282;
 constexpr int AnsiTextFilter = 1283; // one description and pattern line pair
 constexpr int OpenDroppedColumns = 1284, OpenDroppedRows = 1285, OpenReadAsUtf8 = 1286;
 constexpr int OpenReplacedChars = 1287, OpenReportSeparator = 1288;
-constexpr int OpenDroppedRowsOrMore = 1289; // a text past the tallest page, its rows not counted
 // Character sets
 constexpr int DefaultCharSet = 1002, NewCharSet = 1025, CharSetCaption = 1026;
 constexpr int CharSetAskSave = 1027, CharGrid = 1089;
