@@ -178,7 +178,7 @@ libs=$(ldd "$bin/cellscribe-cli" | awk '{print $1}' |
 startup_row() { # NAME WHAT PEER PEER_TEXT
     local now="$(per_run "$1") ms a run, $(mib "$1") MiB" peer="-"
     if have "$3"; then
-        now="$now; $(ratio "$(seconds "$1")" "$(seconds "$4")")x the time of $3"
+        now="$now; $(awk -v a="$(seconds "$1")" -v b="$(seconds "$4")" 'BEGIN {printf "%.2f", a/b}')x the time of $3"
         peer="$3 $(per_run "$4") ms, $(mib "$4") MiB"
     fi
     row "$2" "$now" "$peer"
