@@ -38,6 +38,30 @@ std::string LocalPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
+QString DisplayPath(const std::string& path) {
+    return QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(path)));
+}
+
+// A relative path from the current folder, as bytes.
+std::string AbsolutePath(const std::string& path) {
+    if (!path.empty() && path[0] == '/') return path;
+    const QByteArray here = QFile::encodeName(QDir::currentPath());
+    return here.toStdString() + (here.endsWith('/') ? "" : "/") + path;
+}
+
+// The file the command line names: the first argument that is no option
+// ("--home DIR" takes the next one).
+std::string FileArgument(const std::vector<std::string>& arguments) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == "--home") {
+            ++i;
+        } else if (arguments[i].rfind("--", 0) != 0) {
+            return arguments[i];
+        }
+    }
+    return std::string();
+}
+
 // A folder is writable when a file can be created in it: permission bits
 // alone do not say so for read-only mounts.
 bool CanWriteIn(const QString& dir) {
@@ -230,6 +254,10 @@ void CCellscribeApp::AddToRecentFileList(const QString& path) {
     recentFiles_->Add(LocalPath(QFileInfo(path).absoluteFilePath()));
 }
 
+void CCellscribeApp::AddToRecentFilePath(const std::string& path) {
+    recentFiles_->Add(AbsolutePath(path));
+}
+
 void CCellscribeApp::WriteRecentFileList() {
     WriteProfile([this](profile::CProfile& p) { recentFiles_->WriteList(p); });
 }
@@ -286,6 +314,17 @@ void CCellscribeApp::ShowErrorF(const char* format, ...) {
 // --- start-up and shutdown -----------------------------------------------------------
 
 bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& executableDir) {
+    std::vector<std::string> bytes;
+    for (const QString& a : arguments)
+        bytes.push_back(LocalPath(a));
+    return StartUp(bytes, executableDir);
+}
+
+bool CCellscribeApp::StartUp(const std::vector<std::string>& byteArguments,
+                             const QString& executableDir) {
+    QStringList arguments;
+    for (const std::string& a : byteArguments)
+        arguments << QFile::decodeName(QByteArray::fromStdString(a));
     QStringList rest;
     const QString home = ResolveAppDirectory(arguments, qEnvironmentVariable("CELLSCRIBE_HOME"),
                                              executableDir, &rest);
@@ -326,16 +365,10 @@ bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& execut
     FillLanguageMenu();
     frame_->UpdateCommandStates();
 
-    QString path;
-    for (const QString& a : rest) {
-        if (!a.startsWith(QStringLiteral("--"))) {
-            path = a;
-            break;
-        }
-    }
-    if (path.isEmpty()) {
+    const std::string path = FileArgument(byteArguments);
+    if (path.empty()) {
         document_->NewDocument(options_->Document());
-    } else if (!OpenDocumentFile(path)) {
+    } else if (!OpenDocumentPath(path)) {
         frame_.reset();
         return false;
     }
@@ -365,22 +398,22 @@ bool CCellscribeApp::NewDocument() {
 }
 
 bool CCellscribeApp::OpenDocumentFile(const QString& path) {
+    return OpenDocumentPath(LocalPath(path));
+}
+
+bool CCellscribeApp::OpenDocumentPath(const std::string& path) {
     if (frame_ && frame_->isVisible() && !frame_->MaybeSave()) return false;
     std::string error;
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    const QFileInfo info(absolute);
-    const int unreadable = !info.exists()       ? ENOENT
-                           : info.isDir()       ? EISDIR
-                           : !info.isReadable() ? EACCES
-                                                : 0;
-    if (!document_->Open(LocalPath(absolute), options_->Document(), &error)) {
+    file::FileFailure failure;
+    const std::string absolute = AbsolutePath(path);
+    if (!document_->Open(absolute, options_->Document(), &error, &failure)) {
         QString text;
-        if (unreadable) {
+        if (failure.kind != file::FileFailure::Kind::None) {
             // The file itself could not be read: say why in the interface language.
-            text = ui::Format(str::CannotOpenFileBecause, QDir::toNativeSeparators(absolute),
-                              shell::FileErrorReason(unreadable));
+            text = ui::Format(str::CannotOpenFileBecause, DisplayPath(absolute),
+                              shell::FileFailureReason(failure));
         } else {
-            text = ui::Format(str::CannotOpenFile, QDir::toNativeSeparators(absolute));
+            text = ui::Format(str::CannotOpenFile, DisplayPath(absolute));
             if (!error.empty()) text += QStringLiteral("\n") + QString::fromUtf8(error.c_str());
         }
         ShowError(text);
@@ -388,7 +421,7 @@ bool CCellscribeApp::OpenDocumentFile(const QString& path) {
         document_->NewDocument(options_->Document());
         return false;
     }
-    AddToRecentFileList(absolute);
+    AddToRecentFilePath(absolute);
     if (frame_) {
         frame_->RebuildRecentFileMenu();
         frame_->ShowOpenReport();

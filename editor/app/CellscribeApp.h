@@ -50,6 +50,9 @@ class CCellscribeApp : public QObject,
     // Start-up with the program's arguments (without the program name) and
     // the executable's folder. False ends the process.
     bool StartUp(const QStringList& arguments, const QString& executableDir);
+    // The same with the arguments as the process got them: a file name is
+    // opened as these bytes, whatever its encoding.
+    bool StartUp(const std::vector<std::string>& arguments, const QString& executableDir);
     // Writes what the run leaves behind; answers the exit code.
     int ExitInstance();
 
@@ -114,6 +117,7 @@ class CCellscribeApp : public QObject,
     // --- recent files -------------------------------------------------------
     CRecentFileList& RecentFiles() override { return *recentFiles_; }
     void AddToRecentFileList(const QString& path) override;
+    void AddToRecentFilePath(const std::string& path) override;
     // Applies a changed MRUCount: the old list is written and read back at
     // the new capacity.
     void RebuildRecentFileList();
@@ -133,6 +137,7 @@ class CCellscribeApp : public QObject,
     // Opens a file after the save prompt. A file that cannot be read is
     // reported and leaves a new empty document; answers false then.
     bool OpenDocumentFile(const QString& path) override;
+    bool OpenDocumentPath(const std::string& path) override;
     // Shows the open dialog ("打开"), then OpenDocumentFile.
     void OnFileOpen();
 

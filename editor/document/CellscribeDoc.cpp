@@ -480,9 +480,10 @@ void CCellscribeDoc::SettleSaveKind(FileKind kind) {
 }
 
 bool CCellscribeDoc::Open(const std::string& path, const DocumentOptions& options,
-                          std::string* error) {
+                          std::string* error, file::FileFailure* failure) {
     file::CReadBuffer bytes;
-    if (file::ReadRegularFile(path, textfile::kMaxTextFileBytes, bytes, error) !=
+    if (failure) *failure = file::FileFailure();
+    if (file::ReadRegularFile(path, textfile::kMaxTextFileBytes, bytes, error, failure) !=
         file::ReadStatus::Ok) {
         openTruncated_ = false;
         openReport_ = OpenReport();

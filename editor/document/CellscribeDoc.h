@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/FileKind.h"
+#include "file/FileReason.h"
 #include "page/AnsiOptions.h"
 #include "page/AnsiPage.h"
 #include "page/CellRect.h"
@@ -178,7 +179,10 @@ class CCellscribeDoc {
     void SettleSaveKind(FileKind kind);
     // Opens a document file, or any other file as ANSI text into one frame.
     // `error` gets the reason alone ("it is a FIFO"); the caller names the file.
-    bool Open(const std::string& path, const DocumentOptions& options, std::string* error);
+    // `failure` (when given) says as data why the file itself could not be
+    // read; it stays Kind::None when the bytes were read but are no document.
+    bool Open(const std::string& path, const DocumentOptions& options, std::string* error,
+              file::FileFailure* failure = nullptr);
     // The same from bytes already in memory (the path stays as it was).
     bool OpenFromBytes(std::string_view bytes, const DocumentOptions& options, std::string* error);
     // The document file's bytes as Save writes them.

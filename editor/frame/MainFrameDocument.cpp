@@ -104,20 +104,20 @@ bool CMainFrame::askSaveKind(FileKind* kind) {
     }
 }
 
-bool CMainFrame::saveTo(const QString& path, FileKind kind) {
+bool CMainFrame::saveTo(const std::string& absolute, FileKind kind) {
     std::string error;
-    const QString absolute = QFileInfo(path).absoluteFilePath();
     errno = 0;
-    if (!document_.Save(QFile::encodeName(absolute).toStdString(), kind, options_->Output(),
-                        &error)) {
+    if (!document_.Save(absolute, kind, options_->Output(), &error)) {
         const int reason = errno;
-        shell::ShowErrorMessage(ui::Format(str::SaveFailed, QDir::toNativeSeparators(absolute),
-                                           shell::FileErrorReason(reason)));
+        shell::ShowErrorMessage(ui::Format(
+            str::SaveFailed,
+            QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(absolute))),
+            shell::FileErrorReason(reason)));
         return false;
     }
     // Later saves of this document write the same kind without asking.
     document_.SettleSaveKind(kind);
-    host_.recentFiles.AddToRecentFileList(absolute);
+    host_.recentFiles.AddToRecentFilePath(absolute);
     UpdateTitle();
     return true;
 }
@@ -126,7 +126,8 @@ bool CMainFrame::DoFileSave() {
     if (document_.Path().empty()) return DoSaveAs();
     FileKind kind = document_.SaveKind();
     if (!document_.SaveKindSettled() && !askSaveKind(&kind)) return false;
-    return saveTo(QFile::decodeName(QByteArray::fromStdString(document_.Path())), kind);
+    // The path as the file was opened: its bytes, whatever their encoding.
+    return saveTo(document_.Path(), kind);
 }
 
 bool CMainFrame::DoSaveAs() {
@@ -135,7 +136,7 @@ bool CMainFrame::DoSaveAs() {
     FileKind kind = document_.SaveKind();
     const QString path = file_dialogs::AskSavePath(this, suggestion, &kind);
     if (path.isEmpty()) return false;
-    return saveTo(path, kind);
+    return saveTo(QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString(), kind);
 }
 
 // --- recent files ----------------------------------------------------------------------
@@ -156,9 +157,8 @@ void CMainFrame::RebuildRecentFileMenu() {
         action->setObjectName(QStringLiteral("Command%1").arg(cmd::FileMru1 + i));
         action->setData(cmd::FileMru1 + i);
         const std::string path = list.Path(i);
-        connect(action, &QAction::triggered, this, [this, path] {
-            host_.opener.OpenDocumentFile(QFile::decodeName(QByteArray::fromStdString(path)));
-        });
+        connect(action, &QAction::triggered, this,
+                [this, path] { host_.opener.OpenDocumentPath(path); });
         fileMenu_->insertAction(anchor, action);
         recentActions_.push_back(action);
     }

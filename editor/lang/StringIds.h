@@ -33,6 +33,11 @@ constexpr int KeyColumnDescription = 1017, ShortcutCategories = 1043;
 constexpr int ReasonNoPermission = 1241, ReasonNotFound = 1242, ReasonNoSpace = 1243;
 constexpr int ReasonReadOnly = 1244, ReasonIsFolder = 1245, ReasonOther = 1246;
 constexpr int CannotOpenFileBecause = 1247;
+// More of the same: what the named file is when it is no regular file, a file
+// over the size limit ("%s" MiB), and the name errors of the system.
+constexpr int ReasonIsFifo = 1500, ReasonIsCharDevice = 1501, ReasonIsBlockDevice = 1502;
+constexpr int ReasonIsSocket = 1503, ReasonNotRegular = 1504, ReasonTooLarge = 1505;
+constexpr int ReasonNameTooLong = 1506, ReasonTooManyLinks = 1507, ReasonNotAFolder = 1508;
 constexpr int AnimationExported = 1018, DefaultFrameProlog = 1042;
 // The integer a field must hold ("%s" lowest, "%s" highest).
 constexpr int IntegerRange = 1260;

@@ -1,6 +1,7 @@
 #include "shell/FileErrors.h"
 
 #include <cerrno>
+#include <sys/stat.h>
 
 #include "lang/StringIds.h"
 #include "shell/UiText.h"
@@ -13,8 +14,13 @@ QString FileErrorReason(int errorNumber) {
     case EPERM:
         return ui::String(str::ReasonNoPermission);
     case ENOENT:
-    case ENOTDIR:
         return ui::String(str::ReasonNotFound);
+    case ENOTDIR:
+        return ui::String(str::ReasonNotAFolder);
+    case ENAMETOOLONG:
+        return ui::String(str::ReasonNameTooLong);
+    case ELOOP:
+        return ui::String(str::ReasonTooManyLinks);
     case ENOSPC:
     case EDQUOT:
         return ui::String(str::ReasonNoSpace);
@@ -25,6 +31,25 @@ QString FileErrorReason(int errorNumber) {
     default:
         return ui::Format(str::ReasonOther, QString::number(errorNumber));
     }
+}
+
+QString FileFailureReason(const file::FileFailure& failure) {
+    switch (failure.kind) {
+    case file::FileFailure::Kind::System:
+        return FileErrorReason(failure.errorNumber);
+    case file::FileFailure::Kind::OverLimit:
+        return ui::Format(str::ReasonTooLarge, QString::number(failure.limit >> 20));
+    case file::FileFailure::Kind::NotRegular:
+        if (S_ISDIR(failure.mode)) return ui::String(str::ReasonIsFolder);
+        if (S_ISFIFO(failure.mode)) return ui::String(str::ReasonIsFifo);
+        if (S_ISCHR(failure.mode)) return ui::String(str::ReasonIsCharDevice);
+        if (S_ISBLK(failure.mode)) return ui::String(str::ReasonIsBlockDevice);
+        if (S_ISSOCK(failure.mode)) return ui::String(str::ReasonIsSocket);
+        return ui::String(str::ReasonNotRegular);
+    case file::FileFailure::Kind::None:
+        break;
+    }
+    return QString();
 }
 
 } // namespace shell

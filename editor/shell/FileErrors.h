@@ -4,6 +4,10 @@
 
 #include <QString>
 
+#include "file/FileReason.h"
+
 namespace shell {
 QString FileErrorReason(int errorNumber);
+// The file layer's reason for a failed read, worded the same way.
+QString FileFailureReason(const file::FileFailure& failure);
 } // namespace shell
