@@ -209,7 +209,7 @@ void CCellscribeView::SetBlinkPhase(bool phase) {
     blinkPhase_ = phase;
     // The phase shows only in blinking cells.
     for (const CellRect& run : BlinkRuns(Page(), VisibleCells()))
-        viewport()->update(CellsPixels(run));
+        viewport()->update(BlinkRunPixels(run));
 }
 
 void CCellscribeView::SetFontTable(const std::array<QString, 5>& faces) {
@@ -232,6 +232,12 @@ QRect CCellscribeView::CellsPixels(const CellRect& cells) const {
     const int w = cellWidth_, h = 2 * cellWidth_;
     return QRect(cells.left * w - off.x(), cells.top * h - off.y(), cells.Width() * w,
                  cells.Height() * h);
+}
+
+// A glyph's anti-aliased edge may reach a pixel into the cell beside it:
+// the run is repainted with a cell on each side, so no such pixel stays.
+QRect CCellscribeView::BlinkRunPixels(const CellRect& run) const {
+    return CellsPixels(CellRect{run.left - 1, run.top, run.right + 1, run.bottom});
 }
 
 // The timer runs only while a blinking cell is in view: an idle page
@@ -263,7 +269,7 @@ void CCellscribeView::timerEvent(QTimerEvent* event) {
         }
         blinkPhase_ = !blinkPhase_;
         for (const CellRect& run : runs)
-            viewport()->update(CellsPixels(run));
+            viewport()->update(BlinkRunPixels(run));
     } else if (event->timerId() == caretTimer_.timerId()) {
         caretOn_ = !caretOn_;
         viewport()->update(CaretRect());

@@ -200,6 +200,7 @@ class CCellscribeView : public QAbstractScrollArea,
     // The page cells the viewport shows (some may lie past the page).
     CellRect VisibleCells() const;
     QRect CellsPixels(const CellRect& cells) const; // window pixels
+    QRect BlinkRunPixels(const CellRect& run) const;
     void ApplyFontToSelection();
     bool HandleEditKey(QKeyEvent* event);
     CPointerTool* Pointer() const;

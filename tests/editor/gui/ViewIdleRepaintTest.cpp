@@ -83,7 +83,11 @@ void ViewIdleRepaintTest::pageWithoutBlinkingCellsIsNeverRepainted() {
 
 void ViewIdleRepaintTest::blinkPhaseRepaintsOnlyTheBlinkingCells() {
     Fixture f;
-    f.Blink(3, 2, 5);
+    for (int column = 0; column < 20; ++column) {
+        f.Page().SetByte(column, 2, static_cast<std::uint8_t>("steadyBLKsteady-text"[column]));
+        f.Page().SetByte(column, 4, static_cast<std::uint8_t>("steady-tex\xd2\xbb-text"[column]));
+    }
+    f.Blink(6, 2, 8);
     // A double-byte character whose trail alone blinks: its lead is redrawn too.
     f.Page().SetByte(10, 4, 0xd2);
     f.Page().SetByte(11, 4, 0xbb);
@@ -95,13 +99,34 @@ void ViewIdleRepaintTest::blinkPhaseRepaintsOnlyTheBlinkingCells() {
     QTRY_VERIFY_WITH_TIMEOUT(f.view.BlinkPhase() != phase, 3 * CCellscribeView::kBlinkMs);
     QTRY_VERIFY(spy.events > 0);
     QCoreApplication::processEvents();
-    QCOMPARE(spy.region, QRegion(f.Pixels(3, 2, 5)).united(f.Pixels(10, 4, 11)));
+    // Each run with a cell on each side, where a glyph's edge may reach.
+    const QRegion runs = QRegion(f.Pixels(5, 2, 9)).united(f.Pixels(9, 4, 12));
+    QCOMPARE(spy.region, runs);
 
     // The phase set from outside shows the same way.
+    f.view.SetBlinkPhase(false);
+    QCoreApplication::processEvents();
+    const QImage shown = f.view.viewport()->grab().toImage();
     spy.region = QRegion();
-    f.view.SetBlinkPhase(!f.view.BlinkPhase());
+    f.view.SetBlinkPhase(true);
     QTRY_VERIFY(!spy.region.isEmpty());
-    QCOMPARE(spy.region, QRegion(f.Pixels(3, 2, 5)).united(f.Pixels(10, 4, 11)));
+    QCOMPARE(spy.region, runs);
+    QCoreApplication::processEvents();
+    const QImage blank = f.view.viewport()->grab().toImage();
+    // On the screen too, only the blinking characters change.
+    int changed = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != blank.pixel(x, y)) {
+                ++changed;
+                QVERIFY2(runs.contains(QPoint(x, y)), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            }
+    QVERIFY(changed > 0);
+    const QByteArray dir = qgetenv("CELLSCRIBE_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        shown.save(QString::fromLocal8Bit(dir) + QStringLiteral("/blink-shown.png"));
+        blank.save(QString::fromLocal8Bit(dir) + QStringLiteral("/blink-blank.png"));
+    }
 }
 
 void ViewIdleRepaintTest::timerFollowsTheBlinkingCellsInView() {
