@@ -85,7 +85,7 @@ void ViewIdleRepaintTest::blinkPhaseRepaintsOnlyTheBlinkingCells() {
     Fixture f;
     for (int column = 0; column < 20; ++column) {
         f.Page().SetByte(column, 2, static_cast<std::uint8_t>("steadyBLKsteady-text"[column]));
-        f.Page().SetByte(column, 4, static_cast<std::uint8_t>("steady-tex\xd2\xbb-text"[column]));
+        f.Page().SetByte(column, 4, static_cast<std::uint8_t>("steady-tex\xd2\xbb-text..."[column]));
     }
     f.Blink(6, 2, 8);
     // A double-byte character whose trail alone blinks: its lead is redrawn too.
