@@ -408,10 +408,14 @@ bool CCellscribeApp::OpenDocumentPath(const std::string& path) {
     const std::string absolute = AbsolutePath(path);
     if (!document_->Open(absolute, options_->Document(), &error, &failure)) {
         QString text;
+        // Say why in the interface language: the file itself could not be
+        // read, or what it holds is no document that opens.
         if (failure.kind != file::FileFailure::Kind::None) {
-            // The file itself could not be read: say why in the interface language.
             text = ui::Format(str::CannotOpenFileBecause, DisplayPath(absolute),
                               shell::FileFailureReason(failure));
+        } else if (document_->LastOpenProblem().kind != OpenProblem::Kind::None) {
+            text = ui::Format(str::CannotOpenFileBecause, DisplayPath(absolute),
+                              shell::OpenProblemReason(document_->LastOpenProblem()));
         } else {
             text = ui::Format(str::CannotOpenFile, DisplayPath(absolute));
             if (!error.empty()) text += QStringLiteral("\n") + QString::fromUtf8(error.c_str());

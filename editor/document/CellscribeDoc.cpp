@@ -487,6 +487,7 @@ bool CCellscribeDoc::Open(const std::string& path, const DocumentOptions& option
         file::ReadStatus::Ok) {
         openTruncated_ = false;
         openReport_ = OpenReport();
+        openProblem_ = OpenProblem();
         return false;
     }
     if (!OpenFromBytes(bytes.View(), options, error)) return false;
@@ -550,6 +551,7 @@ bool CCellscribeDoc::OpenFromBytes(std::string_view bytes, const DocumentOptions
                                    std::string* error) {
     openTruncated_ = false;
     openReport_ = OpenReport();
+    openProblem_ = OpenProblem();
     const int oldWidth = pageWidth_, oldHeight = pageHeight_;
     DocumentOptions defaults = options;
     defaults.pageWidth = ClampInt(options.pageWidth, 1, kMaxPageWidth);
@@ -557,7 +559,8 @@ bool CCellscribeDoc::OpenFromBytes(std::string_view bytes, const DocumentOptions
 
     DocumentHeader header;
     std::size_t bodyStart = 0;
-    HeaderStatus status = ReadDocumentHeader(bytes, defaults, header, bodyStart, error);
+    HeaderStatus status =
+        ReadDocumentHeader(bytes, defaults, header, bodyStart, error, &openProblem_);
     if (status == HeaderStatus::Failed) return false; // the document is left as it was
     if (status == HeaderStatus::Ok) {
         // Pages are built only for lines the file really holds: a short body
@@ -567,10 +570,10 @@ bool CCellscribeDoc::OpenFromBytes(std::string_view bytes, const DocumentOptions
         const std::size_t lines = CountBodyLines(bytes, bodyStart, needed);
         if (lines < needed) {
             openTruncated_ = true;
-            if (error)
-                *error = "the document ends inside frame " +
-                         std::to_string(lines / header.pageHeight + 1) + " of " +
-                         std::to_string(header.pageCount);
+            openProblem_ = {OpenProblem::Kind::EndsInsideFrame,
+                            {std::to_string(lines / header.pageHeight + 1),
+                             std::to_string(header.pageCount)}};
+            if (error) *error = OpenProblemText(openProblem_);
             return false;
         }
     }

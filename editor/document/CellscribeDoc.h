@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/FileKind.h"
+#include "document/OpenProblem.h"
 #include "file/FileReason.h"
 #include "page/AnsiOptions.h"
 #include "page/AnsiPage.h"
@@ -195,6 +196,8 @@ class CCellscribeDoc {
     // left as it was: nothing is built for frames the file does not hold.
     bool OpenWasTruncated() const { return openTruncated_; }
     const OpenReport& LastOpenReport() const { return openReport_; }
+    // Why the last open refused bytes it had read (Kind::None otherwise).
+    const OpenProblem& LastOpenProblem() const { return openProblem_; }
 
   private:
     void CreatePages(int frameCount, int width, int height, int defaultHighlight);
@@ -220,6 +223,7 @@ class CCellscribeDoc {
     std::string path_;
     bool openTruncated_ = false;
     OpenReport openReport_;
+    OpenProblem openProblem_;
     FileKind saveKind_ = FileKind::Document;
     bool saveKindSettled_ = true;
 };

@@ -61,13 +61,16 @@ HeaderValue DefaultValue(int value) {
     return {value, std::to_string(value)};
 }
 
-bool CheckRange(const char* what, const HeaderValue& value, long long lo, long long hi,
-                std::string* error) {
-    if (value.number >= lo && value.number <= hi) return true;
-    if (error)
-        *error = std::string("the document's ") + what + " " + value.written + " is outside " +
-                 std::to_string(lo) + ".." + std::to_string(hi);
+bool Fail(OpenProblem problem, std::string* error, OpenProblem* out) {
+    if (error) *error = OpenProblemText(problem);
+    if (out) *out = std::move(problem);
     return false;
+}
+
+bool CheckRange(OpenProblem::Kind kind, const HeaderValue& value, long long lo, long long hi,
+                std::string* error, OpenProblem* problem) {
+    if (value.number >= lo && value.number <= hi) return true;
+    return Fail({kind, {value.written, std::to_string(lo), std::to_string(hi)}}, error, problem);
 }
 
 void AppendNumber(std::string& out, int n) {
@@ -103,7 +106,7 @@ bool CLineCursor::Next(std::string_view& line) {
 
 HeaderStatus ReadDocumentHeader(std::string_view bytes, const DocumentOptions& defaults,
                                 DocumentHeader& header, std::size_t& bodyStart,
-                                std::string* error) {
+                                std::string* error, OpenProblem* problem) {
     CLineCursor cursor(bytes);
     std::string_view line;
     if (!cursor.Next(line) || !cursor.Next(line) || line != "<AnsiDocument>")
@@ -156,27 +159,29 @@ HeaderStatus ReadDocumentHeader(std::string_view bytes, const DocumentOptions& d
             header.comment = DecodePropertyText(value);
         }
     }
+    using Kind = OpenProblem::Kind;
     if (!ended) {
-        if (error) *error = "the document's header is cut short (no \"</Header>\" line)";
+        Fail({Kind::HeaderCutShort, {}}, error, problem);
         return HeaderStatus::Failed;
     }
-    if (!CheckRange("page count", countValue, 1, CCellscribeDoc::kMaxFrameCount, error) ||
-        !CheckRange("page width", widthValue, 1, CCellscribeDoc::kMaxPageWidth, error) ||
-        !CheckRange("page height", heightValue, 1, CCellscribeDoc::kMaxPageHeight, error))
+    if (!CheckRange(Kind::PageCountOutOfRange, countValue, 1, CCellscribeDoc::kMaxFrameCount,
+                    error, problem) ||
+        !CheckRange(Kind::PageWidthOutOfRange, widthValue, 1, CCellscribeDoc::kMaxPageWidth, error,
+                    problem) ||
+        !CheckRange(Kind::PageHeightOutOfRange, heightValue, 1, CCellscribeDoc::kMaxPageHeight,
+                    error, problem))
         return HeaderStatus::Failed;
     const long long count = countValue.number, width = widthValue.number,
                     height = heightValue.number;
     if (!CCellscribeDoc::FitsMemoryBound(static_cast<std::size_t>(count), static_cast<int>(width),
                                          static_cast<int>(height))) {
-        if (error) {
-            unsigned long long cells = static_cast<unsigned long long>(count) *
-                                       static_cast<unsigned long long>(width) *
-                                       static_cast<unsigned long long>(height);
-            *error = "the document's " + std::to_string(count) + " pages of " +
-                     std::to_string(width) + " x " + std::to_string(height) + " cells (" +
-                     std::to_string(cells) + " cells) exceed the limit of " +
-                     std::to_string(CCellscribeDoc::kMaxDocumentCells) + " cells";
-        }
+        const unsigned long long cells = static_cast<unsigned long long>(count) *
+                                         static_cast<unsigned long long>(width) *
+                                         static_cast<unsigned long long>(height);
+        Fail({Kind::TooManyCells,
+              {std::to_string(count), std::to_string(width), std::to_string(height),
+               std::to_string(cells), std::to_string(CCellscribeDoc::kMaxDocumentCells)}},
+             error, problem);
         return HeaderStatus::Failed;
     }
     header.pageCount = static_cast<int>(count);

@@ -38,6 +38,10 @@ constexpr int CannotOpenFileBecause = 1247;
 constexpr int ReasonIsFifo = 1500, ReasonIsCharDevice = 1501, ReasonIsBlockDevice = 1502;
 constexpr int ReasonIsSocket = 1503, ReasonNotRegular = 1504, ReasonTooLarge = 1505;
 constexpr int ReasonNameTooLong = 1506, ReasonTooManyLinks = 1507, ReasonNotAFolder = 1508;
+// Why read bytes are no document that opens; the "%s" as OpenProblem's values.
+constexpr int ReasonHeaderCutShort = 1509, ReasonPageCountRange = 1510;
+constexpr int ReasonPageWidthRange = 1511, ReasonPageHeightRange = 1512;
+constexpr int ReasonTooManyCells = 1513, ReasonEndsInsideFrame = 1514;
 constexpr int AnimationExported = 1018, DefaultFrameProlog = 1042;
 // The integer a field must hold ("%s" lowest, "%s" highest).
 constexpr int IntegerRange = 1260;

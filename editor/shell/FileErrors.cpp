@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "lang/StringIds.h"
+#include "lang/StringTable.h"
 #include "shell/UiText.h"
 
 namespace shell {
@@ -31,6 +32,33 @@ QString FileErrorReason(int errorNumber) {
     default:
         return ui::Format(str::ReasonOther, QString::number(errorNumber));
     }
+}
+
+QString OpenProblemReason(const OpenProblem& problem) {
+    int id = 0;
+    switch (problem.kind) {
+    case OpenProblem::Kind::None:
+        return QString();
+    case OpenProblem::Kind::HeaderCutShort:
+        id = str::ReasonHeaderCutShort;
+        break;
+    case OpenProblem::Kind::PageCountOutOfRange:
+        id = str::ReasonPageCountRange;
+        break;
+    case OpenProblem::Kind::PageWidthOutOfRange:
+        id = str::ReasonPageWidthRange;
+        break;
+    case OpenProblem::Kind::PageHeightOutOfRange:
+        id = str::ReasonPageHeightRange;
+        break;
+    case OpenProblem::Kind::TooManyCells:
+        id = str::ReasonTooManyCells;
+        break;
+    case OpenProblem::Kind::EndsInsideFrame:
+        id = str::ReasonEndsInsideFrame;
+        break;
+    }
+    return QString::fromStdString(lang::Format(lang::String(id), problem.values));
 }
 
 QString FileFailureReason(const file::FileFailure& failure) {

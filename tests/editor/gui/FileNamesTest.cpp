@@ -108,6 +108,9 @@ void FileNamesTest::refusalsGiveTheRealReasonInTheInterfaceLanguage() {
     const std::string folder = home + "/folder.ans";
     QCOMPARE(::mkdir(folder.c_str(), 0755), 0);
     WriteBytes(home + "/plain.ans", "x");
+    const std::string head = "<?xml version=\"1.0\"?>\r\n<AnsiDocument>\r\n<Header>\r\n";
+    WriteBytes(home + "/wide.ced", head + "\t<PageWidth>-9223372036854775808</PageWidth>\r\n</Header>\r\n");
+    WriteBytes(home + "/cut.ced", head + "\t<PageCount>1</PageCount>\r\n");
     const struct {
         const char* name;
         std::string path;
@@ -124,6 +127,13 @@ void FileNamesTest::refusalsGiveTheRealReasonInTheInterfaceLanguage() {
          QStringLiteral("a part of the path is not a folder.")},
         {"missing", home + "/missing.ans", QStringLiteral("文件或文件夹不存在。"),
          QStringLiteral("the file or folder does not exist.")},
+        // Read, but no document that opens; the number as the file writes it.
+        {"a width out of range", home + "/wide.ced",
+         QStringLiteral("文档的页宽 -9223372036854775808 不在 1 到 512 之间。"),
+         QStringLiteral("the document's page width -9223372036854775808 is outside 1..512.")},
+        {"a header cut short", home + "/cut.ced",
+         QStringLiteral("文档头不完整，没有“</Header>”一行。"),
+         QStringLiteral("the document's header is cut short (no \"</Header>\" line).")},
     };
     for (bool english : {false, true}) {
         if (english) {
