@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include "app/AppPlugins.h"
 #include "app/AppScripting.h"
@@ -38,16 +37,6 @@ std::string LocalPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
-// A folder is writable when a file can be created in it: permission bits
-// alone do not say so for read-only mounts.
-bool CanWriteIn(const QString& dir) {
-    if (!QFileInfo(dir).isDir()) return false;
-    QFile probe(QDir(dir).filePath(QStringLiteral(".cellscribe-write-test")));
-    if (!probe.open(QIODevice::WriteOnly)) return false;
-    probe.close();
-    probe.remove();
-    return true;
-}
 } // namespace
 
 CCellscribeApp::CCellscribeApp(QObject* parent)
@@ -75,9 +64,7 @@ CCellscribeApp* CCellscribeApp::Instance() {
 
 // --- files beside the program ----------------------------------------------
 
-QString CCellscribeApp::ResolveAppDirectory(const QStringList& arguments,
-                                            const QString& environment,
-                                            const QString& executableDir, QStringList* rest) {
+QString CCellscribeApp::TakeHomeOption(const QStringList& arguments, QStringList* rest) {
     QString home;
     QStringList left;
     for (int i = 0; i < arguments.size(); ++i) {
@@ -91,27 +78,17 @@ QString CCellscribeApp::ResolveAppDirectory(const QStringList& arguments,
         }
     }
     if (rest) *rest = left;
-    if (home.isEmpty()) home = environment;
-    if (home.isEmpty()) home = executableDir;
-    QString dir = QDir::cleanPath(QDir(home).absolutePath());
-    // Without a trailing separator, so "%s/name" builds every path.
-    while (dir.size() > 1 && dir.endsWith(QLatin1Char('/')))
-        dir.chop(1);
-    return dir;
+    return home;
 }
 
-void CCellscribeApp::ComputeDirectories(const QString& appDirectory) {
-    QDir().mkpath(appDirectory);
-    appDirectory_ = LocalPath(appDirectory);
-    QString settings = appDirectory;
-    if (!CanWriteIn(appDirectory)) {
-        settings = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                   QStringLiteral("/") + QString::fromLatin1(kAppName);
-        QDir().mkpath(settings);
-    }
-    settingsDirectory_ = LocalPath(settings);
+void CCellscribeApp::ComputeDirectories(const folders::Folders& found) {
+    folders_ = found;
+    QDir().mkpath(QFile::decodeName(folders_.user.c_str()));
+    appDirectory_ = folders_.programData;
+    settingsDirectory_ = folders_.user;
     RestoreProfile();
-    language_ = std::make_unique<CLanguage>(appDirectory_, CLanguage::kBuiltinCodePage);
+    language_ = std::make_unique<CLanguage>(appDirectory_, CLanguage::kBuiltinCodePage,
+                                            settingsDirectory_);
 }
 
 void CCellscribeApp::UseProfile(const std::string& name) {
@@ -168,13 +145,11 @@ bool CCellscribeApp::WriteProfile(const std::function<void(profile::CProfile&)>&
 // --- the character-set file ------------------------------------------------------
 
 namespace {
-constexpr const char* kCharSetFile = "/CharSet.ini";
+constexpr const char* kCharSetFile = "CharSet.ini";
 }
 
 std::string CCellscribeApp::CharSetPath() const {
-    const std::string own = settingsDirectory_ + kCharSetFile;
-    if (QFileInfo::exists(QString::fromLocal8Bit(own.c_str()))) return own;
-    return appDirectory_ + kCharSetFile;
+    return folders::Lookup(folders_, kCharSetFile, folders::Kind::Data, folders::SystemProbe());
 }
 
 profile::CProfile CCellscribeApp::ReadCharSets() const {
@@ -187,7 +162,7 @@ bool CCellscribeApp::WriteCharSets(const std::function<void(profile::CProfile&)>
     profile::CProfile p;
     if (!p.Load(CharSetPath())) return false;
     change(p);
-    return p.Save(settingsDirectory_ + kCharSetFile);
+    return p.Save(folders::SaveTarget(folders_, kCharSetFile));
 }
 
 // --- options ---------------------------------------------------------------------
@@ -287,9 +262,9 @@ void CCellscribeApp::ShowErrorF(const char* format, ...) {
 
 bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& executableDir) {
     QStringList rest;
-    const QString home = ResolveAppDirectory(arguments, qEnvironmentVariable("CELLSCRIBE_HOME"),
-                                             executableDir, &rest);
-    ComputeDirectories(home);
+    folders::Inputs inputs = folders::CurrentInputs(LocalPath(TakeHomeOption(arguments, &rest)));
+    inputs.executableDir = folders::Clean(LocalPath(QDir(executableDir).absolutePath()));
+    ComputeDirectories(folders::Resolve(inputs, folders::SystemProbe()));
 
     InstallFontSubstitutions();
     // The keyboard dialog's reset reads the built-in shortcuts back from here.

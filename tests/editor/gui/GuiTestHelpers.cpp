@@ -17,7 +17,7 @@ bool Editor::Start(const QStringList& arguments) {
     app = std::make_unique<CCellscribeApp>();
     QStringList args{QStringLiteral("--home"), home.path()};
     args += arguments;
-    if (!app->StartUp(args, QCoreApplication::applicationDirPath())) {
+    if (!app->StartUp(args, programDir.isEmpty() ? home.path() : programDir)) {
         app.reset();
         return false;
     }

@@ -18,6 +18,9 @@ namespace testing_gui {
 // The editor started with --home in a fresh temporary folder.
 struct Editor {
     QTemporaryDir home;
+    // The program's folder (shipped files); the home folder when empty, so a
+    // test sees only the files it puts there.
+    QString programDir;
     std::unique_ptr<CCellscribeApp> app;
     QString IniPath() const;
     // Starts (again) in the same home; false when start-up refused.
