@@ -7,6 +7,13 @@
 #include <string>
 #include <vector>
 
+namespace help {
+struct Page;
+}
+
+// The editor's options, the source of --help and of the manual page.
+const help::Page& EditorHelp();
+
 // Exit status to end with, or kContinueStartup when the window should open.
 constexpr int kContinueStartup = -1;
 
