@@ -7,10 +7,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QProcess>
 
 #include "app/AppPlugins.h"
 #include "app/AppScripting.h"
+#include "app/StartupArguments.h"
 #include "command/CommandIds.h"
 #include "command/CommandRegistry.h"
 #include "command/RangeIds.h"
@@ -262,7 +265,8 @@ void CCellscribeApp::ShowErrorF(const char* format, ...) {
 
 bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& executableDir) {
     QStringList rest;
-    folders::Inputs inputs = folders::CurrentInputs(LocalPath(TakeHomeOption(arguments, &rest)));
+    const QString homeOption = TakeHomeOption(arguments, &rest);
+    folders::Inputs inputs = folders::CurrentInputs(LocalPath(homeOption));
     inputs.executableDir = folders::Clean(LocalPath(QDir(executableDir).absolutePath()));
     ComputeDirectories(folders::Resolve(inputs, folders::SystemProbe()));
 
@@ -301,13 +305,15 @@ bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& execut
     FillLanguageMenu();
     frame_->UpdateCommandStates();
 
-    QString path;
-    for (const QString& a : rest) {
-        if (!a.startsWith(QStringLiteral("--"))) {
-            path = a;
-            break;
-        }
-    }
+    std::vector<std::string> restArguments;
+    for (const QString& a : rest)
+        restArguments.push_back(LocalPath(a));
+    QStringList files;
+    for (const std::string& f : FileArguments(restArguments))
+        files << QFile::decodeName(f.c_str());
+    // The others first: a first file that cannot be opened ends this start.
+    OpenInOtherEditors(files, homeOption);
+    const QString path = files.isEmpty() ? QString() : files.first();
     if (path.isEmpty()) {
         document_->NewDocument(options_->Document());
     } else if (!OpenDocumentFile(path)) {
@@ -329,6 +335,23 @@ int CCellscribeApp::ExitInstance() {
     if (frame_ && frame_->View()) frame_->View()->RenderClipboardAtExit();
     WriteRecentFileList();
     return 0;
+}
+
+void CCellscribeApp::OpenInOtherEditors(const QStringList& files, const QString& homeOption) {
+    if (files.size() < 2) return;
+    const QString program = QCoreApplication::applicationFilePath();
+    for (qsizetype i = 1; i < files.size(); ++i) {
+        QStringList arguments;
+        if (!homeOption.isEmpty())
+            arguments << QStringLiteral("--home") << QDir(homeOption).absolutePath();
+        // Absolute, as the new editor's working folder is not promised; "--"
+        // would not do: a name that begins with "-" is given with its folder.
+        arguments << QFileInfo(files[i]).absoluteFilePath();
+        const bool started = launcher_ ? launcher_(program, arguments)
+                                       : QProcess::startDetached(program, arguments);
+        if (!started)
+            ShowError(ui::Format(str::CannotStartEditorFor, QDir::toNativeSeparators(files[i])));
+    }
 }
 
 // --- document ---------------------------------------------------------------------

@@ -51,6 +51,11 @@ class CCellscribeApp : public QObject,
     // Start-up with the program's arguments (without the program name) and
     // the executable's folder. False ends the process.
     bool StartUp(const QStringList& arguments, const QString& executableDir);
+    // Starts a program with arguments, detached; false when it could not start.
+    using ProcessLauncher = std::function<bool(const QString&, const QStringList&)>;
+    // How further files of the command line reach editors of their own
+    // (tests watch the calls instead of starting processes).
+    void SetProcessLauncher(ProcessLauncher launcher) { launcher_ = std::move(launcher); }
     // Writes what the run leaves behind; answers the exit code.
     int ExitInstance();
 
@@ -153,8 +158,12 @@ class CCellscribeApp : public QObject,
 
   private:
     void ComputeDirectories(const folders::Folders& found);
+    // Every file but the first, each in a new editor process with the same
+    // --home; a file whose editor cannot start is reported.
+    void OpenInOtherEditors(const QStringList& files, const QString& homeOption);
 
     folders::Folders folders_;
+    ProcessLauncher launcher_;
     std::string appDirectory_;
     std::string settingsDirectory_;
     std::string profilePath_;

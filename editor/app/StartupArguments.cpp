@@ -88,3 +88,17 @@ int CheckStartupArguments(const std::vector<std::string>& args, std::ostream& ou
     }
     return kContinueStartup;
 }
+
+std::vector<std::string> FileArguments(const std::vector<std::string>& args) {
+    std::vector<std::string> files;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--home" || QtOptionTakesValue(a)) {
+            ++i;
+            continue;
+        }
+        if (!a.empty() && a[0] == '-' && a != "-") continue;
+        files.push_back(a);
+    }
+    return files;
+}

@@ -21,3 +21,7 @@ constexpr int kContinueStartup = -1;
 // --help, --version, and Qt's own single-dash options (-platform NAME, ...).
 int CheckStartupArguments(const std::vector<std::string>& args, std::ostream& out,
                           std::ostream& err);
+
+// The files among `args` (without the program name), in order: what is not
+// an option, an option's value or one of Qt's own options with its value.
+std::vector<std::string> FileArguments(const std::vector<std::string>& args);
