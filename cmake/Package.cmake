@@ -3,10 +3,12 @@ set(CPACK_PACKAGE_NAME cellscribe)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Cellscribe developers <cellscribe@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "ANSI art editor, optimiser and banner plug-in for GBK")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Cellscribe edits ANSI art and animations in the GBK code page; Slimcode shortens their\n"
     "colour escapes and turns them into HTML; cellscribe-cli runs the editor's document\n"
     "operations in batch jobs; the banner plug-in composes large lettering.")
+# The build keeps its debugging information; the package does not need it.
+set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
