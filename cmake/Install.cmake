@@ -25,8 +25,12 @@ install(FILES ${PROJECT_SOURCE_DIR}/desktop/cellscribe.desktop
               ${PROJECT_SOURCE_DIR}/desktop/slimcode.desktop DESTINATION share/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/desktop/cellscribe-mime.xml DESTINATION share/mime/packages
         RENAME cellscribe.xml)
-install(DIRECTORY ${CELLSCRIBE_ICONS_DIR}/hicolor DESTINATION share/icons)
-install(FILES ${CELLSCRIBE_DOCS_DIR}/Cellscribe.1 ${CELLSCRIBE_DOCS_DIR}/Slimcode.1
-              ${CELLSCRIBE_DOCS_DIR}/cellscribe-cli.1 DESTINATION share/man/man1)
-install(FILES ${CELLSCRIBE_DOCS_DIR}/cellscribe-cli.bash
-        DESTINATION share/bash-completion/completions RENAME cellscribe-cli)
+if(TARGET make-icons)
+    install(DIRECTORY ${CELLSCRIBE_ICONS_DIR}/hicolor DESTINATION share/icons)
+endif()
+if(TARGET make-user-docs)
+    install(FILES ${CELLSCRIBE_DOCS_DIR}/Cellscribe.1 ${CELLSCRIBE_DOCS_DIR}/Slimcode.1
+                  ${CELLSCRIBE_DOCS_DIR}/cellscribe-cli.1 DESTINATION share/man/man1)
+    install(FILES ${CELLSCRIBE_DOCS_DIR}/cellscribe-cli.bash
+            DESTINATION share/bash-completion/completions RENAME cellscribe-cli)
+endif()
