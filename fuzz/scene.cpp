@@ -45,9 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     binary_text::Picture p;
-    if (binary_text::ReadXBin(bytes, {}, &p, nullptr)) CheckPicture(p);
+    // Pictures of a few hundred rows keep the runs quick; the bounds are the same code.
+    const binary_text::Limits limits{512, 400};
+    if (binary_text::ReadXBin(bytes, limits, &p, nullptr)) CheckPicture(p);
     const int width = size > 0 ? 1 + data[0] : 160;
-    if (binary_text::ReadBin(bytes.substr(size > 0 ? 1 : 0), width, {}, &p, nullptr)) CheckPicture(p);
+    if (binary_text::ReadBin(bytes.substr(size > 0 ? 1 : 0), width, limits, &p, nullptr)) CheckPicture(p);
 
     for (const int cp : {437, 950}) {
         const std::string utf8 = codepage::ToUtf8(cp, bytes);
