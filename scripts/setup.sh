@@ -27,6 +27,10 @@ packages=(
     figlet
     # the ANSI-to-HTML converter Slimcode's speed is compared with
     aha
+    # the IBM VGA console font (default8x16) that CP437 art is drawn with
+    console-data
+    # references for CP437 art: a renderer of scene files and a terminal emulator
+    ansilove python3-pyte
     # Qt's own Chinese texts (standard buttons, file dialogs) for the Chinese interface
     qt6-translations-l10n
     # the install test checks the desktop entries, the file types, the manual pages and
