@@ -7,11 +7,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QStandardPaths>
+#include <QProcess>
 
 #include "app/AppPlugins.h"
 #include "app/AppScripting.h"
+#include "app/StartupArguments.h"
 #include "command/CommandIds.h"
 #include "command/CommandRegistry.h"
 #include "command/RangeIds.h"
@@ -49,29 +51,6 @@ std::string AbsolutePath(const std::string& path) {
     return here.toStdString() + (here.endsWith('/') ? "" : "/") + path;
 }
 
-// The file the command line names: the first argument that is no option
-// ("--home DIR" takes the next one).
-std::string FileArgument(const std::vector<std::string>& arguments) {
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == "--home") {
-            ++i;
-        } else if (arguments[i].rfind("--", 0) != 0) {
-            return arguments[i];
-        }
-    }
-    return std::string();
-}
-
-// A folder is writable when a file can be created in it: permission bits
-// alone do not say so for read-only mounts.
-bool CanWriteIn(const QString& dir) {
-    if (!QFileInfo(dir).isDir()) return false;
-    QFile probe(QDir(dir).filePath(QStringLiteral(".cellscribe-write-test")));
-    if (!probe.open(QIODevice::WriteOnly)) return false;
-    probe.close();
-    probe.remove();
-    return true;
-}
 } // namespace
 
 CCellscribeApp::CCellscribeApp(QObject* parent)
@@ -99,9 +78,7 @@ CCellscribeApp* CCellscribeApp::Instance() {
 
 // --- files beside the program ----------------------------------------------
 
-QString CCellscribeApp::ResolveAppDirectory(const QStringList& arguments,
-                                            const QString& environment,
-                                            const QString& executableDir, QStringList* rest) {
+QString CCellscribeApp::TakeHomeOption(const QStringList& arguments, QStringList* rest) {
     QString home;
     QStringList left;
     for (int i = 0; i < arguments.size(); ++i) {
@@ -115,27 +92,17 @@ QString CCellscribeApp::ResolveAppDirectory(const QStringList& arguments,
         }
     }
     if (rest) *rest = left;
-    if (home.isEmpty()) home = environment;
-    if (home.isEmpty()) home = executableDir;
-    QString dir = QDir::cleanPath(QDir(home).absolutePath());
-    // Without a trailing separator, so "%s/name" builds every path.
-    while (dir.size() > 1 && dir.endsWith(QLatin1Char('/')))
-        dir.chop(1);
-    return dir;
+    return home;
 }
 
-void CCellscribeApp::ComputeDirectories(const QString& appDirectory) {
-    QDir().mkpath(appDirectory);
-    appDirectory_ = LocalPath(appDirectory);
-    QString settings = appDirectory;
-    if (!CanWriteIn(appDirectory)) {
-        settings = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                   QStringLiteral("/") + QString::fromLatin1(kAppName);
-        QDir().mkpath(settings);
-    }
-    settingsDirectory_ = LocalPath(settings);
+void CCellscribeApp::ComputeDirectories(const folders::Folders& found) {
+    folders_ = found;
+    QDir().mkpath(QFile::decodeName(folders_.user.c_str()));
+    appDirectory_ = folders_.programData;
+    settingsDirectory_ = folders_.user;
     RestoreProfile();
-    language_ = std::make_unique<CLanguage>(appDirectory_, CLanguage::kBuiltinCodePage);
+    language_ = std::make_unique<CLanguage>(appDirectory_, CLanguage::kBuiltinCodePage,
+                                            settingsDirectory_);
 }
 
 void CCellscribeApp::UseProfile(const std::string& name) {
@@ -192,13 +159,11 @@ bool CCellscribeApp::WriteProfile(const std::function<void(profile::CProfile&)>&
 // --- the character-set file ------------------------------------------------------
 
 namespace {
-constexpr const char* kCharSetFile = "/CharSet.ini";
+constexpr const char* kCharSetFile = "CharSet.ini";
 }
 
 std::string CCellscribeApp::CharSetPath() const {
-    const std::string own = settingsDirectory_ + kCharSetFile;
-    if (QFileInfo::exists(QString::fromLocal8Bit(own.c_str()))) return own;
-    return appDirectory_ + kCharSetFile;
+    return folders::Lookup(folders_, kCharSetFile, folders::Kind::Data, folders::SystemProbe());
 }
 
 profile::CProfile CCellscribeApp::ReadCharSets() const {
@@ -211,7 +176,7 @@ bool CCellscribeApp::WriteCharSets(const std::function<void(profile::CProfile&)>
     profile::CProfile p;
     if (!p.Load(CharSetPath())) return false;
     change(p);
-    return p.Save(settingsDirectory_ + kCharSetFile);
+    return p.Save(folders::SaveTarget(folders_, kCharSetFile));
 }
 
 // --- options ---------------------------------------------------------------------
@@ -326,9 +291,10 @@ bool CCellscribeApp::StartUp(const std::vector<std::string>& byteArguments,
     for (const std::string& a : byteArguments)
         arguments << QFile::decodeName(QByteArray::fromStdString(a));
     QStringList rest;
-    const QString home = ResolveAppDirectory(arguments, qEnvironmentVariable("CELLSCRIBE_HOME"),
-                                             executableDir, &rest);
-    ComputeDirectories(home);
+    const QString homeOption = TakeHomeOption(arguments, &rest);
+    folders::Inputs inputs = folders::CurrentInputs(LocalPath(homeOption));
+    inputs.executableDir = folders::Clean(LocalPath(QDir(executableDir).absolutePath()));
+    ComputeDirectories(folders::Resolve(inputs, folders::SystemProbe()));
 
     InstallFontSubstitutions();
     // The keyboard dialog's reset reads the built-in shortcuts back from here.
@@ -365,7 +331,14 @@ bool CCellscribeApp::StartUp(const std::vector<std::string>& byteArguments,
     FillLanguageMenu();
     frame_->UpdateCommandStates();
 
-    const std::string path = FileArgument(byteArguments);
+    const std::vector<std::string> fileArguments = FileArguments(byteArguments);
+    QStringList files;
+    for (const std::string& f : fileArguments)
+        files << QFile::decodeName(QByteArray::fromStdString(f));
+    // The others first: a first file that cannot be opened ends this start.
+    OpenInOtherEditors(files, homeOption);
+    // The first as its bytes: a name that is not valid UTF-8 opens as it is.
+    const std::string path = fileArguments.empty() ? std::string() : fileArguments.front();
     if (path.empty()) {
         document_->NewDocument(options_->Document());
     } else if (!OpenDocumentPath(path)) {
@@ -387,6 +360,23 @@ int CCellscribeApp::ExitInstance() {
     if (frame_ && frame_->View()) frame_->View()->RenderClipboardAtExit();
     WriteRecentFileList();
     return 0;
+}
+
+void CCellscribeApp::OpenInOtherEditors(const QStringList& files, const QString& homeOption) {
+    if (files.size() < 2) return;
+    const QString program = QCoreApplication::applicationFilePath();
+    for (qsizetype i = 1; i < files.size(); ++i) {
+        QStringList arguments;
+        if (!homeOption.isEmpty())
+            arguments << QStringLiteral("--home") << QDir(homeOption).absolutePath();
+        // Absolute, as the new editor's working folder is not promised; "--"
+        // would not do: a name that begins with "-" is given with its folder.
+        arguments << QFileInfo(files[i]).absoluteFilePath();
+        const bool started = launcher_ ? launcher_(program, arguments)
+                                       : QProcess::startDetached(program, arguments);
+        if (!started)
+            ShowError(ui::Format(str::CannotStartEditorFor, QDir::toNativeSeparators(files[i])));
+    }
 }
 
 // --- document ---------------------------------------------------------------------
