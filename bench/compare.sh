@@ -18,8 +18,10 @@
 # The start-up rows run cellscribe-cli banner, info and export-page on an
 # 80 x 24 picture beside figlet (the same text in the same font) and aha (the
 # same file), each as a loop of many runs, and give the ratio to the peer;
-# export-page once to standard output, as aha writes, and once to a file,
-# whose atomic save adds a sync to the disk.
+# export-page once to /dev/null (a device is written directly) and once to a
+# file, whose atomic save adds a sync to the disk (aha's redirected output
+# is not synced). /dev/stdout would not do: redirected to a file it is that
+# file, saved atomically.
 set -euo pipefail
 
 usage() {
@@ -167,7 +169,7 @@ loops=200 # runs per timed loop: a start-up is a few milliseconds
 loop() { echo "i=0; while [ \$i -lt $loops ]; do $1; i=\$((i + 1)); done"; }
 cmds=(cli_banner "$(loop "'$bin/cellscribe-cli' banner --font '$font' Cellscribe >/dev/null")"
     cli_info "$(loop "'$bin/cellscribe-cli' info '$work/small.ans' >/dev/null")"
-    cli_export "$(loop "'$bin/cellscribe-cli' export-page '$work/small.ans' /dev/stdout > '$work/small.out'")"
+    cli_export "$(loop "'$bin/cellscribe-cli' export-page '$work/small.ans' /dev/null")"
     cli_export_file "$(loop "'$bin/cellscribe-cli' export-page '$work/small.ans' '$work/small.ced.ans'")")
 have figlet && cmds+=(figlet "$(loop "figlet -f standard Cellscribe >/dev/null")")
 have aha && cmds+=(aha_small "$(loop "aha < '$work/small.ans' > '$work/small.aha'")")
@@ -185,7 +187,7 @@ startup_row() { # NAME WHAT PEER PEER_TEXT
 }
 startup_row cli_banner "\`cellscribe-cli banner\` of a short text ($libs libraries beyond libc, libm, libstdc++, libgcc)" figlet figlet
 startup_row cli_info "\`cellscribe-cli info\` of an 80 x 24 file" aha aha_small
-startup_row cli_export "\`cellscribe-cli export-page\` of the same file to standard output, as aha writes" aha aha_small
+startup_row cli_export "\`cellscribe-cli export-page\` of the same file to /dev/null (written directly, no sync)" aha aha_small
 startup_row cli_export_file "\`cellscribe-cli export-page\` of the same file to a file (saved atomically: synced, then renamed)" aha aha_small
 
 echo "cellscribe-cli render of 512 x 4096 cells ..."
