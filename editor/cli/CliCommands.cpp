@@ -253,6 +253,11 @@ help::Page CliHelp(const std::vector<CliCommand>& commands) {
         {"--frame N", "the frame to use, counted from 1 (export-page, render)"},
         {"--option KEY=VALUE", "an editor option by its settings key name, as EscType=0"},
         {"--cell-width W", "the width of a cell in pixels (render)"},
+        {"--codepage N", "read the file as code page 936 (GBK), 437 (CP437) or 950 (Big5); "
+                         "without it a SAUCE record means CP437, else GBK"},
+        {"--encoding utf-8", "write the page as UTF-8 for modern terminals (export-page)"},
+        {"--to FORM", "what convert writes: document (the default), ans (ANSI text with its SAUCE "
+                      "record), bin or xbin"},
         {"--font FILE.fnt", "the banner font (banner)"},
         {"--spacing N", "the columns between banner letters (banner)"},
         {"--help", "this text"},

@@ -81,7 +81,7 @@ int CliRender(const std::vector<std::string>& args, std::ostream&, std::ostream&
 const std::vector<CliCommand>& CliCommandsWithRender() {
     static const std::vector<CliCommand> commands = [] {
         std::vector<CliCommand> all = BuiltinCliCommands();
-        all.push_back({"render", "IN OUT.png [--frame N] [--cell-width W]", CliRender});
+        all.push_back({"render", "IN OUT.png [--frame N] [--cell-width W] [--codepage N]", CliRender});
         return all;
     }();
     return commands;
