@@ -160,6 +160,10 @@ class CCellscribeDoc {
     // marking it edited so that the next ANSI save writes it anew.
     void SetSauceFields(const std::string& title, const std::string& group, const std::string& date);
     void SetSaveWithoutSauce(bool without) { scene_.saveWithoutSauce = without; }
+    // Takes every frame into `codePage`, each character keeping its cells;
+    // what the code page lacks becomes "?" and is counted in `replaced`. The
+    // undo logs start over. False for a code page that is not known.
+    bool ChangeCodePage(int codePage, std::size_t* replaced = nullptr);
     // The SAUCE bytes an ANSI save of `contentLength` bytes appends, or "" for none.
     std::string SauceTailFor(std::size_t contentLength) const;
     // Document properties dialog: takes over what differs, resizes when needed.

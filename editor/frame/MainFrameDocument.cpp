@@ -5,6 +5,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
 #include <QToolBar>
@@ -20,6 +21,7 @@
 #include "shell/ExportAnimationWizard.h"
 #include "command/CommandIds.h"
 #include "frame/MainFrame.h"
+#include "codepage/CodePage.h"
 #include "lang/StringIds.h"
 #include "profile/Profile.h"
 #include "settings/OptionsModel.h"
@@ -48,6 +50,8 @@ QString DocumentName(const CCellscribeDoc& document) {
 void CMainFrame::UpdateTitle() {
     setWindowTitle(QStringLiteral("%1[*] - %2")
                        .arg(DocumentName(document_), QString::fromLatin1(frame_names::kAppName)));
+    if (QLabel* pane = StatusPane(pane::CodePage))
+        pane->setText(QString::fromLatin1(codepage::DisplayName(document_.CodePage())));
     updateModifiedMark();
 }
 
@@ -206,11 +210,30 @@ void CMainFrame::onFrameProperties() {
 
 void CMainFrame::onDocProperties() {
     CDocPropertiesDialog dialog(this);
+    dialog.SetCodePage(document_.CodePage());
     dialog.SetValues(document_.author, document_.keywords, document_.comment, document_.PageWidth(),
                      document_.PageHeight());
+    const sauce::Record none;
+    const sauce::Record& record = document_.Scene().sauce ? *document_.Scene().sauce : none;
+    dialog.SetSauceValues(record.title, record.group, record.date);
     if (shell::ExecDialog(dialog) != QDialog::Accepted) return;
     document_.ApplyProperties(dialog.Author(), dialog.Keywords(), dialog.Comment(),
                               dialog.PageWidth(), dialog.PageHeight());
+    if (dialog.SauceTitle() != record.title || dialog.SauceGroup() != record.group ||
+        dialog.SauceDate() != record.date)
+        document_.SetSauceFields(dialog.SauceTitle(), dialog.SauceGroup(), dialog.SauceDate());
+    if (dialog.CodePage() != document_.CodePage()) {
+        std::size_t replaced = 0;
+        document_.ChangeCodePage(dialog.CodePage(), &replaced);
+        if (replaced > 0) {
+            shell::MessageRequest request;
+            request.parent = this;
+            request.icon = QMessageBox::Information;
+            request.text = ui::String(str::CodePageReplaced).arg(replaced);
+            request.buttons = QMessageBox::Ok;
+            shell::ShowMessage(request);
+        }
+    }
     UpdateTitle();
 }
 

@@ -54,6 +54,8 @@ constexpr int OpenReplacedChars = 1287, OpenReportSeparator = 1288;
 constexpr int DefaultCharSet = 1002, NewCharSet = 1025, CharSetCaption = 1026;
 constexpr int CharSetAskSave = 1027, CharGrid = 1089;
 constexpr int NotImplemented = 1230;
+// A change of code page: "%1" characters the new code page lacks became "?".
+constexpr int CodePageReplaced = 1800;
 // A file given beside the first, opened by an editor process of its own.
 constexpr int CannotStartEditorFor = 1350;
 } // namespace str
@@ -113,6 +115,7 @@ constexpr int FrameTiming = 1;
 // Document properties
 constexpr int DocSize = 1, DocWidth = 2, DocHeight = 3, DocAuthor = 4, DocKeywords = 5;
 constexpr int DocComment = 6, DocMore = 7;
+constexpr int DocCodePage = 1800, DocSauceTitle = 1801, DocSauceGroup = 1802, DocSauceDate = 1803;
 // Toolbar customisation
 constexpr int CustomizeAdd = 1, CustomizeRemove = 2, CustomizeUp = 3, CustomizeDown = 4;
 constexpr int CustomizeReset = 5, CustomizeAvailable = 6, CustomizeCurrent = 7;
