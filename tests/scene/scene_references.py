@@ -145,5 +145,20 @@ with tempfile.TemporaryDirectory() as tmp:
     text = open(out, "rb").read().decode("utf-8")
     check("☺☻♥ ██░" in text and "\x1b\x1b" not in text, f"the pictures of the control bytes: {text!r}")
 
+    # BIN's attribute bytes name colours in the VGA's order (bit 0 blue, bit 2 red):
+    # every attribute without blink, on a lower half block that shows both colours,
+    # drawn as ansilove draws them, pixel for pixel.
+    binary = os.path.join(tmp, "attrs.bin")
+    cells = bytearray()
+    for i in range(160):
+        cells += bytes([0xDC, i]) if i < 128 else b" \x07"
+    open(binary, "wb").write(bytes(cells) * 2)
+    ours, theirs = os.path.join(tmp, "attrs-ours.png"), os.path.join(tmp, "attrs-theirs.png")
+    check(run("render", binary, ours).returncode == 0, "a BIN picture renders")
+    subprocess.run(["ansilove", "-o", theirs, binary], capture_output=True, check=True)
+    diff = subprocess.run(["compare", "-metric", "AE", ours, theirs, os.path.join(tmp, "d.png")],
+                          capture_output=True, text=True).stderr.strip()
+    check(diff.split()[0] == "0", f"BIN colours: {diff} pixels differ from ansilove's")
+
 print(f"{checks - len(failures)} passed, {len(failures)} failed")
 sys.exit(1 if failures else 0)
