@@ -109,6 +109,10 @@ bool CMainFrame::askSaveKind(FileKind* kind) {
 }
 
 bool CMainFrame::saveTo(const std::string& absolute, FileKind kind) {
+    // The option takes the record off scene art's ANSI text; the document
+    // remembers it. A document without a record has nothing to leave out.
+    if (kind == FileKind::AnsiText && options_->SaveWithoutSauce && document_.Scene().sauce)
+        document_.SetSaveWithoutSauce(true);
     std::string error;
     errno = 0;
     if (!document_.Save(absolute, kind, options_->Output(), &error)) {

@@ -56,6 +56,10 @@ constexpr int CharSetAskSave = 1027, CharGrid = 1089;
 constexpr int NotImplemented = 1230;
 // A change of code page: "%1" characters the new code page lacks became "?".
 constexpr int CodePageReplaced = 1800;
+// Save As types of the scene's files (description and pattern line pairs), and
+// the open dialog's code-page choice.
+constexpr int BinFilter = 1820, XBinFilter = 1821, Utf8AnsiFilter = 1822;
+constexpr int OpenCodePageLabel = 1823, OpenCodePageAuto = 1824;
 // A file given beside the first, opened by an editor process of its own.
 constexpr int CannotStartEditorFor = 1350;
 } // namespace str
@@ -86,6 +90,7 @@ constexpr int TimingBaseEdit = 1049, TimingBaseLabel = 2049, FromCurrentCheck = 
 constexpr int EscSingleRadio = 1079, EscDoubleRadio = 1037, EscAutoRadio = 1040;
 constexpr int EscGroup = 2079, ConvertReverseCheck = 1080, LightEscCheck = 1094,
               CrossLineCheck = 1095;
+constexpr int SaveWithoutSauceCheck = 1820;
 // Plug-ins page
 constexpr int PluginList = 1088, PluginConfig = 1082, PluginAbout = 1083;
 constexpr int PluginFileName = 1084, PluginDescription = 1085;

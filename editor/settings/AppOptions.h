@@ -57,6 +57,7 @@ class CAppOptions {
     int PrevAniTimingBase;
     int PrevFromCurFrame;
     int BackPicMode;
+    int SaveWithoutSauce; // ANSI saves of scene art leave out its SAUCE record
 
     // Every field starts at its default from the key table.
     CAppOptions() { ResetOptions(); }
