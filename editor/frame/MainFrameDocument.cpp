@@ -270,8 +270,11 @@ void CMainFrame::onExportAnimation() {
     host_.settings.WriteProfile([&settings](profile::CProfile& p) { settings.Save(p); });
     const std::string text = ExportAnimation(document_, settings, options_->Output());
     COptionsModel& options = options_;
-    if (!PutAnimationOnClipboard(host_.settings.WritableDirectory(), text,
-                                 [&options] { return options->EscType; }))
+    // UTF-8 for modern terminals: single ESC whatever EscType says.
+    std::function<int()> escType = [&options] { return options->EscType; };
+    if (settings.Utf8) escType = [] { return 0; };
+    if (!PutAnimationOnClipboard(host_.settings.WritableDirectory(), text, std::move(escType),
+                                 document_.CodePage()))
         return;
     shell::MessageRequest request;
     request.parent = this;

@@ -344,6 +344,7 @@ const DialogText kDialogTexts[] = {
     {dlg::ExportTypePage, dlg::ExportTypePrompt, "请选择导出类型"},
     {dlg::ExportTypePage, dlg::ExportTypeFlip, "翻页动画(&F)"},
     {dlg::ExportTypePage, dlg::ExportTypeDelay, "延时动画(&D)"},
+    {dlg::ExportTypePage, dlg::ExportTypeUtf8, "UTF-8 文本，单 ESC，供现代终端(&U)"},
     {dlg::ExportDelayPage, dlg::ExportTimingBase, "延时基数(&T)"},
     {dlg::ExportDelayPage, dlg::ExportTimingUnit, "毫秒"},
     {dlg::ExportDelayPage, dlg::ExportMaxLineLen, "每行最大字数(&L)"},

@@ -105,6 +105,7 @@ constexpr int ExportFlipPage = 1015;
 constexpr int WizardBack = 1, WizardNext = 2, WizardCancel = 3, WizardFinish = 4;
 // Export type page
 constexpr int ExportTypePrompt = 1, ExportTypeFlip = 2, ExportTypeDelay = 3;
+constexpr int ExportTypeUtf8 = 1821;
 // Delay animation page
 constexpr int ExportTimingBase = 1, ExportTimingUnit = 2, ExportMaxLineLen = 3;
 // Flip-page animation page

@@ -194,6 +194,7 @@ const std::vector<SettingKey<AnimationExportSettings>>& AnimationExportSettings:
         IntKey<A>("ExportAnimate.GenerateProlog", &A::GenerateProlog, 1, 0, 1),
         IntKey<A>("ExportAnimate.FrameLineCount", &A::FrameLineCount, 21, 1, 100),
         IntKey<A>("ExportAnimate.MaxLineLen", &A::MaxLineLen, 250, 50, 500),
+        IntKey<A>("ExportAnimate.Utf8", &A::Utf8, 0, 0, 1),
     };
     return keys;
 }

@@ -86,6 +86,7 @@ struct AnimationExportSettings {
     int GenerateProlog;
     int FrameLineCount;
     int MaxLineLen;
+    int Utf8; // ExportAnimate.Utf8: UTF-8 with single ESC, for modern terminals
 
     // Every field starts at its default from the key table.
     AnimationExportSettings() { Reset(); }

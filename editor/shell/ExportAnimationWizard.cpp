@@ -72,10 +72,15 @@ QWidget* CExportAnimationWizard::MakeTypePage() {
     delay_->setObjectName(QStringLiteral("TypeDelay"));
     ui::Tag(delay_, dlg::ExportTypePage, dlg::ExportTypeDelay);
     (settings_.AnimateType == 1 ? delay_ : flip_)->setChecked(true);
+    utf8_ = new QCheckBox(page);
+    utf8_->setObjectName(QStringLiteral("TypeUtf8"));
+    ui::Tag(utf8_, dlg::ExportTypePage, dlg::ExportTypeUtf8);
+    utf8_->setChecked(settings_.Utf8 != 0);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(prompt);
     layout->addWidget(flip_);
     layout->addWidget(delay_);
+    layout->addWidget(utf8_);
     layout->addStretch();
     return page;
 }
@@ -195,6 +200,7 @@ bool CExportAnimationWizard::ValidateShownPage() {
 AnimationExportSettings CExportAnimationWizard::Settings() const {
     AnimationExportSettings s = settings_;
     s.AnimateType = delay_->isChecked() ? 1 : 0;
+    s.Utf8 = utf8_->isChecked() ? 1 : 0;
     s.TimingBase = timingBase_->value();
     s.MaxLineLen = maxLineLen_->value();
     s.AutoInsert = autoInsert_->isChecked() ? 1 : 0;

@@ -47,6 +47,7 @@ class CExportAnimationWizard : public QDialog {
     QPushButton* next_ = nullptr;
     QRadioButton* flip_ = nullptr;
     QRadioButton* delay_ = nullptr;
+    QCheckBox* utf8_ = nullptr;
     QSpinBox* timingBase_ = nullptr;
     QSpinBox* maxLineLen_ = nullptr;
     QCheckBox* autoInsert_ = nullptr;

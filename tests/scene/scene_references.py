@@ -145,6 +145,29 @@ with tempfile.TemporaryDirectory() as tmp:
     text = open(out, "rb").read().decode("utf-8")
     check("☺☻♥ ██░" in text and "\x1b\x1b" not in text, f"the pictures of the control bytes: {text!r}")
 
+    # The animation exports as UTF-8: the same text as the native single-ESC export,
+    # decoded in the document's code page (Python's own GBK and CP437 tables).
+    golden = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data",
+                          "document_two_frames.ans")
+    art = examples[0]
+    for source, extra, decode in ((golden, (), lambda b: b.decode("gbk")),
+                                  (art, ("--codepage", "437"), cp437)):
+        for kind in ("0", "1"):
+            native, utf8 = os.path.join(tmp, "anim.native"), os.path.join(tmp, "anim.utf8")
+            keys = ("--option", f"ExportAnimate.AnimateType={kind}")
+            what = f"{os.path.basename(source)}, animation type {kind}"
+            check(run("export-animation", source, native, *extra, *keys, "--option",
+                      "EscType=0").returncode == 0, f"{what}: exports")
+            check(run("export-animation", source, utf8, *extra, *keys, "--encoding",
+                      "utf-8").returncode == 0, f"{what}: exports as UTF-8")
+            native_bytes, utf8_bytes = open(native, "rb").read(), open(utf8, "rb").read()
+            check(b"\x1b\x1b" not in utf8_bytes, f"{what}: single ESC in UTF-8")
+            check(utf8_bytes.decode("utf-8") == decode(native_bytes),
+                  f"{what}: UTF-8 is the native text decoded")
+            by_key = os.path.join(tmp, "anim.key")
+            run("export-animation", source, by_key, *extra, *keys, "--option", "ExportAnimate.Utf8=1")
+            check(open(by_key, "rb").read() == utf8_bytes, f"{what}: the wizard's key says the same")
+
     # BIN's attribute bytes name colours in the VGA's order (bit 0 blue, bit 2 red):
     # every attribute without blink, on a lower half block that shows both colours,
     # drawn as ansilove draws them, pixel for pixel.

@@ -4,6 +4,9 @@
 // answered through the shell hooks; the bytes written are checked.
 #include <QComboBox>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QRadioButton>
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
@@ -14,7 +17,12 @@
 #include "GuiTestHelpers.h"
 #include "app/CellscribeApp.h"
 #include "command/CommandIds.h"
+#include "animation/AnimationExport.h"
+#include "document/Utf8Text.h"
+#include "page/AnsiWriter.h"
+#include "profile/Profile.h"
 #include "document/Sauce.h"
+#include "shell/ExportAnimationWizard.h"
 #include "frame/MainFrame.h"
 #include "lang/StringIds.h"
 #include "shell/FileDialogs.h"
@@ -87,6 +95,8 @@ class SceneFilesGuiTest : public QObject {
     void binSavedIsReopenedWithTheSameCells();
     void outputOptionLeavesSauceOut_data();
     void outputOptionLeavesSauceOut();
+    void wizardExportsUtf8InTheDocumentsCodePage_data();
+    void wizardExportsUtf8InTheDocumentsCodePage();
 };
 
 void SceneFilesGuiTest::openDialogChoosesTheCodePage_data() {
@@ -347,6 +357,60 @@ void SceneFilesGuiTest::outputOptionLeavesSauceOut() {
     QCOMPARE(editor.app->Document().Scene().saveWithoutSauce, without);
     // The title and the rest stay with the document all the same.
     QCOMPARE(editor.app->Document().SauceTitle(), std::string("Shades"));
+}
+
+void SceneFilesGuiTest::wizardExportsUtf8InTheDocumentsCodePage_data() {
+    QTest::addColumn<bool>("utf8");
+    QTest::addColumn<int>("type");
+    QTest::newRow("UTF-8, flip pages") << true << 0;
+    QTest::newRow("UTF-8, delay animation") << true << 1;
+    QTest::newRow("EscType's form, flip pages") << false << 0;
+}
+
+void SceneFilesGuiTest::wizardExportsUtf8InTheDocumentsCodePage() {
+    QFETCH(bool, utf8);
+    QFETCH(int, type);
+    Editor editor;
+    QVERIFY(editor.Start());
+    const QString source = editor.home.filePath(QStringLiteral("shades.ans"));
+    WriteFile(source, SceneArt());
+    QVERIFY(editor.app->OpenDocumentFile(source));
+    editor.app->Options().SetInt("EscType", 1); // double ESC unless UTF-8 says otherwise
+    QGuiApplication::clipboard()->clear();
+    MessageRecorder messages;
+    AnimationExportSettings shown;
+    bool offered = false;
+    {
+        DialogAnswer fill([&](QDialog& d) {
+            auto& wizard = dynamic_cast<CExportAnimationWizard&>(d);
+            auto* check = wizard.findChild<QCheckBox*>(QStringLiteral("TypeUtf8"));
+            offered = check && !check->isChecked() &&
+                      check->text() == QStringLiteral("UTF-8 文本，单 ESC，供现代终端(&U)");
+            if (check) check->setChecked(utf8);
+            wizard.findChild<QRadioButton*>(type ? QStringLiteral("TypeDelay")
+                                                 : QStringLiteral("TypeFlip"))
+                ->setChecked(true);
+            wizard.Next();
+            wizard.Next();
+            shown = wizard.Settings();
+            return wizard.result();
+        });
+        QVERIFY(editor.app->MainFrame()->ExecuteCommand(cmd::ExportAnimation));
+    }
+    QVERIFY(offered);
+    QCOMPARE(shown.Utf8, utf8 ? 1 : 0);
+    const std::string expected =
+        ExportAnimation(editor.app->Document(), shown, editor.app->Options()->Output());
+    const QString pasted = QGuiApplication::clipboard()->text();
+    // CP437's shades reach the clipboard as themselves, never as GBK's reading of the bytes.
+    QVERIFY(pasted.contains(QStringLiteral("░▒▓█")));
+    QCOMPARE(pasted.contains(QStringLiteral("\x1b\x1b")), !utf8);
+    QCOMPARE(pasted.toStdString(),
+             AnsiTextToUtf8(437, utf8 ? ApplyEscType(expected, 0) : expected));
+    // The choice is remembered for the next export.
+    AnimationExportSettings stored;
+    stored.Load(editor.app->ReadProfile());
+    QCOMPARE(stored.Utf8, utf8 ? 1 : 0);
 }
 
 QTEST_MAIN(SceneFilesGuiTest)
