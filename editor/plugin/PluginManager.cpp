@@ -46,10 +46,21 @@ void CPluginManager::LoadAll(const std::string& folder, const std::string& disab
                              cp_object* application) {
     environment_.folder = folder;
     environment_.application = application;
+    components_.AuditEntries();
     for (const std::string& file : PluginFiles(folder)) {
         if (Count() >= kMaxPlugins) break;
         auto item = std::make_unique<CPluginItem>(file, environment_);
-        if (!item->Create()) continue; // the item goes, writing its shortcut back
+        const std::size_t known = components_.Problems().size();
+        if (!item->Create()) {
+            // Each skipped file says why once; the registry has told the
+            // reasons it met on the way.
+            if (components_.Problems().size() == known)
+                components_.AddProblem(PluginProblem{item->HasInstance()
+                                                         ? PluginProblem::Kind::NoInit
+                                                         : PluginProblem::Kind::NotCreatable,
+                                                     file});
+            continue; // the item goes, writing its shortcut back
+        }
         item->SetEnabled(!IsListedDisabled(disabledPlugins, file));
         items_.push_back(std::move(item));
     }
