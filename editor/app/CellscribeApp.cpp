@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 
 #include "app/AppPlugins.h"
+#include "app/AppRecovery.h"
 #include "app/AppScripting.h"
 #include "command/CommandIds.h"
 #include "command/CommandRegistry.h"
@@ -58,6 +59,8 @@ CCellscribeApp::CCellscribeApp(QObject* parent)
 }
 
 CCellscribeApp::~CCellscribeApp() {
+    // A write under way finishes; the copy stays, as after a crash.
+    recovery_.reset();
     // Plug-ins first: they were given the script host's Application object.
     plugins_.reset();
     // The script host's final release stops a running script while the
@@ -342,6 +345,8 @@ bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& execut
     plugins_ = std::make_unique<CAppPlugins>(*this);
     plugins_->Load(*frame_);
     frame_->ActivateFrame();
+    recovery_ = std::make_unique<CAppRecovery>(*this);
+    recovery_->Start();
     if (options_->RunStartupScript == 1) scripting_->Host().RunAutoRunScript();
     return true;
 }
@@ -351,6 +356,8 @@ int CCellscribeApp::ExitInstance() {
     if (scripting_) scripting_->Host().FireQuit();
     // Plug-ins go after OnQuit, while the script host still stands.
     if (plugins_) plugins_->Shutdown();
+    // A clean exit leaves nothing to recover.
+    if (recovery_) recovery_->Shutdown();
     if (frame_ && frame_->View()) frame_->View()->RenderClipboardAtExit();
     WriteRecentFileList();
     return 0;

@@ -30,6 +30,7 @@ class CMainFrame;
 class CCommandRegistry;
 class CAppScripting;
 class CAppPlugins;
+class CAppRecovery;
 
 class CCellscribeApp : public QObject,
                        public ISettingsStore,
@@ -146,6 +147,8 @@ class CCellscribeApp : public QObject,
     CAppScripting& Scripting() { return *scripting_; }
     // The plug-ins, loaded at the first activation of the frame.
     CAppPlugins& Plugins() { return *plugins_; }
+    // Recovery copies of the modified document; null before start-up ends.
+    CAppRecovery* Recovery() { return recovery_.get(); }
 
   private:
     void ComputeDirectories(const QString& appDirectory);
@@ -162,6 +165,7 @@ class CCellscribeApp : public QObject,
     std::unique_ptr<CAppScripting> scripting_;
     // Released before the script host: a plug-in may hold the Application object.
     std::unique_ptr<CAppPlugins> plugins_;
+    std::unique_ptr<CAppRecovery> recovery_;
     std::unique_ptr<CMainFrame> frame_;
     // Cleared by Qt when the dialog closes and deletes itself.
     QPointer<CReplaceDialog> replaceDialog_;

@@ -542,6 +542,18 @@ bool CCellscribeDoc::OpenAnsiText(std::string_view bytes, const DocumentOptions&
     return true;
 }
 
+bool CCellscribeDoc::OpenRecovered(std::string_view bytes, const std::string& originalPath,
+                                   FileKind saveKind, bool saveKindSettled,
+                                   const DocumentOptions& options, std::string* error) {
+    if (!OpenFromBytes(bytes, options, error)) return false;
+    path_ = originalPath;
+    saveKind_ = saveKind;
+    saveKindSettled_ = saveKindSettled;
+    modified_ = false; // so the change below is announced once
+    SetModifiedFlag(true);
+    return true;
+}
+
 bool CCellscribeDoc::OpenFromBytes(std::string_view bytes, const DocumentOptions& options,
                                    std::string* error) {
     openTruncated_ = false;

@@ -184,6 +184,11 @@ class CCellscribeDoc {
     bool Open(const std::string& path, const DocumentOptions& options, std::string* error);
     // The same from bytes already in memory (the path stays as it was).
     bool OpenFromBytes(std::string_view bytes, const DocumentOptions& options, std::string* error);
+    // A recovery copy's document: read from `bytes`, then standing for the
+    // file at `originalPath` (empty: untitled) with the save form it had, and
+    // modified, since none of it is in that file yet.
+    bool OpenRecovered(std::string_view bytes, const std::string& originalPath, FileKind saveKind,
+                       bool saveKindSettled, const DocumentOptions& options, std::string* error);
     // The document file's bytes as Save writes them.
     std::string SaveToBytes(const AnsiOutputOptions& output) const;
     // The same bytes handed to `sink` in pieces of `pieceBytes`; false when

@@ -139,6 +139,10 @@ const std::vector<SettingKey<CAppOptions>>& CAppOptions::Keys() {
         IntKey<O>("PrevAniTimingBase", &O::PrevAniTimingBase, 200, 1, 2000),
         IntKey<O>("PrevFromCurFrame", &O::PrevFromCurFrame, 0, 0, 1),
         IntKey<O>("BackPicMode", &O::BackPicMode, 0, 0, 2),
+        // Recovery copies of modified documents, and the longest time in
+        // seconds that changes wait for one.
+        IntKey<O>("SaveRecovery", &O::SaveRecovery, 1, 0, 1),
+        IntKey<O>("RecoveryInterval", &O::RecoveryInterval, 30, 5, 3600),
     };
     return keys;
 }

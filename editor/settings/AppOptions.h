@@ -57,6 +57,8 @@ class CAppOptions {
     int PrevAniTimingBase;
     int PrevFromCurFrame;
     int BackPicMode;
+    int SaveRecovery;
+    int RecoveryInterval; // seconds
 
     // Every field starts at its default from the key table.
     CAppOptions() { ResetOptions(); }
