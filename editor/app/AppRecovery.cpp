@@ -32,8 +32,7 @@ QString FileName(const std::string& path) {
 
 } // namespace
 
-CAppRecovery::CAppRecovery(CCellscribeApp& app)
-    : app_(app), folder_(app.SettingsDirectory()) {
+CAppRecovery::CAppRecovery(CCellscribeApp& app) : app_(app), folder_(app.SettingsDirectory()) {
     clock_.start();
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, [this] { TimerFired(); });
@@ -54,12 +53,13 @@ void CAppRecovery::Start() {
     started_ = true;
     std::string error;
     if (!folder_.Claim(&error) && app_.MainFrame())
-        app_.MainFrame()->statusBar()->showMessage(ui::Format(
-            str::RecoveryWriteFailed, FileName(folder_.Folder()), Utf8(error)));
+        app_.MainFrame()->statusBar()->showMessage(
+            ui::Format(str::RecoveryWriteFailed, FileName(folder_.Folder()), Utf8(error)));
     OfferOrphans();
     app_.Document().AddObserver(this);
     optionsHandle_ = app_.Options().AddListener([this](const std::vector<std::string>& keys) {
-        if (COptionsModel::Has(keys, "SaveRecovery") || COptionsModel::Has(keys, "RecoveryInterval"))
+        if (COptionsModel::Has(keys, "SaveRecovery") ||
+            COptionsModel::Has(keys, "RecoveryInterval"))
             ApplyOptions();
     });
     ApplyOptions();
@@ -72,9 +72,9 @@ void CAppRecovery::OfferOrphans() {
         std::string reason;
         RecoveryHeader header;
         std::string_view document;
-        const bool read = file::ReadRegularFile(orphan, textfile::kMaxTextFileBytes +
-                                                            recovery_file::kMaxHeaderBytes,
-                                                bytes, &reason) == file::ReadStatus::Ok;
+        const bool read = file::ReadRegularFile(
+                              orphan, textfile::kMaxTextFileBytes + recovery_file::kMaxHeaderBytes,
+                              bytes, &reason) == file::ReadStatus::Ok;
         const auto status = read ? recovery_file::Parse(bytes.View(), header, document)
                                  : recovery_file::ParseStatus::Damaged;
         shell::MessageRequest ask;
@@ -110,8 +110,8 @@ void CAppRecovery::OfferOrphans() {
         } else if (answer == QMessageBox::Open) {
             std::string error;
             if (!app_.Document().OpenRecovered(document, header.originalPath, header.saveKind,
-                                               header.saveKindSettled,
-                                               app_.Options()->Document(), &error)) {
+                                               header.saveKindSettled, app_.Options()->Document(),
+                                               &error)) {
                 app_.ShowError(ui::Format(str::RecoveryCannotRead, FileName(orphan), Utf8(error)));
                 continue;
             }

@@ -35,7 +35,8 @@ bool IsNamedAfter(const std::string& path, const std::string& progId) {
 
 bool SameFile(const std::string& a, const std::string& b) {
     if (a == b) return true;
-    struct stat x {}, y {};
+    struct stat x {
+    }, y{};
     return stat(a.c_str(), &x) == 0 && stat(b.c_str(), &y) == 0 && x.st_dev == y.st_dev &&
            x.st_ino == y.st_ino;
 }
@@ -103,7 +104,8 @@ bool CComponentRegistry::RegisterServer(const std::string& libraryPath) {
             if (FileExists(owner) && !SameFile(owner, c.path)) holder = owner;
         }
         if (!holder.empty()) {
-            const bool takesOver = IsNamedAfter(c.path, c.progId) && !IsNamedAfter(holder, c.progId);
+            const bool takesOver =
+                IsNamedAfter(c.path, c.progId) && !IsNamedAfter(holder, c.progId);
             PluginProblem p{PluginProblem::Kind::ProgIdClash, BaseName(c.path)};
             p.progId = c.progId;
             p.otherFile = holder;

@@ -13,12 +13,12 @@ namespace elf_check {
 
 enum class Verdict {
     Ok,
-    Unreadable,       // cannot be opened or read
-    NotElf,           // too short for a header, or no ELF signature
-    WrongClass,       // another word size, byte order, version or machine
-    NotLibrary,       // not a shared object
-    HeadersOutside,   // the program header table lies past the end of the file
-    SegmentOutside,   // a segment's bytes lie past the end of the file
+    Unreadable,     // cannot be opened or read
+    NotElf,         // too short for a header, or no ELF signature
+    WrongClass,     // another word size, byte order, version or machine
+    NotLibrary,     // not a shared object
+    HeadersOutside, // the program header table lies past the end of the file
+    SegmentOutside, // a segment's bytes lie past the end of the file
 };
 
 // The file's first bytes (`head`, `headSize` of them, at least the program

@@ -12,13 +12,13 @@ struct ProbedClass {
 };
 
 enum class ProbeOutcome {
-    Registered,   // the export ran and succeeded
-    LoadFailed,   // dlopen refused the library
-    NoExport,     // no DllRegisterServer
-    Failed,       // the export answered a failure or threw
-    Crashed,      // the child ended on a signal (`signal`)
-    TimedOut,     // the child did not finish in time and was killed
-    Unavailable,  // no child process could be started
+    Registered,  // the export ran and succeeded
+    LoadFailed,  // dlopen refused the library
+    NoExport,    // no DllRegisterServer
+    Failed,      // the export answered a failure or threw
+    Crashed,     // the child ended on a signal (`signal`)
+    TimedOut,    // the child did not finish in time and was killed
+    Unavailable, // no child process could be started
 };
 
 struct ProbeResult {

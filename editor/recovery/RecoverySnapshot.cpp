@@ -25,8 +25,8 @@ std::size_t CRecoverySnapshot::Take(const CCellscribeDoc& doc, bool* ok) {
     if (ok) *ok = true;
     const int frames = doc.FrameCount();
     const int width = doc.PageWidth(), height = doc.PageHeight();
-    const bool sameShape = !everything_ && FrameCount() == frames && width_ == width &&
-                           height_ == height;
+    const bool sameShape =
+        !everything_ && FrameCount() == frames && width_ == width && height_ == height;
     std::size_t rows = 0;
     try {
         if (!sameShape) {

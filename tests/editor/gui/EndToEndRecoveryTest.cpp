@@ -126,11 +126,10 @@ wait $pid 2>/dev/null
 exit 0
 )"));
     int code = 0;
-    const QByteArray log =
-        RunUnderXvfb(script,
-                     {QStringLiteral(CELLSCRIBE_BINARY_DIR "/Cellscribe"), home.path(), documentPath,
-                      beforeCopy, ShotDir()},
-                     &code);
+    const QByteArray log = RunUnderXvfb(script,
+                                        {QStringLiteral(CELLSCRIBE_BINARY_DIR "/Cellscribe"),
+                                         home.path(), documentPath, beforeCopy, ShotDir()},
+                                        &code);
     QVERIFY2(code == 0, log.constData());
     const QByteArray after = testing_gui::ReadFile(documentPath);
     // Saved from the recovered document: the typing of the killed run is in it.

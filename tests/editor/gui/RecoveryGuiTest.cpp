@@ -38,8 +38,8 @@ QByteArray RowOfCopy(const QString& path, int row) {
     const QByteArray bytes = f.readAll();
     RecoveryHeader header;
     std::string_view document;
-    if (recovery_file::Parse(std::string_view(bytes.constData(), std::size_t(bytes.size())),
-                             header, document) != recovery_file::ParseStatus::Ok)
+    if (recovery_file::Parse(std::string_view(bytes.constData(), std::size_t(bytes.size())), header,
+                             document) != recovery_file::ParseStatus::Ok)
         return "<unreadable>";
     CCellscribeDoc doc;
     std::string error;

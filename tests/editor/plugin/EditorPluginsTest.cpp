@@ -161,14 +161,15 @@ void EditorPluginsTest::aTruncatedBannerLibraryLeavesTheEditorStartingAndIsNamed
              qPrintable(frame->statusBar()->currentMessage()));
     // ... and named with its reason on the plug-in page.
     {
-    CPluginPage page(editor.app->Plugins().Manager());
-    QVERIFY(page.Problems()->isVisibleTo(&page));
-    const QString listed = page.Problems()->toPlainText();
-    QVERIFY2(listed.contains(QStringLiteral("Cellplug.Banner.so：段超出文件末尾")), qPrintable(listed));
-    page.resize(520, 420);
-    if (!qEnvironmentVariableIsEmpty("CELLSCRIBE_SHOT_DIR"))
-        page.grab().save(qEnvironmentVariable("CELLSCRIBE_SHOT_DIR") +
-                         QStringLiteral("/plugin-page.png"));
+        CPluginPage page(editor.app->Plugins().Manager());
+        QVERIFY(page.Problems()->isVisibleTo(&page));
+        const QString listed = page.Problems()->toPlainText();
+        QVERIFY2(listed.contains(QStringLiteral("Cellplug.Banner.so：段超出文件末尾")),
+                 qPrintable(listed));
+        page.resize(520, 420);
+        if (!qEnvironmentVariableIsEmpty("CELLSCRIBE_SHOT_DIR"))
+            page.grab().save(qEnvironmentVariable("CELLSCRIBE_SHOT_DIR") +
+                             QStringLiteral("/plugin-page.png"));
     }
     editor.Stop();
 }

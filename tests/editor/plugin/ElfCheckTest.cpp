@@ -59,8 +59,8 @@ TEST(ElfCheckTest, ABuiltPluginPassesAndEverySpoiledCopyIsRefusedWithItsReason) 
     const SpoilCase cases[] = {
         {"cut inside the segments", [](std::string& b) { b.resize(SegmentsEnd(b) / 2); },
          Verdict::SegmentOutside},
-        {"cut inside the program headers", [](std::string& b) { b.resize(sizeof(Elf64_Ehdr) + 20); },
-         Verdict::HeadersOutside},
+        {"cut inside the program headers",
+         [](std::string& b) { b.resize(sizeof(Elf64_Ehdr) + 20); }, Verdict::HeadersOutside},
         {"cut inside the file header", [](std::string& b) { b.resize(40); }, Verdict::NotElf},
         {"empty", [](std::string& b) { b.clear(); }, Verdict::NotElf},
         {"text", [](std::string& b) { b = "not a library at all, just some words\n"; },

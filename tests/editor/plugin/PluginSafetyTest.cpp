@@ -208,8 +208,7 @@ TEST_F(PluginSafetyTest, AListThatACopyTookOverEarlierGoesBackToTheFileNamedAfte
     CPluginManager manager(settings, Ini());
     EXPECT_EQ(LoadedFiles(manager), std::vector<std::string>{"Test.Good.so"});
     EXPECT_EQ(RegisteredPath("Test.Good"), Folder() + "/Test.Good.so");
-    const PluginProblem* clash =
-        FindProblem(manager.Problems(), "Test.Good.so", Kind::ProgIdClash);
+    const PluginProblem* clash = FindProblem(manager.Problems(), "Test.Good.so", Kind::ProgIdClash);
     ASSERT_NE(clash, nullptr) << Describe(manager.Problems());
     EXPECT_EQ(clash->winner, Folder() + "/Test.Good.so");
     EXPECT_EQ(clash->otherFile, Folder() + "/Test.Copy.so");
@@ -235,9 +234,9 @@ TEST_F(PluginSafetyTest, BogusListEntriesAndUnusableFilesAreListedWithTheirReaso
         Kind kind;
     };
     const Expected expected[] = {
-        {"Bad.NoPath", Kind::EntryIncomplete},     {"Bad.Missing", Kind::EntryMissingFile},
-        {"Bad.Text", Kind::EntryBadFile},          {"notes.txt.so", Kind::FileCheck},
-        {"Test.Mismatch.so", Kind::NotCreatable},  {"Test.NoInit.so", Kind::NoInit},
+        {"Bad.NoPath", Kind::EntryIncomplete},    {"Bad.Missing", Kind::EntryMissingFile},
+        {"Bad.Text", Kind::EntryBadFile},         {"notes.txt.so", Kind::FileCheck},
+        {"Test.Mismatch.so", Kind::NotCreatable}, {"Test.NoInit.so", Kind::NoInit},
     };
     for (const Expected& e : expected)
         EXPECT_NE(FindProblem(manager.Problems(), e.file, e.kind), nullptr)
