@@ -22,6 +22,9 @@ TEST(AppOptions, DefaultsOfTheTable) {
     EXPECT_TRUE(o.Document().detectUtf8);
     EXPECT_EQ(o.PrevAniTimingBase, 200);
     EXPECT_EQ(o.wheelLines, 2);
+    // Recovery copies are on, at most 30 s apart.
+    EXPECT_EQ(o.SaveRecovery, 1);
+    EXPECT_EQ(o.RecoveryInterval, 30);
     // ResetOptions brings a changed record back to the same defaults.
     CAppOptions changed;
     for (const auto& k : CAppOptions::Keys()) {
@@ -39,7 +42,7 @@ TEST(AppOptions, DefaultsOfTheTable) {
             EXPECT_EQ(changed.*k.stringField, o.*k.stringField) << k.key;
     }
     EXPECT_EQ(changed.wheelLines, 2);
-    EXPECT_EQ(CAppOptions::Keys().size(), 24u); // every field but wheelLines
+    EXPECT_EQ(CAppOptions::Keys().size(), 26u); // every field but wheelLines
 }
 
 TEST(AppOptions, LoadKeepsDefaultsForMissingKeysAndSaveWritesEveryKey) {

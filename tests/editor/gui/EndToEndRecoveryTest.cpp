@@ -157,9 +157,10 @@ void EndToEndRecoveryTest::aTruncatedBannerLibraryLeavesTheEditorStarting() {
         std::memcpy(&p, whole.constData() + h.e_phoff + i * sizeof p, sizeof p);
         if (p.p_type == PT_LOAD) end = std::max<std::uint64_t>(end, p.p_offset + p.p_filesz);
     }
-    // An interrupted copy: the file stops inside its last mapped segment.
+    // An interrupted copy: the file stops halfway through what the loader
+    // maps, which used to end the editor with SIGBUS at every start.
     QVERIFY(WriteFile(home.filePath(QStringLiteral("plugin/Cellplug.Banner.so")),
-                      whole.left(qsizetype(end - 1))));
+                      whole.left(qsizetype(end / 2))));
     const QString script = home.filePath(QStringLiteral("start.sh"));
     QVERIFY(WriteFile(script, R"(#!/bin/sh
 "$1" --home "$2" &
