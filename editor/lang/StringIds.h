@@ -60,6 +60,8 @@ constexpr int PluginProblemsStatus = 1618;
 constexpr int RecoveryTitle = 1630, RecoveryQuestion = 1631, RecoveryOpen = 1632;
 constexpr int RecoveryKeep = 1633, RecoveryDiscard = 1634, RecoveryUntitled = 1635;
 constexpr int RecoveryCannotRead = 1636, RecoveryWriteFailed = 1637;
+// A file given beside the first, opened by an editor process of its own.
+constexpr int CannotStartEditorFor = 1350;
 } // namespace str
 
 // Dialogs by resource id, and the controls whose texts they show.
