@@ -167,14 +167,32 @@ void CAppRecovery::TimerFired() {
 
 bool CAppRecovery::CopyNow() {
     if (writing_ || !folder_.Claimed() || !app_.Document().IsModified()) return false;
+    const CCellscribeDoc& doc = app_.Document();
+    if (!snapshot_.Fits(doc.FrameCount(), doc.PageWidth(), doc.PageHeight())) {
+        // New pages for the copy are made and filled on the worker: on a
+        // 512 x 65535 page that is most of a first copy's time, and the
+        // window thread then only copies cells.
+        writing_ = true;
+        worker_ = std::thread(
+            [this, frames = doc.FrameCount(), width = doc.PageWidth(), height = doc.PageHeight()] {
+                const bool made = snapshot_.Prepare(frames, width, height);
+                QMetaObject::invokeMethod(
+                    this, [this, made] { Prepared(made); }, Qt::QueuedConnection);
+            });
+        return true;
+    }
     QElapsedTimer spent;
     spent.start();
     bool ok = true;
     lastSnapshotRows_ = snapshot_.Take(app_.Document(), &ok);
-    lastSnapshotUs_ = spent.nsecsElapsed() / 1000;
+    lastSnapshotNs_ = spent.nsecsElapsed();
     schedule_.Copied(clock_.elapsed());
     if (!ok) {
-        WriteDone(false, ui::String(str::ReasonNoSpace).toStdString());
+        // The document itself is untouched; the next copy tries again.
+        if (app_.MainFrame())
+            app_.MainFrame()->statusBar()->showMessage(ui::String(str::RecoveryNoMemory));
+        schedule_.Changed(clock_.elapsed());
+        Reschedule();
         return false;
     }
     RecoveryHeader header;
@@ -196,6 +214,26 @@ bool CAppRecovery::CopyNow() {
     return true;
 }
 
+void CAppRecovery::Prepared(bool made) {
+    if (worker_.joinable()) worker_.join();
+    writing_ = false;
+    if (!made) {
+        if (app_.MainFrame())
+            app_.MainFrame()->statusBar()->showMessage(ui::String(str::RecoveryNoMemory));
+        schedule_.Copied(clock_.elapsed()); // tried: the next try waits an interval
+        schedule_.Changed(clock_.elapsed());
+        Reschedule();
+        return;
+    }
+    if (removeAfterWrite_ || !app_.Document().IsModified()) {
+        removeAfterWrite_ = false;
+        RemoveCopy();
+        Reschedule();
+        return;
+    }
+    CopyNow();
+}
+
 void CAppRecovery::WriteDone(bool ok, const std::string& error) {
     if (worker_.joinable()) worker_.join();
     writing_ = false;
@@ -213,11 +251,12 @@ void CAppRecovery::WriteDone(bool ok, const std::string& error) {
 }
 
 void CAppRecovery::WaitForWrite() {
-    if (!writing_) return;
-    if (worker_.joinable()) worker_.join();
-    // The queued report comes next; handle it now.
-    QCoreApplication::sendPostedEvents(this);
-    if (writing_) WriteDone(true, {});
+    // A prepared snapshot goes on to its write: wait for that too.
+    while (writing_) {
+        if (worker_.joinable()) worker_.join();
+        // The queued report comes next; handle it now.
+        QCoreApplication::sendPostedEvents(this);
+    }
 }
 
 void CAppRecovery::RemoveCopy() {

@@ -41,8 +41,8 @@ class CAppRecovery : public QObject, public IDocumentObserver {
     bool CopyNow();
     // Waits until a write under way has finished and been handled.
     void WaitForWrite();
-    // Microseconds the window thread spent on the last snapshot.
-    qint64 LastSnapshotMicroseconds() const { return lastSnapshotUs_; }
+    // Nanoseconds the window thread spent on the last snapshot.
+    qint64 LastSnapshotNanoseconds() const { return lastSnapshotNs_; }
     std::size_t LastSnapshotRows() const { return lastSnapshotRows_; }
     const CRecoveryFolder& Folder() const { return folder_; }
     bool Enabled() const;
@@ -60,6 +60,7 @@ class CAppRecovery : public QObject, public IDocumentObserver {
     void Changed();
     void Reschedule();
     void TimerFired();
+    void Prepared(bool made);
     void WriteDone(bool ok, const std::string& error);
     void ApplyOptions();
     void RemoveCopy();
@@ -77,6 +78,6 @@ class CAppRecovery : public QObject, public IDocumentObserver {
     bool started_ = false;
     bool reportedFailure_ = false;
     int optionsHandle_ = -1;
-    qint64 lastSnapshotUs_ = 0;
+    qint64 lastSnapshotNs_ = 0;
     std::size_t lastSnapshotRows_ = 0;
 };

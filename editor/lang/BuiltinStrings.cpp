@@ -269,6 +269,7 @@ const BuiltinText kStrings[] = {
     {str::RecoveryUntitled, "无标题"},
     {str::RecoveryCannotRead, "恢复文件 %s 无法读取：%s"},
     {str::RecoveryWriteFailed, "无法写入恢复文件 %s：%s"},
+    {str::RecoveryNoMemory, "内存不足，未能保存恢复副本。"},
 };
 
 const DialogText kDialogTexts[] = {

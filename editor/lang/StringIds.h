@@ -59,7 +59,7 @@ constexpr int PluginProblemsStatus = 1618;
 // Recovery copies: the start-up question and its buttons, the options.
 constexpr int RecoveryTitle = 1630, RecoveryQuestion = 1631, RecoveryOpen = 1632;
 constexpr int RecoveryKeep = 1633, RecoveryDiscard = 1634, RecoveryUntitled = 1635;
-constexpr int RecoveryCannotRead = 1636, RecoveryWriteFailed = 1637;
+constexpr int RecoveryCannotRead = 1636, RecoveryWriteFailed = 1637, RecoveryNoMemory = 1638;
 // A file given beside the first, opened by an editor process of its own.
 constexpr int CannotStartEditorFor = 1350;
 } // namespace str

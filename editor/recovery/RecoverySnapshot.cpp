@@ -74,6 +74,31 @@ std::size_t CRecoverySnapshot::Take(const CCellscribeDoc& doc, bool* ok) {
     return rows;
 }
 
+bool CRecoverySnapshot::Fits(int frames, int width, int height) const {
+    if (FrameCount() != frames) return false;
+    for (const auto& page : pages_)
+        if (!page || page->Width() != width || page->Height() != height) return false;
+    return true;
+}
+
+bool CRecoverySnapshot::Prepare(int frames, int width, int height) {
+    try {
+        pages_.resize(static_cast<std::size_t>(std::max(frames, 0)));
+        for (auto& page : pages_) {
+            if (!page) page = std::make_unique<CAnsiPage>();
+            if ((page->Width() != width || page->Height() != height) &&
+                !page->Resize(width, height))
+                return false;
+        }
+    } catch (const std::bad_alloc&) {
+        pages_.clear();
+        return false;
+    }
+    // The cells are blanks, not the document's: Take must copy them all.
+    width_ = height_ = 0;
+    return true;
+}
+
 bool CRecoverySnapshot::Write(const AnsiOutputOptions& output, const PieceSink& sink) const {
     return WriteDocumentPieces(pages_, width_, height_, author_, keywords_, comment_, output, sink);
 }

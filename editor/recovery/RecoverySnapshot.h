@@ -29,6 +29,15 @@ class CRecoverySnapshot {
     // copy is then dropped and the next Take starts over.
     std::size_t Take(const CCellscribeDoc& doc, bool* ok = nullptr);
 
+    // True when the copy's pages already have this shape, so Take only
+    // copies cells.
+    bool Fits(int frames, int width, int height) const;
+    // Makes the copy's pages of this shape (filled with blanks, to be copied
+    // over by the next Take, which copies everything). Touches nothing the
+    // marks use, so another thread may run it while none takes or writes.
+    // False when memory ran out.
+    bool Prepare(int frames, int width, int height);
+
     // The document file's bytes of the copy, in pieces.
     bool Write(const AnsiOutputOptions& output, const PieceSink& sink) const;
 

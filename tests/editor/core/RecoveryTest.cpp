@@ -184,6 +184,24 @@ TEST(RecoverySnapshotTest, OnlyMarkedRowsAreCopiedAndTheCopyMatchesTheDocument) 
     EXPECT_EQ(SnapshotBytes(snapshot), doc.SaveToBytes(AnsiOutputOptions()));
 }
 
+TEST(RecoverySnapshotTest, PreparedPagesAreCopiedOverWholeByTheNextTake) {
+    CCellscribeDoc doc;
+    Fill(doc, 50, 80, 2);
+    CRecoverySnapshot snapshot;
+    EXPECT_FALSE(snapshot.Fits(2, 50, 80));
+    ASSERT_TRUE(snapshot.Prepare(2, 50, 80));
+    EXPECT_TRUE(snapshot.Fits(2, 50, 80));
+    EXPECT_FALSE(snapshot.Fits(3, 50, 80));
+    EXPECT_FALSE(snapshot.Fits(2, 51, 80));
+    // Blank pages are no copy of the document: everything is copied, nothing made anew.
+    EXPECT_EQ(snapshot.Take(doc), 160u);
+    EXPECT_EQ(SnapshotBytes(snapshot), doc.SaveToBytes(AnsiOutputOptions()));
+    // Prepared again after a copy (the same shape): still all of it next time.
+    ASSERT_TRUE(snapshot.Prepare(2, 50, 80));
+    EXPECT_EQ(snapshot.Take(doc), 160u);
+    EXPECT_EQ(SnapshotBytes(snapshot), doc.SaveToBytes(AnsiOutputOptions()));
+}
+
 TEST(RecoverySnapshotTest, AFailedWriteKeepsTheLastGoodCopy) {
     CCellscribeDoc doc;
     Fill(doc, 20, 5, 1);
