@@ -1,6 +1,7 @@
 #include "plugin/RegistrationProbe.h"
 
 #include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
@@ -63,6 +64,15 @@ cp_result ChildUnregister(void* context, const char* progId) {
 }
 
 [[noreturn]] void RunChild(const std::string& libraryPath, int fd) {
+    // A crash ends the child as the signal says, whatever handlers the
+    // parent (or a test framework) installed.
+    for (const int sig : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTRAP}) {
+        std::signal(sig, SIG_DFL);
+        sigset_t set;
+        sigemptyset(&set);
+        sigaddset(&set, sig);
+        sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    }
     void* handle = dlopen(libraryPath.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         WriteAll(fd, &kTagLoadError, 1);

@@ -178,16 +178,19 @@ void EditorPluginsTest::aTruncatedBannerLibraryLeavesTheEditorStartingAndIsNamed
     QVERIFY(cut.open(QIODevice::WriteOnly));
     cut.write(whole.left(qsizetype(end / 2)));
     cut.close();
-    // A good plug-in beside it still loads.
+    // A good plug-in beside it still loads; one that crashes while it
+    // registers takes only its child process down.
     QVERIFY(QFile::copy(QStringLiteral(TEST_PLUGIN_DIR "/Test.Good.so"),
                         home + QStringLiteral("/plugin/Test.Good.so")));
+    QVERIFY(QFile::copy(QStringLiteral(TEST_PLUGIN_DIR "/Test.CrashRegister.so"),
+                        home + QStringLiteral("/plugin/Test.CrashRegister.so")));
 
     QVERIFY(editor.Start());
     CMainFrame* frame = editor.app->MainFrame();
     QCOMPARE(editor.app->Plugins().Manager().Count(), 1);
     QCOMPARE(editor.app->Plugins().Manager().Item(0)->GetFileName(), std::string("Test.Good.so"));
     // Told once in the status bar ...
-    QVERIFY2(frame->statusBar()->currentMessage().contains(QStringLiteral("1 个插件问题")),
+    QVERIFY2(frame->statusBar()->currentMessage().contains(QStringLiteral("2 个插件问题")),
              qPrintable(frame->statusBar()->currentMessage()));
     // ... and named with its reason on the plug-in page.
     {
@@ -195,6 +198,8 @@ void EditorPluginsTest::aTruncatedBannerLibraryLeavesTheEditorStartingAndIsNamed
         QVERIFY(page.Problems()->isVisibleTo(&page));
         const QString listed = page.Problems()->toPlainText();
         QVERIFY2(listed.contains(QStringLiteral("Cellplug.Banner.so：段超出文件末尾")),
+                 qPrintable(listed));
+        QVERIFY2(listed.contains(QStringLiteral("Test.CrashRegister.so：注册时崩溃（信号 11）")),
                  qPrintable(listed));
         page.resize(520, 420);
         if (!qEnvironmentVariableIsEmpty("CELLSCRIBE_SHOT_DIR"))
