@@ -69,6 +69,7 @@ std::size_t CRecoverySnapshot::Take(const CCellscribeDoc& doc, bool* ok) {
     author_ = doc.author;
     keywords_ = doc.keywords;
     comment_ = doc.comment;
+    scene_ = doc.Scene();
     dirty_.clear();
     everything_ = false;
     return rows;
@@ -100,7 +101,8 @@ bool CRecoverySnapshot::Prepare(int frames, int width, int height) {
 }
 
 bool CRecoverySnapshot::Write(const AnsiOutputOptions& output, const PieceSink& sink) const {
-    return WriteDocumentPieces(pages_, width_, height_, author_, keywords_, comment_, output, sink);
+    return WriteDocumentPieces(pages_, width_, height_, author_, keywords_, comment_, output, sink,
+                               kOutputPieceBytes, scene_);
 }
 
 bool CRecoverySnapshot::WriteFile(const std::string& path, const RecoveryHeader& header,

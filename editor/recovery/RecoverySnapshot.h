@@ -1,5 +1,5 @@
 // A copy of a document taken on the window thread and written on another:
-// the frames' cells, sizes, timings and properties. It is kept between
+// the frames' cells, sizes, timings, properties and scene. It is kept between
 // copies, so bringing it up to date copies only the rows changed since the
 // last time (typing on a 512 x 65535 page copies a row, not the page); a
 // change of the frames or the page size copies everything once.
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "document/SceneInfo.h"
 #include "page/AnsiOptions.h"
 #include "page/AnsiPage.h"
 #include "page/PieceSink.h"
@@ -51,6 +52,7 @@ class CRecoverySnapshot {
     std::vector<std::unique_ptr<CAnsiPage>> pages_;
     int width_ = 0, height_ = 0;
     std::string author_, keywords_, comment_;
+    SceneInfo scene_; // code page, SAUCE record, palette and font go along
     // Per frame, the changed rows as one span (first > last: none).
     struct Span {
         int first = 1, last = 0;

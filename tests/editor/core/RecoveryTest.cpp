@@ -37,6 +37,8 @@ void Fill(CCellscribeDoc& doc, int width, int height, int frames) {
     }
     doc.author = "someone";
     doc.comment = "a comment";
+    // A scene setting, which the document file keeps too.
+    doc.SetSaveWithoutSauce(true);
 }
 
 std::string SnapshotBytes(const CRecoverySnapshot& snapshot) {
