@@ -31,6 +31,10 @@ bool OpenInput(CCellscribeDoc& doc, const std::string& path, const CAppOptions& 
         err << "cellscribe-cli: " << file::Printable(path) << ": read as UTF-8; "
             << report.replacedCharacters << " character"
             << (report.replacedCharacters == 1 ? "" : "s") << " that GBK lacks became \"?\"\n";
+    if (report.bytesAfterZero > 0)
+        err << "cellscribe-cli: " << file::Printable(path) << ": the text ends at a zero byte; "
+            << report.bytesAfterZero << " byte" << (report.bytesAfterZero == 1 ? "" : "s")
+            << " from it on dropped\n";
     if (report.droppedColumns > 0 || report.droppedRows > 0) {
         err << "cellscribe-cli: " << file::Printable(path) << ": does not fit the "
             << doc.PageWidth() << " x " << doc.PageHeight() << " page;";

@@ -510,6 +510,11 @@ bool CCellscribeDoc::OpenAnsiText(std::string_view bytes, const DocumentOptions&
         rowsEnd = AnsiRowsEnd(text, kMaxPageHeight);
     }
     openReport_.readAsUtf8 = decoded.kind == textfile::TextKind::Utf8;
+    // UTF-16 holds zero bytes of its own; in the byte forms the text ends at
+    // the first one.
+    if (decoded.kind == textfile::TextKind::Bytes || decoded.kind == textfile::TextKind::Utf8)
+        if (raw.firstZero != std::string_view::npos)
+            openReport_.bytesAfterZero = bytes.size() - raw.firstZero;
     openReport_.replacedCharacters = decoded.replaced;
     // Lines past the tallest page are never kept, so they are neither
     // measured, read nor counted: the text is cut after the last one kept.

@@ -234,6 +234,7 @@ const BuiltinText kStrings[] = {
     {str::OpenDroppedColumns, "页面外的 %s 列已丢弃"},
     {str::OpenDroppedRows, "页面外的 %s 行已丢弃"},
     {str::OpenDroppedRowsOrMore, "页面外至少 %s 行已丢弃"},
+    {str::OpenDroppedAfterZero, "文本在零字节处结束，其后 %s 字节已丢弃"},
     {str::OpenReadAsUtf8, "按 UTF-8 读入"},
     {str::OpenReplacedChars, "%s 个 GBK 没有的字符变成了“?”"},
     {str::OpenReportSeparator, "；"},

@@ -42,6 +42,7 @@ constexpr int AnsiTextFilter = 1283; // one description and pattern line pair
 constexpr int OpenDroppedColumns = 1284, OpenDroppedRows = 1285, OpenReadAsUtf8 = 1286;
 constexpr int OpenReplacedChars = 1287, OpenReportSeparator = 1288;
 constexpr int OpenDroppedRowsOrMore = 1289; // a text past the tallest page, its rows not counted
+constexpr int OpenDroppedAfterZero = 1550; // the bytes from a text's first zero byte on
 // Character sets
 constexpr int DefaultCharSet = 1002, NewCharSet = 1025, CharSetCaption = 1026;
 constexpr int CharSetAskSave = 1027, CharGrid = 1089;

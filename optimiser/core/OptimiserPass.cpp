@@ -3,6 +3,7 @@
 #include "FastSgrStep.h"
 #include "PassOutput.h"
 #include "SequenceScan.h"
+#include "SgrKind.h"
 #include "SgrPacked.h"
 #include "SgrRewriteMemo.h"
 
@@ -99,6 +100,35 @@ bool Pass(std::string_view w, PassOutput& out, const PassEnds& from, SgrRewriteM
             continue;
         }
         const std::size_t g = letter + 1;
+        const std::string_view own = w.substr(esc + 2, letter - esc - 2);
+        const SgrKind kind = KindOf(own);
+        if (kind != SgrKind::Rewritten) {
+            // Numbers deferred into this sequence are written out before it.
+            out.Room(esc - p + kMaxSgrReplacement + 48);
+            out.Put(w.data() + p, esc - p, limit);
+            if (carry != 0) {
+                SgrState s = UnpackState(state);
+                SgrCarry c = UnpackCarry(carry);
+                out.Advance(RewriteSequence({}, false, true, s, c, out.Cursor()));
+                PackState(s, state);
+                carry = 0;
+            }
+            if (kind == SgrKind::NotSgr) {
+                // Not one sequence as terminals read it: left as text, the
+                // search goes on after its ESC.
+                out.Copy(w.data() + esc, 1, limit);
+                p = esc + 1;
+                seen = std::string_view::npos;
+                continue;
+            }
+            out.Copy(w.data() + esc, g - esc, limit);
+            SgrState s = UnpackState(state);
+            ApplyKeptSequence(own, s);
+            PackState(s, state);
+            p = PackedBackgroundIsBlack(state) ? TrimBlankRun(w, g, out) : g;
+            seen = std::string_view::npos;
+            continue;
+        }
         const SequenceEnd end = ReadSequenceEnd(w, g, letters);
         const Following f = end.read ? end.f : FollowingSgrAt(w, g, letters);
         // Without a following sequence nothing painted plays no part; one
