@@ -20,6 +20,7 @@
 #include "lang/StringIds.h"
 #include "render/ViewFonts.h"
 #include "profile/Profile.h"
+#include "number/StrictInt.h"
 #include "shell/AboutDialog.h"
 #include "shell/FileDialogs.h"
 #include "shell/FileErrors.h"
@@ -285,6 +286,19 @@ void CCellscribeApp::ShowErrorF(const char* format, ...) {
 
 // --- start-up and shutdown -----------------------------------------------------------
 
+// One message for everything start-up replaced or could not read, and the
+// same lines on standard error.
+void CCellscribeApp::ReportStartupProblems(const std::vector<std::string>& problems) {
+    if (problems.empty()) return;
+    QString text = ui::String(str::StartupProblems);
+    std::fprintf(stderr, "Cellscribe: %s\n", text.toStdString().c_str());
+    for (const std::string& p : problems) {
+        std::fprintf(stderr, "  %s\n", p.c_str());
+        text += QStringLiteral("\n") + QString::fromLocal8Bit(p.c_str());
+    }
+    ShowError(text);
+}
+
 bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& executableDir) {
     QStringList rest;
     const QString home = ResolveAppDirectory(arguments, qEnvironmentVariable("CELLSCRIBE_HOME"),
@@ -295,12 +309,34 @@ bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& execut
     // The keyboard dialog's reset reads the built-in shortcuts back from here.
     WriteProfileBinary(kBarProfile, "DefaultAccelerators", CKeymap().Encode());
 
+    // What start-up had to replace or do without, told once below.
+    std::vector<std::string> problems;
+    profile::CProfile settings;
+    if (!settings.Load(profilePath_))
+        problems.push_back(ui::String(str::StartupSettingsUnreadable).toStdString() + " " +
+                           profilePath_);
+
     // The built-in language is the default: the program's own texts are Chinese.
-    language_->SetCodePage(GetProfileInt(kBarProfile, kCodePageKey, CLanguage::kBuiltinCodePage));
+    int codePage = CLanguage::kBuiltinCodePage;
+    if (settings.HasKey(kBarProfile, kCodePageKey)) {
+        const std::string text = settings.GetString(kBarProfile, kCodePageKey);
+        const std::optional<long long> v = number::ParseStrictInt(text, 0, 65535);
+        if (v && CLanguage::IsKnownCodePage(static_cast<int>(*v)))
+            codePage = static_cast<int>(*v);
+        else
+            problems.push_back(std::string(kBarProfile) + "/" + kCodePageKey + "=" + text);
+    }
+    language_->SetCodePage(codePage);
+    if (language_->FileUnreadable())
+        problems.push_back(ui::String(str::StartupLanguageUnreadable).toStdString() + " " +
+                           language_->LanguageFile());
     qt_translation::Apply(language_->CodePage());
 
     CAppOptions loaded;
-    loaded.LoadOptions(ReadProfile());
+    std::vector<std::string> replaced;
+    loaded.LoadOptions(settings, &replaced);
+    for (const std::string& r : replaced)
+        problems.push_back(std::string(CAppOptions::kSection) + "/" + r);
     // The picture layer needs a picture chosen in this run.
     loaded.DisplayMode &= ~4;
     options_.Replace(loaded);
@@ -325,6 +361,7 @@ bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& execut
     });
     FillLanguageMenu();
     frame_->UpdateCommandStates();
+    ReportStartupProblems(problems);
 
     QString path;
     for (const QString& a : rest) {

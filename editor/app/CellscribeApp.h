@@ -121,6 +121,7 @@ class CCellscribeApp : public QObject,
 
     // --- messages -------------------------------------------------------------
     void ShowError(const QString& text);
+    void ReportStartupProblems(const std::vector<std::string>& problems);
     // printf-style; the format and string arguments are UTF-8.
     void ShowErrorF(const char* format, ...);
 

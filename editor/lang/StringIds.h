@@ -43,6 +43,9 @@ constexpr int OpenDroppedColumns = 1284, OpenDroppedRows = 1285, OpenReadAsUtf8 
 constexpr int OpenReplacedChars = 1287, OpenReportSeparator = 1288;
 constexpr int OpenDroppedRowsOrMore = 1289; // a text past the tallest page, its rows not counted
 constexpr int OpenDroppedAfterZero = 1550; // the bytes from a text's first zero byte on
+// Start-up: the heading of the list of what it replaced or could not read.
+constexpr int StartupProblems = 1551, StartupSettingsUnreadable = 1552;
+constexpr int StartupLanguageUnreadable = 1553;
 // Character sets
 constexpr int DefaultCharSet = 1002, NewCharSet = 1025, CharSetCaption = 1026;
 constexpr int CharSetAskSave = 1027, CharGrid = 1089;

@@ -70,6 +70,10 @@ bool Pass(std::string_view w, PassOutput& out, const PassEnds& from, SgrRewriteM
     // The state and the carry packed, so that a step through the memo is a
     // lookup on two words.
     std::uint32_t state = from.state, carry = 0;
+    // After an extended or bright colour the state holds what the rewrite
+    // cannot: it is kept unpacked, with the unknown fields out of range.
+    bool loose = false;
+    SgrState looseState;
     std::string spelt;
     // A pass begins with the start state written out as a sequence. It equals
     // the state, so it rewrites to nothing; what it does is let the first
@@ -81,7 +85,7 @@ bool Pass(std::string_view w, PassOutput& out, const PassEnds& from, SgrRewriteM
         const std::size_t esc =
             seen != std::string_view::npos && w[seen + 1] == '[' ? seen : FindEscBracket(w, p);
         if (esc == std::string_view::npos) break;
-        if (memo) {
+        if (memo && !loose) {
             PassCursor c{p, seen, state, carry};
             if (RunCommonSteps(w, esc, *memo, c, out)) {
                 p = c.p;
@@ -102,7 +106,7 @@ bool Pass(std::string_view w, PassOutput& out, const PassEnds& from, SgrRewriteM
         const std::size_t g = letter + 1;
         const std::string_view own = w.substr(esc + 2, letter - esc - 2);
         const SgrKind kind = KindOf(own);
-        if (kind != SgrKind::Rewritten) {
+        if (kind != SgrKind::Rewritten || loose) {
             // Numbers deferred into this sequence are written out before it.
             out.Room(esc - p + kMaxSgrReplacement + 48);
             out.Put(w.data() + p, esc - p, limit);
@@ -122,10 +126,13 @@ bool Pass(std::string_view w, PassOutput& out, const PassEnds& from, SgrRewriteM
                 continue;
             }
             out.Copy(w.data() + esc, g - esc, limit);
-            SgrState s = UnpackState(state);
-            ApplyKeptSequence(own, s);
-            PackState(s, state);
-            p = PackedBackgroundIsBlack(state) ? TrimBlankRun(w, g, out) : g;
+            SgrState s = loose ? looseState : UnpackState(state);
+            ApplyKeptSequence(own.empty() ? std::string_view("0") : own, s);
+            // Until the colours and the intensity are known again, every
+            // sequence stays as it stands.
+            loose = !PackState(s, state);
+            looseState = s;
+            p = s.bg == 40 ? TrimBlankRun(w, g, out) : g;
             seen = std::string_view::npos;
             continue;
         }
@@ -169,6 +176,14 @@ bool Pass(std::string_view w, PassOutput& out, const PassEnds& from, SgrRewriteM
     }
     out.Guard(w.data() + p);
     if (p < w.size()) out.Copy(w.data() + p, w.size() - p, limit);
+    if (loose) {
+        // Only the background counts from here: whether it is black.
+        SgrState s = looseState;
+        s.fg = 37;
+        s.intensity = 0;
+        if (s.bg < 40 || s.bg > 47) s.bg = 41;
+        PackState(s, state);
+    }
     if (from.finalState) *from.finalState = state;
     if (from.trimEnd && PackedBackgroundIsBlack(state))
         out.Truncate(WithoutClosingBlanks(std::string_view(out.data(), out.size())));

@@ -53,10 +53,12 @@ inline SgrKind KindOf(std::string_view params) {
     return any && KeepsSequence(code) ? SgrKind::KeptAsIs : SgrKind::Rewritten;
 }
 
-// The state after a sequence kept as it stands, read as the editor reads it:
-// the sixteen colours as foreground and intensity, eight backgrounds; 22
-// ends intensity, 39 and 49 are the default white and black; an extended
-// colour is its nearest of the sixteen.
+// The state after a sequence kept as it stands. What the rewrite's state
+// has no value for is marked out of range, so the state cannot be packed
+// until a later code makes it known again: an extended or bright colour
+// (fg or bg 0), and the intensity beside a bright foreground (-1), which the
+// editor shows as bold and a terminal as its own colour. 22 ends intensity,
+// 39 and 49 are the default white and black.
 inline void ApplyKeptSequence(std::string_view params, SgrState& s) {
     const auto* p = reinterpret_cast<const std::uint8_t*>(params.data());
     sgr::Walk(
@@ -84,18 +86,18 @@ inline void ApplyKeptSequence(std::string_view params, SgrState& s) {
             } else if (code == 49) {
                 s.bg = 40;
             } else if (code >= 90 && code <= 97) {
-                s.fg = int(code) - 60;
-                s.intensity = 1;
+                s.fg = 0;
+                s.intensity = -1;
             } else if (code >= 100 && code <= 107) {
-                s.bg = int(code) - 60;
+                s.bg = 0;
             }
         },
         [&](bool background, unsigned c) {
             if (background) {
-                s.bg = 40 + int(c & 7u);
+                s.bg = 0;
             } else {
-                s.fg = 30 + int(c & 7u);
-                if (c >= 8) s.intensity = 1;
+                s.fg = 0;
+                if (c >= 8) s.intensity = -1;
             }
         });
 }

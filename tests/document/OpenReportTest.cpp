@@ -129,6 +129,31 @@ TEST(OpenReport, Utf8TextIsConvertedAndItsLossesCounted) {
     EXPECT_EQ(RowText(doc.Page(0), 0).substr(0, 6), "\xe4\xbd\xa0\xe5\xa5\xbd");
 }
 
+// A text ends at its first zero byte; what lay from it on is counted, in
+// the byte forms. UTF-16 has zero bytes of its own and is not cut there.
+TEST(OpenReport, BytesFromAZeroByteOnAreCounted) {
+    struct Row {
+        const char* name;
+        std::string text;
+        std::size_t dropped;
+        const char* firstRow;
+    } rows[] = {
+        {"no zero byte", "abc", 0, "abc"},
+        {"zero byte at the end", std::string("abc\0", 4), 1, "abc"},
+        {"text after the zero byte", std::string("ab\0cd\r\nef", 9), 7, "ab"},
+        {"zero byte first", std::string("\0abc", 4), 4, " "},
+        {"UTF-8 text", std::string("\xe4\xbd\xa0\0x", 5), 2, "\xc4\xe3"},
+        {"UTF-16 keeps its zero bytes", std::string("\xff\xfe" "a\0b\0", 6), 0, "ab"},
+    };
+    for (const Row& r : rows) {
+        CCellscribeDoc doc;
+        ASSERT_TRUE(doc.OpenFromBytes(r.text, Autosize(), nullptr)) << r.name;
+        EXPECT_EQ(doc.LastOpenReport().bytesAfterZero, r.dropped) << r.name;
+        EXPECT_EQ(RowText(doc.Page(0), 0).substr(0, std::string(r.firstRow).size()), r.firstRow)
+            << r.name;
+    }
+}
+
 TEST(OpenReport, AFreshOpenForgetsTheLastReport) {
     CCellscribeDoc doc;
     ASSERT_TRUE(doc.OpenFromBytes(std::string(600, 'w'), Autosize(), nullptr));
