@@ -29,6 +29,10 @@ packages=(
     aha
     # Qt's own Chinese texts (standard buttons, file dialogs) for the Chinese interface
     qt6-translations-l10n
+    # the escape-code corpus test: real files with private modes, 256 colours and
+    # cursor moves (neofetch, toilet, ansilove's example art), a terminal as the
+    # reference screen (python3-pyte)
+    neofetch toilet ansilove python3-pyte
 )
 
 missing=()
