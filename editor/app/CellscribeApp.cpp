@@ -21,6 +21,8 @@
 #include "render/ViewFonts.h"
 #include "profile/Profile.h"
 #include "number/StrictInt.h"
+#include "charset/CharSetFile.h"
+#include "textfile/TextFile.h"
 #include "shell/AboutDialog.h"
 #include "shell/FileDialogs.h"
 #include "shell/FileErrors.h"
@@ -286,6 +288,20 @@ void CCellscribeApp::ShowErrorF(const char* format, ...) {
 
 // --- start-up and shutdown -----------------------------------------------------------
 
+namespace {
+
+// Why a file the profile could not load was refused, for the start-up list.
+std::string UnreadableReason(const std::string& path) {
+    std::string bytes, reason;
+    if (textfile::ReadFileBytes(path, bytes, profile::kMaxProfileBytes, &reason) ==
+            textfile::ReadStatus::Failed &&
+        !reason.empty())
+        return " (" + reason + ")";
+    return {};
+}
+
+} // namespace
+
 // One message for everything start-up replaced or could not read, and the
 // same lines on standard error.
 void CCellscribeApp::ReportStartupProblems(const std::vector<std::string>& problems) {
@@ -314,7 +330,15 @@ bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& execut
     profile::CProfile settings;
     if (!settings.Load(profilePath_))
         problems.push_back(ui::String(str::StartupSettingsUnreadable).toStdString() + " " +
-                           profilePath_);
+                           profilePath_ + UnreadableReason(profilePath_));
+    const std::string charSets = CharSetPath();
+    profile::CProfile charSetFile;
+    if (!charSetFile.Load(charSets))
+        problems.push_back(ui::String(str::StartupCharSetsUnreadable).toStdString() + " " +
+                           charSets + UnreadableReason(charSets));
+    else if (QFileInfo::exists(QString::fromLocal8Bit(charSets.c_str())) &&
+             charset::ReadNames(charSetFile).empty())
+        problems.push_back(ui::String(str::StartupCharSetsEmpty).toStdString() + " " + charSets);
 
     // The built-in language is the default: the program's own texts are Chinese.
     int codePage = CLanguage::kBuiltinCodePage;
