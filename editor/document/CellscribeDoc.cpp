@@ -600,6 +600,8 @@ bool CCellscribeDoc::OpenFromBytes(std::string_view bytes, const DocumentOptions
             pages_[i]->timing = HeaderTiming(header, i);
         ok = ReadDocumentFrames(bytes, bodyStart, pageHeight_, defaultHighlight_, pages_) ==
              FrameCount();
+        // A document's lines end at their first zero byte.
+        openReport_.bytesAfterZero = BytesCutAtZeros(bytes);
         PointAtCurrentPage();
     }
     if (oldWidth != pageWidth_ || oldHeight != pageHeight_)

@@ -62,7 +62,8 @@ struct OpenReport {
     int droppedColumns = 0; // cells of the widest line beyond the last column
     bool readAsUtf8 = false;
     std::size_t replacedCharacters = 0; // UTF-8 characters GBK lacks, now '?'
-    // A text ends at its first zero byte: the bytes from it on, not read.
+    // A text ends at its first zero byte, a document's line at its first:
+    // the bytes from there on, not read.
     std::size_t bytesAfterZero = 0;
 };
 

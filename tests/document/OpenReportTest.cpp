@@ -9,6 +9,7 @@
 
 #include "DocHelpers.h"
 #include "document/CellscribeDoc.h"
+#include "document/DocumentFile.h"
 
 namespace {
 
@@ -152,6 +153,26 @@ TEST(OpenReport, BytesFromAZeroByteOnAreCounted) {
         EXPECT_EQ(RowText(doc.Page(0), 0).substr(0, std::string(r.firstRow).size()), r.firstRow)
             << r.name;
     }
+}
+
+// A document's lines are cut at their first zero byte; the bytes cut are
+// counted over every line, the CR before a line end not among them.
+TEST(OpenReport, ZeroBytesInADocumentsLinesAreCounted) {
+    CCellscribeDoc source;
+    source.NewDocument(DocumentOptions{4, 2, false, 0});
+    const std::string saved = source.SaveToBytes(AnsiOutputOptions());
+    CCellscribeDoc doc;
+    ASSERT_TRUE(doc.OpenFromBytes(saved, Autosize(), nullptr));
+    EXPECT_EQ(doc.LastOpenReport().bytesAfterZero, 0u);
+    // The last line of the body gets "\0xy" before its line end.
+    std::string withZero = saved;
+    const std::size_t lastEnd = withZero.rfind("\r\n");
+    ASSERT_NE(lastEnd, std::string::npos);
+    withZero.insert(lastEnd, std::string("\0xy", 3));
+    ASSERT_TRUE(doc.OpenFromBytes(withZero, Autosize(), nullptr));
+    EXPECT_EQ(doc.LastOpenReport().bytesAfterZero, 3u);
+    EXPECT_EQ(BytesCutAtZeros(std::string("a\0b\r\nc\0\0\nd", 10)), 4u);
+    EXPECT_EQ(BytesCutAtZeros("plain\r\ntext"), 0u);
 }
 
 TEST(OpenReport, AFreshOpenForgetsTheLastReport) {
