@@ -23,7 +23,6 @@
 #include "render/ViewFonts.h"
 #include "profile/Profile.h"
 #include "number/StrictInt.h"
-#include "charset/CharSetFile.h"
 #include "textfile/TextFile.h"
 #include "shell/AboutDialog.h"
 #include "shell/FileDialogs.h"
@@ -315,9 +314,6 @@ bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& execut
     if (!charSetFile.Load(charSets))
         problems.push_back(ui::String(str::StartupCharSetsUnreadable).toStdString() + " " +
                            charSets + UnreadableReason(charSets));
-    else if (QFileInfo::exists(QString::fromLocal8Bit(charSets.c_str())) &&
-             charset::ReadNames(charSetFile).empty())
-        problems.push_back(ui::String(str::StartupCharSetsEmpty).toStdString() + " " + charSets);
 
     // The built-in language is the default: the program's own texts are Chinese.
     int codePage = CLanguage::kBuiltinCodePage;

@@ -240,7 +240,6 @@ const BuiltinText kStrings[] = {
     {str::StartupSettingsUnreadable, "无法读取设置文件"},
     {str::StartupLanguageUnreadable, "无法读取语言文件"},
     {str::StartupCharSetsUnreadable, "无法读取字符集文件"},
-    {str::StartupCharSetsEmpty, "字符集文件中没有字符集"},
     {str::OpenReadAsUtf8, "按 UTF-8 读入"},
     {str::OpenReplacedChars, "%s 个 GBK 没有的字符变成了“?”"},
     {str::OpenReportSeparator, "；"},

@@ -46,7 +46,6 @@ constexpr int OpenDroppedAfterZero = 1550; // the bytes from a text's first zero
 // Start-up: the heading of the list of what it replaced or could not read.
 constexpr int StartupProblems = 1551, StartupSettingsUnreadable = 1552;
 constexpr int StartupLanguageUnreadable = 1553, StartupCharSetsUnreadable = 1554;
-constexpr int StartupCharSetsEmpty = 1555;
 // Character sets
 constexpr int DefaultCharSet = 1002, NewCharSet = 1025, CharSetCaption = 1026;
 constexpr int CharSetAskSave = 1027, CharGrid = 1089;
