@@ -30,6 +30,10 @@ SLIMCODE = os.path.join(BUILD, "Slimcode")
 CLI = os.path.join(BUILD, "cellscribe-cli")
 
 ESC = b"\x1b"
+# Every file is read by the board's rules (GBK, or UTF-8 when it is that),
+# the ones Slimcode's results are for: a SAUCE record would otherwise make
+# the scene's art a CP437 document, read as a DOS console reads it.
+BOARD = ["--codepage", "936"]
 # A control sequence (CSI, in the board's doubled form too), or any other
 # escape: ESC, intermediates, one final byte. A sequence that another ESC or
 # the line end cuts off shows nothing either; a byte that may not stand in
@@ -75,7 +79,9 @@ def corpus(folder):
         for n in sorted(names):
             if n.endswith(".ans"):
                 with open(os.path.join(root, n), "rb") as f:
-                    add("ansilove-" + n, f.read())
+                    # The art without its SAUCE record (after the DOS end
+                    # of file), which is no text of the board's.
+                    add("ansilove-" + n, f.read().split(b"\x1a", 1)[0])
     # The project's own examples.
     for n in sorted(os.listdir(os.path.join(SOURCE, "examples"))):
         if n.endswith(".ans"):
@@ -130,7 +136,7 @@ def corpus(folder):
 
 
 def page_of(path, out):
-    r = run([CLI, "export-page", path, out, "--option", "EscType=0"], timeout=120)
+    r = run([CLI, "export-page", path, out, "--option", "EscType=0"] + BOARD, timeout=120)
     if r.returncode != 0:
         raise RuntimeError("export-page %s: %s" % (path, r.stderr.decode(errors="replace")))
     with open(out, "rb") as f:
@@ -150,7 +156,7 @@ def screen_rows(page):
 
 
 def page_width(path):
-    r = run([CLI, "info", path], timeout=120)
+    r = run([CLI, "info", path] + BOARD, timeout=120)
     for line in r.stdout.split(b"\n"):
         if line.startswith(b"PageWidth: "):
             return int(line.split()[1])
