@@ -1,5 +1,7 @@
 #include "cli/RenderCommand.h"
 
+#include "cli/AnimationFileCommand.h"
+
 #include <climits>
 #include <ostream>
 
@@ -69,6 +71,11 @@ int CliRender(const std::vector<std::string>& args, std::ostream&, std::ostream&
 const std::vector<CliCommand>& CliCommandsWithRender() {
     static const std::vector<CliCommand> commands = [] {
         std::vector<CliCommand> all = BuiltinCliCommands();
+        for (CliCommand& c : all)
+            if (std::string(c.name) == "export-animation")
+                c = {"export-animation",
+                     "IN OUT [--format asciicast|gif|apng] [--progress] [--option KEY=VALUE]...",
+                     CliExportAnimationFile};
         all.push_back({"render", "IN OUT.png [--frame N] [--cell-width W]", CliRender});
         return all;
     }();

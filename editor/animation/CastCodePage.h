@@ -1,0 +1,26 @@
+// The code page an export reads a page's bytes in: where characters begin
+// and what they are in UTF-8. Exports that leave the code page (asciicast)
+// take one of these, so another code page is one more record, not a change
+// in every writer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+struct TextCodePage {
+    bool (*isLeadByte)(std::uint8_t byte);
+    // One character's bytes (one or two) as UTF-8.
+    std::string (*toUtf8)(std::string_view bytes);
+};
+
+// GBK, the documents' code page.
+const TextCodePage& GbkCodePage();
+
+// True when terminals agree that the character takes two columns (East Asian
+// Wide and Fullwidth); the others from a double-byte code page (Greek, box
+// drawing, arrows...) take one column in some terminals and two in others.
+bool IsSurelyWide(char32_t cp);
+
+// The first code point of a UTF-8 text, or 0 when it holds none.
+char32_t FirstCodePoint(std::string_view utf8);
