@@ -115,7 +115,7 @@ class CCastFrameWriter {
         for (int row = 0; row < height; ++row) {
             const std::uint8_t* text = page.TextRow(row);
             for (int col = 0; col < width;) {
-                const int len = codePage_.isLeadByte(text[col]) && col + 1 < width ? 2 : 1;
+                const int len = codePage_.IsLeadByte(text[col]) && col + 1 < width ? 2 : 1;
                 for (int k = 0; k < len; ++k) {
                     bytes[k] = Printed(text[col + k]);
                     looks[k] = LookOf(page.Attr(col + k, row));
@@ -153,14 +153,14 @@ class CCastFrameWriter {
             if (bytes[0] < 0x80)
                 out += static_cast<char>(bytes[0]);
             else
-                out += codePage_.toUtf8(std::string_view(reinterpret_cast<const char*>(text), 1));
+                out += codePage_.ToUtf8(std::string_view(reinterpret_cast<const char*>(text), 1));
             cursorKnown_ = true;
             cursorRow_ = row;
             cursorCol_ = col + 1;
             return;
         }
         const std::string utf8 =
-            codePage_.toUtf8(std::string_view(reinterpret_cast<const char*>(text), 2));
+            codePage_.ToUtf8(std::string_view(reinterpret_cast<const char*>(text), 2));
         if (IsSurelyWide(FirstCodePoint(utf8))) {
             MoveTo(out, row, col);
             out += utf8;

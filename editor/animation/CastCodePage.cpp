@@ -1,18 +1,17 @@
 #include "animation/CastCodePage.h"
 
-#include "gbk/Gbk.h"
+#include "codepage/CodePage.h"
 
-namespace {
-bool GbkLead(std::uint8_t b) {
-    return gbk::IsLeadByte(b);
+bool TextCodePage::IsLeadByte(std::uint8_t byte) const {
+    return codepage::OpensTwoByte(number, byte);
 }
-std::string GbkToUtf8(std::string_view bytes) {
-    return gbk::ToUtf8(bytes);
+
+std::string TextCodePage::ToUtf8(std::string_view bytes) const {
+    return codepage::ToUtf8(number, bytes);
 }
-} // namespace
 
 const TextCodePage& GbkCodePage() {
-    static const TextCodePage page{GbkLead, GbkToUtf8};
+    static const TextCodePage page{codepage::kGbk};
     return page;
 }
 

@@ -1,7 +1,7 @@
 // The code page an export reads a page's bytes in: where characters begin
 // and what they are in UTF-8. Exports that leave the code page (asciicast)
-// take one of these, so another code page is one more record, not a change
-// in every writer.
+// take one of these, so a document in another code page is one argument,
+// not a change in every writer.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +9,11 @@
 #include <string_view>
 
 struct TextCodePage {
-    bool (*isLeadByte)(std::uint8_t byte);
+    int number; // codepage::kGbk, kCp437, kBig5
+
+    bool IsLeadByte(std::uint8_t byte) const;
     // One character's bytes (one or two) as UTF-8.
-    std::string (*toUtf8)(std::string_view bytes);
+    std::string ToUtf8(std::string_view bytes) const;
 };
 
 // GBK, the documents' code page.
