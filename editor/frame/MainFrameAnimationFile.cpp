@@ -1,13 +1,12 @@
 // The animation as a file (asciicast, GIF, APNG): the save dialog, a progress
 // bar for an export that takes a while, and the outcome.
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProgressDialog>
 #include <QStatusBar>
 
 #include "file/FileLimits.h"
+#include "frame/ExportProgressBar.h"
 #include "frame/MainFrame.h"
 #include "lang/StringIds.h"
 #include "render/AnimationFileExport.h"
@@ -15,11 +14,6 @@
 #include "shell/FileDialogs.h"
 #include "shell/ShellHooks.h"
 #include "shell/UiText.h"
-
-namespace {
-// An export shorter than this shows no progress bar.
-constexpr int kProgressAfterMs = 500;
-} // namespace
 
 void CMainFrame::exportAnimationFile(const AnimationExportSettings& settings) {
     const QString documentPath = QString::fromLocal8Bit(document_.Path().c_str());
@@ -38,24 +32,12 @@ void CMainFrame::exportAnimationFile(const AnimationExportSettings& settings) {
     file.defaultHighlight = options_->DefaultHighlight;
     file.title = document_.FileTitle();
 
-    QProgressDialog progress(ui::String(str::AnimationFileProgress), QString(), 0, 1, this);
-    progress.setObjectName(QStringLiteral("AnimationFileProgress"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(kProgressAfterMs);
-    progress.setAutoClose(false);
-    progress.setAutoReset(false);
-    progress.setCancelButtonText(
-        QCoreApplication::translate("QPlatformTheme", "Cancel"));
-    const auto report = [&progress](int done, int total) {
-        progress.setMaximum(total);
-        progress.setValue(done); // shows the dialog once the minimum duration is past
-        QCoreApplication::processEvents();
-        return !progress.wasCanceled();
-    };
+    CExportProgressBar progress(this, ui::String(str::AnimationFileProgress));
+    const auto report = [&progress](int done, int total) { return progress.Report(done, total); };
     std::string reason;
     const ExportOutcome outcome = ExportAnimationFile(
         document_, file, QFile::encodeName(absolute).toStdString(), report, &reason);
-    progress.close();
+    progress.Close();
 
     const QString shownPath = QDir::toNativeSeparators(absolute);
     switch (outcome) {

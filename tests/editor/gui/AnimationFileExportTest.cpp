@@ -1,9 +1,11 @@
 // The export wizard's file types: the page they lead to, the settings it
-// remembers, and the file written from the editor, byte for byte what
-// cellscribe-cli export-animation --format writes of the same document.
+// remembers, the file written from the editor, byte for byte what
+// cellscribe-cli export-animation --format writes of the same document, and
+// the progress bar of a long export.
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -14,6 +16,7 @@
 #include "app/CellscribeApp.h"
 #include "cli/RenderCommand.h"
 #include "command/CommandIds.h"
+#include "frame/ExportProgressBar.h"
 #include "frame/MainFrame.h"
 #include "profile/Profile.h"
 #include "shell/ExportAnimationWizard.h"
@@ -34,6 +37,7 @@ class AnimationFileExportTest : public QObject {
     void editorAndCommandLineWriteTheSameBytes_data();
     void editorAndCommandLineWriteTheSameBytes();
     void cancelledSaveDialogWritesNothing();
+    void progressBarOnlyAfterHalfASecond();
     void screenshot();
 };
 
@@ -145,6 +149,31 @@ void AnimationFileExportTest::cancelledSaveDialogWritesNothing() {
     QCOMPARE(cancelled.requests.size(), std::size_t(1));
     QVERIFY(messages.requests.empty());
     QCOMPARE(QDir(editor.home.path()).entryList({QStringLiteral("*.gif")}).size(), 0);
+}
+
+void AnimationFileExportTest::progressBarOnlyAfterHalfASecond() {
+    QWidget window;
+    window.resize(400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    CExportProgressBar bar(&window, QStringLiteral("正在导出动画……"));
+    QVERIFY(bar.Report(1, 100));
+    QVERIFY(!bar.Shown()); // a quick export shows nothing
+    QTest::qWait(CExportProgressBar::kShowAfterMs + 200);
+    QVERIFY(bar.Report(2, 100));
+    QVERIFY(bar.Shown());
+    auto* dialog = window.findChild<QProgressDialog*>(QStringLiteral("ExportProgress"));
+    QVERIFY(dialog);
+    QCOMPARE(dialog->value(), 2);
+    QCOMPARE(dialog->maximum(), 100);
+    const QString dir = QStringLiteral(CELLSCRIBE_BINARY_DIR "/screenshots");
+    QDir().mkpath(dir);
+    QVERIFY(dialog->grab().save(dir + "/export-progress.png"));
+    // Its button stops the export.
+    dialog->cancel();
+    QVERIFY(!bar.Report(3, 100));
+    bar.Close();
+    QVERIFY(!bar.Shown());
 }
 
 void AnimationFileExportTest::screenshot() {
