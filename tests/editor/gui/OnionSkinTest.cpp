@@ -191,6 +191,14 @@ void OnionSkinTest::commandsShortcutAndMenu() {
     const QList<QAction*> top = frame->menuBar()->actions();
     QVERIFY(top.size() > 3 && top.at(3)->menu());
     QVERIFY(top.at(3)->menu()->actions().contains(action));
+    // The key reaches the command while the canvas has the focus.
+    frame->show();
+    frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame));
+    view->setFocus();
+    const bool before = view->OnionSkin();
+    QTest::keyClick(view->viewport(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(view->OnionSkin(), !before);
     // Not stored: a new start has it off.
     QVERIFY(editor.Close());
     QVERIFY(editor.Start());
