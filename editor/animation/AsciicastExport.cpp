@@ -11,18 +11,13 @@
 
 namespace {
 
-int PaletteIndex(std::uint32_t rgb) {
-    for (int i = 0; i < 16; ++i)
-        if (kPalette[i] == rgb) return i;
-    return 7;
-}
-
 // What the terminal is asked to show for a cell, by the editor's colour rules:
-// the colours as palette indexes, so the player's theme gives the editor's
-// colours whatever it does with bold.
-int LookOf(const CellAttr& a) {
-    return PaletteIndex(TextColour(a)) | PaletteIndex(BackgroundColour(a)) << 4 |
-           (a.blink ? 1 << 8 : 0) | (a.underline ? 1 << 9 : 0);
+// the colours as palette indexes, so the player's theme gives the page's
+// colours whatever it does with bold. With iCE colours blink makes the
+// background bright instead of blinking.
+int LookOf(const CellAttr& a, bool iceColours) {
+    return TextColourIndex(a) | BackgroundColourIndex(a, iceColours) << 4 |
+           (a.blink && !iceColours ? 1 << 8 : 0) | (a.underline ? 1 << 9 : 0);
 }
 
 std::string SgrOf(int look) {
@@ -118,7 +113,7 @@ class CCastFrameWriter {
                 const int len = codePage_.IsLeadByte(text[col]) && col + 1 < width ? 2 : 1;
                 for (int k = 0; k < len; ++k) {
                     bytes[k] = Printed(text[col + k]);
-                    looks[k] = LookOf(page.Attr(col + k, row));
+                    looks[k] = LookOf(page.Attr(col + k, row), page.IceColours());
                 }
                 if (!screen_.Shows(col, row, len, bytes, looks)) {
                     WriteCharacter(out, text + col, col, row, len, bytes, looks);
@@ -131,8 +126,13 @@ class CCastFrameWriter {
     }
 
   private:
-    // A control byte would act on the terminal; it is shown blank.
-    static int Printed(std::uint8_t b) { return (b < 0x20 || b == 0x7F) ? ' ' : b; }
+    // A control byte would act on the terminal: it is shown blank, unless the
+    // code page draws it as a picture (CP437's ☺♥...), which goes out as text.
+    int Printed(std::uint8_t b) const {
+        if (b == 0) return ' ';
+        if ((b < 0x20 || b == 0x7F) && !codePage_.ControlsArePictures()) return ' ';
+        return b;
+    }
 
     void SetLook(std::string& out, int look) {
         if (look == terminalLook_) return;
@@ -150,7 +150,7 @@ class CCastFrameWriter {
         SetLook(out, looks[0]);
         if (len == 1) {
             MoveTo(out, row, col);
-            if (bytes[0] < 0x80)
+            if (bytes[0] >= 0x20 && bytes[0] < 0x7F)
                 out += static_cast<char>(bytes[0]);
             else
                 out += codePage_.ToUtf8(std::string_view(reinterpret_cast<const char*>(text), 1));
@@ -243,15 +243,18 @@ std::string AsUtf8(const std::string& text) {
 
 bool ExportAsciicast(const CCellscribeDoc& doc, const AsciicastSettings& settings,
                      const TextSink& sink, const ExportProgress& progress) {
-    const TextCodePage& codePage = settings.codePage ? *settings.codePage : GbkCodePage();
-    const int blankLook = LookOf(CellAttr::Reset(settings.defaultHighlight));
+    const TextCodePage codePage =
+        settings.codePage ? *settings.codePage : TextCodePage{doc.CodePage()};
+    const int blankLook = LookOf(CellAttr::Reset(settings.defaultHighlight), false);
+    // The frames share the document's palette.
+    const std::uint32_t* colours = doc.FrameCount() > 0 ? doc.Page(0).Palette() : kPalette;
     std::string palette;
     for (int i = 0; i < 16; ++i)
-        palette += (i ? ":" : "") + Hex(kPalette[i]);
+        palette += (i ? ":" : "") + Hex(colours[i]);
     sink("{\"version\": 2, \"width\": " + std::to_string(doc.PageWidth()) +
          ", \"height\": " + std::to_string(doc.PageHeight()) +
          ", \"title\": " + JsonString(AsUtf8(settings.title)) + ", \"theme\": {\"fg\": \"" +
-         Hex(kPalette[blankLook & 15]) + "\", \"bg\": \"" + Hex(kPalette[(blankLook >> 4) & 15]) +
+         Hex(colours[blankLook & 15]) + "\", \"bg\": \"" + Hex(colours[(blankLook >> 4) & 15]) +
          "\", \"palette\": \"" + palette + "\"}}\n");
 
     CCastFrameWriter writer(doc.PageWidth(), doc.PageHeight(), blankLook, codePage);

@@ -18,7 +18,7 @@ struct AsciicastSettings {
     int tickMs = 200;            // a frame's timing counts ticks of this many milliseconds
     int defaultHighlight = 0;    // the look of a blank terminal, as the document's reset record
     std::string title;           // UTF-8
-    const TextCodePage* codePage = nullptr; // the document's; GBK when null
+    const TextCodePage* codePage = nullptr; // the document's when null
 };
 
 // False when `progress` stopped the export.

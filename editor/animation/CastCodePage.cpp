@@ -10,6 +10,10 @@ std::string TextCodePage::ToUtf8(std::string_view bytes) const {
     return codepage::ToUtf8(number, bytes);
 }
 
+bool TextCodePage::ControlsArePictures() const {
+    return number == codepage::kCp437;
+}
+
 const TextCodePage& GbkCodePage() {
     static const TextCodePage page{codepage::kGbk};
     return page;

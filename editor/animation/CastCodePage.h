@@ -14,6 +14,8 @@ struct TextCodePage {
     bool IsLeadByte(std::uint8_t byte) const;
     // One character's bytes (one or two) as UTF-8.
     std::string ToUtf8(std::string_view bytes) const;
+    // The control bytes are characters of their own (CP437's pictures).
+    bool ControlsArePictures() const;
 };
 
 // GBK, the documents' code page.

@@ -6,6 +6,8 @@
 #include "page/AnsiPage.h"
 
 bool HasBlinkingCells(const CAnsiPage& page) {
+    // With iCE colours the blink bit makes the background bright instead.
+    if (page.IceColours()) return false;
     for (int row = 0; row < page.Height(); ++row)
         for (int col = 0; col < page.Width(); ++col)
             if (page.Attr(col, row).blink) return true;

@@ -39,7 +39,9 @@ int CliExportAnimationFile(const std::vector<std::string>& args, std::ostream& o
     std::string reason;
     const std::string& in = p.positional[0];
     const std::string& path = p.positional[1];
-    if (!doc.Open(in, p.options.Document(), &reason)) {
+    DocumentOptions documentOptions = p.options.Document();
+    documentOptions.codePage = p.codePage;
+    if (!doc.Open(in, documentOptions, &reason)) {
         err << "cellscribe-cli: " << file::FailureMessage("read", in, reason) << "\n";
         return kCliFailed;
     }

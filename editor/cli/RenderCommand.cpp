@@ -86,7 +86,8 @@ const std::vector<CliCommand>& CliCommandsWithRender() {
         for (CliCommand& c : all)
             if (std::string(c.name) == "export-animation")
                 c = {"export-animation",
-                     "IN OUT [--format asciicast|gif|apng] [--progress] [--option KEY=VALUE]...",
+                     "IN OUT [--format asciicast|gif|apng] [--progress] [--codepage N] "
+                     "[--option KEY=VALUE]...",
                      CliExportAnimationFile};
         all.push_back({"render", "IN OUT.png [--frame N] [--cell-width W] [--codepage N]", CliRender});
         return all;

@@ -47,6 +47,11 @@ class CFramePictures {
     QImage image_;
 };
 
+// The 16 colours the frames are drawn in (the scene's palette for its art).
+const std::uint32_t* PaletteOf(const CCellscribeDoc& doc) {
+    return doc.Page(0).Palette();
+}
+
 const std::uint32_t* Pixels(const QImage& image) {
     return reinterpret_cast<const std::uint32_t*>(image.constBits());
 }
@@ -73,7 +78,7 @@ bool WritePictures(const CCellscribeDoc& doc, const AnimationFileSettings& setti
     CGifStream gifStream;
     CApngStream apngStream;
     const bool opened =
-        gif ? gifStream.Open(sink, int(width), int(height), kPalette, error)
+        gif ? gifStream.Open(sink, int(width), int(height), PaletteOf(doc), error)
             : apngStream.Open(sink, int(width), int(height), total, error);
     if (!opened) return false;
     const std::vector<int> centiseconds = CentisecondDelays(steps);

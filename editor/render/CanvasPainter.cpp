@@ -225,7 +225,7 @@ void CCanvasPainter::PaintOnionSkin(QPainter& p, const CAnsiPage& page, const Ce
                 const CellAttr a = page.Attr(col, row);
                 blank = (b == ' ' || b == 0) && !page.IsLeadCell(col, row) &&
                         !(col > 0 && page.IsLeadCell(col - 1, row)) && !a.underline &&
-                        BackgroundColour(a) == kPalette[0];
+                        BackgroundColourIndex(a, page.IceColours()) == 0;
             }
             if (blank && runStart < 0) runStart = col;
             if (!blank && runStart >= 0) {

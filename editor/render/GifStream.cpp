@@ -68,7 +68,7 @@ CGifStream::~CGifStream() {
     delete state_;
 }
 
-bool CGifStream::Open(ByteSink sink, int width, int height, const std::uint32_t (&palette)[16],
+bool CGifStream::Open(ByteSink sink, int width, int height, const std::uint32_t* palette,
                       std::string* error) {
     if (width < 1 || height < 1 || width > 65535 || height > 65535)
         return Fail(error, "a GIF picture is at most 65535 pixels each way");
@@ -76,14 +76,15 @@ bool CGifStream::Open(ByteSink sink, int width, int height, const std::uint32_t 
     state_->sink = std::move(sink);
     state_->width = width;
     state_->height = height;
-    std::memcpy(state_->palette, palette, sizeof state_->palette);
+    for (int i = 0; i < 16; ++i)
+        state_->palette[i] = palette[i] & 0xFFFFFF;
     state_->line.resize(std::size_t(width));
     int code = 0;
     state_->gif = EGifOpen(state_, Output, &code);
     if (!state_->gif) return Fail(error, GifReason(code));
     EGifSetGifVersion(state_->gif, true);
     ColorMapObject* global =
-        MakeMap(std::vector<std::uint32_t>(std::begin(palette), std::end(palette)));
+        MakeMap(std::vector<std::uint32_t>(state_->palette, state_->palette + 16));
     const int put = EGifPutScreenDesc(state_->gif, width, height, 8, 0, global);
     GifFreeMapObject(global);
     if (put == GIF_ERROR) return Fail(error, GifReason(state_->gif->Error));

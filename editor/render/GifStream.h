@@ -17,7 +17,8 @@ class CGifStream {
     CGifStream();
     ~CGifStream();
 
-    bool Open(ByteSink sink, int width, int height, const std::uint32_t (&palette)[16],
+    // `palette`: the 16 colours the pictures are drawn in.
+    bool Open(ByteSink sink, int width, int height, const std::uint32_t* palette,
               std::string* error);
     // width x height pixels 0xAARRGGBB (alpha ignored), `stride` pixels apart.
     bool AddPicture(const std::uint32_t* pixels, std::size_t stride, int delayCentiseconds,

@@ -13,6 +13,7 @@
 #include "animation/BoundedExport.h"
 #include "animation/ImageTimeline.h"
 #include "cli/RenderCommand.h"
+#include "codepage/CodePage.h"
 #include "gbk/Gbk.h"
 #include "page/CellAttr.h"
 #include "render/AnimationFileExport.h"
@@ -94,18 +95,13 @@ void MakeThreeFrames(CCellscribeDoc& doc, int timing2 = 2) {
     c.timing = timing2;
 }
 
-int PaletteIndex(std::uint32_t rgb) {
-    for (int i = 0; i < 16; ++i)
-        if (kPalette[i] == rgb) return i;
-    return -1;
-}
-
 // What a terminal must show for every frame, for cast_replay.py.
 std::string Expectation(const CCellscribeDoc& doc, int tickMs, const std::string& title) {
+    const int codePage = doc.CodePage();
     std::string palette;
     for (int i = 0; i < 16; ++i) {
         char hex[16];
-        std::snprintf(hex, sizeof hex, "\"#%06x\"", unsigned(kPalette[i]));
+        std::snprintf(hex, sizeof hex, "\"#%06x\"", unsigned(doc.Page(0).Palette()[i]));
         palette += (i ? "," : "") + std::string(hex);
     }
     std::string out = "{\"width\": " + std::to_string(doc.PageWidth()) +
@@ -124,15 +120,20 @@ std::string Expectation(const CCellscribeDoc& doc, int tickMs, const std::string
                 const CellAttr a = page.Attr(col, row);
                 std::string text;
                 const std::uint8_t byte = page.Byte(col, row);
-                const bool pair = gbk::IsLeadByte(byte) && col + 1 < page.Width();
+                const bool pair = codepage::OpensTwoByte(codePage, byte) && col + 1 < page.Width();
                 if (pair)
-                    text = JsonString(gbk::ToUtf8(std::string{char(byte), char(page.Byte(col + 1, row))}));
+                    text = JsonString(codepage::ToUtf8(
+                        codePage, std::string{char(byte), char(page.Byte(col + 1, row))}));
+                else if (byte == 0 || (byte < 0x20 && codePage != codepage::kCp437))
+                    text = JsonString(" ");
                 else
-                    text = JsonString(byte < 0x20 ? " " : std::string(1, char(byte)));
+                    text = JsonString(codepage::ToUtf8(codePage, std::string(1, char(byte))));
+                const bool ice = page.IceColours();
                 auto cell = [&](const std::string& t) {
-                    return "[" + t + "," + std::to_string(PaletteIndex(TextColour(a))) + "," +
-                           std::to_string(PaletteIndex(BackgroundColour(a))) + "," +
-                           std::to_string(a.blink) + "," + std::to_string(a.underline) + "]";
+                    return "[" + t + "," + std::to_string(TextColourIndex(a)) + "," +
+                           std::to_string(BackgroundColourIndex(a, ice)) + "," +
+                           std::to_string(a.blink && !ice) + "," + std::to_string(a.underline) +
+                           "]";
                 };
                 out += (col ? "," : "") + cell(text);
                 if (pair) {
@@ -220,6 +221,36 @@ TEST_F(AnimationFilesTest, AsciicastReplayNoticesAWrongFrame) {
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.output.find("frame 1 row 1 col 9: ' ', expected 'Q'"), std::string::npos)
         << r.output;
+}
+
+TEST_F(AnimationFilesTest, AsciicastOfACp437DocumentShowsItsPictures) {
+    // One-byte art: control bytes are CP437's pictures, high bytes its blocks
+    // and lines, every character one column wide.
+    CCellscribeDoc doc;
+    DocumentOptions o = SizedOptions(8, 2);
+    o.codePage = codepage::kCp437;
+    doc.NewDocument(o);
+    ASSERT_EQ(doc.CodePage(), codepage::kCp437);
+    ASSERT_TRUE(doc.InsertFrames(1, true, false));
+    Put(doc.Page(0), 0, 0, "\x01\x03\xdb\xb0\xc4", Look(4, 0, 1));
+    Put(doc.Page(1), 1, 1, "\xdb\xdb\x02", Look(3, 1));
+    doc.Page(1).timing = 4;
+    const std::string path = dir_.File("scene.ced");
+    std::string error;
+    ASSERT_TRUE(doc.Save(path, FileKind::Document, AnsiOutputOptions(), &error)) << error;
+    const std::string cast = dir_.File("scene.cast");
+    ASSERT_EQ(Cli({"export-animation", path, cast, "--format", "asciicast"}), 0);
+    CCellscribeDoc reopened;
+    ASSERT_TRUE(reopened.Open(path, DocumentOptions(), &error)) << error;
+    ASSERT_EQ(reopened.CodePage(), codepage::kCp437);
+    const std::string expected = dir_.File("expected.json");
+    WriteAll(expected, Expectation(reopened, 200, "scene.ced"));
+    const RunResult r = Shell("/usr/bin/python3 " +
+                              Q(kSourceDir + "/tests/animation/cast_replay.py") + " " + Q(cast) +
+                              " " + Q(expected));
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output, "ok 2 frames\n");
+    EXPECT_NE(ReadAll(cast).find("\xe2\x98\xba"), std::string::npos); // U+263A, the 0x01 face
 }
 
 TEST_F(AnimationFilesTest, AsciinemaCatPrintsTheCast) {
