@@ -2,8 +2,6 @@
 
 #include <gif_lib.h>
 
-#include <climits>
-#include <cstring>
 #include <vector>
 #include <unordered_map>
 
@@ -110,10 +108,13 @@ bool CGifStream::AddPicture(const std::uint32_t* pixels, std::size_t stride,
     for (int i = 15; i >= 0; --i)
         index[state_->palette[i] & 0xFFFFFF] = i;
     bool overflow = false;
+    std::uint32_t known = state_->palette[0];
     for (int y = 0; y < height; ++y) {
         const std::uint32_t* row = pixels + std::size_t(y) * stride;
         for (int x = 0; x < width; ++x) {
             const std::uint32_t c = row[x] & 0xFFFFFF;
+            if (c == known) continue;
+            known = c;
             if (index.count(c)) continue;
             if (colours.size() < 256) {
                 index[c] = int(colours.size());
@@ -142,10 +143,19 @@ bool CGifStream::AddPicture(const std::uint32_t* pixels, std::size_t stride,
     const int put = EGifPutImageDesc(state_->gif, 0, 0, width, height, false, local);
     if (local) GifFreeMapObject(local);
     if (put == GIF_ERROR) return Fail(error, GifReason(state_->gif->Error));
+    // Runs of one colour are the rule: the last lookup is kept.
+    std::uint32_t lastColour = 0xFFFFFFFFu;
+    GifByteType lastIndex = 0;
     for (int y = 0; y < height; ++y) {
         const std::uint32_t* row = pixels + std::size_t(y) * stride;
-        for (int x = 0; x < width; ++x)
-            state_->line[x] = GifByteType(index[row[x] & 0xFFFFFF]);
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t c = row[x] & 0xFFFFFF;
+            if (c != lastColour) {
+                lastColour = c;
+                lastIndex = GifByteType(index[c]);
+            }
+            state_->line[x] = lastIndex;
+        }
         if (EGifPutLine(state_->gif, state_->line.data(), width) == GIF_ERROR)
             return Fail(error, GifReason(state_->gif->Error));
     }
