@@ -17,6 +17,7 @@
 #include "gbk/Gbk.h"
 #include "page/CellAttr.h"
 #include "render/AnimationFileExport.h"
+#include "render/GifStream.h"
 #include "render/RenderToPng.h"
 
 namespace {
@@ -467,6 +468,36 @@ TEST_F(AnimationFilesTest, CommandLineProgressAndErrors) {
     const std::string text = dir_.File("board.ans");
     EXPECT_EQ(Cli({"export-animation", docPath_, text}), 0);
     EXPECT_EQ(ReadAll(text), ExportAnimation(doc_, AnimationExportSettings(), AnsiOutputOptions()));
+}
+
+TEST_F(AnimationFilesTest, GifPicturesKeepTheirExactColoursUpTo256) {
+    // 16 x 20 pixels: rows 0-9 in 16 + 144 colours, rows 10-19 in 160 more.
+    std::vector<std::uint32_t> pixels(16 * 20);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = i < 16 ? kPalette[i] : 0x010203u * std::uint32_t(i);
+    struct Case {
+        int rows;
+        int approximated;
+    } cases[] = {{10, 0}, {20, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows);
+        std::string bytes;
+        CGifStream gif;
+        std::string error;
+        const ByteSink sink = [&bytes](std::string_view piece) {
+            bytes.append(piece);
+            return true;
+        };
+        ASSERT_TRUE(gif.Open(sink, 16, c.rows, kPalette, &error)) << error;
+        ASSERT_TRUE(gif.AddPicture(pixels.data(), 16, 10, &error)) << error;
+        ASSERT_TRUE(gif.Finish(&error)) << error;
+        EXPECT_EQ(gif.ApproximatedPictures(), c.approximated);
+        const std::string path = dir_.File("colours.gif");
+        WriteAll(path, bytes);
+        // ImageMagick counts the colours it reads back.
+        const RunResult r = Shell("identify -format '%k %w %h' " + Q(path));
+        EXPECT_EQ(r.output, (c.rows == 10 ? "160 16 10" : "256 16 20")) << r.output;
+    }
 }
 
 TEST(JsonStringTest, EscapesWhatJsonMust) {
