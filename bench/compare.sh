@@ -2,7 +2,8 @@
 # Measures the programs beside their peers in one run and prints the table of
 # speed and memory: the canvas paint, Slimcode's HTML converter and optimiser
 # (big and tiny input), cellscribe-cli convert and export-page on a
-# 512 x 65504 page, render of 512 x 4096 cells, and the HTML converter and
+# 512 x 65504 page, render of 512 x 4096 cells, the GIF export of
+# night-harbour.ced beside the render of its frames, and the HTML converter and
 # one optimiser pass in-process (on one thread and on four, beside a memcpy
 # of the same bytes, which shows how fast the machine is at the time).
 #
@@ -194,6 +195,21 @@ echo "cellscribe-cli render of 512 x 4096 cells ..."
 paired "$runs" render "'$bin/cellscribe-cli' render '$work/render.ans' '$work/render.png'"
 row "\`cellscribe-cli render\` of 512 x 4096 cells" \
     "$(seconds render) s, $(mib render) MiB peak, PNG $(($(size "$work/render.png") / 1000000)) MB" "-"
+
+echo "cellscribe-cli export-animation --format gif of night-harbour.ced ..."
+# The GIF export beside what it stands on: rendering the same frames as PNG
+# stills, one `render --frame N` a frame.
+nh="$here/examples/night-harbour.ced"
+nh_frames=$("$bin/cellscribe-cli" info "$nh" | awk -F': ' '$1 == "PageCount" {print $2}')
+nh_stills=""
+for ((f = 1; f <= nh_frames; f++)); do
+    nh_stills+="'$bin/cellscribe-cli' render '$nh' '$work/nh-$f.png' --frame $f; "
+done
+paired "$runs" gif "'$bin/cellscribe-cli' export-animation '$nh' '$work/nh.gif' --format gif" \
+    stills "$nh_stills"
+row "\`cellscribe-cli export-animation --format gif\` of night-harbour.ced ($nh_frames frames)" \
+    "$(seconds gif) s, $(mib gif) MiB peak, GIF $(($(size "$work/nh.gif") / 1000)) KB" \
+    "its frames rendered as PNGs by $nh_frames \`render --frame N\`: $(seconds stills) s"
 
 # CP437 scene art: ansilove's own example, rendered by both.
 scene=$(ls /usr/share/doc/ansilove/examples/burps/bs-alove.ans 2>/dev/null | head -1)

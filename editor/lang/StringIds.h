@@ -43,6 +43,12 @@ constexpr int ReasonHeaderCutShort = 1509, ReasonPageCountRange = 1510;
 constexpr int ReasonPageWidthRange = 1511, ReasonPageHeightRange = 1512;
 constexpr int ReasonTooManyCells = 1513, ReasonEndsInsideFrame = 1514;
 constexpr int AnimationExported = 1018, DefaultFrameProlog = 1042;
+// The animation as a file: the failure ("%s" path, "%s" reason), the limit
+// ("%s" size), progress, the save dialog and its filters, success ("%s" path).
+constexpr int AnimationFileFailed = 1300, AnimationFileTooLarge = 1301;
+constexpr int AnimationFileProgress = 1302, AnimationFileTitle = 1303;
+constexpr int AsciicastFilter = 1304, GifFilter = 1305, ApngFilter = 1306;
+constexpr int AnimationFileExported = 1307;
 // The integer a field must hold ("%s" lowest, "%s" highest).
 constexpr int IntegerRange = 1260;
 // Saving a file that was not a document, and what an open could not keep.
@@ -104,6 +110,11 @@ constexpr int ExportFlipPage = 1015;
 constexpr int WizardBack = 1, WizardNext = 2, WizardCancel = 3, WizardFinish = 4;
 // Export type page
 constexpr int ExportTypePrompt = 1, ExportTypeFlip = 2, ExportTypeDelay = 3;
+constexpr int ExportTypeAsciicast = 1300, ExportTypeGif = 1301, ExportTypeApng = 1302;
+// The page of the file types, whose texts the wizard's section holds
+constexpr int ExportFileTimingBase = 1303, ExportFileTimingUnit = 1304;
+constexpr int ExportFileCellWidth = 1305, ExportFileCellUnit = 1306;
+constexpr int ExportFileBlinkPhases = 1307;
 // Delay animation page
 constexpr int ExportTimingBase = 1, ExportTimingUnit = 2, ExportMaxLineLen = 3;
 // Flip-page animation page
