@@ -92,7 +92,7 @@ TEST(FillTool, AFillThatChangesNothingRecordsNothingAndItsStepIsReused) {
         f.session->SetCurrentAttr(c.current);
         EXPECT_TRUE(Click(f, 1, 0, c.ctrl).IsEmpty()) << c.name;
         EXPECT_EQ(f.Log().StepCount(), 1) << c.name;
-        EXPECT_TRUE(f.Log().CurrentStep()->records.empty()) << c.name;
+        EXPECT_TRUE(f.Log().CurrentStep()->IsEmpty()) << c.name;
         f.session->TypeBytes("z");
         EXPECT_EQ(f.Log().StepCount(), 1) << c.name << ": typing reuses the empty step";
     }
@@ -144,7 +144,7 @@ TEST(FillTool, AWholeLargePageFillsInOneClick) {
     EXPECT_EQ(Click(f, 256, 1000, false), (CellRect{0, 0, 511, 1999}));
     EXPECT_EQ(f.Page().Attr(0, 0).background, 4);
     EXPECT_EQ(f.Page().Attr(511, 1999).background, 4);
-    EXPECT_EQ(f.Log().CurrentStep()->records.size(), 512u * 2000u);
+    EXPECT_EQ(f.Log().CurrentStep()->CellCount(), 512u * 2000u);
 }
 
 } // namespace
