@@ -215,6 +215,7 @@ CUndoStep& CUndoLog::BeginStep(int caretX, int caretY) {
     }
     steps_.resize(keep);
     steps_.push_back(std::move(step));
+    if (editDepth_ > 0) ++mark_.stepsBegun;
     ++current_;
     last_ = current_;
     // A save made on the discarded branch can never be reached again.
@@ -351,9 +352,8 @@ CellRect CUndoLog::RollBack() {
             restored = restored.United(blocks[i].rect);
         }
     };
-    // Steps begun by the edit, newest first.
-    const std::size_t kept = static_cast<std::size_t>(mark_.current + 1);
-    while (steps_.size() > kept) {
+    // Steps begun by the edit, newest first; they are the last ones.
+    for (int i = 0; i < mark_.stepsBegun && !steps_.empty(); ++i) {
         restore(steps_.back()->blocks_, 0);
         steps_.pop_back();
     }

@@ -156,6 +156,7 @@ class CUndoLog {
         std::size_t storedBytes = 0;
         int caretX = 0;
         int caretY = 0;
+        int stepsBegun = 0; // by the edit, each at the end of the list
     };
 
     CAnsiPage& page_;
