@@ -21,9 +21,11 @@ bool IsUniform(const CAnsiPage& page, const CellRect& r, std::uint8_t& byte, pac
     const std::size_t n = static_cast<std::size_t>(r.Width());
     const std::uint8_t* firstText = page.TextRow(r.top) + r.left;
     const packed::Attr* firstAttrs = page.AttrRow(r.top) + r.left;
-    for (std::size_t i = 1; i < n; ++i)
-        if (firstText[i] != byte || firstAttrs[i] != attr) return false;
-    // Every other row the same as the first: memcmp is the fastest way to say so.
+    // A row equal to itself moved by one cell is one value throughout, and
+    // every other row the same as the first: memcmp is the fastest way to say so.
+    if (n > 1 && (std::memcmp(firstText, firstText + 1, n - 1) != 0 ||
+                  std::memcmp(firstAttrs, firstAttrs + 1, (n - 1) * sizeof(packed::Attr)) != 0))
+        return false;
     for (int y = r.top + 1; y <= r.bottom; ++y) {
         if (std::memcmp(page.TextRow(y) + r.left, firstText, n) != 0 ||
             std::memcmp(page.AttrRow(y) + r.left, firstAttrs, n * sizeof(packed::Attr)) != 0)

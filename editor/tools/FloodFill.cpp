@@ -21,10 +21,11 @@ template <bool kForeground> int ValueOf(packed::Attr p, std::uint8_t byte) {
            ((p & packed::kBold) ? 8 : 0);
 }
 
-// Where a run was found: the cell to start from and, in the row it came
-// from (y - dy), the run already filled there, which need not be looked at again.
+// Where a run was found: its cells [x, knownRight] known to belong and, in
+// the row it came from (y - dy), the run already filled there, which need
+// not be looked at again.
 struct Seed {
-    int x, y;
+    int x, knownRight, y;
     int parentLeft, parentRight;
     int dy;
 };
@@ -36,12 +37,14 @@ template <bool kForeground> class CFloodWalk {
     CellRect Run(int column, int row) {
         CUndoLog& undo = page_.UndoLog();
         CellRect changed;
-        pending_.push_back({column, row, column + 1, column, 0});
+        pending_.push_back({column, column, row, column + 1, column, 0});
         while (!pending_.empty()) {
             const Seed s = pending_.back();
             pending_.pop_back();
+            // A run filled since covers the seed's cell too, so while that
+            // still belongs, so do the others it was found with.
             if (!Matches(s.x, s.y)) continue;
-            int left = s.x, right = s.x;
+            int left = s.x, right = s.knownRight;
             while (left > 0 && Matches(left - 1, s.y))
                 --left;
             while (right + 1 < page_.Width() && Matches(right + 1, s.y))
@@ -103,13 +106,18 @@ template <bool kForeground> class CFloodWalk {
         // a simple loop, says which without walking the runs.
         const int count = CountMatches(y, from, to);
         if (count == 0) return;
-        if (count == to - from + 1) return pending_.push_back({from, y, runLeft, runRight, dy});
-        bool open = false;
+        if (count == to - from + 1)
+            return pending_.push_back({from, to, y, runLeft, runRight, dy});
+        int start = -1;
         for (int x = from; x <= to; ++x) {
             const bool m = Matches(x, y);
-            if (m && !open) pending_.push_back({x, y, runLeft, runRight, dy});
-            open = m;
+            if (m && start < 0) start = x;
+            if (!m && start >= 0) {
+                pending_.push_back({start, x - 1, y, runLeft, runRight, dy});
+                start = -1;
+            }
         }
+        if (start >= 0) pending_.push_back({start, to, y, runLeft, runRight, dy});
     }
 
     CAnsiPage& page_;
