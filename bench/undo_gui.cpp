@@ -1,6 +1,7 @@
 // The editor's fill, Ctrl+A Delete and their undo and redo on a blank
 // 512 x 65535 page, through the editing session and a shown view, each
-// timed to the end of the repaint that follows it. Counters: each phase in
+// timed to the end of the repaint that follows it; the fill also on a page
+// of letters, whose cells differ and are kept 3 bytes each. Counters: each phase in
 // milliseconds, the resident memory the step added (MiB) and the highest
 // resident memory seen while undoing and redoing, above that after the edit.
 #include <benchmark/benchmark.h>
@@ -50,8 +51,12 @@ struct Editor {
     CCellscribeDoc doc;
     COptionsModel options;
     std::unique_ptr<CCellscribeView> view;
-    Editor() {
+    explicit Editor(bool letters) {
         doc.ResizeAll(kWidth, kHeight);
+        if (letters)
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x)
+                    doc.CurrentPage().TextRow(y)[x] = static_cast<std::uint8_t>('a' + (x * 7) % 26);
         view = std::make_unique<CCellscribeView>(doc, options);
         view->resize(1200, 800);
         view->show();
@@ -75,8 +80,8 @@ struct Phases {
     double edit = 0, undo = 0, redo = 0, added = 0, undoPeak = 0;
 };
 
-template <typename F> void Run(benchmark::State& state, F edit) {
-    Editor e;
+template <typename F> void Run(benchmark::State& state, F edit, bool letters = false) {
+    Editor e(letters);
     Phases sum;
     int runs = 0;
     for (auto _ : state) {
@@ -108,17 +113,23 @@ template <typename F> void Run(benchmark::State& state, F edit) {
 
 int gColour = 2;
 
+void Fill(Editor& e) {
+    CEditSession& s = e.Session();
+    s.SelectTool(cmd::ToolFill);
+    CellAttr a = s.CurrentAttr();
+    a.background = gColour;
+    gColour = gColour == 2 ? 3 : 2;
+    s.SetCurrentAttr(a);
+    s.PointerPress(kWidth / 2, kHeight / 2, 0);
+    s.PointerRelease(kWidth / 2, kHeight / 2, 0);
+}
+
 void BM_EditorFill(benchmark::State& state) {
-    Run(state, [](Editor& e) {
-        CEditSession& s = e.Session();
-        s.SelectTool(cmd::ToolFill);
-        CellAttr a = s.CurrentAttr();
-        a.background = gColour;
-        gColour = gColour == 2 ? 3 : 2;
-        s.SetCurrentAttr(a);
-        s.PointerPress(kWidth / 2, kHeight / 2, 0);
-        s.PointerRelease(kWidth / 2, kHeight / 2, 0);
-    });
+    Run(state, Fill);
+}
+
+void BM_EditorFillLetters(benchmark::State& state) {
+    Run(state, Fill, true);
 }
 
 void BM_EditorSelectAllDelete(benchmark::State& state) {
@@ -131,6 +142,7 @@ void BM_EditorSelectAllDelete(benchmark::State& state) {
 
 BENCHMARK(BM_EditorFill)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_EditorSelectAllDelete)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EditorFillLetters)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -4,15 +4,24 @@
 #include <cstring>
 #include <utility>
 
+#include "file/HugePages.h"
 #include "page/AnsiPage.h"
 
 namespace {
 
 constexpr std::size_t kCellBytes = 3;
 // Chunks of saved cells grow from small (a keystroke) to this size; a
-// rectangle larger than it gets a chunk of its own size.
+// rectangle larger than it gets a chunk of its own size. Large chunks are
+// backed by huge pages where the kernel can, so filling them costs few faults.
 constexpr std::size_t kFirstChunk = 256;
-constexpr std::size_t kLargestChunk = std::size_t(1) << 20;
+constexpr std::size_t kLargestChunk = std::size_t(16) << 20;
+
+// Room for `more` elements, grown by half at least: reserving exactly one
+// more each time would copy the whole vector on every addition.
+template <typename V> void ReserveMore(V& v, std::size_t more) {
+    const std::size_t need = v.size() + more;
+    if (need > v.capacity()) v.reserve(std::max(need, v.capacity() + v.capacity() / 2 + 4));
+}
 
 // True when every cell of `r` holds the byte and attribute of its first cell.
 bool IsUniform(const CAnsiPage& page, const CellRect& r, std::uint8_t& byte, packed::Attr& attr) {
@@ -119,9 +128,10 @@ std::uint8_t* CUndoStep::Allocate(std::size_t n) {
     const std::size_t grown =
         chunks_.empty() ? kFirstChunk : std::min(kLargestChunk, chunks_.back().size * 2);
     const std::size_t size = std::max(n, grown);
-    chunks_.reserve(chunks_.size() + 1);
+    ReserveMore(chunks_, 1);
     Chunk chunk;
     chunk.bytes.reset(new std::uint8_t[size]);
+    file::AdviseHugePages(chunk.bytes.get(), size);
     chunk.size = size;
     chunk.used = n;
     storedBytes_ += size;
@@ -164,7 +174,7 @@ void CUndoStep::Record(const CellRect& r, std::size_t firstGrowable) {
     if (blocks_.size() > firstGrowable && TryExtend(blocks_.back(), r, uniform, byte, attr))
         return;
     // Everything that can fail comes before the block is added.
-    blocks_.reserve(blocks_.size() + 1);
+    ReserveMore(blocks_, 1);
     UndoBlock block;
     block.rect = r;
     block.byte = byte;
@@ -208,10 +218,10 @@ CUndoStep& CUndoLog::BeginStep(int caretX, int caretY) {
     // Everything that can fail comes first, so a failure leaves the log as it was.
     auto step = std::make_unique<CUndoStep>(page_, caretX, caretY);
     const std::size_t keep = static_cast<std::size_t>(current_ + 1);
-    steps_.reserve(keep + 1);
+    if (keep + 1 > steps_.size()) ReserveMore(steps_, keep + 1 - steps_.size());
     if (editDepth_ > 0) {
         // Inside an edit the redo branch waits until the edit completes.
-        discarded_.reserve(discarded_.size() + (steps_.size() - keep));
+        ReserveMore(discarded_, steps_.size() - keep);
         for (std::size_t i = keep; i < steps_.size(); ++i)
             discarded_.push_back(std::move(steps_[i]));
     }
