@@ -171,8 +171,7 @@ void CUndoStep::Record(const CellRect& r, std::size_t firstGrowable) {
     std::uint8_t byte;
     packed::Attr attr;
     const bool uniform = IsUniform(page_, r, byte, attr);
-    if (blocks_.size() > firstGrowable && TryExtend(blocks_.back(), r, uniform, byte, attr))
-        return;
+    if (blocks_.size() > firstGrowable && TryExtend(blocks_.back(), r, uniform, byte, attr)) return;
     // Everything that can fail comes before the block is added.
     ReserveMore(blocks_, 1);
     UndoBlock block;

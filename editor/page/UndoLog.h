@@ -59,7 +59,9 @@ class CUndoStep {
     // Saved cells, counting a cell saved twice twice.
     std::size_t CellCount() const;
     // Heap bytes the step holds for its cells and blocks.
-    std::size_t StoredBytes() const { return storedBytes_ + blocks_.capacity() * sizeof(UndoBlock); }
+    std::size_t StoredBytes() const {
+        return storedBytes_ + blocks_.capacity() * sizeof(UndoBlock);
+    }
 
   private:
     friend class CUndoLog;

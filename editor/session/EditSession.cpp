@@ -144,7 +144,8 @@ void CEditSession::SetCurrentTool(int toolId) {
     if (currentTool_ == toolId) return;
     // The old tool finishes first: a floating block lands before the switch.
     ITool* old = CurrentToolObject();
-    const CellRect left = (old && HasPage()) ? Guarded([&] { return old->Leave(*this); }) : CellRect{};
+    const CellRect left =
+        (old && HasPage()) ? Guarded([&] { return old->Leave(*this); }) : CellRect{};
     currentTool_ = toolId;
     Damage(left);
     Notify(session_change::Tool, reportedX_, reportedY_);

@@ -106,8 +106,7 @@ template <bool kForeground> class CFloodWalk {
         // a simple loop, says which without walking the runs.
         const int count = CountMatches(y, from, to);
         if (count == 0) return;
-        if (count == to - from + 1)
-            return pending_.push_back({from, to, y, runLeft, runRight, dy});
+        if (count == to - from + 1) return pending_.push_back({from, to, y, runLeft, runRight, dy});
         int start = -1;
         for (int x = from; x <= to; ++x) {
             const bool m = Matches(x, y);
@@ -133,8 +132,8 @@ CellRect FloodFill(CAnsiPage& page, int column, int row, bool foregroundMode,
     if (!page.Contains(column, row)) return {};
     const packed::Attr start = page.AttrRow(row)[column];
     const std::uint8_t startByte = page.Byte(column, row);
-    const int from = foregroundMode ? ValueOf<true>(start, startByte)
-                                    : ValueOf<false>(start, startByte);
+    const int from =
+        foregroundMode ? ValueOf<true>(start, startByte) : ValueOf<false>(start, startByte);
     const int to = ValueOf(attr, foregroundMode);
     if (from < 0 || from == to) return {};
     // A changed cell has the new value, which never matches again: no visited set.

@@ -174,12 +174,12 @@ const Operation kOperations[] = {
     {"paste of ANSI text",
      [](Editor& e) {
          e.clipboard.privateBlock.reset();
-         e.clipboard.plainText = "\x1b[1;33mab\r\n\x1b[44mcd\xD2\xBB" "ef\r\nghij";
+         e.clipboard.plainText = "\x1b[1;33mab\r\n\x1b[44mcd\xD2\xBB"
+                                 "ef\r\nghij";
          e.session->MoveCaretTo(3, 6);
      },
      [](Editor& e) { e.commands->PasteSpecial(0); }},
-    {"replace on every page",
-     nullptr,
+    {"replace on every page", nullptr,
      [](Editor& e) {
          ReplaceRequest req;
          req.scope = ReplaceScope::AllPages;
@@ -189,11 +189,20 @@ const Operation kOperations[] = {
          req.bgTo = 6;
          ReplaceInRange(e.doc, req, nullptr);
      }},
-    {"horizontal flip", [](Editor& e) { e.session->SetSelection(CellRect{1, 0, 13, 9}); },
+    {"horizontal flip",
+     [](Editor& e) {
+         e.session->SetSelection(CellRect{1, 0, 13, 9});
+     },
      [](Editor& e) { e.commands->Flip(true, "<(>)"); }},
-    {"vertical flip", [](Editor& e) { e.session->SetSelection(CellRect{3, 1, 10, 8}); },
+    {"vertical flip",
+     [](Editor& e) {
+         e.session->SetSelection(CellRect{3, 1, 10, 8});
+     },
      [](Editor& e) { e.commands->Flip(false, "<(>)"); }},
-    {"delete", [](Editor& e) { e.session->SetSelection(CellRect{5, 2, 12, 8}); },
+    {"delete",
+     [](Editor& e) {
+         e.session->SetSelection(CellRect{5, 2, 12, 8});
+     },
      [](Editor& e) { e.commands->Delete(); }},
     {"clear screen", nullptr, [](Editor& e) { e.commands->ClearScreen(); }},
     {"typing in insert mode",
@@ -231,15 +240,16 @@ TEST(EditAllocation, AFailedEditLeavesPagesLogsAndTheModifiedMarkAsTheyWere) {
             StopFailing();
             if (!threw) {
                 const State after = StateOf(e.doc);
-                EXPECT_TRUE(after == completed) << op.name << ": completed after " << n
-                                                << " allocations, differently:"
-                                                << Differences(after, completed);
+                EXPECT_TRUE(after == completed)
+                    << op.name << ": completed after " << n
+                    << " allocations, differently:" << Differences(after, completed);
                 break;
             }
             ++failures;
             const State after = StateOf(e.doc);
-            ASSERT_TRUE(after == before) << op.name << ": allocation " << n
-                                         << " failed and these changed:" << Differences(after, before);
+            ASSERT_TRUE(after == before)
+                << op.name << ": allocation " << n
+                << " failed and these changed:" << Differences(after, before);
             // The redo branch is still whole.
             e.session->Redo();
             ASSERT_EQ(CellsOf(e.doc.CurrentPage()), afterRedo) << op.name << " at " << n;

@@ -160,17 +160,27 @@ class CEditScript {
             s.SelectTool(CEditSession::kPointerTool);
             s.SetSelection(SomeRect());
             switch (Next() % 4) {
-            case 0: s.Highlight(); break;
-            case 1: s.Darken(); break;
-            case 2: s.SetForegroundIndex(Next() % 16, false); break;
-            default: s.SetBackgroundIndex(Next() % 8, false); break;
+            case 0:
+                s.Highlight();
+                break;
+            case 1:
+                s.Darken();
+                break;
+            case 2:
+                s.SetForegroundIndex(Next() % 16, false);
+                break;
+            default:
+                s.SetBackgroundIndex(Next() % 8, false);
+                break;
             }
             s.ClearSelection();
             break;
         }
         case 7:
-            if (Next() % 4 == 0) commands_->ClearScreen();
-            else edit = false;
+            if (Next() % 4 == 0)
+                commands_->ClearScreen();
+            else
+                edit = false;
             break;
         case 8:
         case 9: { // a pen or eraser stroke over a few cells
@@ -204,8 +214,8 @@ class CEditScript {
             break;
         case 14: { // ANSI text pasted from the clipboard
             clipboard_.privateBlock.reset();
-            clipboard_.plainText = std::string("\x1b[3") + static_cast<char>('0' + Next() % 8) +
-                                   "mxy\r\nz\xD2\xBB";
+            clipboard_.plainText =
+                std::string("\x1b[3") + static_cast<char>('0' + Next() % 8) + "mxy\r\nz\xD2\xBB";
             commands_->PasteSpecial(Next() % 8);
             break;
         }

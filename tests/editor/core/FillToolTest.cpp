@@ -220,7 +220,8 @@ TEST(FillTool, RandomPagesFillAsABreadthFirstWalkDoesAndUndoWhole) {
                 before.push_back(page.Attr(x, y));
         const int x0 = random() % width, y0 = random() % height;
         const bool foreground = random() % 2 != 0;
-        CellAttr attr = Colours(static_cast<int>(random() % values), static_cast<int>(random() % values));
+        CellAttr attr =
+            Colours(static_cast<int>(random() % values), static_cast<int>(random() % values));
         attr.bold = static_cast<int>(random() % 2);
         const Expected expected = ReferenceFill(page, x0, y0, foreground, attr);
         f.session->SetCurrentAttr(attr);
