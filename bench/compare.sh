@@ -141,6 +141,18 @@ paired "$runs" render "'$bin/cellscribe-cli' render '$work/render.ans' '$work/re
 row "\`cellscribe-cli render\` of 512 x 4096 cells" \
     "$(seconds render) s, $(mib render) MiB peak, PNG $(($(size "$work/render.png") / 1000000)) MB" "-"
 
+# CP437 scene art: ansilove's own example, rendered by both.
+scene=$(ls /usr/share/doc/ansilove/examples/burps/bs-alove.ans 2>/dev/null | head -1)
+if [ -n "$scene" ] && have ansilove; then
+    echo "cellscribe-cli render of CP437 art beside ansilove ..."
+    cp "$scene" "$work/scene.ans"
+    paired "$runs" scene "'$bin/cellscribe-cli' render '$work/scene.ans' '$work/scene.png'" \
+        ansilove "ansilove -o '$work/scene-al.png' '$work/scene.ans'"
+    row "\`cellscribe-cli render\` of CP437 art with SAUCE ($(size "$work/scene.ans") bytes)" \
+        "$(seconds scene) s, $(mib scene) MiB peak" \
+        "ansilove $(seconds ansilove) s, $(mib ansilove) MiB; ratio $(ratio "$(seconds scene)" "$(seconds ansilove)")"
+fi
+
 echo "In-process HTML converter and optimiser pass ..."
 "$bin/bench_optimiser" --benchmark_filter='^BM_(Memcpy|ConvertToHtmlInto|ConvertToHtmlParallel/4/real_time|OptimisePassInto|OptimisePassIntoWarmMemo|OptimisePassParts/4/real_time)$' \
     --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_format=csv \

@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "document/Utf8Text.h"
 #include "gbk/Gbk.h"
 #include "input/CanvasLayout.h"
 #include "page/AnsiPage.h"
@@ -362,7 +363,7 @@ void CCellscribeView::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     const bool characterKey = key < Qt::Key_Escape || key == Qt::Key_Tab || key == Qt::Key_Backtab;
     if (!characterKey || (event->modifiers() & Qt::AltModifier) || event->text().isEmpty()) return;
-    const std::string bytes = gbk::FromUtf8(event->text().toStdString());
+    const std::string bytes = TextFromUnicode(doc_.CodePage(), event->text().toStdString());
     // A key that delivers a whole double-byte character acts as a composition
     // of its own, so its undo does not swallow the typing before it.
     if (std::any_of(bytes.begin(), bytes.end(),
@@ -387,7 +388,7 @@ void CCellscribeView::inputMethodEvent(QInputMethodEvent* event) {
     }
     if (!event->commitString().isEmpty()) {
         if (!composing_) session_.BeginComposition();
-        TypeBytes(gbk::FromUtf8(event->commitString().toStdString()));
+        TypeBytes(TextFromUnicode(doc_.CodePage(), event->commitString().toStdString()));
     }
     if (event->preeditString().isEmpty()) composing_ = false;
     event->accept();
