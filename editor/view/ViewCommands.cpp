@@ -142,8 +142,10 @@ void CCellscribeView::SetFont(int font) {
 
 void CCellscribeView::ApplyFontToSelection() {
     if (!session_.HasSelection()) return;
-    session_.Damage(ApplyFontToRect(Page(), session_.Selection(), session_.CurrentAttr().font,
-                                    session_.CaretX(), session_.CaretY()));
+    session_.Damage(session_.Guarded([&] {
+        return ApplyFontToRect(Page(), session_.Selection(), session_.CurrentAttr().font,
+                               session_.CaretX(), session_.CaretY());
+    }));
 }
 
 // --- seamless view -------------------------------------------------------------------------
