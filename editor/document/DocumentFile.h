@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/OpenProblem.h"
 #include "document/SceneInfo.h"
 #include "page/AnsiOptions.h"
 #include "page/PieceSink.h"
@@ -32,6 +33,10 @@ class CLineCursor {
     std::size_t pos_;
 };
 
+// The bytes the line cursor leaves out of the lines of `bytes`: in each, from
+// its first zero byte to its end. 0 without a zero byte (one search).
+std::size_t BytesCutAtZeros(std::string_view bytes);
+
 struct DocumentHeader {
     int pageCount = 1;
     int pageWidth = 80;
@@ -51,7 +56,8 @@ enum class HeaderStatus {
 // Reads and checks the header. On Ok, `bodyStart` is the offset of the first
 // frame line (after the "<Body>" and "<![CDATA[" lines).
 HeaderStatus ReadDocumentHeader(std::string_view bytes, const DocumentOptions& defaults,
-                                DocumentHeader& header, std::size_t& bodyStart, std::string* error);
+                                DocumentHeader& header, std::size_t& bodyStart, std::string* error,
+                                OpenProblem* problem = nullptr);
 
 // The lines a CLineCursor would find from `bodyStart`, counted no further
 // than `enough`: whether the body holds every frame, before any is built.

@@ -65,7 +65,10 @@ class CAppOptions {
 
     void ResetOptions();
     // Each stored key read with the field's current value as default.
-    void LoadOptions(const profile::CProfile& profile);
+    // A value outside its key's range (or no number at all) leaves the
+    // default in place; `replaced`, when given, gets "Key=value" for each.
+    void LoadOptions(const profile::CProfile& profile,
+                     std::vector<std::string>* replaced = nullptr);
     // Writes every stored field (not wheelLines).
     void SaveOptions(profile::CProfile& profile) const;
 
@@ -87,11 +90,16 @@ struct AnimationExportSettings {
     int GenerateProlog;
     int FrameLineCount;
     int MaxLineLen;
+    // The file types beside the two texts above, which go to the clipboard.
+    enum FileTypes { kTextOnClipboard = 0, kAsciicast = 1, kGif = 2, kApng = 3 };
+    int FileType;
+    int BlinkPhases; // pictures show blinking cells in their two phases
+    int CellWidth;   // pixels of a cell in pictures (cells twice as high)
 
     // Every field starts at its default from the key table.
     AnimationExportSettings() { Reset(); }
     void Reset();
-    void Load(const profile::CProfile& profile);
+    void Load(const profile::CProfile& profile, std::vector<std::string>* replaced = nullptr);
     void Save(profile::CProfile& profile) const;
 
     // Keys are the full names ("ExportAnimate.TimingBase").
