@@ -35,6 +35,8 @@ bool Fail(std::string* error, const std::string& why) {
     return false;
 }
 
+} // namespace
+
 bool EnsureGuiApplication(std::string* error) {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return true;
     if (QCoreApplication::instance())
@@ -49,8 +51,6 @@ bool EnsureGuiApplication(std::string* error) {
     (void)app;
     return true;
 }
-
-} // namespace
 
 bool RenderFrameToPng(const CAnsiPage& page, const std::string& pngPath, int cellWidth,
                       std::string* error, int letterSpacing) {

@@ -17,3 +17,7 @@ constexpr int kMaxRenderCellWidth = 64;
 // widths and code pages keep the eight-pixel layout).
 bool RenderFrameToPng(const CAnsiPage& page, const std::string& pngPath, int cellWidth = 8,
                       std::string* error = nullptr, int letterSpacing = 8);
+
+// Makes an offscreen application for the fonts when the process has none;
+// false with a reason when it has one that cannot paint.
+bool EnsureGuiApplication(std::string* error);

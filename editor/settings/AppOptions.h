@@ -58,13 +58,18 @@ class CAppOptions {
     int PrevFromCurFrame;
     int BackPicMode;
     int SaveWithoutSauce; // ANSI saves of scene art leave out its SAUCE record
+    int SaveRecovery;
+    int RecoveryInterval; // seconds
 
     // Every field starts at its default from the key table.
     CAppOptions() { ResetOptions(); }
 
     void ResetOptions();
     // Each stored key read with the field's current value as default.
-    void LoadOptions(const profile::CProfile& profile);
+    // A value outside its key's range (or no number at all) leaves the
+    // default in place; `replaced`, when given, gets "Key=value" for each.
+    void LoadOptions(const profile::CProfile& profile,
+                     std::vector<std::string>* replaced = nullptr);
     // Writes every stored field (not wheelLines).
     void SaveOptions(profile::CProfile& profile) const;
 
@@ -87,11 +92,16 @@ struct AnimationExportSettings {
     int FrameLineCount;
     int MaxLineLen;
     int Utf8; // ExportAnimate.Utf8: UTF-8 with single ESC, for modern terminals
+    // The file types beside the two texts above, which go to the clipboard.
+    enum FileTypes { kTextOnClipboard = 0, kAsciicast = 1, kGif = 2, kApng = 3 };
+    int FileType;
+    int BlinkPhases; // pictures show blinking cells in their two phases
+    int CellWidth;   // pixels of a cell in pictures (cells twice as high)
 
     // Every field starts at its default from the key table.
     AnimationExportSettings() { Reset(); }
     void Reset();
-    void Load(const profile::CProfile& profile);
+    void Load(const profile::CProfile& profile, std::vector<std::string>* replaced = nullptr);
     void Save(profile::CProfile& profile) const;
 
     // Keys are the full names ("ExportAnimate.TimingBase").
