@@ -12,6 +12,7 @@
 #include "command/RangeIds.h"
 #include "frame/MainFrame.h"
 #include "lang/StringTable.h"
+#include "plugin/ComponentRegistry.h"
 #include "script/ScriptTexts.h"
 #include "script/jscript/CQtScriptTimers.h"
 #include "script/jscript/EditorEngines.h"
@@ -65,8 +66,13 @@ class CRegistryScriptMenu : public script::IScriptMenu {
 
 CAppScripting::CAppScripting(CCellscribeApp& app)
     : app_(app), timers_(std::make_unique<jscript::CQtScriptTimers>()),
-      stopKey_(std::make_shared<CX11StopKey>()) {
+      stopKey_(std::make_shared<CX11StopKey>()),
+      components_(std::make_unique<CComponentRegistry>(app_.SettingsDirectory() +
+                                                       "/Components.ini")) {
     script::CScriptHost::Config config;
+    config.components = [registry = components_.get()](const std::string& progId) {
+        return registry->Create(progId);
+    };
     config.appDirectory = app_.AppDirectory();
     config.engines = jscript::MakeEditorEngine;
     config.ui = this;
@@ -78,8 +84,10 @@ CAppScripting::CAppScripting(CCellscribeApp& app)
 }
 
 CAppScripting::~CAppScripting() {
-    // The final release stops the script before the timers go.
+    // The final release stops the script before the timers go, and before
+    // the libraries of the objects it made.
     host_.reset();
+    components_.reset();
 }
 
 void CAppScripting::AttachFrame(CMainFrame* frame) {

@@ -19,6 +19,7 @@ class CMainFrame;
 class QMenu;
 
 class CX11StopKey;
+class CComponentRegistry;
 
 namespace jscript {
 class CQtScriptTimers;
@@ -62,5 +63,8 @@ class CAppScripting : public QObject,
     std::unique_ptr<jscript::CQtScriptTimers> timers_;
     // Shared with the host's watchdog thread, which asks it.
     std::shared_ptr<CX11StopKey> stopKey_;
+    // CreateObject's components: the list the plug-ins register into. Its
+    // libraries stay loaded until the host, and every object it made, is gone.
+    std::unique_ptr<CComponentRegistry> components_;
     std::unique_ptr<script::CScriptHost> host_;
 };

@@ -8,6 +8,7 @@
 #include "dispatch/TypeTable.h"
 #include "gbk/Gbk.h"
 #include "script/ScriptFiles.h"
+#include "script/ScriptingDictionary.h"
 #include "script/ScriptTexts.h"
 #include "script/TypeLibrary.h"
 #include "textfile/TextFile.h"
@@ -221,6 +222,13 @@ void CScriptHost::OnScriptError(const ScriptError& error) {
     BeginModal();
     if (config_.ui) config_.ui->ShowScriptError(report);
     EndModal();
+}
+
+cp_object* CScriptHost::CreateObject(const std::string& progId) {
+    // The built-in components come first: a plug-in cannot replace them.
+    if (dispatch::NamesEqual(progId, kDictionaryProgId)) return CScriptingDictionary::Create();
+    if (!config_.components) return nullptr;
+    return config_.components(progId).Detach();
 }
 
 void CScriptHost::OnEnterScript() {

@@ -6,11 +6,13 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "dispatch/ObjectRef.h"
 #include "script/CCmdTargetPlus.h"
 #include "script/CScriptWatchdog.h"
 #include "script/CScriptWindow.h"
@@ -38,6 +40,9 @@ class CScriptHost : public CCmdTargetPlus, private IScriptSite {
         // Whether the stop key (Ctrl+Break) is held, asked from another
         // thread while script code runs; none when null.
         CScriptWatchdog::StopKey stopKey;
+        // Components beyond the built-in ones (the plug-ins' registry),
+        // by ProgID; null or an empty answer for none.
+        std::function<dispatch::CObjectRef(const std::string& progId)> components;
     };
     explicit CScriptHost(Config config);
     // The final release: stops the script.
@@ -78,6 +83,7 @@ class CScriptHost : public CCmdTargetPlus, private IScriptSite {
     void OnScriptError(const ScriptError& error) override;
     void OnEnterScript() override;
     void OnLeaveScript() override;
+    cp_object* CreateObject(const std::string& progId) override;
 
     std::string Text(int id) const;
     void ShowError(const std::string& text);

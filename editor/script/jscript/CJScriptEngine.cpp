@@ -99,6 +99,8 @@ bool CJScriptEngine::InitNew() {
     js_ = std::make_unique<QJSEngine>();
     js_->installExtensions(QJSEngine::ConsoleExtension);
     bridge_ = std::make_unique<CJsBridge>(*js_);
+    bridge_->SetFactory(
+        [this](const std::string& progId) { return site_ ? site_->CreateObject(progId) : nullptr; });
     callHandler_ =
         js_->evaluate(QString::fromUtf8(kCallHandler), QString::fromLatin1(kInternalFile));
     closed_ = false;
@@ -164,6 +166,10 @@ void CJScriptEngine::DefineGlobals() {
                                    QJSValue(type.values[v].value));
         }
     }
+    // Components and collections: ActiveXObject, CreateObject, Enumerator, VBArray.
+    const QJSValue served = bridge_->Globals();
+    for (const char* name : {"ActiveXObject", "CreateObject", "Enumerator", "VBArray"})
+        global.setProperty(QString::fromLatin1(name), served.property(QString::fromLatin1(name)));
     const QJSValue defineGlobals =
         js_->evaluate(QString::fromUtf8(kDefineGlobals), QString::fromLatin1(kInternalFile));
     // Global members first: a named item of the same name ("Window") wins.
