@@ -4,6 +4,8 @@
 #include <QJSValue>
 #include <QStringList>
 
+#include <utility>
+
 #include "dispatch/TypeTable.h"
 #include "script/jscript/CJsBridge.h"
 #include "script/jscript/CJsEventSink.h"
@@ -59,12 +61,20 @@ std::string LineOf(const std::string& text, int line) {
 
 // The line in the script's own text: an error raised inside the glue code
 // (an object's failed call) is placed at the script line that called it.
+// A call too deep fails as the callee is entered, before it has a line of
+// its own (its frame shows the line of its first entry, or 0): the line is
+// the caller's, where the call that did not fit was made.
 int ScriptLine(const QJSValue& error) {
     const QStringList frames =
         error.property(QStringLiteral("stack")).toString().split(QLatin1Char('\n'));
+    const bool tooDeep =
+        error.property(QStringLiteral("name")).toString() == QLatin1String("RangeError") &&
+        error.property(QStringLiteral("message")).toString().contains(QLatin1String("call stack"));
+    bool skipped = !tooDeep;
     for (const QString& frame : frames) {
         const int at = frame.indexOf(QLatin1Char('@'));
         if (at < 0 || frame.contains(QLatin1String(kInternalFile))) continue;
+        if (!std::exchange(skipped, true) && frames.size() > 1) continue;
         bool ok = false;
         const int line = frame.section(QLatin1Char(':'), -1).toInt(&ok);
         if (ok) return line;
