@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFile>
 #include <QMenu>
+#include <QTimer>
 
 #include "app/CellscribeApp.h"
 #include "app/ScriptMessageBox.h"
@@ -76,6 +77,10 @@ CAppScripting::CAppScripting(CCellscribeApp& app)
     config.appDirectory = app_.AppDirectory();
     config.engines = jscript::MakeEditorEngine;
     config.ui = this;
+    // The options' bound, as it stands when a script starts.
+    config.memoryLimit = [this]() -> std::uint64_t {
+        return static_cast<std::uint64_t>(app_.Options()->ScriptMemoryLimit) << 20;
+    };
     // Ctrl+Break stops a script whose code does not return.
     config.stopKey = [key = stopKey_] { return key->Held(); };
     host_ = std::make_unique<script::CScriptHost>(config);
@@ -126,6 +131,10 @@ void CAppScripting::OnRunScript() {
 std::string CAppScripting::LanguageString(int id, const std::string& builtIn) {
     const std::string& text = lang::String(id);
     return text.empty() ? builtIn : text;
+}
+
+void CAppScripting::Later(std::function<void()> task) {
+    QTimer::singleShot(0, this, std::move(task));
 }
 
 void CAppScripting::ShowError(const std::string& text) {

@@ -47,6 +47,7 @@ class CAppScripting : public QObject,
     void ShowError(const std::string& text) override;
     void ShowScriptError(const std::string& text) override;
     std::string LanguageString(int id, const std::string& builtIn) override;
+    void Later(std::function<void()> task) override;
     // IScriptWindowHost
     int CaretX() const override;
     int CaretY() const override;

@@ -79,6 +79,8 @@ constexpr int PluginList = 1088, PluginConfig = 1082, PluginAbout = 1083;
 constexpr int PluginFileName = 1084, PluginDescription = 1085;
 // Scripts page
 constexpr int StartupScriptCheck = 1007, PromptScriptCheck = 1005;
+// The script page's memory bound: its label and its field.
+constexpr int ScriptMemoryLabel = 1400, ScriptMemoryEdit = 1401;
 // Keyboard dialog
 constexpr int KeyList = 1029, KeyHotKey = 1032, KeyReset = 1034;
 // The export wizard and its three pages.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <malloc.h>
 #include <system_error>
 #include <utility>
 
@@ -55,6 +56,32 @@ void CScriptHost::ShowError(const std::string& text) {
     EndModal();
 }
 
+std::string CScriptHost::TextWithMegabytes(int id, std::uint64_t megabytes) const {
+    std::string text = Text(id);
+    const std::size_t at = text.find("%1");
+    if (at != std::string::npos) text.replace(at, 2, std::to_string(megabytes));
+    return text;
+}
+
+void CScriptHost::RefuseLargeScript() {
+    ShowError(TextWithMegabytes(text::kScriptTooLarge, kMaxScriptBytes >> 20));
+}
+
+void CScriptHost::ReleaseMemory() {
+    // Freed blocks of a large script stay with the allocator otherwise.
+    if (retired_.empty() && !engine_) malloc_trim(0);
+}
+
+void CScriptHost::ReportWatchdogStop() {
+    if (std::exchange(stoppedForMemory_, false)) {
+        stoppedByKey_ = false;
+        ShowError(TextWithMegabytes(text::kScriptMemoryLimit, memoryLimit_ >> 20));
+        return;
+    }
+    // The user's own stop needs no word; a script stopped for its time does.
+    if (!std::exchange(stoppedByKey_, false)) ShowError(Text(text::kScriptTooLong));
+}
+
 void CScriptHost::Watch() {
     Unwatch();
     IScriptEngine* engine = engine_.get();
@@ -66,6 +93,7 @@ void CScriptHost::Watch() {
 void CScriptHost::Unwatch() {
     timedOut_ |= watchdog_.Disarm();
     stoppedByKey_ |= watchdog_.TakeStoppedByKey();
+    stoppedForMemory_ |= watchdog_.TakeStoppedForMemory();
 }
 
 void CScriptHost::BeginModal() {
@@ -79,7 +107,10 @@ void CScriptHost::EndModal() {
 }
 
 void CScriptHost::ReapRetired() {
-    if (depth_ == 0 && !leaving_) retired_.clear();
+    if (depth_ == 0 && !leaving_ && !retired_.empty()) {
+        retired_.clear();
+        ReleaseMemory();
+    }
 }
 
 bool CScriptHost::StartEngine(int kind) {
@@ -107,11 +138,28 @@ bool CScriptHost::StartEngine(int kind) {
 
 bool CScriptHost::RunScript(const std::string& text, int kind) {
     StopScript();
+    if (text.size() > kMaxScriptBytes) {
+        RefuseLargeScript();
+        return false;
+    }
     if (!StartEngine(kind)) {
         ShowError(Text(text::kEngineLoadFailed));
         return false;
     }
+    // The bound counts from what the editor holds now.
+    memoryLimit_ = config_.memoryLimit ? config_.memoryLimit() : 0;
+    const std::uint64_t resident = memoryLimit_ ? CScriptWatchdog::ResidentBytes() : 0;
+    watchdog_.SetMemoryCeiling(memoryLimit_ && resident ? resident + memoryLimit_ : 0);
+    // Parsing is watched like running: a huge text must not hold the editor.
+    timedOut_ = false;
+    Watch();
     engine_->ParseScriptText(gbk::ToUtf8(text), "Application", 0);
+    Unwatch();
+    if (std::exchange(timedOut_, false)) {
+        StopScript();
+        ReportWatchdogStop();
+        return true;
+    }
     // A script may stop itself while running (an error the watchdog caught).
     if (engine_ && !engine_->Connect()) ShowError("SetScriptState to CONNECTED failed\n");
     return true;
@@ -126,6 +174,7 @@ void CScriptHost::StopScript() {
         if (!engine_->Close()) ShowError(Text(text::kEngineCloseFailed));
         if (depth_ > 0 || leaving_) retired_.push_back(std::move(engine_));
         engine_.reset();
+        ReleaseMemory();
     }
     running_ = 0;
     ReapRetired();
@@ -153,6 +202,14 @@ void CScriptHost::RunMenuScript(int commandId) {
 }
 
 void CScriptHost::RunScriptFile(const std::string& path) {
+    // Too large a file is refused before it is read.
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size > kMaxScriptBytes) {
+        StopScript();
+        RefuseLargeScript();
+        return;
+    }
     std::string text;
     if (!textfile::ReadTextFile(path, text)) {
         ShowError(Text(text::kCannotReadScript));
@@ -251,8 +308,13 @@ void CScriptHost::OnLeaveScript() {
     leaving_ = true;
     StopScript();
     leaving_ = false;
-    // The user's own stop needs no word; a script stopped for its time does.
-    if (!std::exchange(stoppedByKey_, false)) ShowError("脚本运行时间过长，已停止运行。");
+    // The stopped engine's code is still on the stack: it goes, with what
+    // it held, once that code has returned.
+    if (config_.ui)
+        config_.ui->Later([this, alive = std::weak_ptr<bool>(alive_)] {
+            if (alive.lock()) ReapRetired();
+        });
+    ReportWatchdogStop();
 }
 
 } // namespace script
