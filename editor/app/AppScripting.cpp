@@ -1,11 +1,14 @@
 #include "app/AppScripting.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QFile>
 #include <QMenu>
 #include <QTimer>
 
 #include "app/CellscribeApp.h"
+#include "app/ScriptBox.h"
 #include "app/ScriptMessageBox.h"
 #include "app/X11StopKey.h"
 #include "command/CommandIds.h"
@@ -179,5 +182,23 @@ int CAppScripting::MessageBox(const std::string& text, const std::string& captio
     QWidget* owner = frame_ && frame_->isVisible() ? frame_ : nullptr;
     const shell::MessageRequest request = script_box::Request(
         QString::fromStdString(text), QString::fromStdString(caption), type, owner);
-    return script_box::Answer(shell::ShowMessage(request), type);
+    if (shell::HasMessageHook()) return script_box::Answer(shell::ShowMessage(request), type);
+    // A box with the way out: Ctrl+Break in it, and the Script menu's stop.
+    CScriptBox::Exits exits;
+    if (frame_) {
+        exits.scriptMenu = frame_->findChild<QMenu*>(QStringLiteral("ScriptMenu"));
+        exits.stop = frame_->Action(cmd::StopScript);
+    }
+    exits.stopRequested = [this] { host_->StopScript(); };
+    exits.stopKeyHeld = [key = stopKey_] { return key->Held(); };
+    CScriptBox box(request, exits);
+    boxes_.push_back(&box);
+    const QMessageBox::StandardButton pressed = box.Run();
+    boxes_.erase(std::remove(boxes_.begin(), boxes_.end(), &box), boxes_.end());
+    return script_box::Answer(pressed, type);
+}
+
+void CAppScripting::CloseMessageBoxes() {
+    for (CScriptBox* box : boxes_)
+        box->Close();
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <QObject>
 
@@ -20,6 +21,7 @@ class QMenu;
 
 class CX11StopKey;
 class CComponentRegistry;
+class CScriptBox;
 
 namespace jscript {
 class CQtScriptTimers;
@@ -55,9 +57,12 @@ class CAppScripting : public QObject,
     int PageWidth() const override;
     int PageHeight() const override;
     int MessageBox(const std::string& text, const std::string& caption, int type) override;
+    void CloseMessageBoxes() override;
 
   private:
     void FillMenu(QMenu* menu);
+    // The script's boxes open now, newest last.
+    std::vector<CScriptBox*> boxes_;
 
     CCellscribeApp& app_;
     CMainFrame* frame_ = nullptr;

@@ -166,6 +166,8 @@ bool CScriptHost::RunScript(const std::string& text, int kind) {
 }
 
 void CScriptHost::StopScript() {
+    // A box the script's code waits in goes with it, so the code can unwind.
+    if (engine_ && modal_ > 0) window_.CloseMessageBoxes();
     if (engine_) {
         if (depth_ > 0) {
             engine_->Interrupt();
@@ -302,6 +304,12 @@ void CScriptHost::OnLeaveScript() {
     }
     Unwatch();
     if (depth_ == 0) interrupted_ = false;
+    // An engine stopped while its code ran (the Stop command from a box)
+    // goes once that code has returned.
+    if (depth_ == 0 && !retired_.empty() && config_.ui)
+        config_.ui->Later([this, alive = std::weak_ptr<bool>(alive_)] {
+            if (alive.lock()) ReapRetired();
+        });
     if (depth_ > 0 || !std::exchange(timedOut_, false)) return;
     // A script that ran past the limit, or that the stop key interrupted, is
     // stopped as the Stop command would.
