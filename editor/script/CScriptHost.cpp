@@ -31,6 +31,13 @@ bool IsReadableFile(const std::string& path) {
     return std::filesystem::is_regular_file(path, ec);
 }
 
+// A file over the bound is refused before it is read.
+bool TooLargeToRead(const std::string& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    return !ec && size > CScriptHost::kMaxScriptBytes;
+}
+
 } // namespace
 
 CScriptHost::CScriptHost(Config config)
@@ -205,9 +212,7 @@ void CScriptHost::RunMenuScript(int commandId) {
 
 void CScriptHost::RunScriptFile(const std::string& path) {
     // Too large a file is refused before it is read.
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (!ec && size > kMaxScriptBytes) {
+    if (TooLargeToRead(path)) {
         StopScript();
         RefuseLargeScript();
         return;
@@ -227,8 +232,13 @@ void CScriptHost::RunAutoRunScript() {
         path = path_ + "/AutoRun.js";
         kind = kJScript;
     }
+    if (!IsReadableFile(path)) return;
+    if (TooLargeToRead(path)) {
+        RefuseLargeScript();
+        return;
+    }
     std::string text;
-    if (IsReadableFile(path) && textfile::ReadTextFile(path, text)) RunScript(text, kind);
+    if (textfile::ReadTextFile(path, text)) RunScript(text, kind);
 }
 
 void CScriptHost::FireQuit() {
@@ -313,16 +323,16 @@ void CScriptHost::OnLeaveScript() {
     if (depth_ > 0 || !std::exchange(timedOut_, false)) return;
     // A script that ran past the limit, or that the stop key interrupted, is
     // stopped as the Stop command would.
+    // The stopped engine's code is still on the stack, also while the
+    // message is up: it goes, with what it held, once that code has returned.
     leaving_ = true;
     StopScript();
+    ReportWatchdogStop();
     leaving_ = false;
-    // The stopped engine's code is still on the stack: it goes, with what
-    // it held, once that code has returned.
     if (config_.ui)
         config_.ui->Later([this, alive = std::weak_ptr<bool>(alive_)] {
             if (alive.lock()) ReapRetired();
         });
-    ReportWatchdogStop();
 }
 
 } // namespace script
