@@ -78,6 +78,7 @@ CAppScripting::CAppScripting(CCellscribeApp& app)
         return registry->Create(progId);
     };
     config.appDirectory = app_.AppDirectory();
+    config.userDirectory = app_.SettingsDirectory();
     config.engines = jscript::MakeEditorEngine;
     config.ui = this;
     // The options' bound, as it stands when a script starts.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "codepage/CodePage.h"
 #include "document/DocumentFile.h"
 #include "document/PageText.h"
 #include "document/TextBounds.h"
@@ -56,6 +57,9 @@ bool CCellscribeDoc::FitsMemoryBound(std::size_t frames, int width, int height) 
 
 std::unique_ptr<CAnsiPage> CCellscribeDoc::NewPage() const {
     auto page = std::make_unique<CAnsiPage>();
+    page->SetCodePage(scene_.codePage);
+    page->SetIceColours(scene_.iceColours);
+    page->SetPalette(ScenePalette());
     page->Resize(pageWidth_, pageHeight_, CellAttr::Reset(defaultHighlight_));
     page->UndoLog().SetCaretHost(caretHost_);
     return page;
@@ -77,6 +81,9 @@ void CCellscribeDoc::CreatePages(int frameCount, int width, int height, int defa
     fresh.reserve(frameCount);
     for (int i = 0; i < frameCount; ++i) {
         auto page = std::make_unique<CAnsiPage>();
+        page->SetCodePage(scene_.codePage);
+        page->SetIceColours(scene_.iceColours);
+        page->SetPalette(ScenePalette());
         page->Resize(w, h, CellAttr::Reset(highlight));
         page->UndoLog().SetCaretHost(caretHost_);
         fresh.push_back(std::move(page));
@@ -117,6 +124,8 @@ void CCellscribeDoc::NewDocument(const DocumentOptions& options) {
     path_.clear();
     modified_ = false;
     openTruncated_ = false;
+    scene_ = SceneInfo();
+    if (codepage::IsKnown(options.codePage)) scene_.codePage = options.codePage;
     saveKind_ = FileKind::Document;
     saveKindSettled_ = true;
     CreatePages(1, options.pageWidth, options.pageHeight, options.defaultHighlight);
@@ -439,7 +448,8 @@ std::string CCellscribeDoc::FileTitle() const {
 }
 
 std::string CCellscribeDoc::SaveToBytes(const AnsiOutputOptions& output) const {
-    return WriteDocumentFile(pages_, pageWidth_, pageHeight_, author, keywords, comment, output);
+    return WriteDocumentFile(pages_, pageWidth_, pageHeight_, author, keywords, comment, output,
+                             scene_);
 }
 
 bool CCellscribeDoc::Save(const std::string& path, const AnsiOutputOptions& output,
@@ -450,7 +460,7 @@ bool CCellscribeDoc::Save(const std::string& path, const AnsiOutputOptions& outp
 bool CCellscribeDoc::SaveToSink(const AnsiOutputOptions& output, const PieceSink& sink,
                                 std::size_t pieceBytes) const {
     return WriteDocumentPieces(pages_, pageWidth_, pageHeight_, author, keywords, comment, output,
-                               sink, pieceBytes);
+                               sink, pieceBytes, scene_);
 }
 
 bool CCellscribeDoc::Save(const std::string& path, FileKind kind, const AnsiOutputOptions& output,
@@ -459,11 +469,19 @@ bool CCellscribeDoc::Save(const std::string& path, FileKind kind, const AnsiOutp
     // once every piece is written.
     file::COutputFile out;
     if (!out.Open(path, error)) return false;
-    const PieceSink sink = [&out](std::string_view piece) { return out.Write(piece); };
-    if (kind == FileKind::Document)
+    std::size_t written = 0;
+    const PieceSink sink = [&out, &written](std::string_view piece) {
+        written += piece.size();
+        return out.Write(piece);
+    };
+    if (kind == FileKind::Document) {
         SaveToSink(output, sink);
-    else
+    } else {
         WritePageAnsiText(*this, currentFrame_, output, 0, sink); // single ESC, as others read it
+        // Scene art keeps its SAUCE record after the text.
+        const std::string tail = SauceTailFor(written);
+        if (!tail.empty()) sink(tail);
+    }
     if (!out.Commit(error)) return false;
     for (auto& page : pages_)
         page->MarkSaved(false);
@@ -487,7 +505,16 @@ bool CCellscribeDoc::Open(const std::string& path, const DocumentOptions& option
         openReport_ = OpenReport();
         return false;
     }
-    if (!OpenFromBytes(bytes.View(), options, error)) return false;
+    // A .bin file holds character and attribute pairs, which nothing in it announces.
+    DocumentOptions byName = options;
+    const std::size_t dot = path.find_last_of('.');
+    if (dot != std::string::npos && path.find('/', dot) == std::string::npos) {
+        std::string ext = path.substr(dot + 1);
+        for (char& c : ext)
+            c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        byName.binaryText = byName.binaryText || ext == "bin";
+    }
+    if (!OpenFromBytes(bytes.View(), byName, error)) return false;
     path_ = path;
     Notify([](IDocumentObserver& o) { o.OnDocumentStateChanged(); });
     return true;
@@ -574,7 +601,17 @@ bool CCellscribeDoc::OpenFromBytes(std::string_view bytes, const DocumentOptions
     bool ok = true;
     // The properties change only once the new pages exist: when they
     // cannot be made, the open document stays as it was.
-    if (status == HeaderStatus::NotADocument) {
+    bool sceneFailed = false;
+    if (status == HeaderStatus::NotADocument &&
+        OpenSceneText(bytes, defaults, error, &sceneFailed)) {
+        modified_ = false;
+        saveKind_ = FileKind::AnsiText;
+        saveKindSettled_ = false;
+    } else if (sceneFailed) {
+        return false; // the document is left as it was
+    } else if (status == HeaderStatus::NotADocument) {
+        scene_ = SceneInfo();
+        if (codepage::IsKnown(defaults.codePage)) scene_.codePage = defaults.codePage;
         OpenAnsiText(bytes, defaults);
         modified_ = false;
         saveKind_ = FileKind::AnsiText;
@@ -583,6 +620,7 @@ bool CCellscribeDoc::OpenFromBytes(std::string_view bytes, const DocumentOptions
         keywords.clear();
         comment.clear();
     } else {
+        scene_ = header.scene;
         CreatePages(header.pageCount, header.pageWidth, header.pageHeight,
                     options.defaultHighlight);
         modified_ = false;

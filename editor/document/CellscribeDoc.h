@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/FileKind.h"
+#include "document/SceneInfo.h"
 #include "page/AnsiOptions.h"
 #include "page/AnsiPage.h"
 #include "page/CellRect.h"
@@ -50,6 +51,11 @@ struct DocumentOptions {
     bool autoSizeNotCe3Doc = true; // AutoSizeNotCe3Doc
     int defaultHighlight = 0;      // DefaultHighlight
     bool detectUtf8 = true;        // DetectUtf8
+    // The code page of a new document, or of a text that is opened: 0 lets
+    // the file decide (SAUCE names CP437, else the board's GBK).
+    int codePage = 0;
+    // A file to read as BIN (character and attribute pairs), as its name says.
+    bool binaryText = false;
 };
 
 // What the last open found beyond success or failure, for the caller to tell
@@ -145,7 +151,18 @@ class CCellscribeDoc {
     void SetTimings(const std::vector<int>& selected, int timing);
 
     // --- properties ---------------------------------------------------------
-    std::string author, keywords, comment; // GBK bytes
+    std::string author, keywords, comment; // bytes of the document's code page
+    // The code page, iCE colours, SAUCE record, palette and font of scene art.
+    const SceneInfo& Scene() const { return scene_; }
+    int CodePage() const { return scene_.codePage; }
+    // SAUCE's title, group and date, as the document keeps them (empty without a record).
+    std::string SauceTitle() const;
+    // Takes over title, group and date into the SAUCE record (made when missing),
+    // marking it edited so that the next ANSI save writes it anew.
+    void SetSauceFields(const std::string& title, const std::string& group, const std::string& date);
+    void SetSaveWithoutSauce(bool without) { scene_.saveWithoutSauce = without; }
+    // The SAUCE bytes an ANSI save of `contentLength` bytes appends, or "" for none.
+    std::string SauceTailFor(std::size_t contentLength) const;
     // Document properties dialog: takes over what differs, resizes when needed.
     // False when the new size was refused (the properties are taken over all the same).
     bool ApplyProperties(const std::string& newAuthor, const std::string& newKeywords,
@@ -204,6 +221,14 @@ class CCellscribeDoc {
     std::vector<int> ValidFrames(std::vector<int> selected) const;
     void SyncCaretFromView();
     bool OpenAnsiText(std::string_view bytes, const DocumentOptions& options);
+    // Scene files: SAUCE-marked ANSI (CP437 unless the record names another
+    // code page), BIN and XBIN. False when `bytes` are none of them and the
+    // board's reader should take them.
+    bool OpenSceneText(std::string_view bytes, const DocumentOptions& options, std::string* error,
+                       bool* failed);
+    void ApplyScenePages();
+    // The palette the pages point at; it lives in scene_.
+    const std::uint32_t* ScenePalette() const { return const_cast<SceneInfo&>(scene_).PagePalette(); }
     template <typename F> void Notify(F f);
 
     std::vector<std::unique_ptr<CAnsiPage>> pages_;
@@ -221,4 +246,5 @@ class CCellscribeDoc {
     OpenReport openReport_;
     FileKind saveKind_ = FileKind::Document;
     bool saveKindSettled_ = true;
+    SceneInfo scene_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "codepage/CodePage.h"
 #include "document/CellscribeDoc.h"
 #include "document/PropertyText.h"
 #include "file/HugePages.h"
@@ -52,6 +53,108 @@ void AppendProperty(std::string& out, const char* tag, const std::string& value)
     out += "</";
     out += tag;
     out += ">\r\n";
+}
+
+// Binary fields (a SAUCE record, a palette, a font) as hexadecimal text, so
+// that no zero byte or line end ever stands in the header.
+std::string Hex(std::string_view bytes) {
+    static const char kDigits[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (const char c : bytes) {
+        out += kDigits[static_cast<unsigned char>(c) >> 4];
+        out += kDigits[static_cast<unsigned char>(c) & 15];
+    }
+    return out;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// Bytes of a hexadecimal field; nothing when it holds anything else.
+std::string FromHex(std::string_view text) {
+    std::string out;
+    if (text.size() % 2 != 0) return out;
+    out.reserve(text.size() / 2);
+    for (std::size_t i = 0; i < text.size(); i += 2) {
+        const int hi = HexDigit(text[i]), lo = HexDigit(text[i + 1]);
+        if (hi < 0 || lo < 0) return {};
+        out += static_cast<char>(hi * 16 + lo);
+    }
+    return out;
+}
+
+void AppendField(std::string& out, const char* tag, const std::string& value) {
+    out += "\t<";
+    out += tag;
+    out += '>';
+    out += value;
+    out += "</";
+    out += tag;
+    out += ">\r\n";
+}
+
+// The scene's fields, written only for a document that has them, so a board
+// document's file stays as it always was.
+void AppendScene(std::string& out, const SceneInfo& scene) {
+    if (scene.codePage != 936) AppendField(out, "CodePage", std::to_string(scene.codePage));
+    if (scene.iceColours) AppendField(out, "IceColours", "1");
+    if (scene.letterSpacing) AppendField(out, "LetterSpacing", std::to_string(scene.letterSpacing));
+    if (scene.sauce && !scene.sauceTail.empty()) AppendField(out, "Sauce", Hex(scene.sauceTail));
+    if (scene.saveWithoutSauce) AppendField(out, "SaveWithoutSauce", "1");
+    if (scene.palette)
+        AppendField(out, "Palette",
+                    Hex(std::string_view(reinterpret_cast<const char*>(scene.palette->data()),
+                                         scene.palette->size())));
+    if (!scene.font.empty()) {
+        AppendField(out, "FontHeight", std::to_string(scene.fontHeight));
+        AppendField(out, "Font", Hex(std::string_view(reinterpret_cast<const char*>(scene.font.data()),
+                                                      scene.font.size())));
+    }
+}
+
+// Reads one scene field into `scene`; false for a tag of another kind.
+bool ReadSceneField(std::string_view tag, std::string_view value, SceneInfo& scene) {
+    if (tag == "CodePage") {
+        const long long cp = HeaderNumber(value);
+        if (codepage::IsKnown(static_cast<int>(cp))) scene.codePage = static_cast<int>(cp);
+    } else if (tag == "IceColours") {
+        scene.iceColours = HeaderNumber(value) != 0;
+    } else if (tag == "LetterSpacing") {
+        const long long pixels = HeaderNumber(value);
+        scene.letterSpacing = pixels == 8 || pixels == 9 ? static_cast<int>(pixels) : 0;
+    } else if (tag == "Sauce") {
+        // Kept only when it still reads as a record.
+        const std::string tail = FromHex(value);
+        sauce::Split split = sauce::SplitFile(tail);
+        if (split.record && split.contentLength == 0) {
+            scene.sauce = std::move(split.record);
+            scene.sauceTail = tail;
+        }
+    } else if (tag == "SaveWithoutSauce") {
+        scene.saveWithoutSauce = HeaderNumber(value) != 0;
+    } else if (tag == "Palette") {
+        const std::string bytes = FromHex(value);
+        if (bytes.size() == 48) {
+            std::array<std::uint8_t, 48> palette;
+            for (std::size_t i = 0; i < 48; ++i)
+                palette[i] = static_cast<std::uint8_t>(bytes[i]) & 0x3F;
+            scene.palette = palette;
+        }
+    } else if (tag == "FontHeight") {
+        const long long h = HeaderNumber(value);
+        if (h >= 1 && h <= 32) scene.fontHeight = static_cast<int>(h);
+    } else if (tag == "Font") {
+        const std::string bytes = FromHex(value);
+        scene.font.assign(bytes.begin(), bytes.end());
+    } else {
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -122,6 +225,8 @@ HeaderStatus ReadDocumentHeader(std::string_view bytes, const DocumentOptions& d
             header.keywords = DecodePropertyText(value);
         } else if (tag == "Comment") {
             header.comment = DecodePropertyText(value);
+        } else {
+            ReadSceneField(tag, value, header.scene);
         }
     }
     if (!ended) {
@@ -215,11 +320,12 @@ namespace {
 void AppendDocument(CWriterBuffer& out, const std::vector<std::unique_ptr<CAnsiPage>>& pages,
                     int pageWidth, int pageHeight, const std::string& author,
                     const std::string& keywords, const std::string& comment,
-                    AnsiOutputOptions output) {
+                    AnsiOutputOptions output, const SceneInfo& scene) {
     // Saved documents keep `reverse`.
     output.convertReverse = false;
-    std::string head = "<?xml version=\"1.0\" encoding=\"gbk\" ?>\r\n<AnsiDocument>\r\n"
-                       "<Header>\r\n\t<Version>3</Version>\t\r\n";
+    const char* encoding = scene.codePage == 437 ? "ibm437" : scene.codePage == 950 ? "big5" : "gbk";
+    std::string head = std::string("<?xml version=\"1.0\" encoding=\"") + encoding +
+                       "\" ?>\r\n<AnsiDocument>\r\n<Header>\r\n\t<Version>3</Version>\t\r\n";
     head += "\t<PageCount>";
     AppendNumber(head, static_cast<int>(pages.size()));
     head += "</PageCount>\r\n\t<PageWidth>";
@@ -235,6 +341,7 @@ void AppendDocument(CWriterBuffer& out, const std::vector<std::unique_ptr<CAnsiP
     AppendProperty(head, "Author", author);
     AppendProperty(head, "Keywords", keywords);
     AppendProperty(head, "Comment", comment);
+    AppendScene(head, scene);
     head += "</Header>\r\n<Body>\r\n<![CDATA[\r\n";
     out.Append(head);
     for (const auto& page : pages) {
@@ -249,14 +356,14 @@ void AppendDocument(CWriterBuffer& out, const std::vector<std::unique_ptr<CAnsiP
 std::string WriteDocumentFile(const std::vector<std::unique_ptr<CAnsiPage>>& pages, int pageWidth,
                               int pageHeight, const std::string& author,
                               const std::string& keywords, const std::string& comment,
-                              const AnsiOutputOptions& output) {
+                              const AnsiOutputOptions& output, const SceneInfo& scene) {
     std::string text;
     // Room for plain pages; the writer reserves more when colour codes need it.
     text.reserve(256 + pages.size() * (static_cast<std::size_t>(pageWidth) + 8) * pageHeight);
     file::AdviseHugePages(text.data(), text.capacity());
     {
         CWriterBuffer out(text);
-        AppendDocument(out, pages, pageWidth, pageHeight, author, keywords, comment, output);
+        AppendDocument(out, pages, pageWidth, pageHeight, author, keywords, comment, output, scene);
     }
     return text;
 }
@@ -264,9 +371,9 @@ std::string WriteDocumentFile(const std::vector<std::unique_ptr<CAnsiPage>>& pag
 bool WriteDocumentPieces(const std::vector<std::unique_ptr<CAnsiPage>>& pages, int pageWidth,
                          int pageHeight, const std::string& author, const std::string& keywords,
                          const std::string& comment, const AnsiOutputOptions& output,
-                         const PieceSink& sink, std::size_t pieceBytes) {
+                         const PieceSink& sink, std::size_t pieceBytes, const SceneInfo& scene) {
     CWriterBuffer out(sink, pieceBytes);
-    AppendDocument(out, pages, pageWidth, pageHeight, author, keywords, comment, output);
+    AppendDocument(out, pages, pageWidth, pageHeight, author, keywords, comment, output, scene);
     out.Flush();
     return !out.Failed();
 }
