@@ -147,6 +147,38 @@ TEST(HostControl, AGrowingScriptIsStoppedAtItsMemoryBound) {
     }
 }
 
+TEST(HostControl, TimerHandlersAreWatchedForTimeAndMemory) {
+    struct Row {
+        const char* what;
+        int kind;
+        std::uint64_t limitMb;
+        const char* script;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"a VBScript handler that loops", script::kVBScript, 0,
+         "Window.SetTimeout 10\nSub Window_OnTimeout(id)\nDo: Loop\nEnd Sub\n", kTooLong},
+        {"a JScript handler that grows", script::kJScript, 64,
+         "Window.SetTimeout(10);\nfunction Window::OnTimeout(id) {\n"
+         "    Window.ClearTimeout(id); var a = [];\n"
+         "    for (;;) a.push('x' + a.length);\n}\n",
+         kOverMemory},
+        {"a VBScript handler that grows", script::kVBScript, 64,
+         "Window.SetTimeout 10\nSub Window_OnTimeout(id)\nWindow.ClearTimeout id\n"
+         "ReDim a(1000000)\nFor i = 0 To 1000000: a(i) = Space(1000) & i: Next\nEnd Sub\n",
+         kOverMemory},
+    };
+    for (const Row& row : rows) {
+        BoundHost h(row.limitMb, 300ms);
+        ASSERT_TRUE(h.Run(row.script, row.kind)) << row.what;
+        EXPECT_TRUE(h.host->IsRunning()) << row.what; // the top-level code returned
+        ASSERT_TRUE(scripttest::WaitFor([&] { return !h.ui.errors.empty(); }, 10000)) << row.what;
+        EXPECT_EQ(h.ui.errors, std::vector<std::string>{row.message}) << row.what;
+        EXPECT_FALSE(h.host->IsRunning()) << row.what;
+        EXPECT_TRUE(h.ui.reports.empty()) << row.what;
+    }
+}
+
 TEST(HostControl, ParsingCountsAgainstTheTimeLimit) {
     // About 1.5 MB of statements: parsing takes longer than the limit.
     std::string text;
