@@ -40,10 +40,15 @@ bool IsInput(QEvent::Type type) {
     }
 }
 
+// The X keysyms of Break (what Ctrl+Pause gives) and of Pause.
+constexpr quint32 kXkBreak = 0xff6b, kXkPause = 0xff13;
+
 bool IsStopKey(const QKeyEvent& key) {
-    // X11 gives Ctrl+Pause as Break, which Qt may report as either key.
-    return (key.modifiers() & Qt::ControlModifier) &&
-           (key.key() == Qt::Key_Pause || key.key() == Qt::Key_Cancel);
+    if (!(key.modifiers() & Qt::ControlModifier)) return false;
+    // Qt has no key of its own for Break: it reports key 0 with the keysym.
+    const quint32 sym = key.nativeVirtualKey();
+    return key.key() == Qt::Key_Pause || key.key() == Qt::Key_Cancel || sym == kXkBreak ||
+           sym == kXkPause;
 }
 
 QPoint MousePos(QEvent* event) {

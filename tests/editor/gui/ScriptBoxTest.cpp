@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
@@ -123,13 +124,17 @@ void ScriptBoxTest::CheckStoppedAndTyping(Editor& editor) {
 void ScriptBoxTest::stopKeyInTheBoxEndsTheScript_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("script");
-    QTest::newRow("JScript") << "timer.js" << kTimerBoxJs;
-    QTest::newRow("VBScript") << "timer.vbs" << kTimerBoxVbs;
+    QTest::addColumn<bool>("asX11Gives");
+    QTest::newRow("JScript") << "timer.js" << kTimerBoxJs << false;
+    QTest::newRow("VBScript") << "timer.vbs" << kTimerBoxVbs << false;
+    // X11 turns Ctrl+Pause into Break, which Qt delivers as key 0 with the keysym.
+    QTest::newRow("JScript, Break as X11 gives it") << "timer.js" << kTimerBoxJs << true;
 }
 
 void ScriptBoxTest::stopKeyInTheBoxEndsTheScript() {
     QFETCH(QString, name);
     QFETCH(QString, script);
+    QFETCH(bool, asX11Gives);
     Editor editor;
     QVERIFY(StartScript(editor, name, script));
     QString firstText;
@@ -145,7 +150,12 @@ void ScriptBoxTest::stopKeyInTheBoxEndsTheScript() {
             if (!dir.isEmpty())
                 OpenBox()->grab().save(QString::fromLocal8Bit(dir) + "/script-box-" + name +
                                        ".png");
-            QTest::keyClick(OpenBox(), Qt::Key_Pause, Qt::ControlModifier);
+            if (asX11Gives) {
+                QKeyEvent press(QEvent::KeyPress, 0, Qt::ControlModifier, 0x7f, 0xff6b, 0);
+                QApplication::sendEvent(OpenBox(), &press);
+            } else {
+                QTest::keyClick(OpenBox(), Qt::Key_Pause, Qt::ControlModifier);
+            }
             done = true;
         });
     });
@@ -156,7 +166,10 @@ void ScriptBoxTest::stopKeyInTheBoxEndsTheScript() {
 }
 
 void ScriptBoxTest::stopFromTheMenuWithTheBoxOpen_data() {
-    stopKeyInTheBoxEndsTheScript_data();
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("script");
+    QTest::newRow("JScript") << "timer.js" << kTimerBoxJs;
+    QTest::newRow("VBScript") << "timer.vbs" << kTimerBoxVbs;
 }
 
 void ScriptBoxTest::stopFromTheMenuWithTheBoxOpen() {

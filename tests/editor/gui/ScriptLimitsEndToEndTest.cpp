@@ -18,10 +18,12 @@ class ScriptLimitsEndToEndTest : public QObject {
   private slots:
     void editorSurvivesTheScript_data();
     void editorSurvivesTheScript();
+    void stopKeyEndsATimerThatShowsBoxes();
 
   private:
     QByteArray RunEditor(const QString& file, const QByteArray& script, bool addressLimit,
-                         const QByteArray& options);
+                         const QByteArray& options, const QString& keys = QStringLiteral("Return"),
+                         bool* typed = nullptr);
 };
 
 namespace {
@@ -37,8 +39,8 @@ QByteArray FirstBodyLine(const QByteArray& document) {
     return text.toLatin1();
 }
 
-// Waits for the message box, reads the resident sizes, dismisses the box,
-// types, saves and quits. The sizes (kB) go to "$5": peak and current, as
+// Waits for the message box, reads the resident sizes, dismisses the box
+// with the keys "$7", notes a box that comes back, types, saves and quits. The sizes (kB) go to "$5": peak and current, as
 // the kernel counts them, once the box is up and again after the save.
 const char* const kDriver = R"(#!/bin/sh
 $6 "$1" --home "$2" "$3" &
@@ -46,7 +48,10 @@ pid=$!
 box=$(xdotool search --sync --onlyvisible --name "^Cellscribe 3$" | head -n 1)
 grep -E "VmHWM|VmRSS" /proc/$pid/status > "$5"
 xdotool windowfocus --sync "$box"
-xdotool key --clearmodifiers Return
+xdotool key $7
+sleep 1.2
+# A script that showed its box again would have it up by now.
+if xdotool search --onlyvisible --name "^Cellscribe 3$" >/dev/null; then echo "box again" >> "$5"; fi
 wid=$(xdotool search --sync --onlyvisible --name "typed.ced - Cellscribe" | head -n 1)
 xdotool windowfocus --sync "$wid"
 xdotool type --delay 60 "Hi2"
@@ -95,9 +100,10 @@ void ScriptLimitsEndToEndTest::editorSurvivesTheScript_data() {
 }
 
 // One run of the editor with `file` as its start-up script; the typed text
-// must be in the saved file. Answers the resident sizes the driver wrote.
+// must be in the saved file (or `typed` says whether it is). Answers the resident sizes the driver wrote.
 QByteArray ScriptLimitsEndToEndTest::RunEditor(const QString& file, const QByteArray& script,
-                                               bool addressLimit, const QByteArray& options) {
+                                               bool addressLimit, const QByteArray& options,
+                                               const QString& keys, bool* typed) {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
     const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
     const QString prlimit = QStandardPaths::findExecutable(QStringLiteral("prlimit"));
@@ -135,14 +141,16 @@ QByteArray ScriptLimitsEndToEndTest::RunEditor(const QString& file, const QByteA
                      QStringLiteral("-screen 0 1280x800x24"), QStringLiteral("sh"),
                      home.filePath(QStringLiteral("drive.sh")),
                      QStringLiteral(CELLSCRIBE_BINARY_DIR "/Cellscribe"), home.path(),
-                     documentPath, beforeCopy, sizes, limit});
+                     documentPath, beforeCopy, sizes, limit, keys});
     if (!run.waitForStarted(10000) || !run.waitForFinished(120000)) {
         QTest::qFail("the editor did not finish under Xvfb", __FILE__, __LINE__);
         return {};
     }
     const QByteArray log = run.readAll();
     const QByteArray after = testing_gui::ReadFile(documentPath);
-    if (FirstBodyLine(after) != QByteArray("Hi2")) {
+    if (typed) {
+        *typed = FirstBodyLine(after) == QByteArray("Hi2");
+    } else if (FirstBodyLine(after) != QByteArray("Hi2")) {
         QTest::qFail(("the typed text is not in the file: " + log).constData(), __FILE__,
                      __LINE__);
         return {};
@@ -171,6 +179,27 @@ void ScriptLimitsEndToEndTest::editorSurvivesTheScript() {
     // where the quiet script leaves it, and never came near its old growth.
     QVERIFY2(end < baseline + 100 * 1024, (quiet + status).constData());
     QVERIFY2(peak < baseline + 1024 * 1024, (quiet + status).constData());
+}
+
+// Ctrl+Break pressed on the keyboard, in the box of a timer that shows one
+// box after another: no box comes back, and typing works.
+void ScriptLimitsEndToEndTest::stopKeyEndsATimerThatShowsBoxes() {
+    const QByteArray script = "Window.SetTimeout(300);\n"
+                              "function Window::OnTimeout(id) {\n"
+                              "    Window.MessageBox('tick', 'Cellscribe 3', 0);\n"
+                              "}\n";
+    // Dismissed with Return, the box is back at the next tick, and holds
+    // the typing back.
+    bool typed = true;
+    const QByteArray returned =
+        RunEditor(QStringLiteral("AutoRun.js"), script, false, {}, QStringLiteral("Return"), &typed);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY2(returned.contains("box again"), returned.constData());
+    QVERIFY(!typed);
+    const QByteArray stopped = RunEditor(QStringLiteral("AutoRun.js"), script, false, {},
+                                         QStringLiteral("--clearmodifiers ctrl+Pause"));
+    if (QTest::currentTestFailed()) return;
+    QVERIFY2(!stopped.contains("box again"), stopped.constData());
 }
 
 QTEST_MAIN(ScriptLimitsEndToEndTest)
