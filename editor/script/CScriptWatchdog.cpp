@@ -44,6 +44,9 @@ void CScriptWatchdog::Arm(Interrupt interrupt) {
         std::lock_guard<std::mutex> lock(mutex_);
         interrupt_ = std::move(interrupt);
         deadline_ = std::chrono::steady_clock::now() + limit_;
+        // The key is first looked at a poll after the start, as before: a
+        // short run of code is over before then.
+        nextKeyLook_ = std::chrono::steady_clock::now() + kKeyPoll;
         armed_ = true;
         fired_ = false;
     }
@@ -89,7 +92,6 @@ void CScriptWatchdog::FireLocked(Reason reason) {
 
 void CScriptWatchdog::Run() {
     std::unique_lock<std::mutex> lock(mutex_);
-    auto nextKeyLook = std::chrono::steady_clock::now();
     while (!quit_) {
         if (!armed_) {
             wake_.wait(lock);
@@ -97,7 +99,7 @@ void CScriptWatchdog::Run() {
         }
         const auto now = std::chrono::steady_clock::now();
         auto wakeAt = deadline_;
-        if (stopKey_) wakeAt = std::min(wakeAt, std::max(nextKeyLook, now));
+        if (stopKey_) wakeAt = std::min(wakeAt, std::max(nextKeyLook_, now));
         if (ceiling_) wakeAt = std::min(wakeAt, now + kMemoryPoll);
         wake_.wait_until(lock, wakeAt);
         if (!armed_ || quit_) continue;
@@ -109,8 +111,8 @@ void CScriptWatchdog::Run() {
             FireLocked(Reason::Memory);
             continue;
         }
-        if (!stopKey_ || std::chrono::steady_clock::now() < nextKeyLook) continue;
-        nextKeyLook = std::chrono::steady_clock::now() + kKeyPoll;
+        if (!stopKey_ || std::chrono::steady_clock::now() < nextKeyLook_) continue;
+        nextKeyLook_ = std::chrono::steady_clock::now() + kKeyPoll;
         // The key is asked without the lock: it may take a round trip.
         const auto armedUntil = deadline_;
         lock.unlock();

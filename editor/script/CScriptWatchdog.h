@@ -54,6 +54,7 @@ class CScriptWatchdog {
     std::condition_variable wake_;
     Interrupt interrupt_;
     std::chrono::steady_clock::time_point deadline_;
+    std::chrono::steady_clock::time_point nextKeyLook_;
     bool armed_ = false;
     bool fired_ = false;
     bool byKey_ = false;
