@@ -21,6 +21,11 @@ packages=(
     libxcb1-dev
     # the PNG export compresses its bands with zlib
     zlib1g-dev
+    # the animated GIF export writes through giflib
+    libgif-dev
+    # the tests read the animation exports back: a terminal emulator for the asciicast,
+    # asciinema itself, ImageMagick for the GIF and pixel comparisons, Pillow for the APNG
+    python3-pyte asciinema imagemagick python3-pil
     # bench/compare.sh measures these peers beside the programs
     aha colorized-logs
     # FIGlet's fonts, from which flf2fnt makes the banner fonts (checked by a test)

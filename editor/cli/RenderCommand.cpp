@@ -1,5 +1,7 @@
 #include "cli/RenderCommand.h"
 
+#include "cli/AnimationFileCommand.h"
+
 #include <climits>
 #include <ostream>
 
@@ -8,6 +10,7 @@
 #include "number/StrictInt.h"
 #include "settings/AppOptions.h"
 #include "render/RenderToPng.h"
+#include "cli/RenderUsage.h"
 
 int CliRender(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
     std::vector<std::string> files;
@@ -81,7 +84,10 @@ int CliRender(const std::vector<std::string>& args, std::ostream&, std::ostream&
 const std::vector<CliCommand>& CliCommandsWithRender() {
     static const std::vector<CliCommand> commands = [] {
         std::vector<CliCommand> all = BuiltinCliCommands();
-        all.push_back({"render", "IN OUT.png [--frame N] [--cell-width W] [--codepage N]", CliRender});
+        for (CliCommand& c : all)
+            if (std::string(c.name) == "export-animation")
+                c = {"export-animation", kExportAnimationFileUsage, CliExportAnimationFile};
+        all.push_back({"render", kRenderUsage, CliRender});
         return all;
     }();
     return commands;

@@ -1,6 +1,7 @@
 #include "document/CellscribeDoc.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "codepage/CodePage.h"
 #include "document/DocumentFile.h"
@@ -497,12 +498,14 @@ void CCellscribeDoc::SettleSaveKind(FileKind kind) {
 }
 
 bool CCellscribeDoc::Open(const std::string& path, const DocumentOptions& options,
-                          std::string* error) {
+                          std::string* error, file::FileFailure* failure) {
     file::CReadBuffer bytes;
-    if (file::ReadRegularFile(path, textfile::kMaxTextFileBytes, bytes, error) !=
+    if (failure) *failure = file::FileFailure();
+    if (file::ReadRegularFile(path, textfile::kMaxTextFileBytes, bytes, error, failure) !=
         file::ReadStatus::Ok) {
         openTruncated_ = false;
         openReport_ = OpenReport();
+        openProblem_ = OpenProblem();
         return false;
     }
     // A .bin file holds character and attribute pairs, which nothing in it announces.
@@ -556,9 +559,11 @@ bool CCellscribeDoc::OpenAnsiText(std::string_view bytes, const DocumentOptions&
     CreatePages(1, width, height, options.defaultHighlight);
     ReadAnsiPage(CurrentPage(), kept, marks, defaultHighlight_);
     if (goesOn) {
-        // At least one line of content follows the tallest page's last row.
-        openReport_.droppedRows = kMaxPageHeight + 1 - pageHeight_;
-        openReport_.droppedRowsUncounted = true;
+        // The lines past the tallest page are counted by their line ends
+        // alone: the report says exactly how many rows were dropped.
+        const std::size_t past = CountLines(text.substr(rowsEnd + 1));
+        openReport_.droppedRows = static_cast<int>(
+            std::min<std::size_t>(past + (kMaxPageHeight - pageHeight_), INT_MAX));
     } else {
         // A final line end starts no line of content.
         const bool emptyLastLine =
@@ -573,6 +578,7 @@ bool CCellscribeDoc::OpenFromBytes(std::string_view bytes, const DocumentOptions
                                    std::string* error) {
     openTruncated_ = false;
     openReport_ = OpenReport();
+    openProblem_ = OpenProblem();
     const int oldWidth = pageWidth_, oldHeight = pageHeight_;
     DocumentOptions defaults = options;
     defaults.pageWidth = ClampInt(options.pageWidth, 1, kMaxPageWidth);
@@ -580,7 +586,8 @@ bool CCellscribeDoc::OpenFromBytes(std::string_view bytes, const DocumentOptions
 
     DocumentHeader header;
     std::size_t bodyStart = 0;
-    HeaderStatus status = ReadDocumentHeader(bytes, defaults, header, bodyStart, error);
+    HeaderStatus status =
+        ReadDocumentHeader(bytes, defaults, header, bodyStart, error, &openProblem_);
     if (status == HeaderStatus::Failed) return false; // the document is left as it was
     if (status == HeaderStatus::Ok) {
         // Pages are built only for lines the file really holds: a short body
@@ -590,10 +597,10 @@ bool CCellscribeDoc::OpenFromBytes(std::string_view bytes, const DocumentOptions
         const std::size_t lines = CountBodyLines(bytes, bodyStart, needed);
         if (lines < needed) {
             openTruncated_ = true;
-            if (error)
-                *error = "the document ends inside frame " +
-                         std::to_string(lines / header.pageHeight + 1) + " of " +
-                         std::to_string(header.pageCount);
+            openProblem_ = {OpenProblem::Kind::EndsInsideFrame,
+                            {std::to_string(lines / header.pageHeight + 1),
+                             std::to_string(header.pageCount)}};
+            if (error) *error = OpenProblemText(openProblem_);
             return false;
         }
     }

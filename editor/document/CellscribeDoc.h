@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "document/FileKind.h"
+#include "document/OpenProblem.h"
 #include "document/SceneInfo.h"
+#include "file/FileReason.h"
 #include "page/AnsiOptions.h"
 #include "page/AnsiPage.h"
 #include "page/CellRect.h"
@@ -62,9 +64,6 @@ struct DocumentOptions {
 // the user: content that did not fit the page, and a text read as UTF-8.
 struct OpenReport {
     int droppedRows = 0; // lines beyond the page's last row
-    // The text goes on past the tallest page, whose lines are not counted:
-    // droppedRows is then the least number of lines dropped.
-    bool droppedRowsUncounted = false;
     int droppedColumns = 0; // cells of the widest line beyond the last column
     bool readAsUtf8 = false;
     std::size_t replacedCharacters = 0; // UTF-8 characters GBK lacks, now '?'
@@ -161,6 +160,10 @@ class CCellscribeDoc {
     // marking it edited so that the next ANSI save writes it anew.
     void SetSauceFields(const std::string& title, const std::string& group, const std::string& date);
     void SetSaveWithoutSauce(bool without) { scene_.saveWithoutSauce = without; }
+    // Takes every frame into `codePage`, each character keeping its cells;
+    // what the code page lacks becomes "?" and is counted in `replaced`. The
+    // undo logs start over. False for a code page that is not known.
+    bool ChangeCodePage(int codePage, std::size_t* replaced = nullptr);
     // The SAUCE bytes an ANSI save of `contentLength` bytes appends, or "" for none.
     std::string SauceTailFor(std::size_t contentLength) const;
     // Document properties dialog: takes over what differs, resizes when needed.
@@ -198,7 +201,10 @@ class CCellscribeDoc {
     void SettleSaveKind(FileKind kind);
     // Opens a document file, or any other file as ANSI text into one frame.
     // `error` gets the reason alone ("it is a FIFO"); the caller names the file.
-    bool Open(const std::string& path, const DocumentOptions& options, std::string* error);
+    // `failure` (when given) says as data why the file itself could not be
+    // read; it stays Kind::None when the bytes were read but are no document.
+    bool Open(const std::string& path, const DocumentOptions& options, std::string* error,
+              file::FileFailure* failure = nullptr);
     // The same from bytes already in memory (the path stays as it was).
     bool OpenFromBytes(std::string_view bytes, const DocumentOptions& options, std::string* error);
     // The document file's bytes as Save writes them.
@@ -211,6 +217,8 @@ class CCellscribeDoc {
     // left as it was: nothing is built for frames the file does not hold.
     bool OpenWasTruncated() const { return openTruncated_; }
     const OpenReport& LastOpenReport() const { return openReport_; }
+    // Why the last open refused bytes it had read (Kind::None otherwise).
+    const OpenProblem& LastOpenProblem() const { return openProblem_; }
 
   private:
     void CreatePages(int frameCount, int width, int height, int defaultHighlight);
@@ -244,6 +252,7 @@ class CCellscribeDoc {
     std::string path_;
     bool openTruncated_ = false;
     OpenReport openReport_;
+    OpenProblem openProblem_;
     FileKind saveKind_ = FileKind::Document;
     bool saveKindSettled_ = true;
     SceneInfo scene_;

@@ -6,6 +6,7 @@
 #include "codepage/CodePage.h"
 #include "document/CellscribeDoc.h"
 #include "document/PropertyText.h"
+#include "file/FileReason.h"
 #include "file/HugePages.h"
 #include "page/AnsiPage.h"
 #include "page/AnsiReader.h"
@@ -32,12 +33,45 @@ long long HeaderNumber(std::string_view s) {
     return negative ? -v : v;
 }
 
-bool CheckRange(const char* what, long long value, long long lo, long long hi, std::string* error) {
-    if (value >= lo && value <= hi) return true;
-    if (error)
-        *error = std::string("the document's ") + what + " " + std::to_string(value) +
-                 " is outside " + std::to_string(lo) + ".." + std::to_string(hi);
+// A header value and the text it was read from, which a message quotes:
+// the saturated number would misstate what the file says.
+struct HeaderValue {
+    long long number;
+    std::string written;
+};
+
+HeaderValue ReadHeaderValue(std::string_view s) {
+    std::size_t from = 0;
+    while (from < s.size() && (s[from] == ' ' || s[from] == '\t'))
+        ++from;
+    std::size_t end = from;
+    if (end < s.size() && (s[end] == '-' || s[end] == '+')) ++end;
+    const std::size_t digits = end;
+    while (end < s.size() && s[end] >= '0' && s[end] <= '9')
+        ++end;
+    // Read as 0 without digits: the field itself is what the file says.
+    std::string written(end > digits ? s.substr(from, end - from) : s.substr(from));
+    // A message stays one readable line, whatever the file holds.
+    constexpr std::size_t kShown = 40;
+    if (written.size() > kShown)
+        written = written.substr(0, kShown) + "... (" + std::to_string(written.size()) + " bytes)";
+    return {HeaderNumber(s), end > digits ? written : "\"" + file::Printable(written) + "\""};
+}
+
+HeaderValue DefaultValue(int value) {
+    return {value, std::to_string(value)};
+}
+
+bool Fail(OpenProblem problem, std::string* error, OpenProblem* out) {
+    if (error) *error = OpenProblemText(problem);
+    if (out) *out = std::move(problem);
     return false;
+}
+
+bool CheckRange(OpenProblem::Kind kind, const HeaderValue& value, long long lo, long long hi,
+                std::string* error, OpenProblem* problem) {
+    if (value.number >= lo && value.number <= hi) return true;
+    return Fail({kind, {value.written, std::to_string(lo), std::to_string(hi)}}, error, problem);
 }
 
 void AppendNumber(std::string& out, int n) {
@@ -175,7 +209,7 @@ bool CLineCursor::Next(std::string_view& line) {
 
 HeaderStatus ReadDocumentHeader(std::string_view bytes, const DocumentOptions& defaults,
                                 DocumentHeader& header, std::size_t& bodyStart,
-                                std::string* error) {
+                                std::string* error, OpenProblem* problem) {
     CLineCursor cursor(bytes);
     std::string_view line;
     if (!cursor.Next(line) || !cursor.Next(line) || line != "<AnsiDocument>")
@@ -184,7 +218,8 @@ HeaderStatus ReadDocumentHeader(std::string_view bytes, const DocumentOptions& d
     header = DocumentHeader();
     header.pageWidth = defaults.pageWidth;
     header.pageHeight = defaults.pageHeight;
-    long long count = 1, width = defaults.pageWidth, height = defaults.pageHeight;
+    HeaderValue countValue = DefaultValue(1), widthValue = DefaultValue(defaults.pageWidth),
+                heightValue = DefaultValue(defaults.pageHeight);
     bool ended = false;
     while (cursor.Next(line)) {
         if (line == "</Header>") {
@@ -200,11 +235,11 @@ HeaderStatus ReadDocumentHeader(std::string_view bytes, const DocumentOptions& d
         std::string_view tag = line.substr(open + 1, close - open - 1);
         std::string_view value = line.substr(close + 1, next - close - 1);
         if (tag == "PageCount") {
-            count = HeaderNumber(value);
+            countValue = ReadHeaderValue(value);
         } else if (tag == "PageWidth") {
-            width = HeaderNumber(value);
+            widthValue = ReadHeaderValue(value);
         } else if (tag == "PageHeight") {
-            height = HeaderNumber(value);
+            heightValue = ReadHeaderValue(value);
         } else if (tag == "PageTiming") {
             header.timings.clear();
             std::size_t pos = 0;
@@ -229,25 +264,29 @@ HeaderStatus ReadDocumentHeader(std::string_view bytes, const DocumentOptions& d
             ReadSceneField(tag, value, header.scene);
         }
     }
+    using Kind = OpenProblem::Kind;
     if (!ended) {
-        if (error) *error = "the document's header is cut short (no \"</Header>\" line)";
+        Fail({Kind::HeaderCutShort, {}}, error, problem);
         return HeaderStatus::Failed;
     }
-    if (!CheckRange("page count", count, 1, CCellscribeDoc::kMaxFrameCount, error) ||
-        !CheckRange("page width", width, 1, CCellscribeDoc::kMaxPageWidth, error) ||
-        !CheckRange("page height", height, 1, CCellscribeDoc::kMaxPageHeight, error))
+    if (!CheckRange(Kind::PageCountOutOfRange, countValue, 1, CCellscribeDoc::kMaxFrameCount,
+                    error, problem) ||
+        !CheckRange(Kind::PageWidthOutOfRange, widthValue, 1, CCellscribeDoc::kMaxPageWidth, error,
+                    problem) ||
+        !CheckRange(Kind::PageHeightOutOfRange, heightValue, 1, CCellscribeDoc::kMaxPageHeight,
+                    error, problem))
         return HeaderStatus::Failed;
+    const long long count = countValue.number, width = widthValue.number,
+                    height = heightValue.number;
     if (!CCellscribeDoc::FitsMemoryBound(static_cast<std::size_t>(count), static_cast<int>(width),
                                          static_cast<int>(height))) {
-        if (error) {
-            unsigned long long cells = static_cast<unsigned long long>(count) *
-                                       static_cast<unsigned long long>(width) *
-                                       static_cast<unsigned long long>(height);
-            *error = "the document's " + std::to_string(count) + " pages of " +
-                     std::to_string(width) + " x " + std::to_string(height) + " cells (" +
-                     std::to_string(cells) + " cells) exceed the limit of " +
-                     std::to_string(CCellscribeDoc::kMaxDocumentCells) + " cells";
-        }
+        const unsigned long long cells = static_cast<unsigned long long>(count) *
+                                         static_cast<unsigned long long>(width) *
+                                         static_cast<unsigned long long>(height);
+        Fail({Kind::TooManyCells,
+              {std::to_string(count), std::to_string(width), std::to_string(height),
+               std::to_string(cells), std::to_string(CCellscribeDoc::kMaxDocumentCells)}},
+             error, problem);
         return HeaderStatus::Failed;
     }
     header.pageCount = static_cast<int>(count);

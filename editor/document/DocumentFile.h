@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/OpenProblem.h"
 #include "document/SceneInfo.h"
 #include "page/AnsiOptions.h"
 #include "page/PieceSink.h"
@@ -51,7 +52,8 @@ enum class HeaderStatus {
 // Reads and checks the header. On Ok, `bodyStart` is the offset of the first
 // frame line (after the "<Body>" and "<![CDATA[" lines).
 HeaderStatus ReadDocumentHeader(std::string_view bytes, const DocumentOptions& defaults,
-                                DocumentHeader& header, std::size_t& bodyStart, std::string* error);
+                                DocumentHeader& header, std::size_t& bodyStart, std::string* error,
+                                OpenProblem* problem = nullptr);
 
 // The lines a CLineCursor would find from `bodyStart`, counted no further
 // than `enough`: whether the body holds every frame, before any is built.

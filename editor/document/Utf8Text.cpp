@@ -1,6 +1,7 @@
 #include "document/Utf8Text.h"
 
 #include "codepage/CodePage.h"
+#include "gbk/Gbk.h"
 
 namespace {
 
@@ -78,6 +79,14 @@ bool CUtf8Text::Finish() {
     const std::string rest = codepage::ToUtf8(codePage_, carry_);
     carry_.clear();
     return sink_(rest);
+}
+
+std::string TextToUnicode(int codePage, const std::string& text) {
+    return codePage == codepage::kGbk ? gbk::ToUtf8(text) : AnsiTextToUtf8(codePage, text);
+}
+
+std::string TextFromUnicode(int codePage, const std::string& utf8) {
+    return codePage == codepage::kGbk ? gbk::FromUtf8(utf8) : codepage::FromUtf8(codePage, utf8);
 }
 
 std::string AnsiTextToUtf8(int codePage, std::string_view text) {

@@ -32,3 +32,9 @@ class CUtf8Text {
 
 // The same for a whole text at once.
 std::string AnsiTextToUtf8(int codePage, std::string_view text);
+
+// Text that crosses to other programs (the clipboard) and back. GBK goes
+// through its converter as it always did; other code pages keep escapes and
+// line ends as they are.
+std::string TextToUnicode(int codePage, const std::string& text);
+std::string TextFromUnicode(int codePage, const std::string& utf8);

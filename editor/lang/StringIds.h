@@ -33,7 +33,22 @@ constexpr int KeyColumnDescription = 1017, ShortcutCategories = 1043;
 constexpr int ReasonNoPermission = 1241, ReasonNotFound = 1242, ReasonNoSpace = 1243;
 constexpr int ReasonReadOnly = 1244, ReasonIsFolder = 1245, ReasonOther = 1246;
 constexpr int CannotOpenFileBecause = 1247;
+// More of the same: what the named file is when it is no regular file, a file
+// over the size limit ("%s" MiB), and the name errors of the system.
+constexpr int ReasonIsFifo = 1500, ReasonIsCharDevice = 1501, ReasonIsBlockDevice = 1502;
+constexpr int ReasonIsSocket = 1503, ReasonNotRegular = 1504, ReasonTooLarge = 1505;
+constexpr int ReasonNameTooLong = 1506, ReasonTooManyLinks = 1507, ReasonNotAFolder = 1508;
+// Why read bytes are no document that opens; the "%s" as OpenProblem's values.
+constexpr int ReasonHeaderCutShort = 1509, ReasonPageCountRange = 1510;
+constexpr int ReasonPageWidthRange = 1511, ReasonPageHeightRange = 1512;
+constexpr int ReasonTooManyCells = 1513, ReasonEndsInsideFrame = 1514;
 constexpr int AnimationExported = 1018, DefaultFrameProlog = 1042;
+// The animation as a file: the failure ("%s" path, "%s" reason), the limit
+// ("%s" size), progress, the save dialog and its filters, success ("%s" path).
+constexpr int AnimationFileFailed = 1300, AnimationFileTooLarge = 1301;
+constexpr int AnimationFileProgress = 1302, AnimationFileTitle = 1303;
+constexpr int AsciicastFilter = 1304, GifFilter = 1305, ApngFilter = 1306;
+constexpr int AnimationFileExported = 1307;
 // The integer a field must hold ("%s" lowest, "%s" highest).
 constexpr int IntegerRange = 1260;
 // Saving a file that was not a document, and what an open could not keep.
@@ -41,11 +56,12 @@ constexpr int AskSaveKind = 1280, SaveKeepAnsi = 1281, SaveAsDocument = 1282;
 constexpr int AnsiTextFilter = 1283; // one description and pattern line pair
 constexpr int OpenDroppedColumns = 1284, OpenDroppedRows = 1285, OpenReadAsUtf8 = 1286;
 constexpr int OpenReplacedChars = 1287, OpenReportSeparator = 1288;
-constexpr int OpenDroppedRowsOrMore = 1289; // a text past the tallest page, its rows not counted
 // Character sets
 constexpr int DefaultCharSet = 1002, NewCharSet = 1025, CharSetCaption = 1026;
 constexpr int CharSetAskSave = 1027, CharGrid = 1089;
 constexpr int NotImplemented = 1230;
+// A change of code page: "%1" characters the new code page lacks became "?".
+constexpr int CodePageReplaced = 1800;
 // A file given beside the first, opened by an editor process of its own.
 constexpr int CannotStartEditorFor = 1350;
 } // namespace str
@@ -92,6 +108,11 @@ constexpr int ExportFlipPage = 1015;
 constexpr int WizardBack = 1, WizardNext = 2, WizardCancel = 3, WizardFinish = 4;
 // Export type page
 constexpr int ExportTypePrompt = 1, ExportTypeFlip = 2, ExportTypeDelay = 3;
+constexpr int ExportTypeAsciicast = 1300, ExportTypeGif = 1301, ExportTypeApng = 1302;
+// The page of the file types, whose texts the wizard's section holds
+constexpr int ExportFileTimingBase = 1303, ExportFileTimingUnit = 1304;
+constexpr int ExportFileCellWidth = 1305, ExportFileCellUnit = 1306;
+constexpr int ExportFileBlinkPhases = 1307;
 // Delay animation page
 constexpr int ExportTimingBase = 1, ExportTimingUnit = 2, ExportMaxLineLen = 3;
 // Flip-page animation page
@@ -107,6 +128,7 @@ constexpr int FrameTiming = 1;
 // Document properties
 constexpr int DocSize = 1, DocWidth = 2, DocHeight = 3, DocAuthor = 4, DocKeywords = 5;
 constexpr int DocComment = 6, DocMore = 7;
+constexpr int DocCodePage = 1800, DocSauceTitle = 1801, DocSauceGroup = 1802, DocSauceDate = 1803;
 // Toolbar customisation
 constexpr int CustomizeAdd = 1, CustomizeRemove = 2, CustomizeUp = 3, CustomizeDown = 4;
 constexpr int CustomizeReset = 5, CustomizeAvailable = 6, CustomizeCurrent = 7;

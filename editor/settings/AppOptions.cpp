@@ -194,6 +194,9 @@ const std::vector<SettingKey<AnimationExportSettings>>& AnimationExportSettings:
         IntKey<A>("ExportAnimate.GenerateProlog", &A::GenerateProlog, 1, 0, 1),
         IntKey<A>("ExportAnimate.FrameLineCount", &A::FrameLineCount, 21, 1, 100),
         IntKey<A>("ExportAnimate.MaxLineLen", &A::MaxLineLen, 250, 50, 500),
+        IntKey<A>("ExportAnimate.FileType", &A::FileType, 0, 0, 3),
+        IntKey<A>("ExportAnimate.BlinkPhases", &A::BlinkPhases, 1, 0, 1),
+        IntKey<A>("ExportAnimate.CellWidth", &A::CellWidth, 8, 1, 64),
     };
     return keys;
 }

@@ -87,6 +87,11 @@ struct AnimationExportSettings {
     int GenerateProlog;
     int FrameLineCount;
     int MaxLineLen;
+    // The file types beside the two texts above, which go to the clipboard.
+    enum FileTypes { kTextOnClipboard = 0, kAsciicast = 1, kGif = 2, kApng = 3 };
+    int FileType;
+    int BlinkPhases; // pictures show blinking cells in their two phases
+    int CellWidth;   // pixels of a cell in pictures (cells twice as high)
 
     // Every field starts at its default from the key table.
     AnimationExportSettings() { Reset(); }

@@ -258,3 +258,25 @@ TEST(CodePageDocument, Utf8TextOfEachCodePage) {
         }
     }
 }
+
+TEST(CodePageDocument, ChangingTheCodePageKeepsEveryCharactersCells) {
+    CCellscribeDoc doc;
+    doc.NewDocument(Options(936));
+    // 中 (no CP437 form), ─ (A9 A4 in GBK: one byte in CP437), "ab".
+    ReadAnsi(doc.CurrentPage(), 0, 0, "\xD6\xD0\xA9\xA4" "ab", false, kPasteAll, 0);
+    const std::string gbkRow = RowText(doc.CurrentPage(), 0);
+    std::size_t replaced = 0;
+    ASSERT_TRUE(doc.ChangeCodePage(437, &replaced));
+    EXPECT_EQ(doc.CodePage(), 437);
+    EXPECT_EQ(doc.CurrentPage().CodePage(), 437);
+    EXPECT_TRUE(doc.IsModified());
+    const std::string row = RowText(doc.CurrentPage(), 0);
+    EXPECT_EQ(row.substr(0, 6), "? \xC4 ab") << "中 is lacking; ─ takes one byte and a blank";
+    EXPECT_EQ(replaced, 1u);
+    // And back: the line keeps its columns; ─ has a two-byte GBK form but one cell now.
+    ASSERT_TRUE(doc.ChangeCodePage(936, &replaced));
+    EXPECT_EQ(RowText(doc.CurrentPage(), 0).substr(0, 6), "? ? ab");
+    EXPECT_EQ(replaced, 1u);
+    EXPECT_FALSE(doc.ChangeCodePage(1252, &replaced));
+    EXPECT_NE(gbkRow, row);
+}

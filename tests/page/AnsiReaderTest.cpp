@@ -208,7 +208,7 @@ TEST(AnsiReader, RecordsEveryOverwrittenCellForUndo) {
     log.BeginStep(0, 0);
     ReadAnsi(page, 1, 0, "\x1b[31mab\ncd", true, kPasteAll, 0);
     ASSERT_NE(log.CurrentStep(), nullptr);
-    EXPECT_EQ(log.CurrentStep()->records.size(), 4u);
+    EXPECT_EQ(log.CurrentStep()->CellCount(), 4u);
     log.Undo();
     EXPECT_EQ(RowText(page, 0), "wxyz");
     EXPECT_EQ(RowText(page, 1), "    ");
