@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
 
 std::vector<CScriptBox*> CScriptBox::open_;
 
@@ -70,11 +71,9 @@ bool IsMouse(QEvent* event) {
 } // namespace
 
 CScriptBox::CScriptBox(const shell::MessageRequest& request, Exits exits)
-    : box_(request.icon, request.caption, request.text, request.buttons, request.parent),
+    : box_(request.icon, request.caption, request.text, QMessageBox::NoButton, request.parent),
       exits_(std::move(exits)) {
-    for (const auto& [button, text] : request.buttonTexts)
-        if (QAbstractButton* b = box_.button(button)) b->setText(text);
-    if (request.defaultButton != QMessageBox::NoButton) box_.setDefaultButton(request.defaultButton);
+    AddButtons(request);
     if (!request.parent) box_.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     // Not modal to Qt, which would shut the menu bar too: the filter holds
     // back what a modal box would, and lets the way out through.
@@ -91,6 +90,38 @@ CScriptBox::CScriptBox(const shell::MessageRequest& request, Exits exits)
     connect(&keyPoll_, &QTimer::timeout, this, [this] {
         if (exits_.stopKeyHeld && exits_.stopKeyHeld()) RequestStop();
     });
+}
+
+// Buttons with captions of their own (Cancel, Try Again, Continue) are laid
+// out in the order the platform's box has them, which Qt's roles would
+// change; the others are the standard buttons.
+void CScriptBox::AddButtons(const shell::MessageRequest& request) {
+    if (request.buttonTexts.empty()) {
+        box_.setStandardButtons(request.buttons);
+        if (request.defaultButton != QMessageBox::NoButton)
+            box_.setDefaultButton(request.defaultButton);
+        return;
+    }
+    static const QMessageBox::StandardButton kOrder[] = {
+        QMessageBox::Cancel, QMessageBox::Retry, QMessageBox::Ignore, QMessageBox::Ok,
+        QMessageBox::Abort,  QMessageBox::Yes,   QMessageBox::No};
+    for (const QMessageBox::StandardButton standard : kOrder) {
+        if (!(request.buttons & standard)) continue;
+        const auto text = request.buttonTexts.find(standard);
+        QPushButton* b = text != request.buttonTexts.end()
+                             ? box_.addButton(text->second, QMessageBox::ActionRole)
+                             : box_.addButton(standard);
+        own_[b] = standard;
+        if (standard == request.defaultButton) box_.setDefaultButton(b);
+        if (standard == QMessageBox::Cancel) box_.setEscapeButton(b);
+    }
+}
+
+QMessageBox::StandardButton CScriptBox::Pressed() const {
+    QAbstractButton* clicked = box_.clickedButton();
+    if (!clicked) return QMessageBox::NoButton;
+    const auto own = own_.find(clicked);
+    return own != own_.end() ? own->second : box_.standardButton(clicked);
 }
 
 CScriptBox::~CScriptBox() {
@@ -111,8 +142,7 @@ QMessageBox::StandardButton CScriptBox::Run() {
     open_.erase(std::remove(open_.begin(), open_.end(), this), open_.end());
     box_.hide();
     if (closed_) return QMessageBox::NoButton;
-    QAbstractButton* clicked = box_.clickedButton();
-    return clicked ? box_.standardButton(clicked) : QMessageBox::NoButton;
+    return Pressed();
 }
 
 void CScriptBox::Close() {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <vector>
 
 #include <QEventLoop>
@@ -17,6 +18,7 @@
 
 #include "shell/ShellHooks.h"
 
+class QAbstractButton;
 class QAction;
 class QMenu;
 
@@ -47,12 +49,17 @@ class CScriptBox : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void AddButtons(const shell::MessageRequest& request);
+    // The standard button the user pressed, NoButton for none.
+    QMessageBox::StandardButton Pressed() const;
     // Input the box lets through to `watched`.
     bool Allowed(QObject* watched, QEvent* event) const;
     bool AllowedInMenu(QMenu* menu, QEvent* event) const;
     void RequestStop();
 
     QMessageBox box_;
+    // Buttons made with captions of their own, and what each stands for.
+    std::map<QAbstractButton*, QMessageBox::StandardButton> own_;
     QEventLoop loop_;
     QTimer keyPoll_;
     Exits exits_;

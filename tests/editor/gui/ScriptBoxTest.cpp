@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 #include "GuiTestHelpers.h"
@@ -93,6 +94,7 @@ class ScriptBoxTest : public QObject {
     void stopFromTheMenuWithTheBoxOpen_data();
     void stopFromTheMenuWithTheBoxOpen();
     void onlyTheWayOutGetsThroughWhileTheBoxIsUp();
+    void cancelTryContinueButtonsInTheirOrder();
 
   private:
     // Starts the editor with the script as Script/<name> and runs it.
@@ -242,6 +244,36 @@ void ScriptBoxTest::onlyTheWayOutGetsThroughWhileTheBoxIsUp() {
     QTRY_VERIFY_WITH_TIMEOUT(stopped, 3000);
     QVERIFY(runningThen);
     CheckStoppedAndTyping(editor);
+}
+
+// A box of type 6 (MB_CANCELTRYCONTINUE) in the editor: 取消, 重试, 继续 from
+// left to right, and 继续 answers IDCONTINUE (11).
+void ScriptBoxTest::cancelTryContinueButtonsInTheirOrder() {
+    Editor editor;
+    QStringList order;
+    bool done = false;
+    When(BoxIsUp, [&] {
+        QList<QAbstractButton*> buttons = OpenBox()->buttons();
+        std::sort(buttons.begin(), buttons.end(), [](QAbstractButton* a, QAbstractButton* b) {
+            return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x();
+        });
+        for (QAbstractButton* b : buttons)
+            order << b->text();
+        const QByteArray dir = qgetenv("CELLSCRIBE_SCREENSHOT_DIR");
+        if (!dir.isEmpty())
+            OpenBox()->grab().save(QString::fromLocal8Bit(dir) + "/script-box-type6.png");
+        for (QAbstractButton* b : buttons)
+            if (b->text() == QStringLiteral("继续")) b->click();
+        done = true;
+    });
+    // The box comes up in the script's top-level code, inside this call.
+    QVERIFY(StartScript(editor, QStringLiteral("ask.js"),
+                        QStringLiteral("var r = Window.MessageBox('go on?', 'ask', 6);\n"
+                                       "Window.MoveCaret(r, 1);\n")));
+    QTRY_VERIFY_WITH_TIMEOUT(done, 8000);
+    QCOMPARE(order, (QStringList{QStringLiteral("取消"), QStringLiteral("重试"),
+                                 QStringLiteral("继续")}));
+    QTRY_COMPARE(editor.app->Session().CaretX(), 10); // IDCONTINUE, counted from 1
 }
 
 QTEST_MAIN(ScriptBoxTest)
