@@ -379,6 +379,7 @@ const DialogText kDialogTexts[] = {
     {dlg::PluginPage, dlg::PluginAbout, "关于(&A)"},
     {dlg::ScriptPage, dlg::StartupScriptCheck, "支持启动脚本(&autorun.vbs/autorun.js)"},
     {dlg::ScriptPage, dlg::PromptScriptCheck, "打开带有脚本的文档时提示是否运行(&T)"},
+    {dlg::ScriptPage, dlg::ScriptMemoryLabel, "脚本内存上限(MB，0 为不限)(&M)："},
     {dlg::Keyboard, CStringTable::kTitle, "键盘设置"},
     {dlg::Keyboard, dlg::KeyReset, "重置"},
     {dlg::Keyboard, dlg::IdOk, "确定"},

@@ -124,6 +124,8 @@ constexpr int PluginProblems = 1600;
 constexpr int RecoveryCheck = 1601, RecoveryIntervalLabel = 1602, RecoveryIntervalEdit = 1603;
 // Scripts page
 constexpr int StartupScriptCheck = 1007, PromptScriptCheck = 1005;
+// The script page's memory bound: its label and its field.
+constexpr int ScriptMemoryLabel = 1400, ScriptMemoryEdit = 1401;
 // Keyboard dialog
 constexpr int KeyList = 1029, KeyHotKey = 1032, KeyReset = 1034;
 // The export wizard and its three pages.

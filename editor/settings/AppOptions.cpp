@@ -154,6 +154,7 @@ const std::vector<SettingKey<CAppOptions>>& CAppOptions::Keys() {
         IntKey<O>("DisplayMode", &O::DisplayMode, 3, 0, 7),
         IntKey<O>("RunStartupScript", &O::RunStartupScript, 1, 0, 1),
         IntKey<O>("PromptDocScript", &O::PromptDocScript, 0, 0, 1),
+        IntKey<O>("ScriptMemoryLimit", &O::ScriptMemoryLimit, 1024, 0, 1048576),
         IntKey<O>("MRUCount", &O::MRUCount, 4, 1, 16),
         IntKey<O>("VerticalInput", &O::VerticalInput, 0, 0, 1),
         IntKey<O>("DefaultHighlight", &O::DefaultHighlight, 0, 0, 1),

@@ -47,6 +47,8 @@ class CAppOptions {
     int wheelLines; // not stored (default 2)
     int RunStartupScript;
     int PromptDocScript;
+    // MB a running script may take beyond the editor's own memory; 0 for no bound.
+    int ScriptMemoryLimit;
     int MRUCount;
     int VerticalInput;
     int DefaultHighlight;

@@ -57,6 +57,8 @@ FileHook SetFileHook(FileHook hook);
 DialogHook SetDialogHook(DialogHook hook);
 
 QMessageBox::StandardButton ShowMessage(const MessageRequest& request);
+// Whether a test answers the message boxes (then no box is shown).
+bool HasMessageHook();
 QString AskFileName(const FileRequest& request);
 // The Qt dialog AskFileName shows, not yet shown: with a choice it is Qt's own
 // widget (a system dialog has no room for it), the choice a combo box named

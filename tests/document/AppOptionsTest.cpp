@@ -18,6 +18,7 @@ TEST(AppOptions, DefaultsOfTheTable) {
     EXPECT_EQ(o.MRUCount, 4);
     EXPECT_EQ(o.OutputLightEsc, 1);
     EXPECT_EQ(o.AutoSizeNotCe3Doc, 1);
+    EXPECT_EQ(o.ScriptMemoryLimit, 1024); // MB beyond the editor's own
     EXPECT_EQ(o.DetectUtf8, 1);
     EXPECT_TRUE(o.Document().detectUtf8);
     EXPECT_EQ(o.PrevAniTimingBase, 200);
@@ -44,7 +45,7 @@ TEST(AppOptions, DefaultsOfTheTable) {
             EXPECT_EQ(changed.*k.stringField, o.*k.stringField) << k.key;
     }
     EXPECT_EQ(changed.wheelLines, 2);
-    EXPECT_EQ(CAppOptions::Keys().size(), 27u); // every field but wheelLines
+    EXPECT_EQ(CAppOptions::Keys().size(), 28u); // every field but wheelLines
 }
 
 TEST(AppOptions, LoadKeepsDefaultsForMissingKeysAndSaveWritesEveryKey) {
