@@ -176,6 +176,8 @@ class CCellscribeView : public QAbstractScrollArea,
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // The tool modifiers of a mouse event: keys, the button, the cell half.
+    unsigned PointerModifiers(const QMouseEvent* event) const;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -246,6 +248,7 @@ class CCellscribeView : public QAbstractScrollArea,
     QRect shownFloating_;       // page pixels of the floating block as last painted
     bool tracking_ = false;     // a left press inside the page began a stroke or a drag
     bool contextArmed_ = false; // the pointer's right press waits for its release
+    bool secondButton_ = false; // the stroke being tracked is the right button's
     QByteArray savedPlacement_;
     bool hasSavedPlacement_ = false;
 };
