@@ -194,11 +194,27 @@ void CCellscribeView::paintEvent(QPaintEvent* event) {
     QPainter p(viewport());
     p.drawImage(area.topLeft(), image);
     PaintFloatingBlock(p);
+    PaintMirrorAxes(p);
     if (caretShown_ && caretOn_) {
         p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
         p.fillRect(CaretRect(), Qt::white);
     }
     emit frameRepainted(doc_.CurrentFrame());
+}
+
+void CCellscribeView::PaintMirrorAxes(QPainter& p) {
+    const unsigned axes = session_.MirrorAxes();
+    if (axes == mirror::None || cellWidth_ <= 0) return;
+    // The page's centre lines, between cells (or through the middle one).
+    const QPoint off = ScrollOffset();
+    const int width = doc_.PageWidth() * cellWidth_, height = doc_.PageHeight() * 2 * cellWidth_;
+    p.save();
+    p.setPen(QPen(QColor(0, 160, 255), 1, Qt::DashLine));
+    if (axes & mirror::Horizontal)
+        p.drawLine(width / 2 - off.x(), -off.y(), width / 2 - off.x(), height - 1 - off.y());
+    if (axes & mirror::Vertical)
+        p.drawLine(-off.x(), height / 2 - off.y(), width - 1 - off.x(), height / 2 - off.y());
+    p.restore();
 }
 
 void CCellscribeView::InvalidateCells(int left, int top, int right, int bottom) {
@@ -474,6 +490,15 @@ void CCellscribeView::OnSessionChanged(unsigned changes, int oldCaretX, int oldC
         ShowToolCursor(session_.CurrentCursor());
         ShowPointerState(); // a tool change drops a floating block
         emit currentToolChanged(session_.CurrentTool());
+        if (session_.MirrorAxes() != shownMirrorAxes_) {
+            shownMirrorAxes_ = session_.MirrorAxes();
+            // The strokes mirror characters by the flip tables as set now.
+            if (shownMirrorAxes_ != mirror::None && flipTables_) {
+                const FlipTableSettings tables = flipTables_();
+                session_.SetMirrorTables(tables.HorzTransChars, tables.VertTransChars);
+            }
+            viewport()->update(); // the guide lines come or go
+        }
     }
 }
 
