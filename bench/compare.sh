@@ -265,6 +265,32 @@ if [ -x "$bin/bench_undo_gui" ]; then
     done
 fi
 
+# The VBScript engine beside the JScript engine and python3 on the same two
+# loops (one run each: the VBScript string loop takes seconds).
+if [ -x "$bin/bench_vbscript" ]; then
+    echo "VBScript, JScript and python3 loops ..."
+    "$bin/bench_vbscript" --benchmark_filter='^BM_Loop(VBScript|JScript)/' --benchmark_format=csv \
+        >"$work/loops.csv" 2>/dev/null || true
+    # The real time of a loop in milliseconds.
+    loop_ms() { awk -F, -v name="\"$1\"" '$1 == name {printf "%.1f", $4}' "$work/loops.csv"; }
+    py_ms() {
+        have python3 || return 0
+        python3 -c "import time
+t=time.perf_counter()
+$1
+print('%.1f' % ((time.perf_counter()-t)*1000))"
+    }
+    # How many times b the time a is, or "-" when one is missing.
+    times_of() { awk -v a="$1" -v b="$2" 'BEGIN { if (a > 0 && b > 0) printf "%.1fx", a / b; else printf "-" }'; }
+    vs=$(loop_ms BM_LoopVBScript/0) js=$(loop_ms BM_LoopJScript/0)
+    ps=$(py_ms $'s = ""\nfor i in range(100000): s = s + "ab"')
+    va=$(loop_ms BM_LoopVBScript/1) ja=$(loop_ms BM_LoopJScript/1)
+    pa=$(py_ms $'a = 0\nfor i in range(10000000): a = a + 1')
+    row "VBScript loops: 100 000 \`s = s & \"ab\"\`, then 10 M \`a = a + 1\`" \
+        "$vs ms, $va ms" \
+        "JScript $js ms, $ja ms (VBScript takes $(times_of "$vs" "$js"), $(times_of "$va" "$ja")); python3 $ps ms, $pa ms (VBScript takes $(times_of "$vs" "$ps"), $(times_of "$va" "$pa"))"
+fi
+
 echo
 echo "Binaries: $bin; $runs paired runs per row, medians; $(nproc) processors, load $(cut -d' ' -f1-3 /proc/loadavg)"
 echo

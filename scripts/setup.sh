@@ -38,6 +38,9 @@ packages=(
     ansilove python3-pyte
     # Qt's own Chinese texts (standard buttons, file dialogs) for the Chinese interface
     qt6-translations-l10n
+    # the escape-code corpus test: real files with private modes, 256 colours and
+    # cursor moves (neofetch, toilet; ansilove's example art and python3-pyte above)
+    neofetch toilet
     # the install test checks the desktop entries, the file types, the manual pages and
     # the icons with the desktop's own tools; dpkg-dev lets cpack find the package's dependencies
     desktop-file-utils libxml2-utils shared-mime-info man-db groff-base file dpkg-dev

@@ -41,6 +41,10 @@ bool OpenInput(CCellscribeDoc& doc, const std::string& path, const CliArgs& args
             << (report.replacedCharacters == 1 ? "" : "s") << " that "
             << (doc.CodePage() == 936 ? "GBK" : codepage::DisplayName(doc.CodePage()))
             << " lacks became \"?\"\n";
+    if (report.bytesAfterZero > 0)
+        err << "cellscribe-cli: " << file::Printable(path) << ": the text ends at a zero byte; "
+            << report.bytesAfterZero << " byte" << (report.bytesAfterZero == 1 ? "" : "s")
+            << " from it on dropped\n";
     if (report.droppedColumns > 0 || report.droppedRows > 0) {
         err << "cellscribe-cli: " << file::Printable(path) << ": does not fit the "
             << doc.PageWidth() << " x " << doc.PageHeight() << " page;";

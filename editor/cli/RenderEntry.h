@@ -18,5 +18,7 @@ constexpr const char kEntryName[] = "CellscribeRenderMain";
 constexpr const char kAnimationEntryName[] = "CellscribeAnimationFileMain";
 // Where the module lies, relative to the program's folder.
 constexpr const char kModulePath[] = "lib/CellscribeRender.so";
+// Its name among the installed libraries (PREFIX/lib/cellscribe).
+constexpr const char kInstalledModule[] = "CellscribeRender.so";
 
 } // namespace cli_render

@@ -6,14 +6,18 @@
 
 #include "cli/RenderEntry.h"
 #include "cli/RenderUsage.h"
+#include "folders/ProgramFolders.h"
 
 std::string CliRenderModulePath() {
-    char exe[PATH_MAX];
-    const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (n <= 0) return cli_render::kModulePath;
-    std::string dir(exe, static_cast<std::size_t>(n));
-    dir.erase(dir.find_last_of('/') + 1);
-    return dir + cli_render::kModulePath;
+    const std::string dir = folders::RunningExecutableDir();
+    if (dir.empty()) return cli_render::kModulePath;
+    // Installed, the module lies with the suite's other libraries in
+    // PREFIX/lib/cellscribe; in a build tree in lib/ beside the program.
+    if (folders::IsInstalledLayout(dir, folders::SystemProbe()))
+        return folders::Resolve(folders::Inputs{{}, {}, dir, {}, {}}, folders::SystemProbe())
+                   .programLibrary +
+               "/" + cli_render::kInstalledModule;
+    return dir + "/" + cli_render::kModulePath;
 }
 
 namespace {
