@@ -36,6 +36,11 @@ constexpr int FontSong = 31031, FontHei = 31032, FontKai = 31033, FontButton = 3
 // Tools: the modes 32000-32005 are radio items; 32006-32009 act on the selection
 constexpr int ToolPointer = 32000, ToolPen = 32001, ToolEraser = 32002, ToolFill = 32003;
 constexpr int ToolEyedropper = 32004, ToolFormatBrush = 32005;
+// The half-block pixel tool, line and rectangles are radio items with the
+// modes above; the two mirror axes are toggles.
+constexpr int ToolHalfBlock = 33160, ToolLine = 33161, ToolRectangle = 33162;
+constexpr int ToolFilledRectangle = 33163;
+constexpr int ToolMirrorHorizontal = 33164, ToolMirrorVertical = 33165;
 constexpr int ToolHighlight = 32006, ToolDarken = 32007; // the flips are above
 constexpr int AttrReverse = 31027, AttrUnderline = 31028, AttrBlink = 31029;
 // Format, Tools, Help

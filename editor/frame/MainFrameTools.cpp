@@ -33,7 +33,9 @@ void CMainFrame::setToolImages() {
     for (int id : {cmd::ToolPointer, cmd::ToolPen, cmd::ToolEraser, cmd::ToolFill,
                    cmd::ToolEyedropper, cmd::ToolFormatBrush, cmd::ToolHighlight, cmd::ToolDarken,
                    cmd::ToolFlipH, cmd::ToolFlipV, cmd::AttrReverse, cmd::AttrUnderline,
-                   cmd::AttrBlink, cmd::FontButton, cmd::FontSong, cmd::FontHei, cmd::FontKai})
+                   cmd::AttrBlink, cmd::FontButton, cmd::FontSong, cmd::FontHei, cmd::FontKai,
+                   cmd::ToolHalfBlock, cmd::ToolLine, cmd::ToolRectangle, cmd::ToolFilledRectangle,
+                   cmd::ToolMirrorHorizontal, cmd::ToolMirrorVertical})
         if (QAction* a = Action(id); a && a->icon().isNull()) a->setIcon(tool_images::Icon(id));
 }
 

@@ -9,6 +9,42 @@
 namespace tool_images {
 namespace {
 
+// Two pixels of half a cell, one above the other.
+void HalfBlocks(QPainter& p) {
+    p.fillRect(4, 2, 10, 7, QColor(0, 128, 255));
+    p.fillRect(4, 9, 10, 7, QColor(255, 64, 64));
+    p.setPen(Qt::black);
+    p.drawRect(4, 2, 10, 14);
+}
+
+void Line(QPainter& p) {
+    p.setPen(QPen(Qt::black, 2));
+    p.drawLine(3, 15, 15, 3);
+}
+
+void Box(QPainter& p, bool filled) {
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(filled ? QBrush(QColor(64, 160, 64)) : QBrush(Qt::NoBrush));
+    p.drawRect(3, 4, 12, 10);
+}
+
+// A stroke and its image across a dashed axis.
+void Mirror(QPainter& p, bool horizontal) {
+    p.setPen(QPen(QColor(0, 128, 255), 1, Qt::DashLine));
+    if (horizontal)
+        p.drawLine(9, 1, 9, 17);
+    else
+        p.drawLine(1, 9, 17, 9);
+    p.setPen(QPen(Qt::black, 2));
+    if (horizontal) {
+        p.drawLine(2, 4, 6, 14);
+        p.drawLine(16, 4, 12, 14);
+    } else {
+        p.drawLine(4, 2, 14, 6);
+        p.drawLine(4, 16, 14, 12);
+    }
+}
+
 void Arrow(QPainter& p) {
     QPainterPath a;
     a.moveTo(5, 2);
@@ -149,6 +185,24 @@ QIcon Icon(int id) {
         break;
     case cmd::ToolFormatBrush:
         Brush(p);
+        break;
+    case cmd::ToolHalfBlock:
+        HalfBlocks(p);
+        break;
+    case cmd::ToolLine:
+        Line(p);
+        break;
+    case cmd::ToolRectangle:
+        Box(p, false);
+        break;
+    case cmd::ToolFilledRectangle:
+        Box(p, true);
+        break;
+    case cmd::ToolMirrorHorizontal:
+        Mirror(p, true);
+        break;
+    case cmd::ToolMirrorVertical:
+        Mirror(p, false);
         break;
     case cmd::ToolHighlight:
         Sun(p, true);

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QToolButton>
+#include <vector>
 
 #include "command/CommandIds.h"
 #include "gbk/Gbk.h"
@@ -28,7 +29,13 @@ CToolboxBar::CToolboxBar(CEditSession& session, const std::function<QAction*(int
     : QWidget(parent), session_(session) {
     setObjectName(QStringLiteral("ToolboxBar"));
     tools_ = new QWidget(this);
-    for (int id = cmd::ToolPointer; id <= cmd::ToolFlipV; ++id) {
+    std::vector<int> ids;
+    for (int id = cmd::ToolPointer; id <= cmd::ToolFlipV; ++id)
+        ids.push_back(id);
+    for (int id : {cmd::ToolHalfBlock, cmd::ToolLine, cmd::ToolRectangle, cmd::ToolFilledRectangle,
+                   cmd::ToolMirrorHorizontal, cmd::ToolMirrorVertical})
+        ids.push_back(id);
+    for (int id : ids) {
         QAction* a = action(id);
         if (!a) continue;
         QToolButton* b = MakeButton(a, tools_);
@@ -76,7 +83,7 @@ void CToolboxBar::SetTall(bool tall) {
 }
 
 void CToolboxBar::Relayout() {
-    layout_ = LayoutToolbox(tall_);
+    layout_ = LayoutToolbox(tall_, static_cast<int>(toolButtons_.size()));
     auto place = [](QWidget* w, const PixelRect& r) {
         w->setGeometry(r.x, r.y, r.width, r.height);
     };

@@ -2,15 +2,19 @@
 
 #include <algorithm>
 
+#include "command/CommandIds.h"
 #include "page/AnsiPage.h"
 #include "page/UndoLog.h"
 #include "tools/DrawingTools.h"
+#include "settings/AppOptions.h"
 #include "tools/PointerTool.h"
 
 CEditSession::CEditSession(CCellscribeDoc& document) : doc_(document) {
     input_.state.currentAttr = CellAttr::Reset(doc_.DefaultHighlight());
     tools_.Register(kPointerTool, std::make_unique<CPointerTool>());
     RegisterDrawingTools(tools_);
+    const FlipTableSettings tables = FlipTableSettings::Defaults();
+    mirrorTables_.Set(tables.HorzTransChars, tables.VertTransChars);
     doc_.SetCaretHost(this);
 }
 
@@ -147,8 +151,24 @@ void CEditSession::SetCurrentTool(int toolId) {
     const CellRect left =
         (old && HasPage()) ? Guarded([&] { return old->Leave(*this); }) : CellRect{};
     currentTool_ = toolId;
+    if (toolId == cmd::ToolHalfBlock)
+        pixelMode_ = true;
+    else if (toolId == kPointerTool || toolId == cmd::ToolPen || toolId == cmd::ToolEraser ||
+             toolId == cmd::ToolFormatBrush)
+        pixelMode_ = false;
     Damage(left);
     Notify(session_change::Tool, reportedX_, reportedY_);
+}
+
+void CEditSession::SetMirrorAxes(unsigned axes) {
+    if (mirrorAxes_ == (axes & mirror::Both)) return;
+    mirrorAxes_ = axes & mirror::Both;
+    Notify(session_change::Tool, reportedX_, reportedY_);
+}
+
+bool CEditSession::ToolTakesSecondButton() {
+    ITool* tool = CurrentToolObject();
+    return HasPage() && tool && tool->TakesSecondButton(*this);
 }
 
 void CEditSession::SetVerticalInput(bool on) {

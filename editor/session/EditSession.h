@@ -19,6 +19,7 @@
 #include "page/UndoLog.h"
 #include "session/IEditSessionObserver.h"
 #include "session/SelectionMode.h"
+#include "tools/Mirror.h"
 #include "tools/ToolRegistry.h"
 
 class CEditSession : public ICaretHost {
@@ -110,6 +111,20 @@ class CEditSession : public ICaretHost {
     // pen draws a space while it is empty.
     const std::string& PenChar() const { return penChar_; }
     void SetPenChar(std::string bytes) { penChar_ = std::move(bytes); }
+    // Half-block pixels: on while the half-block tool was the last drawing
+    // tool chosen, so the fill bucket, eyedropper, line and rectangles act
+    // on pixels; the pen, eraser, format brush and pointer turn it off.
+    bool PixelMode() const { return pixelMode_; }
+    // Mirror drawing (mirror::Axes) for the pen, eraser and half-block tool.
+    unsigned MirrorAxes() const { return mirrorAxes_; }
+    void SetMirrorAxes(unsigned axes);
+    // The characters a mirrored stroke replaces (the flip tables).
+    const mirror::CMirrorTables& MirrorTables() const { return mirrorTables_; }
+    void SetMirrorTables(std::string_view horizontal, std::string_view vertical) {
+        mirrorTables_.Set(horizontal, vertical);
+    }
+    // The right button goes to the current tool rather than to the pointer.
+    bool ToolTakesSecondButton();
     bool VerticalInput() const { return input_.verticalInput; }
     void SetVerticalInput(bool on);
 
@@ -152,6 +167,9 @@ class CEditSession : public ICaretHost {
     CellRect selection_;
     SelectionMode selectionMode_ = SelectionMode::Block;
     int currentTool_ = kPointerTool;
+    bool pixelMode_ = false;
+    unsigned mirrorAxes_ = 0;
+    mirror::CMirrorTables mirrorTables_;
     CToolRegistry tools_;
     std::string penChar_;
     std::vector<IEditSessionObserver*> observers_;

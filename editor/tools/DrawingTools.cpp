@@ -7,7 +7,9 @@
 #include "tools/EyedropperTool.h"
 #include "tools/FillTool.h"
 #include "tools/FormatBrushTool.h"
+#include "tools/HalfBlockTool.h"
 #include "tools/PenTool.h"
+#include "tools/ShapeTool.h"
 #include "tools/ToolRegistry.h"
 
 void RegisterDrawingTools(CToolRegistry& tools) {
@@ -16,4 +18,9 @@ void RegisterDrawingTools(CToolRegistry& tools) {
     tools.Register(cmd::ToolFill, std::make_unique<CFillTool>());
     tools.Register(cmd::ToolEyedropper, std::make_unique<CEyedropperTool>());
     tools.Register(cmd::ToolFormatBrush, std::make_unique<CFormatBrushTool>());
+    tools.Register(cmd::ToolHalfBlock, std::make_unique<CHalfBlockTool>());
+    tools.Register(cmd::ToolLine, std::make_unique<CShapeTool>(shapes::Kind::Line));
+    tools.Register(cmd::ToolRectangle, std::make_unique<CShapeTool>(shapes::Kind::Rectangle));
+    tools.Register(cmd::ToolFilledRectangle,
+                   std::make_unique<CShapeTool>(shapes::Kind::FilledRectangle));
 }

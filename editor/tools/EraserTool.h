@@ -10,4 +10,5 @@ class CEraserTool : public CStrokeTool {
 
   protected:
     CellRect StrokeAt(CEditSession& session, int column, int row) override;
+    bool Mirrors() const override { return true; }
 };

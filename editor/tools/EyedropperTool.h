@@ -11,6 +11,8 @@ class CEyedropperTool : public ITool {
         return {CellRect{}, ToolCursor::Eyedropper};
     }
     ToolCursor Cursor() const override { return ToolCursor::Eyedropper; }
+    // In pixel mode the right button takes the background colour.
+    bool TakesSecondButton(const CEditSession& session) const override;
     ToolResult Release(CEditSession&, int, int, unsigned) override {
         return {CellRect{}, ToolCursor::Eyedropper};
     }

@@ -6,6 +6,8 @@
 #include "page/UndoLog.h"
 #include "session/EditSession.h"
 #include "tools/FloodFill.h"
+#include "tools/HalfBlock.h"
+#include "tools/HalfBlockTool.h"
 
 ToolResult CFillTool::Press(CEditSession& session, int column, int row, unsigned) {
     tracking_ = session.Page().Contains(column, row);
@@ -23,6 +25,16 @@ ToolResult CFillTool::Release(CEditSession& session, int column, int row, unsign
     column = std::clamp(column, 0, page.Width() - 1);
     row = std::clamp(row, 0, page.Height() - 1);
     page.UndoLog().BeginStep(session.CaretX(), session.CaretY());
+    if (session.PixelMode() && halfblock::PixelColumns(page) > 0) {
+        int px = 0, py = 0;
+        PixelOf(session, column, row, modifiers, &px, &py);
+        return {halfblock::FillPixels(page, px, py, PaintColour(session, modifiers)),
+                ToolCursor::Fill};
+    }
     const bool foregroundMode = (modifiers & tool_modifier::Ctrl) != 0;
     return {FloodFill(page, column, row, foregroundMode, session.CurrentAttr()), ToolCursor::Fill};
+}
+
+bool CFillTool::TakesSecondButton(const CEditSession& session) const {
+    return session.PixelMode();
 }

@@ -11,6 +11,10 @@ namespace tool_modifier {
 constexpr unsigned Shift = 1u << 0;
 constexpr unsigned Ctrl = 1u << 1;
 constexpr unsigned Alt = 1u << 2;
+// The pointer is in the lower half of its cell (half-block pixels).
+constexpr unsigned LowerHalf = 1u << 3;
+// The right button, for the tools that take it (SecondButton below).
+constexpr unsigned SecondButton = 1u << 4;
 } // namespace tool_modifier
 
 // The cursor a tool asks for; the view maps it to a Qt cursor.
@@ -25,6 +29,8 @@ enum class ToolCursor {
     Fill,
     Eyedropper,
     FormatBrush,
+    HalfBlock,
+    Shape,
 };
 
 struct ToolResult {
@@ -45,4 +51,7 @@ class ITool {
     // Another tool becomes current: finish what is pending (drop a floating
     // block). Answers the cells that changed.
     virtual CellRect Leave(CEditSession&) { return {}; }
+    // True when the right button draws too (the background colour) rather
+    // than giving way to the pointer.
+    virtual bool TakesSecondButton(const CEditSession&) const { return false; }
 };

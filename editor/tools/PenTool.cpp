@@ -8,6 +8,10 @@
 #include "tools/AttrMask.h"
 
 void CPenTool::BeginStroke(CEditSession& session) {
+    penChar_ = PenCharacter(session);
+}
+
+std::string PenCharacter(CEditSession& session) {
     // Only the box's first character draws: "a中" must not pair 'a' with the
     // lead byte of 中 and leave a lone lead in the row.
     // The box holds GBK; a document of another code page draws its own byte
@@ -18,14 +22,22 @@ void CPenTool::BeginStroke(CEditSession& session) {
                                 : codepage::FromUtf8(codePage, gbk::ToUtf8(session.PenChar()));
     const auto first = box.empty() ? std::uint8_t(' ') : static_cast<std::uint8_t>(box[0]);
     if (first < 0x80 || codePage == codepage::kCp437)
-        penChar_ = std::string(1, static_cast<char>(first));
-    else if (first >= 0x81 && box.size() >= 2)
-        penChar_ = box.substr(0, 2);
-    else
-        penChar_ = " ";
+        return std::string(1, static_cast<char>(first));
+    if (first >= 0x81 && box.size() >= 2) return box.substr(0, 2);
+    return " ";
 }
 
 CellRect CPenTool::StrokeAt(CEditSession& session, int x, int y) {
+    return DrawPenCharacter(session, penChar_, x, y);
+}
+
+CellRect CPenTool::StrokeImage(CEditSession& session, const mirror::Image& image) {
+    const std::string drawn = session.MirrorTables().Mirrored(
+        penChar_, session.Page().CodePage(), image.flippedH, image.flippedV);
+    return DrawPenCharacter(session, drawn, image.x, image.y);
+}
+
+CellRect DrawPenCharacter(CEditSession& session, const std::string& penChar_, int x, int y) {
     CAnsiPage& page = session.Page();
     CUndoLog& log = page.UndoLog();
     auto draw = [&](int column, std::uint8_t byte) {

@@ -9,6 +9,13 @@
 
 #include "tools/StrokeTool.h"
 
+// The pen's character in the page's code page (1 or 2 bytes) from the
+// session's pen text.
+std::string PenCharacter(CEditSession& session);
+// Draws `character` (from PenCharacter) at (x, y) inside the page with the
+// current attribute, recording first; answers the cells changed.
+CellRect DrawPenCharacter(CEditSession& session, const std::string& character, int x, int y);
+
 class CPenTool : public CStrokeTool {
   public:
     CPenTool() : CStrokeTool(ToolCursor::Pen) {}
@@ -16,6 +23,9 @@ class CPenTool : public CStrokeTool {
   protected:
     void BeginStroke(CEditSession& session) override;
     CellRect StrokeAt(CEditSession& session, int column, int row) override;
+    CellRect StrokeImage(CEditSession& session, const mirror::Image& image) override;
+    int Span() const override { return static_cast<int>(penChar_.size()); }
+    bool Mirrors() const override { return true; }
 
   private:
     std::string penChar_ = " ";

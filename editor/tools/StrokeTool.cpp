@@ -30,5 +30,12 @@ ToolResult CStrokeTool::At(CEditSession& session, int column, int row) {
     if (!page.HasRows()) return {CellRect{}, cursor_};
     column = std::clamp(column, 0, page.Width() - 1);
     row = std::clamp(row, 0, page.Height() - 1);
-    return {StrokeAt(session, column, row), cursor_};
+    if (!Mirrors() || session.MirrorAxes() == mirror::None)
+        return {StrokeAt(session, column, row), cursor_};
+    CellRect changed;
+    for (const mirror::Image& image :
+         mirror::Images(column, row, Span(), page.Width(), page.Height(), session.MirrorAxes()))
+        if (page.Contains(image.x, image.y))
+            changed = changed.United(StrokeImage(session, image));
+    return {changed, cursor_};
 }

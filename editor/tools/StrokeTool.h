@@ -6,6 +6,7 @@
 #pragma once
 
 #include "tools/ITool.h"
+#include "tools/Mirror.h"
 
 class CAnsiPage;
 
@@ -23,6 +24,13 @@ class CStrokeTool : public ITool {
     // Acts on one cell inside the page, recording before it changes
     // anything; answers the cells changed.
     virtual CellRect StrokeAt(CEditSession& session, int column, int row) = 0;
+    // Mirror drawing: the tools that mirror act at every image of the cell
+    // (inside the page); an image of a flipped character may draw its partner.
+    virtual bool Mirrors() const { return false; }
+    virtual int Span() const { return 1; }
+    virtual CellRect StrokeImage(CEditSession& session, const mirror::Image& image) {
+        return StrokeAt(session, image.x, image.y);
+    }
 
   private:
     ToolResult At(CEditSession& session, int column, int row);

@@ -1,6 +1,7 @@
 #include "tools/ToolCommands.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "command/CommandIds.h"
 #include "command/CommandRegistry.h"
@@ -8,11 +9,23 @@
 #include "tools/AttrMask.h"
 
 void RegisterToolCommands(CCommandRegistry& commands, CEditSession& session) {
-    for (int id = cmd::ToolPointer; id <= cmd::ToolFormatBrush; ++id)
+    static const int kModes[] = {cmd::ToolPointer,     cmd::ToolPen,       cmd::ToolEraser,
+                                 cmd::ToolFill,        cmd::ToolEyedropper, cmd::ToolFormatBrush,
+                                 cmd::ToolHalfBlock,   cmd::ToolLine,      cmd::ToolRectangle,
+                                 cmd::ToolFilledRectangle};
+    for (const int id : kModes)
         commands.Register(
             id, [&session, id] { session.SelectTool(id); },
             [&session, id] {
                 return CommandState{true, true, session.CurrentTool() == id, true};
+            });
+    const std::pair<int, unsigned> axes[] = {{cmd::ToolMirrorHorizontal, mirror::Horizontal},
+                                             {cmd::ToolMirrorVertical, mirror::Vertical}};
+    for (const auto& [id, axis] : axes)
+        commands.Register(
+            id, [&session, axis = axis] { session.SetMirrorAxes(session.MirrorAxes() ^ axis); },
+            [&session, axis = axis] {
+                return CommandState{true, true, (session.MirrorAxes() & axis) != 0};
             });
     auto needsSelection = [&session] { return CommandState{session.HasSelection()}; };
     commands.Register(

@@ -15,5 +15,7 @@ struct ToolboxLayout {
     PixelRect penChar;
 };
 
-// The tall layout when `tall`, the wide one otherwise.
-ToolboxLayout LayoutToolbox(bool tall);
+// The tall layout when `tall`, the wide one otherwise, for `toolCount` tool
+// buttons: past ten, the tools grow by rows (tall) or columns (wide) and
+// what follows moves along.
+ToolboxLayout LayoutToolbox(bool tall, int toolCount = 10);

@@ -194,11 +194,27 @@ void CCellscribeView::paintEvent(QPaintEvent* event) {
     QPainter p(viewport());
     p.drawImage(area.topLeft(), image);
     PaintFloatingBlock(p);
+    PaintMirrorAxes(p);
     if (caretShown_ && caretOn_) {
         p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
         p.fillRect(CaretRect(), Qt::white);
     }
     emit frameRepainted(doc_.CurrentFrame());
+}
+
+void CCellscribeView::PaintMirrorAxes(QPainter& p) {
+    const unsigned axes = session_.MirrorAxes();
+    if (axes == mirror::None || cellWidth_ <= 0) return;
+    // The page's centre lines, between cells (or through the middle one).
+    const QPoint off = ScrollOffset();
+    const int width = doc_.PageWidth() * cellWidth_, height = doc_.PageHeight() * 2 * cellWidth_;
+    p.save();
+    p.setPen(QPen(QColor(0, 160, 255), 1, Qt::DashLine));
+    if (axes & mirror::Horizontal)
+        p.drawLine(width / 2 - off.x(), -off.y(), width / 2 - off.x(), height - 1 - off.y());
+    if (axes & mirror::Vertical)
+        p.drawLine(-off.x(), height / 2 - off.y(), width - 1 - off.x(), height / 2 - off.y());
+    p.restore();
 }
 
 void CCellscribeView::InvalidateCells(int left, int top, int right, int bottom) {
@@ -474,6 +490,15 @@ void CCellscribeView::OnSessionChanged(unsigned changes, int oldCaretX, int oldC
         ShowToolCursor(session_.CurrentCursor());
         ShowPointerState(); // a tool change drops a floating block
         emit currentToolChanged(session_.CurrentTool());
+        if (session_.MirrorAxes() != shownMirrorAxes_) {
+            shownMirrorAxes_ = session_.MirrorAxes();
+            // The strokes mirror characters by the flip tables as set now.
+            if (shownMirrorAxes_ != mirror::None && flipTables_) {
+                const FlipTableSettings tables = flipTables_();
+                session_.SetMirrorTables(tables.HorzTransChars, tables.VertTransChars);
+            }
+            viewport()->update(); // the guide lines come or go
+        }
     }
 }
 
@@ -527,13 +552,23 @@ void CCellscribeView::ShowToolCursor(ToolCursor cursor) {
     viewport()->setCursor(ToolCursorFor(cursor));
 }
 
+unsigned CCellscribeView::PointerModifiers(const QMouseEvent* event) const {
+    unsigned m = ToolModifiers(event->modifiers());
+    if (secondButton_) m |= tool_modifier::SecondButton;
+    if (cellWidth_ > 0) {
+        const QPoint page = event->position().toPoint() + ScrollOffset();
+        if (page.y() >= 0 && page.y() % (2 * cellWidth_) >= cellWidth_)
+            m |= tool_modifier::LowerHalf;
+    }
+    return m;
+}
+
 void CCellscribeView::mouseMoveEvent(QMouseEvent* event) {
     // While a button is held a drag or a stroke owns the panes.
-    if (event->buttons() & Qt::LeftButton) {
+    if (event->buttons() & (secondButton_ ? Qt::RightButton : Qt::LeftButton)) {
         int column = 0, row = 0;
         if (tracking_ && CellAt(event->position().toPoint(), &column, &row))
-            ShowToolCursor(
-                session_.PointerDrag(column, row, ToolModifiers(event->modifiers())).cursor);
+            ShowToolCursor(session_.PointerDrag(column, row, PointerModifiers(event)).cursor);
         ShowPointerState();
         return;
     }
@@ -546,6 +581,17 @@ void CCellscribeView::mouseMoveEvent(QMouseEvent* event) {
 
 void CCellscribeView::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
+    if (event->button() == Qt::RightButton && !tracking_ && session_.ToolTakesSecondButton()) {
+        // The pixel tools paint with the right button too (the background colour).
+        int column = 0, row = 0;
+        if (!CellAt(event->position().toPoint(), &column, &row)) return;
+        tracking_ = InPage(column, row);
+        if (!tracking_) return;
+        secondButton_ = true;
+        ShowToolCursor(session_.PointerPress(column, row, PointerModifiers(event)).cursor);
+        ShowPointerState();
+        return;
+    }
     if (event->button() == Qt::RightButton) {
         // Another tool gives way to the pointer; the pointer's right button
         // shows the Edit menu when it comes up.
@@ -554,26 +600,37 @@ void CCellscribeView::mousePressEvent(QMouseEvent* event) {
         return;
     }
     int column = 0, row = 0;
-    if (event->button() != Qt::LeftButton || !CellAt(event->position().toPoint(), &column, &row))
+    if (event->button() != Qt::LeftButton || tracking_ ||
+        !CellAt(event->position().toPoint(), &column, &row))
         return;
     // A press outside the page starts nothing: its moves and release do nothing.
     tracking_ = InPage(column, row);
     if (!tracking_) return;
-    ShowToolCursor(session_.PointerPress(column, row, ToolModifiers(event->modifiers())).cursor);
+    secondButton_ = false;
+    ShowToolCursor(session_.PointerPress(column, row, PointerModifiers(event)).cursor);
     ShowPointerState();
 }
 
 void CCellscribeView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton && secondButton_ && tracking_) {
+        tracking_ = false;
+        int column = 0, row = 0;
+        if (CellAt(event->position().toPoint(), &column, &row))
+            ShowToolCursor(session_.PointerRelease(column, row, PointerModifiers(event)).cursor);
+        secondButton_ = false;
+        ShowPointerState();
+        return;
+    }
     if (event->button() == Qt::RightButton) {
         if (contextArmed_) emit editMenuRequested(event->globalPosition().toPoint());
         contextArmed_ = false;
         return;
     }
     int column = 0, row = 0;
-    if (event->button() != Qt::LeftButton || !tracking_) return;
+    if (event->button() != Qt::LeftButton || !tracking_ || secondButton_) return;
     tracking_ = false;
     if (!CellAt(event->position().toPoint(), &column, &row)) return;
-    ShowToolCursor(session_.PointerRelease(column, row, ToolModifiers(event->modifiers())).cursor);
+    ShowToolCursor(session_.PointerRelease(column, row, PointerModifiers(event)).cursor);
     ShowPointerState();
 }
 

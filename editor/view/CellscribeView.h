@@ -176,6 +176,8 @@ class CCellscribeView : public QAbstractScrollArea,
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // The tool modifiers of a mouse event: keys, the button, the cell half.
+    unsigned PointerModifiers(const QMouseEvent* event) const;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -213,6 +215,8 @@ class CCellscribeView : public QAbstractScrollArea,
     // and shows the size of a rectangle being marked in pane 802.
     void ShowPointerState();
     void PaintFloatingBlock(QPainter& painter);
+    // Mirror drawing's axes as dashed guide lines.
+    void PaintMirrorAxes(QPainter& painter);
 
     std::unique_ptr<CEditSession> ownSession_;
     CEditSession& session_;
@@ -246,6 +250,8 @@ class CCellscribeView : public QAbstractScrollArea,
     QRect shownFloating_;       // page pixels of the floating block as last painted
     bool tracking_ = false;     // a left press inside the page began a stroke or a drag
     bool contextArmed_ = false; // the pointer's right press waits for its release
+    unsigned shownMirrorAxes_ = 0;
+    bool secondButton_ = false; // the stroke being tracked is the right button's
     QByteArray savedPlacement_;
     bool hasSavedPlacement_ = false;
 };

@@ -78,6 +78,8 @@ QCursor FormatBrush() {
 QCursor ToolCursorFor(ToolCursor cursor) {
     switch (cursor) {
     case ToolCursor::Cross:
+    case ToolCursor::HalfBlock: // a pixel is smaller than a cell: the cross shows where
+    case ToolCursor::Shape:
         return QCursor(Qt::CrossCursor);
     case ToolCursor::IBeam:
         return QCursor(Qt::IBeamCursor);

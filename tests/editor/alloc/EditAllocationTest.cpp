@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "EditScript.h"
+#include "tools/Mirror.h"
 
 namespace {
 
@@ -205,6 +206,37 @@ const Operation kOperations[] = {
      },
      [](Editor& e) { e.commands->Delete(); }},
     {"clear screen", nullptr, [](Editor& e) { e.commands->ClearScreen(); }},
+    {"mirrored half-block pixel",
+     [](Editor& e) {
+         e.session->SelectTool(cmd::ToolHalfBlock);
+         e.session->SetMirrorAxes(mirror::Both);
+     },
+     [](Editor& e) { e.session->PointerPress(3, 2, tool_modifier::LowerHalf); }},
+    {"mirrored pen",
+     [](Editor& e) {
+         e.session->SetPenChar("/");
+         e.session->SelectTool(cmd::ToolPen);
+         e.session->SetMirrorAxes(mirror::Both);
+     },
+     [](Editor& e) { e.session->PointerPress(2, 1, 0); }},
+    {"pixel fill",
+     [](Editor& e) {
+         e.session->SelectTool(cmd::ToolHalfBlock);
+         e.session->SelectTool(cmd::ToolFill);
+         CellAttr a = e.session->CurrentAttr();
+         a.background = 5;
+         e.session->SetCurrentAttr(a);
+     },
+     [](Editor& e) {
+         e.session->PointerPress(kWidth - 1, kHeight - 1, tool_modifier::SecondButton);
+         e.session->PointerRelease(kWidth - 1, kHeight - 1, tool_modifier::SecondButton);
+     }},
+    {"rectangle pressed",
+     [](Editor& e) {
+         e.session->SetPenChar("#");
+         e.session->SelectTool(cmd::ToolFilledRectangle);
+     },
+     [](Editor& e) { e.session->PointerPress(4, 3, 0); }},
     {"typing in insert mode",
      [](Editor& e) {
          e.session->PressKey(EditKey::Insert, false);

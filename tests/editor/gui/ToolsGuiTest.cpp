@@ -401,7 +401,8 @@ void ToolsGuiTest::toolboxLayoutsFollowTheDockSide() {
     auto* bar = qobject_cast<QToolBar*>(frame()->Bar(31010));
     CToolboxBar* contents = frame()->ToolboxContents();
     QVERIFY(contents->IsTall());
-    QCOMPARE(contents->size(), QSize(58, 200));
+    // Sixteen tools: eight rows of two in the tall layout, one row in the wide one.
+    QCOMPARE(contents->size(), QSize(58, 275));
     QToolButton* eraser = contents->ToolButton(cmd::ToolEraser);
     QToolButton* flip = contents->ToolButton(cmd::ToolFlipV);
     QVERIFY(eraser && flip);
@@ -412,7 +413,7 @@ void ToolsGuiTest::toolboxLayoutsFollowTheDockSide() {
 
     frame()->addToolBar(Qt::TopToolBarArea, bar);
     QVERIFY(!contents->IsTall());
-    QCOMPARE(contents->size(), QSize(362, 32));
+    QCOMPARE(contents->size(), QSize(512, 32));
     QCOMPARE(flip->y(), eraser->y());
     QVERIFY(flip->x() > eraser->x());
     QTest::mouseClick(eraser, Qt::LeftButton);
