@@ -96,7 +96,8 @@ std::vector<MenuItem> BuildMenuBar() {
                        Submenu(Commands({CanvasFitWindow, CanvasFitWidth, CanvasFixedColumns,
                                          CanvasFixedCell}),
                                "CanvasMenu"),
-                       Command(ViewGrid), Command(ViewSeamless)}})),
+                       Command(ViewGrid), Command(ViewSeamless), sep, Command(ZoomIn),
+                       Command(ZoomOut), Command(ZoomReset)}})),
         Submenu(Commands({VerticalInput})),
         Submenu(
             {Command(Options), Command(KeyboardSettings),

@@ -68,6 +68,8 @@ constexpr int PageWidthLabel = 2011, PageHeightLabel = 2013, MruCountLabel = 202
 constexpr int CanvasGroup = 2001;
 // Display page
 constexpr int FixGridSizeEdit = 1086, FixColCountEdit = 1020, FontCombo = 1075, BackPicCombo = 1074;
+// The fit-window mode's smallest cell width.
+constexpr int FitMinCellEdit = 1700, FitMinCellLabel = 1701;
 constexpr int FixGridSizeLabel = 2086, FixColCountLabel = 2020, FontLabel = 2075,
               BackPicLabel = 2074;
 // Animation page

@@ -139,6 +139,8 @@ const std::vector<SettingKey<CAppOptions>>& CAppOptions::Keys() {
         IntKey<O>("PrevAniTimingBase", &O::PrevAniTimingBase, 200, 1, 2000),
         IntKey<O>("PrevFromCurFrame", &O::PrevFromCurFrame, 0, 0, 1),
         IntKey<O>("BackPicMode", &O::BackPicMode, 0, 0, 2),
+        IntKey<O>("FitMinCellWidth", &O::FitMinCellWidth, 6, 1, 36),
+        IntKey<O>("Zoom", &O::Zoom, 0, -63, 63),
     };
     return keys;
 }

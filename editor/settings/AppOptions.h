@@ -57,6 +57,8 @@ class CAppOptions {
     int PrevAniTimingBase;
     int PrevFromCurFrame;
     int BackPicMode;
+    int FitMinCellWidth; // fit window never draws narrower cells (pixels; 6 is 6 x 12)
+    int Zoom;            // the last zoom steps of a view, where a new window starts
 
     // Every field starts at its default from the key table.
     CAppOptions() { ResetOptions(); }

@@ -73,6 +73,7 @@ CCellscribeView::CCellscribeView(CEditSession& session, COptionsModel& options, 
         });
     }
     SetPane(803, QString());
+    zoom_ = options_->Zoom;
     RecalcLayout(0, 0, true);
     blinkTimer_.start(kBlinkMs, this);
 }
@@ -91,7 +92,7 @@ void CCellscribeView::OnOptionsChanged(const std::vector<std::string>& keys) {
     // A fixed value matters only in its own canvas mode.
     const int mode = options_->CanvasMode;
     if (has("CanvasMode") || has("DefaultFont") || (mode == 2 && has("FixColCount")) ||
-        (mode == 3 && has("FixGridSize")))
+        (mode == 3 && has("FixGridSize")) || (mode == 0 && has("FitMinCellWidth")))
         RecalcLayout(0, 0, true);
     if (has("ShowGrid") || has("DisplayMode") || has("DefaultFont") || has("BackPicMode"))
         viewport()->update();
@@ -99,12 +100,7 @@ void CCellscribeView::OnOptionsChanged(const std::vector<std::string>& keys) {
 
 // --- layout ------------------------------------------------------------------------
 
-void CCellscribeView::RecalcLayout(int clientWidth, int clientHeight, bool force) {
-    const bool readClient = clientWidth == 0 && clientHeight == 0;
-    if (readClient) {
-        clientWidth = viewport()->width();
-        clientHeight = viewport()->height();
-    }
+CanvasLayoutInput CCellscribeView::LayoutInput(int clientWidth, int clientHeight) const {
     CanvasLayoutInput in;
     in.mode = options_->CanvasMode;
     in.clientWidth = clientWidth;
@@ -113,7 +109,18 @@ void CCellscribeView::RecalcLayout(int clientWidth, int clientHeight, bool force
     in.pageHeight = doc_.PageHeight();
     in.fixColCount = options_->FixColCount;
     in.fixGridSize = options_->FixGridSize;
-    const int w = CanvasCellWidth(in);
+    in.fitMinCellWidth = options_->FitMinCellWidth;
+    in.zoom = zoom_;
+    return in;
+}
+
+void CCellscribeView::RecalcLayout(int clientWidth, int clientHeight, bool force) {
+    const bool readClient = clientWidth == 0 && clientHeight == 0;
+    if (readClient) {
+        clientWidth = viewport()->width();
+        clientHeight = viewport()->height();
+    }
+    const int w = CanvasCellWidth(LayoutInput(clientWidth, clientHeight));
     if (w == 0) return;
     if (w == cellWidth_ && !force) return;
     cellWidth_ = w;
@@ -122,10 +129,32 @@ void CCellscribeView::RecalcLayout(int clientWidth, int clientHeight, bool force
     viewport()->update();
 }
 
+void CCellscribeView::SetZoom(int steps, const QPoint* anchor) {
+    CanvasLayoutInput in = LayoutInput(viewport()->width(), viewport()->height());
+    in.zoom = 0;
+    const int base = CanvasCellWidth(in);
+    if (base == 0) return;
+    steps = ClampZoom(base, steps);
+    // Remembered at once, so the next window opens at this size.
+    options_.SetInt("Zoom", steps);
+    if (steps == zoom_) return;
+    const int oldWidth = std::max(1, cellWidth_);
+    const QPoint at = anchor ? *anchor : QPoint();
+    const QPoint pagePoint = at + ScrollOffset();
+    zoom_ = steps;
+    RecalcLayout(0, 0, true);
+    if (anchor) {
+        // The same page point under the mouse, at the new scale.
+        horizontalScrollBar()->setValue(pagePoint.x() * cellWidth_ / oldWidth - at.x());
+        verticalScrollBar()->setValue(pagePoint.y() * cellWidth_ / oldWidth - at.y());
+    } else {
+        ScrollToCaret();
+    }
+}
+
 void CCellscribeView::UpdateScrollSizes() {
     if (cellWidth_ <= 0) return;
-    const CanvasExtent e =
-        CanvasScrollExtent(options_->CanvasMode, doc_.PageWidth(), doc_.PageHeight(), cellWidth_);
+    const CanvasExtent e = CanvasScrollExtent(doc_.PageWidth(), doc_.PageHeight(), cellWidth_);
     const QSize vp = viewport()->size();
     horizontalScrollBar()->setRange(0, std::max(0, e.width - vp.width()));
     horizontalScrollBar()->setPageStep(std::max(1, vp.width()));
@@ -530,6 +559,17 @@ void CCellscribeView::SetWheelTargets(QAbstractScrollArea* frameList, QWidget* c
 }
 
 void CCellscribeView::wheelEvent(QWheelEvent* event) {
+    // Ctrl+wheel zooms about the cell under the mouse, wherever the wheel was turned.
+    if (event->modifiers() & Qt::ControlModifier) {
+        const int notches = event->angleDelta().y() / 120;
+        if (notches != 0) {
+            const QPoint at = viewport()->mapFromGlobal(event->globalPosition().toPoint());
+            const bool over = viewport()->rect().contains(at);
+            SetZoom(zoom_ + notches, over ? &at : nullptr);
+        }
+        event->accept();
+        return;
+    }
     if (!routingWheel_) {
         routingWheel_ = true;
         QWidget* under = QApplication::widgetAt(event->globalPosition().toPoint());

@@ -13,6 +13,7 @@
 
 #include "document/CellscribeDoc.h"
 #include "keys/ShortcutKey.h"
+#include "input/CanvasLayout.h"
 #include "page/CellRect.h"
 #include "render/CanvasPainter.h"
 #include "render/CanvasStyle.h"
@@ -72,6 +73,16 @@ class CCellscribeView : public QAbstractScrollArea,
     void RecalcLayout(int clientWidth = 0, int clientHeight = 0, bool force = true);
     int CellWidth() const { return cellWidth_; }
     int CellHeight() const { return 2 * cellWidth_; }
+
+    // --- zoom: whole pixels of cell width over the canvas mode's own size --------
+    // This window's steps; a new window starts with the last ones used ("Zoom").
+    int Zoom() const { return zoom_; }
+    // Keeps the page point under `anchor` (viewport pixels) in place; without
+    // one, the caret stays in view.
+    void SetZoom(int steps, const QPoint* anchor = nullptr);
+    void ZoomIn() { SetZoom(zoom_ + 1); }
+    void ZoomOut() { SetZoom(zoom_ - 1); }
+    void ZoomReset() { SetZoom(0); }
 
     // --- painting -----------------------------------------------------------
     // Repaints an inclusive cell rectangle, one cell wider on each side so
@@ -179,6 +190,7 @@ class CCellscribeView : public QAbstractScrollArea,
     CAnsiPage& Page() { return doc_.CurrentPage(); }
     CanvasStyle Style() const;
     void UpdateScrollSizes();
+    CanvasLayoutInput LayoutInput(int clientWidth, int clientHeight) const;
     QPoint ScrollOffset() const;
     QRect CellPixels(int column, int row) const; // window pixels
     void ShowCaretMoved(int oldX, int oldY);
@@ -207,6 +219,7 @@ class CCellscribeView : public QAbstractScrollArea,
     std::function<bool(const ShortcutKey&)> isShortcut_;
     CCanvasPainter painter_;
     int cellWidth_ = 0;
+    int zoom_ = 0;
     bool blinkPhase_ = false;
     QBasicTimer blinkTimer_; // timer 1: blinking cells
     QBasicTimer caretTimer_; // the caret's own flashing

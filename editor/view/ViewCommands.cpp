@@ -66,6 +66,9 @@ void CCellscribeView::RegisterCommands(CCommandRegistry& table) {
         [this] {
             return CommandState{options_->CanvasMode == 0, true, IsSeamlessSize()};
         });
+    table.Register(cmd::ZoomIn, [this] { ZoomIn(); });
+    table.Register(cmd::ZoomOut, [this] { ZoomOut(); });
+    table.Register(cmd::ZoomReset, [this] { ZoomReset(); });
     table.Register(57607, [this] { Print(); });
     table.Register(57609, [this] { PrintPreview(); });
 }

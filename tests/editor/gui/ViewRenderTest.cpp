@@ -94,13 +94,15 @@ void ViewRenderTest::cellSizeRules_data() {
     QTest::addColumn<QSize>("client");
     QTest::addColumn<int>("fixCols");
     QTest::addColumn<int>("fixGrid");
+    QTest::addColumn<int>("fitMin");
     QTest::addColumn<int>("expect");
-    QTest::newRow("fit window 560x336 on 80x24") << 0 << QSize(560, 336) << 80 << 6 << 7;
-    QTest::newRow("fit window limited by height") << 0 << QSize(1000, 240) << 80 << 6 << 5;
-    QTest::newRow("fit width 40 pixels is one") << 1 << QSize(40, 300) << 80 << 6 << 1;
-    QTest::newRow("fit width 800") << 1 << QSize(800, 100) << 80 << 6 << 10;
-    QTest::newRow("fixed columns 40") << 2 << QSize(480, 100) << 40 << 6 << 12;
-    QTest::newRow("fixed cell size") << 3 << QSize(100, 100) << 80 << 11 << 11;
+    QTest::newRow("fit window 560x336 on 80x24") << 0 << QSize(560, 336) << 80 << 6 << 6 << 7;
+    QTest::newRow("fit window limited by height") << 0 << QSize(1000, 240) << 80 << 6 << 1 << 5;
+    QTest::newRow("fit window held at its minimum") << 0 << QSize(1000, 240) << 80 << 6 << 6 << 6;
+    QTest::newRow("fit width 40 pixels is one") << 1 << QSize(40, 300) << 80 << 6 << 6 << 1;
+    QTest::newRow("fit width 800") << 1 << QSize(800, 100) << 80 << 6 << 6 << 10;
+    QTest::newRow("fixed columns 40") << 2 << QSize(480, 100) << 40 << 6 << 6 << 12;
+    QTest::newRow("fixed cell size") << 3 << QSize(100, 100) << 80 << 11 << 6 << 11;
 }
 
 void ViewRenderTest::cellSizeRules() {
@@ -108,9 +110,11 @@ void ViewRenderTest::cellSizeRules() {
     QFETCH(QSize, client);
     QFETCH(int, fixCols);
     QFETCH(int, fixGrid);
+    QFETCH(int, fitMin);
     QFETCH(int, expect);
     CCellscribeDoc doc;
     CAppOptions options;
+    options.FitMinCellWidth = fitMin;
     options.CanvasMode = mode;
     options.FixColCount = fixCols;
     options.FixGridSize = fixGrid;
