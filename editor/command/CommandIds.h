@@ -62,4 +62,6 @@ constexpr int RecentChars = 31012, AnimationBar = 31013;
 
 namespace pane {
 constexpr int Position = 801, DragSize = 802, Insert = 803;
+// The character, codes, colours and attributes of the cell under the mouse or the caret.
+constexpr int Cell = 1702;
 } // namespace pane

@@ -225,6 +225,8 @@ void CMainFrame::createStatusBar() {
         bar->addPermanentWidget(label);
         panes_[id] = label;
     };
+    addPane(pane::Cell, QStringLiteral("中 GBK D6D0 U+4E2D  前景 7 背景 0 高亮 闪烁"));
+    panes_[pane::Cell]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // 801 and 802 are sized by eight blanks of the status font, like their strings.
     addPane(pane::Position, QStringLiteral("00000,00000"));
     addPane(pane::DragSize, QStringLiteral("000x000"));
@@ -243,7 +245,7 @@ QLabel* CMainFrame::StatusPane(int id) const {
 }
 
 void CMainFrame::updateStatusPanes() {
-    for (int id : {pane::Position, pane::DragSize, pane::Insert}) {
+    for (int id : {pane::Cell, pane::Position, pane::DragSize, pane::Insert}) {
         const QString text = view_->PaneText(id);
         if (panes_[id]->text() != text) panes_[id]->setText(text);
     }

@@ -10,7 +10,10 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "codepage/CodePage.h"
+#include "command/CommandIds.h"
 #include "gbk/Gbk.h"
+#include "input/CellStatus.h"
 #include "input/CanvasLayout.h"
 #include "page/AnsiPage.h"
 #include "settings/OptionsModel.h"
@@ -280,6 +283,7 @@ void CCellscribeView::SetCaretPosition(int x, int y) {
 // Exactly the cell the caret left and the one it entered: any other cell
 // drawn inverted by the caret would stay so until the next full repaint.
 void CCellscribeView::ShowCaretMoved(int oldX, int oldY) {
+    statusCell_ = QPoint(session_.CaretX(), session_.CaretY());
     viewport()->update(CellPixels(oldX, oldY));
     ScrollToCaret();
     caretOn_ = true;
@@ -474,6 +478,23 @@ void CCellscribeView::SetDragSizeText(const QString& text) {
 // --- status panes ---------------------------------------------------------------------------
 
 QString CCellscribeView::PaneText(int id) const {
+    if (id == pane::Cell) {
+        CellStatus status;
+        if (!DescribeCell(doc_.CurrentPage(), statusCell_.x(), statusCell_.y(), codepage::kGbk,
+                          &status))
+            return QString();
+        CellStatusWords words;
+        words.codePage = CodePageShortName(codepage::kGbk);
+        auto word = [](int stringId) { return ui::String(stringId).toStdString(); };
+        words.foreground = word(str::CellForeground);
+        words.background = word(str::CellBackground);
+        words.bold = word(str::CellBold);
+        words.blink = word(str::CellBlink);
+        words.underline = word(str::CellUnderline);
+        words.reverse = word(str::CellReverse);
+        words.blank = word(str::CellBlank);
+        return QString::fromStdString(CellStatusText(status, words));
+    }
     const int slot = PaneSlot(id);
     return slot < 0 ? QString() : panes_[slot];
 }
@@ -518,6 +539,7 @@ void CCellscribeView::mouseMoveEvent(QMouseEvent* event) {
     const int column = std::clamp(page.x() / cellWidth_, 0, std::max(0, doc_.PageWidth() - 1));
     const int row = std::clamp(page.y() / (2 * cellWidth_), 0, std::max(0, doc_.PageHeight() - 1));
     SetPane(801, QStringLiteral("%1,%2").arg(column + 1).arg(row + 1));
+    statusCell_ = QPoint(column, row);
 }
 
 void CCellscribeView::mousePressEvent(QMouseEvent* event) {

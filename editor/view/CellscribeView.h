@@ -122,8 +122,11 @@ class CCellscribeView : public QAbstractScrollArea,
     // Pane 802 while a selection is dragged ("%dx%d"), empty otherwise.
     void SetDragSizeText(const QString& text);
 
-    // --- status panes 801-803 -----------------------------------------------------
+    // --- status panes 801-803 and the cell pane ---------------------------------------
+    // The cell pane (pane::Cell) is made when asked, so it follows edits too.
     QString PaneText(int id) const;
+    // The cell the cell pane tells about: the last under the mouse, or the caret's.
+    QPoint StatusCell() const { return statusCell_; }
 
     // --- wheel routing ----------------------------------------------------------------
     // The animation bar's frame list and the character box's grid, when they exist.
@@ -231,6 +234,7 @@ class CCellscribeView : public QAbstractScrollArea,
     QColor workspace_;
     CellRect shownSelection_; // the selection as last painted
     QString panes_[3];        // 801, 802, 803
+    QPoint statusCell_;       // the cell of the cell pane, from 0
     QAbstractScrollArea* wheelFrameList_ = nullptr;
     QWidget* wheelCharacterGrid_ = nullptr;
     bool routingWheel_ = false;

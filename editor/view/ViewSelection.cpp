@@ -13,6 +13,7 @@
 #include "shell/UiText.h"
 #include "tools/PointerTool.h"
 #include "view/CellscribeView.h"
+#include "view/ClipboardHtml.h"
 
 namespace {
 CommandState Enabled(bool on) {
@@ -24,6 +25,9 @@ void CCellscribeView::SetClipboardFolder(const std::string& folder) {
     clipboard_ = std::make_unique<CQtClipboard>(folder, [this] { return options_->EscType; });
     selectionCommands_ = std::make_unique<CSelectionCommands>(
         session_, *clipboard_, [this] { return options_->Output(); });
+    selectionCommands_->SetHtmlConverter([this](const std::string& ansi) {
+        return ClipboardHtml(ansi, options_->DefaultHighlight != 0);
+    });
 }
 
 void CCellscribeView::RenderClipboardAtExit() {
@@ -48,9 +52,9 @@ void CCellscribeView::RegisterSelectionCommands(CCommandRegistry& table) {
         cmd::EditClearAll, [this] { selectionCommands_->ClearScreen(); }, always);
     table.Register(
         cmd::CopyPlainText, [this] { selectionCommands_->CopyPlainText(); }, always);
-    // Listed in the menu, never built: always disabled.
     table.Register(
-        cmd::CopyHtml, [] {}, [] { return Enabled(false); });
+        cmd::CopyHtml, [this] { selectionCommands_->CopyHtml(); },
+        [this] { return Enabled(selectionCommands_->CanCopyHtml()); });
     const std::pair<int, int> special[] = {{cmd::PasteIgnoreFore, kPasteIgnoreForeground},
                                            {cmd::PasteIgnoreBack, kPasteIgnoreBackground},
                                            {cmd::PasteIgnoreAll, kPasteTextOnly}};

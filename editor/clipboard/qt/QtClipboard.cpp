@@ -36,6 +36,16 @@ bool CQtClipboard::PutPlainText(const std::string& gbkText) {
     return true;
 }
 
+bool CQtClipboard::PutHtml(const std::string& gbkText, const std::string& utf8Html) {
+    QClipboard* clipboard = Clipboard();
+    if (!clipboard) return false;
+    auto* mime = new QMimeData;
+    mime->setHtml(QString::fromStdString(utf8Html));
+    mime->setText(QString::fromStdString(gbk::ToUtf8(gbkText)));
+    clipboard->setMimeData(mime);
+    return true;
+}
+
 std::optional<std::string> CQtClipboard::PrivateBlock() const {
     QClipboard* clipboard = Clipboard();
     const QMimeData* mime = clipboard ? clipboard->mimeData() : nullptr;

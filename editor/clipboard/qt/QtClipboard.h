@@ -16,6 +16,7 @@ class CQtClipboard : public IClipboard {
 
     bool PutCopy(const std::string& privateBlock, const std::string& ansiText) override;
     bool PutPlainText(const std::string& gbkText) override;
+    bool PutHtml(const std::string& gbkText, const std::string& utf8Html) override;
     std::optional<std::string> PrivateBlock() const override;
     std::optional<std::string> PlainText() const override;
     bool OffersPaste() const override;
