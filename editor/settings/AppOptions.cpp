@@ -1,5 +1,6 @@
 #include "settings/AppOptions.h"
 
+#include "clipboard/EscTypeRule.h"
 #include "document/CellscribeDoc.h"
 #include "number/StrictInt.h"
 #include "profile/Profile.h"
@@ -141,6 +142,8 @@ const std::vector<SettingKey<CAppOptions>>& CAppOptions::Keys() {
         IntKey<O>("BackPicMode", &O::BackPicMode, 0, 0, 2),
         IntKey<O>("FitMinCellWidth", &O::FitMinCellWidth, 6, 1, 36),
         IntKey<O>("Zoom", &O::Zoom, 0, -63, 63),
+        StringKey<O>("SingleEscClasses", &O::SingleEscClasses,
+                     clipformat::kDefaultSingleEscClasses),
     };
     return keys;
 }

@@ -59,6 +59,8 @@ class CAppOptions {
     int BackPicMode;
     int FitMinCellWidth; // fit window never draws narrower cells (pixels; 6 is 6 x 12)
     int Zoom;            // the last zoom steps of a view, where a new window starts
+    // X11 window classes (";"-separated) that EscType 2 gives single ESC to.
+    std::string SingleEscClasses;
 
     // Every field starts at its default from the key table.
     CAppOptions() { ResetOptions(); }

@@ -25,6 +25,7 @@ bool CQtClipboard::PutCopy(const std::string& privateBlock, const std::string& a
     if (!file_.Write(ansiText)) file_.Write(std::string());
     auto* mime = new CDelayedTextMime(file_, escType_, ForegroundWindowTitle);
     mime->SetPrivateBlock(QByteArray(privateBlock.data(), static_cast<int>(privateBlock.size())));
+    mime->SetClassRule(ForegroundWindowClass, singleEscClasses_);
     clipboard->setMimeData(mime);
     return true;
 }

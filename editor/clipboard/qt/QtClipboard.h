@@ -24,8 +24,13 @@ class CQtClipboard : public IClipboard {
     // At exit: while the clipboard still holds this editor's delayed text,
     // render it now, so it outlives the program and its temporary file.
     void RenderAtExit();
+    // The window classes EscType 2 gives single ESC to, read at every request.
+    void SetSingleEscClasses(std::function<std::string()> classes) {
+        singleEscClasses_ = std::move(classes);
+    }
 
   private:
     CClipboardTempFile file_;
     std::function<int()> escType_;
+    std::function<std::string()> singleEscClasses_;
 };
