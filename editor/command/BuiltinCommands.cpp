@@ -65,7 +65,7 @@ const std::vector<CommandInfo>& All() {
         C(cmd::LastFrame, -1, Alt(vk::End)),
         C(cmd::HistoryBack, -1, Alt(vk::Left)),
         C(cmd::HistoryForward, -1, Alt(vk::Right)),
-        C(cmd::Preview),
+        C(cmd::Preview, -1, CtrlShift('P')),
         C(cmd::ViewToolBar),
         C(cmd::ViewStatusBar),
         C(cmd::ViewAnimationBar, -1, F(4)),
