@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QDir>
+#include <QStatusBar>
 #include <QFile>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -316,7 +317,9 @@ bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& execut
     const QString path = files.isEmpty() ? QString() : files.first();
     if (path.isEmpty()) {
         document_->NewDocument(options_->Document());
-    } else if (!OpenDocumentFile(path)) {
+    } else if (!OpenDocumentFile(path) && !QFileInfo(path).isDir()) {
+        // A folder is nothing to edit, yet the user asked for the editor: after
+        // the message it stays, with the new document the failed open left.
         frame_.reset();
         return false;
     }
@@ -359,6 +362,7 @@ void CCellscribeApp::OpenInOtherEditors(const QStringList& files, const QString&
 bool CCellscribeApp::NewDocument() {
     if (frame_ && !frame_->MaybeSave()) return false;
     document_->NewDocument(options_->Document());
+    if (frame_) frame_->statusBar()->clearMessage(); // an old document's message goes too
     return true;
 }
 
@@ -384,6 +388,7 @@ bool CCellscribeApp::OpenDocumentFile(const QString& path) {
         ShowError(text);
         // A failed read may have cleared the document half way.
         document_->NewDocument(options_->Document());
+        if (frame_) frame_->statusBar()->clearMessage();
         return false;
     }
     AddToRecentFileList(absolute);

@@ -158,6 +158,7 @@ const BuiltinText kStrings[] = {
     {str::ReasonNoSpace, "磁盘空间不足。"},
     {str::ReasonReadOnly, "文件系统只读。"},
     {str::ReasonIsFolder, "这是一个文件夹。"},
+    {str::ReasonFileReadOnly, "文件是只读的。"},
     {str::ReasonOther, "系统错误 %s。"},
     {str::PageGeneral, "常规"},
     {str::PageDisplay, "显示"},

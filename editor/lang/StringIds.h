@@ -36,6 +36,7 @@ constexpr int KeyColumnDescription = 1017, ShortcutCategories = 1043;
 constexpr int ReasonNoPermission = 1241, ReasonNotFound = 1242, ReasonNoSpace = 1243;
 constexpr int ReasonReadOnly = 1244, ReasonIsFolder = 1245, ReasonOther = 1246;
 constexpr int CannotOpenFileBecause = 1247;
+constexpr int ReasonFileReadOnly = 1720; // the file itself, not its file system
 constexpr int AnimationExported = 1018, DefaultFrameProlog = 1042;
 // The integer a field must hold ("%s" lowest, "%s" highest).
 constexpr int IntegerRange = 1260;
