@@ -79,6 +79,7 @@ class ViewRenderTest : public QObject {
     void gridLinesUseTheTwoGreys();
     void gridMatchesThePatternBrushAtAnyOffset_data();
     void gridMatchesThePatternBrushAtAnyOffset();
+    void gridNeverCoversAGlyph();
     void gridKeepsToTheCallersClip_data();
     void gridKeepsToTheCallersClip();
     void gridIsDrawnThroughAScaledPainter();
@@ -340,27 +341,44 @@ QImage PaintClip(const CAnsiPage& page, const QRect& clip, bool grid,
 }
 
 // The grid as a pattern brush draws it: a 2 x 2 tile of the two greys
-// anchored at the page origin, one fill per line, clipped to the page.
+// anchored at the page origin, one fill per line, clipped to the page. It lies
+// under the text: a pixel a glyph drew (one not of its cell's background)
+// stays the glyph's.
 void FillGridWithBrush(QImage& image, const CAnsiPage& page, const QRect& clip,
                        const QRegion& callerClip = QRegion()) {
-    QImage tile(2, 2, QImage::Format_RGB32);
-    const QRgb light = qRgb(156, 156, 156), dark = qRgb(92, 92, 92);
-    tile.setPixel(0, 0, light);
-    tile.setPixel(1, 1, light);
-    tile.setPixel(1, 0, dark);
-    tile.setPixel(0, 1, dark);
-    QPainter p(&image);
-    p.translate(-clip.topLeft());
-    if (!callerClip.isEmpty()) p.setClipRegion(callerClip);
-    p.setClipRect(clip, callerClip.isEmpty() ? Qt::ReplaceClip : Qt::IntersectClip);
-    p.setBrushOrigin(0, 0);
-    const QBrush brush(tile);
-    const int w = 8, h = 16;
-    const QRect pageArea(0, 0, page.Width() * w, page.Height() * h);
-    for (int r = 0; r <= page.Height(); ++r)
-        p.fillRect(QRect(0, r * h, pageArea.width(), 1), brush);
-    for (int k = 0; k <= page.Width(); ++k)
-        p.fillRect(QRect(k * w, 0, 1, pageArea.height()), brush);
+    const QImage withoutGrid = image.copy();
+    const QRgb unpainted = qRgb(255, 0, 255);
+    QImage grid(image.size(), image.format());
+    grid.fill(unpainted);
+    {
+        QPainter p(&grid);
+        p.translate(-clip.topLeft());
+        if (!callerClip.isEmpty()) p.setClipRegion(callerClip);
+        p.setClipRect(clip, callerClip.isEmpty() ? Qt::ReplaceClip : Qt::IntersectClip);
+        p.setBrushOrigin(0, 0);
+        const QRgb light = qRgb(156, 156, 156), dark = qRgb(92, 92, 92);
+        QImage tile(2, 2, QImage::Format_RGB32);
+        tile.setPixel(0, 0, light);
+        tile.setPixel(1, 1, light);
+        tile.setPixel(1, 0, dark);
+        tile.setPixel(0, 1, dark);
+        const QBrush brush(tile);
+        const int w = 8, h = 16;
+        for (int r = 0; r <= page.Height(); ++r)
+            p.fillRect(QRect(0, r * h, page.Width() * w, 1), brush);
+        for (int k = 0; k <= page.Width(); ++k)
+            p.fillRect(QRect(k * w, 0, 1, page.Height() * h), brush);
+    }
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (grid.pixel(x, y) == unpainted) continue;
+            const int column = (x + clip.left()) / 8, row = (y + clip.top()) / 16;
+            // The page's far edges lie outside its cells, where no text is.
+            const bool outside = column >= page.Width() || row >= page.Height();
+            if (outside ||
+                withoutGrid.pixel(x, y) == (0xFF000000u | BackgroundColour(page.Attr(column, row))))
+                image.setPixel(x, y, grid.pixel(x, y));
+        }
 }
 
 void FillColourful(CAnsiPage& page) {
@@ -391,6 +409,33 @@ void ViewRenderTest::gridMatchesThePatternBrushAtAnyOffset() {
     FillGridWithBrush(expected, page, clip);
     QVERIFY(withGrid != PaintClip(page, clip, false)); // the grid shows at all
     QCOMPARE(withGrid, expected);
+}
+
+void ViewRenderTest::gridNeverCoversAGlyph() {
+    // At 8 x 16 a glyph may start on its cell's first pixel column, where the
+    // grid's line runs: every pixel a glyph draws stays the glyph's.
+    CAnsiPage page;
+    page.Resize(6, 2);
+    const char* text = "oOd|\xa8\x80";
+    for (int c = 0; text[c]; ++c) {
+        page.SetCell(c, 0, static_cast<std::uint8_t>(text[c]), Colours(7, 0));
+        page.SetCell(c, 1, static_cast<std::uint8_t>(text[c]), Colours(3, 4));
+    }
+    const QRect clip(0, 0, 48, 32);
+    const QImage plain = PaintClip(page, clip, false);
+    const QImage grid = PaintClip(page, clip, true);
+    int glyphPixels = 0, onLines = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 48; ++x) {
+            const QRgb ground = 0xFF000000u | BackgroundColour(page.Attr(x / 8, y / 16));
+            if (plain.pixel(x, y) == ground) continue;
+            ++glyphPixels;
+            if (x % 8 == 0 || y % 16 == 0) ++onLines;
+            QCOMPARE(grid.pixel(x, y), plain.pixel(x, y));
+        }
+    QVERIFY(glyphPixels > 0);
+    QVERIFY2(onLines > 0, "some glyph pixel lies where a grid line runs");
+    QVERIFY(grid != plain); // the grid shows between the glyphs
 }
 
 void ViewRenderTest::gridKeepsToTheCallersClip_data() {
