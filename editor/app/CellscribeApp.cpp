@@ -426,7 +426,12 @@ void CCellscribeApp::RegisterCommands(CCommandRegistry& table) {
         shell::ExecDialog(dialog);
     });
     table.Register(cmd::Options, [this] { RunOptionsDialog(); });
-    table.Register(cmd::DefaultLanguage, [this] { ChangeLanguage(CLanguage::kBuiltinCodePage); });
+    // Checked like the file entries while the built-in texts are the interface's.
+    table.Register(
+        cmd::DefaultLanguage, [this] { ChangeLanguage(CLanguage::kBuiltinCodePage); },
+        [this] {
+            return CommandState{true, true, language_->CodePage() == CLanguage::kBuiltinCodePage};
+        });
     table.RegisterRange(
         range::LanguageFirst, range::LanguageLast,
         [this](int id) {

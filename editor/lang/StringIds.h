@@ -9,6 +9,8 @@ constexpr int PaneInsert = 803;
 // The words of the cell pane: colours, attributes, a blank's name.
 constexpr int CellForeground = 1710, CellBackground = 1711, CellBold = 1712, CellBlink = 1713;
 constexpr int CellUnderline = 1714, CellReverse = 1715, CellBlank = 1716;
+// The letters on the colour box's three font buttons.
+constexpr int FontSongLetter = 1730, FontHeiLetter = 1731, FontKaiLetter = 1732;
 constexpr int DocPropsLess = 1003;
 // The colour box's status text, a line break, then its tooltip.
 constexpr int ColourBoxPrompt = 1008;
