@@ -52,6 +52,8 @@ CMainFrame::CMainFrame(const FrameHost& host, QWidget* parent)
 
     view_ = new CCellscribeView(host_.session, options_, this);
     setCentralWidget(view_);
+    // Every message box and dialog gives the keyboard back to the canvas.
+    shell::SetFocusHome(view_);
 
     createActions();
     createMenus();

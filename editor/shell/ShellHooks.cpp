@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QPointer>
 
 namespace shell {
 namespace {
@@ -17,7 +18,41 @@ DialogHook& dialogHook() {
     static DialogHook hook;
     return hook;
 }
+QPointer<QWidget>& focusHome() {
+    static QPointer<QWidget> home;
+    return home;
+}
+
+// Gives the keyboard back to the focus home when a modal step ends: without a
+// window manager nobody else does, and the next shortcut would be lost.
+class FocusReturn {
+  public:
+    FocusReturn() = default;
+    FocusReturn(const FocusReturn&) = delete;
+    FocusReturn& operator=(const FocusReturn&) = delete;
+    ~FocusReturn() {
+        QWidget* home = focusHome();
+        if (!home || !home->isVisible()) return;
+        home->window()->activateWindow();
+        home->setFocus(Qt::OtherFocusReason);
+    }
+};
+
+// A box's window to centre over: its owner's, else the focus home's.
+QWidget* PlacementOwner(QWidget* parent) {
+    if (parent) return parent->window();
+    QWidget* home = focusHome();
+    return home && home->isVisible() ? home->window() : nullptr;
+}
 } // namespace
+
+void SetFocusHome(QWidget* home) {
+    focusHome() = home;
+}
+
+QWidget* FocusHome() {
+    return focusHome();
+}
 
 MessageHook SetMessageHook(MessageHook hook) {
     std::swap(messageHook(), hook);
@@ -33,18 +68,24 @@ DialogHook SetDialogHook(DialogHook hook) {
 }
 
 QMessageBox::StandardButton ShowMessage(const MessageRequest& request) {
+    FocusReturn focusBack;
     if (messageHook()) return messageHook()(request);
     QMessageBox box(request.icon, request.caption, request.text, request.buttons, request.parent);
     for (const auto& [button, text] : request.buttonTexts)
         if (QAbstractButton* b = box.button(button)) b->setText(text);
     if (request.defaultButton != QMessageBox::NoButton) box.setDefaultButton(request.defaultButton);
     if (!request.parent) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (QWidget* owner = PlacementOwner(request.parent)) {
+        box.adjustSize();
+        box.move(owner->frameGeometry().center() - box.rect().center());
+    }
     box.raise();
     box.activateWindow();
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
 QString AskFileName(const FileRequest& request) {
+    FocusReturn focusBack;
     if (fileHook()) return fileHook()(request);
     QFileDialog dialog(request.parent, request.caption, request.directory, request.filter);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -57,6 +98,7 @@ QString AskFileName(const FileRequest& request) {
 }
 
 int ExecDialog(QDialog& dialog) {
+    FocusReturn focusBack;
     if (dialogHook()) return dialogHook()(dialog);
     return dialog.exec();
 }
