@@ -1,6 +1,8 @@
 #include "shell/ShellHooks.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QPointer>
 
@@ -33,6 +35,10 @@ class FocusReturn {
     ~FocusReturn() {
         QWidget* home = focusHome();
         if (!home || !home->isVisible()) return;
+        // A box over a dialog that is still open: the keyboard goes back to
+        // the dialog, as the dialog's own code expects.
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && qobject_cast<QDialog*>(top)) return;
         home->window()->activateWindow();
         home->setFocus(Qt::OtherFocusReason);
     }
