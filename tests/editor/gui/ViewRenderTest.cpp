@@ -15,6 +15,7 @@
 #include "view/CellscribeView.h"
 #include "render/RenderToPng.h"
 #include "render/ViewFonts.h"
+#include "render/ThumbnailRenderer.h"
 
 namespace {
 
@@ -80,6 +81,8 @@ class ViewRenderTest : public QObject {
     void gridMatchesThePatternBrushAtAnyOffset_data();
     void gridMatchesThePatternBrushAtAnyOffset();
     void gridNeverCoversAGlyph();
+    void thumbnailFillsItsBoxKeepingTheAspect_data();
+    void thumbnailFillsItsBoxKeepingTheAspect();
     void gridKeepsToTheCallersClip_data();
     void gridKeepsToTheCallersClip();
     void gridIsDrawnThroughAScaledPainter();
@@ -436,6 +439,64 @@ void ViewRenderTest::gridNeverCoversAGlyph() {
     QVERIFY(glyphPixels > 0);
     QVERIFY2(onLines > 0, "some glyph pixel lies where a grid line runs");
     QVERIFY(grid != plain); // the grid shows between the glyphs
+}
+
+void ViewRenderTest::thumbnailFillsItsBoxKeepingTheAspect_data() {
+    QTest::addColumn<QSize>("pageSize");
+    QTest::addColumn<QSize>("box");
+    // 80 x 24 in 200 x 100: two pixels a cell left a band of 40 at the right.
+    QTest::newRow("80 x 24 in 200 x 100") << QSize(80, 24) << QSize(200, 100);
+    QTest::newRow("80 x 24 in 120 x 90") << QSize(80, 24) << QSize(120, 90);
+    QTest::newRow("512 x 10 in 150 x 40") << QSize(512, 10) << QSize(150, 40);
+    QTest::newRow("exact fit") << QSize(20, 5) << QSize(80, 40);
+}
+
+void ViewRenderTest::thumbnailFillsItsBoxKeepingTheAspect() {
+    QFETCH(QSize, pageSize);
+    QFETCH(QSize, box);
+    // Red ground with a blue last column and a green last row.
+    CAnsiPage page;
+    page.Resize(pageSize.width(), pageSize.height());
+    for (int r = 0; r < pageSize.height(); ++r)
+        for (int c = 0; c < pageSize.width(); ++c) {
+            const int bg = c == pageSize.width() - 1 ? 4 : r == pageSize.height() - 1 ? 2 : 1;
+            page.SetCell(c, r, ' ', Colours(7, bg));
+        }
+    QImage target(box.width() + 20, box.height() + 20, QImage::Format_RGB32);
+    target.fill(Qt::white);
+    CThumbnailRenderer renderer;
+    {
+        QPainter p(&target);
+        renderer.RenderThumbnail(p, QRect(QPoint(10, 10), box), page);
+    }
+    const QRect r(QPoint(10, 10), box);
+    // The page's width is the box's: its last column (blue) reaches the box's right edge.
+    const int y = r.top() + 1;
+    const double scale = double(box.width()) / pageSize.width();
+    QCOMPARE(QColor(target.pixel(r.left(), y)), QColor(Palette(1)));
+    const QColor rightEdge(target.pixel(r.right(), y));
+    if (scale >= 2) {
+        QCOMPARE(rightEdge, QColor(Palette(4)));
+    } else {
+        // Columns narrower than a pixel are sampled, but the edge is the page's.
+        QVERIFY2(rightEdge != QColor(Qt::black) && rightEdge != QColor(Qt::white),
+                 qPrintable(rightEdge.name()));
+    }
+    // The page's height at that scale, keeping the aspect (cells twice as high as wide).
+    const int pageHeight = int(scale * 2 * pageSize.height());
+    if (pageHeight < box.height() - 2) {
+        // A short page ends where its aspect says: its last row (green), then black.
+        if (scale >= 1) // rows of two pixels or more are drawn, not sampled
+            QCOMPARE(QColor(target.pixel(r.left() + 2, r.top() + pageHeight - 2)),
+                     QColor(Palette(2)));
+        QCOMPARE(QColor(target.pixel(r.left() + 2, r.top() + pageHeight + 2)), QColor(Qt::black));
+    } else {
+        // The page reaches the box's bottom: no black band there.
+        QVERIFY(QColor(target.pixel(r.left() + 2, r.bottom())) != QColor(Qt::black));
+    }
+    // Nothing outside the box.
+    QCOMPARE(QColor(target.pixel(r.right() + 1, y)), QColor(Qt::white));
+    QCOMPARE(QColor(target.pixel(r.left() + 2, r.bottom() + 1)), QColor(Qt::white));
 }
 
 void ViewRenderTest::gridKeepsToTheCallersClip_data() {
