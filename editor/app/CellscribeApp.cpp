@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QDir>
+#include <QScreen>
 #include <QStatusBar>
 #include <QFile>
 #include <QCoreApplication>
@@ -28,6 +29,7 @@
 #include "shell/FileErrors.h"
 #include "shell/OptionsDialog.h"
 #include "shell/QtTranslation.h"
+#include "shell/BesidePlacement.h"
 #include "shell/ReplaceDialog.h"
 #include "shell/ShellHooks.h"
 #include "shell/UiText.h"
@@ -413,7 +415,15 @@ void CCellscribeApp::ShowReplaceDialog() {
     replaceDialog_ = new CReplaceDialog(*document_, *session_, frame_.get());
     // Closing it ("取消", Esc, the window's close box) ends it; the pointer clears itself.
     QObject::connect(replaceDialog_, &QDialog::finished, replaceDialog_, &QObject::deleteLater);
+    // Beside the cells it edits, never over them; it has the keyboard, so Esc closes it.
+    replaceDialog_->adjustSize();
+    const QScreen* screen = frame_->screen();
+    const QRect available = screen ? screen->availableGeometry() : frame_->frameGeometry();
+    replaceDialog_->move(PlaceBeside(frame_->View()->SelectionOnScreen(),
+                                     replaceDialog_->frameGeometry().size(), available));
     replaceDialog_->show();
+    replaceDialog_->raise();
+    replaceDialog_->activateWindow();
 }
 
 void CCellscribeApp::RegisterCommands(CCommandRegistry& table) {

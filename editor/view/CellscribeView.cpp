@@ -471,6 +471,17 @@ void CCellscribeView::ShowSelectionChanged() {
                         shownSelection_.bottom + 1);
 }
 
+QRect CCellscribeView::SelectionOnScreen() const {
+    QRect cells = CaretRect();
+    if (session_.HasSelection()) {
+        const CellRect& s = session_.Selection();
+        cells = CellPixels(s.left, s.top).united(CellPixels(s.right, s.bottom));
+    }
+    cells &= viewport()->rect();
+    if (cells.isEmpty()) cells = QRect(viewport()->rect().center(), QSize(1, 1));
+    return QRect(viewport()->mapToGlobal(cells.topLeft()), cells.size());
+}
+
 void CCellscribeView::SetDragSizeText(const QString& text) {
     SetPane(802, text);
 }

@@ -119,6 +119,8 @@ class CCellscribeView : public QAbstractScrollArea,
     const CellRect& Selection() const { return session_.Selection(); }
     void SetSelection(const CellRect& cells) { session_.SetSelection(cells); }
     void ClearSelection() { session_.ClearSelection(); }
+    // The selection's cells (the caret's without one) in screen pixels, within the view.
+    QRect SelectionOnScreen() const;
     // Pane 802 while a selection is dragged ("%dx%d"), empty otherwise.
     void SetDragSizeText(const QString& text);
 
