@@ -196,8 +196,9 @@ void CMainFrame::createDockWindows() {
     charBox_->setObjectName(BarName(bar::CharBox));
     charBox_->setAllowedAreas(Qt::AllDockWidgetAreas);
     createCharBox();
+    // Docked beside the canvas by default, so it covers none of the page; a
+    // stored layout (or the user) may still float it.
     addDockWidget(Qt::RightDockWidgetArea, charBox_);
-    charBox_->setFloating(true);
     charBox_->resize(200, 300);
     charBox_->hide();
 

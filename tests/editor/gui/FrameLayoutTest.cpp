@@ -149,7 +149,9 @@ void FrameLayoutTest::bars_data() {
                                 << int(Qt::BottomToolBarArea) << true;
     QTest::newRow("recent characters") << 31012 << "最近使用字符栏" << int(Qt::AllToolBarAreas)
                                        << int(Qt::BottomToolBarArea) << true;
-    QTest::newRow("character box") << 31011 << "ab" << int(Qt::AllDockWidgetAreas) << 0 << false;
+    // Docked at the right of the canvas: it covers none of the page.
+    QTest::newRow("character box") << 31011 << "ab" << int(Qt::AllDockWidgetAreas)
+                                   << int(Qt::RightDockWidgetArea) << false;
     QTest::newRow("animation bar")
         << 31013 << "动画栏" << int(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea)
         << int(Qt::LeftDockWidgetArea) << false;
