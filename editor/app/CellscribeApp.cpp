@@ -14,6 +14,7 @@
 #include <QProcess>
 
 #include "app/AppPlugins.h"
+#include "app/AppRecovery.h"
 #include "app/AppScripting.h"
 #include "app/StartupArguments.h"
 #include "command/CommandIds.h"
@@ -24,6 +25,8 @@
 #include "lang/StringIds.h"
 #include "render/ViewFonts.h"
 #include "profile/Profile.h"
+#include "number/StrictInt.h"
+#include "textfile/TextFile.h"
 #include "shell/AboutDialog.h"
 #include "shell/FileDialogs.h"
 #include "shell/FileErrors.h"
@@ -43,6 +46,17 @@ std::string LocalPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
+QString DisplayPath(const std::string& path) {
+    return QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(path)));
+}
+
+// A relative path from the current folder, as bytes.
+std::string AbsolutePath(const std::string& path) {
+    if (!path.empty() && path[0] == '/') return path;
+    const QByteArray here = QFile::encodeName(QDir::currentPath());
+    return here.toStdString() + (here.endsWith('/') ? "" : "/") + path;
+}
+
 } // namespace
 
 CCellscribeApp::CCellscribeApp(QObject* parent)
@@ -53,6 +67,8 @@ CCellscribeApp::CCellscribeApp(QObject* parent)
 }
 
 CCellscribeApp::~CCellscribeApp() {
+    // A write under way finishes; the copy stays, as after a crash.
+    recovery_.reset();
     // Plug-ins first: they were given the script host's Application object.
     plugins_.reset();
     // The script host's final release stops a running script while the
@@ -211,6 +227,10 @@ void CCellscribeApp::AddToRecentFileList(const QString& path) {
     recentFiles_->Add(LocalPath(QFileInfo(path).absoluteFilePath()));
 }
 
+void CCellscribeApp::AddToRecentFilePath(const std::string& path) {
+    recentFiles_->Add(AbsolutePath(path));
+}
+
 void CCellscribeApp::WriteRecentFileList() {
     WriteProfile([this](profile::CProfile& p) { recentFiles_->WriteList(p); });
 }
@@ -266,7 +286,45 @@ void CCellscribeApp::ShowErrorF(const char* format, ...) {
 
 // --- start-up and shutdown -----------------------------------------------------------
 
+namespace {
+
+// Why a file the profile could not load was refused, for the start-up list.
+std::string UnreadableReason(const std::string& path) {
+    std::string bytes, reason;
+    if (textfile::ReadFileBytes(path, bytes, profile::kMaxProfileBytes, &reason) ==
+            textfile::ReadStatus::Failed &&
+        !reason.empty())
+        return " (" + reason + ")";
+    return {};
+}
+
+} // namespace
+
+// One message for everything start-up replaced or could not read, and the
+// same lines on standard error.
+void CCellscribeApp::ReportStartupProblems(const std::vector<std::string>& problems) {
+    if (problems.empty()) return;
+    QString text = ui::String(str::StartupProblems);
+    std::fprintf(stderr, "Cellscribe: %s\n", text.toStdString().c_str());
+    for (const std::string& p : problems) {
+        std::fprintf(stderr, "  %s\n", p.c_str());
+        text += QStringLiteral("\n") + QString::fromLocal8Bit(p.c_str());
+    }
+    ShowError(text);
+}
+
 bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& executableDir) {
+    std::vector<std::string> bytes;
+    for (const QString& a : arguments)
+        bytes.push_back(LocalPath(a));
+    return StartUp(bytes, executableDir);
+}
+
+bool CCellscribeApp::StartUp(const std::vector<std::string>& byteArguments,
+                             const QString& executableDir) {
+    QStringList arguments;
+    for (const std::string& a : byteArguments)
+        arguments << QFile::decodeName(QByteArray::fromStdString(a));
     QStringList rest;
     const QString homeOption = TakeHomeOption(arguments, &rest);
     folders::Inputs inputs = folders::CurrentInputs(LocalPath(homeOption));
@@ -277,12 +335,39 @@ bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& execut
     // The keyboard dialog's reset reads the built-in shortcuts back from here.
     WriteProfileBinary(kBarProfile, "DefaultAccelerators", CKeymap().Encode());
 
+    // What start-up had to replace or do without, told once below.
+    std::vector<std::string> problems;
+    profile::CProfile settings;
+    if (!settings.Load(profilePath_))
+        problems.push_back(ui::String(str::StartupSettingsUnreadable).toStdString() + " " +
+                           profilePath_ + UnreadableReason(profilePath_));
+    const std::string charSets = CharSetPath();
+    profile::CProfile charSetFile;
+    if (!charSetFile.Load(charSets))
+        problems.push_back(ui::String(str::StartupCharSetsUnreadable).toStdString() + " " +
+                           charSets + UnreadableReason(charSets));
+
     // The built-in language is the default: the program's own texts are Chinese.
-    language_->SetCodePage(GetProfileInt(kBarProfile, kCodePageKey, CLanguage::kBuiltinCodePage));
+    int codePage = CLanguage::kBuiltinCodePage;
+    if (settings.HasKey(kBarProfile, kCodePageKey)) {
+        const std::string text = settings.GetString(kBarProfile, kCodePageKey);
+        const std::optional<long long> v = number::ParseStrictInt(text, 0, 65535);
+        if (v && CLanguage::IsKnownCodePage(static_cast<int>(*v)))
+            codePage = static_cast<int>(*v);
+        else
+            problems.push_back(std::string(kBarProfile) + "/" + kCodePageKey + "=" + text);
+    }
+    language_->SetCodePage(codePage);
+    if (language_->FileUnreadable())
+        problems.push_back(ui::String(str::StartupLanguageUnreadable).toStdString() + " " +
+                           language_->LanguageFile());
     qt_translation::Apply(language_->CodePage());
 
     CAppOptions loaded;
-    loaded.LoadOptions(ReadProfile());
+    std::vector<std::string> replaced;
+    loaded.LoadOptions(settings, &replaced);
+    for (const std::string& r : replaced)
+        problems.push_back(std::string(CAppOptions::kSection) + "/" + r);
     // The picture layer needs a picture chosen in this run.
     loaded.DisplayMode &= ~4;
     options_.Replace(loaded);
@@ -307,19 +392,19 @@ bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& execut
     });
     FillLanguageMenu();
     frame_->UpdateCommandStates();
+    ReportStartupProblems(problems);
 
-    std::vector<std::string> restArguments;
-    for (const QString& a : rest)
-        restArguments.push_back(LocalPath(a));
+    const std::vector<std::string> fileArguments = FileArguments(byteArguments);
     QStringList files;
-    for (const std::string& f : FileArguments(restArguments))
-        files << QFile::decodeName(f.c_str());
+    for (const std::string& f : fileArguments)
+        files << QFile::decodeName(QByteArray::fromStdString(f));
     // The others first: a first file that cannot be opened ends this start.
     OpenInOtherEditors(files, homeOption);
-    const QString path = files.isEmpty() ? QString() : files.first();
-    if (path.isEmpty()) {
+    // The first as its bytes: a name that is not valid UTF-8 opens as it is.
+    const std::string path = fileArguments.empty() ? std::string() : fileArguments.front();
+    if (path.empty()) {
         document_->NewDocument(options_->Document());
-    } else if (!OpenDocumentFile(path) && !QFileInfo(path).isDir()) {
+    } else if (!OpenDocumentPath(path) && !QFileInfo(QFile::decodeName(path.c_str())).isDir()) {
         // A folder is nothing to edit, yet the user asked for the editor: after
         // the message it stays, with the new document the failed open left.
         frame_.reset();
@@ -328,6 +413,8 @@ bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& execut
     plugins_ = std::make_unique<CAppPlugins>(*this);
     plugins_->Load(*frame_);
     frame_->ActivateFrame();
+    recovery_ = std::make_unique<CAppRecovery>(*this);
+    recovery_->Start();
     if (options_->RunStartupScript == 1) scripting_->Host().RunAutoRunScript();
     return true;
 }
@@ -337,6 +424,8 @@ int CCellscribeApp::ExitInstance() {
     if (scripting_) scripting_->Host().FireQuit();
     // Plug-ins go after OnQuit, while the script host still stands.
     if (plugins_) plugins_->Shutdown();
+    // A clean exit leaves nothing to recover.
+    if (recovery_) recovery_->Shutdown();
     if (frame_ && frame_->View()) frame_->View()->RenderClipboardAtExit();
     WriteRecentFileList();
     return 0;
@@ -369,22 +458,26 @@ bool CCellscribeApp::NewDocument() {
 }
 
 bool CCellscribeApp::OpenDocumentFile(const QString& path) {
+    return OpenDocumentPath(LocalPath(path));
+}
+
+bool CCellscribeApp::OpenDocumentPath(const std::string& path) {
     if (frame_ && frame_->isVisible() && !frame_->MaybeSave()) return false;
     std::string error;
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    const QFileInfo info(absolute);
-    const int unreadable = !info.exists()       ? ENOENT
-                           : info.isDir()       ? EISDIR
-                           : !info.isReadable() ? EACCES
-                                                : 0;
-    if (!document_->Open(LocalPath(absolute), options_->Document(), &error)) {
+    file::FileFailure failure;
+    const std::string absolute = AbsolutePath(path);
+    if (!document_->Open(absolute, options_->Document(), &error, &failure)) {
         QString text;
-        if (unreadable) {
-            // The file itself could not be read: say why in the interface language.
-            text = ui::Format(str::CannotOpenFileBecause, QDir::toNativeSeparators(absolute),
-                              shell::FileErrorReason(unreadable));
+        // Say why in the interface language: the file itself could not be
+        // read, or what it holds is no document that opens.
+        if (failure.kind != file::FileFailure::Kind::None) {
+            text = ui::Format(str::CannotOpenFileBecause, DisplayPath(absolute),
+                              shell::FileFailureReason(failure));
+        } else if (document_->LastOpenProblem().kind != OpenProblem::Kind::None) {
+            text = ui::Format(str::CannotOpenFileBecause, DisplayPath(absolute),
+                              shell::OpenProblemReason(document_->LastOpenProblem()));
         } else {
-            text = ui::Format(str::CannotOpenFile, QDir::toNativeSeparators(absolute));
+            text = ui::Format(str::CannotOpenFile, DisplayPath(absolute));
             if (!error.empty()) text += QStringLiteral("\n") + QString::fromUtf8(error.c_str());
         }
         ShowError(text);
@@ -393,7 +486,7 @@ bool CCellscribeApp::OpenDocumentFile(const QString& path) {
         if (frame_) frame_->statusBar()->clearMessage();
         return false;
     }
-    AddToRecentFileList(absolute);
+    AddToRecentFilePath(absolute);
     if (frame_) {
         frame_->RebuildRecentFileMenu();
         frame_->ShowOpenReport();

@@ -31,6 +31,7 @@ class CMainFrame;
 class CCommandRegistry;
 class CAppScripting;
 class CAppPlugins;
+class CAppRecovery;
 
 class CCellscribeApp : public QObject,
                        public ISettingsStore,
@@ -51,6 +52,9 @@ class CCellscribeApp : public QObject,
     // Start-up with the program's arguments (without the program name) and
     // the executable's folder. False ends the process.
     bool StartUp(const QStringList& arguments, const QString& executableDir);
+    // The same with the arguments as the process got them: a file name is
+    // opened as these bytes, whatever its encoding.
+    bool StartUp(const std::vector<std::string>& arguments, const QString& executableDir);
     // Starts a program with arguments, detached; false when it could not start.
     using ProcessLauncher = std::function<bool(const QString&, const QStringList&)>;
     // How further files of the command line reach editors of their own
@@ -123,6 +127,7 @@ class CCellscribeApp : public QObject,
     // --- recent files -------------------------------------------------------
     CRecentFileList& RecentFiles() override { return *recentFiles_; }
     void AddToRecentFileList(const QString& path) override;
+    void AddToRecentFilePath(const std::string& path) override;
     // Applies a changed MRUCount: the old list is written and read back at
     // the new capacity.
     void RebuildRecentFileList();
@@ -130,6 +135,7 @@ class CCellscribeApp : public QObject,
 
     // --- messages -------------------------------------------------------------
     void ShowError(const QString& text);
+    void ReportStartupProblems(const std::vector<std::string>& problems);
     // printf-style; the format and string arguments are UTF-8.
     void ShowErrorF(const char* format, ...);
 
@@ -142,6 +148,7 @@ class CCellscribeApp : public QObject,
     // Opens a file after the save prompt. A file that cannot be read is
     // reported and leaves a new empty document; answers false then.
     bool OpenDocumentFile(const QString& path) override;
+    bool OpenDocumentPath(const std::string& path) override;
     // Shows the open dialog ("打开"), then OpenDocumentFile.
     void OnFileOpen();
 
@@ -155,6 +162,8 @@ class CCellscribeApp : public QObject,
     CAppScripting& Scripting() { return *scripting_; }
     // The plug-ins, loaded at the first activation of the frame.
     CAppPlugins& Plugins() { return *plugins_; }
+    // Recovery copies of the modified document; null before start-up ends.
+    CAppRecovery* Recovery() { return recovery_.get(); }
 
   private:
     void ComputeDirectories(const folders::Folders& found);
@@ -176,6 +185,7 @@ class CCellscribeApp : public QObject,
     std::unique_ptr<CAppScripting> scripting_;
     // Released before the script host: a plug-in may hold the Application object.
     std::unique_ptr<CAppPlugins> plugins_;
+    std::unique_ptr<CAppRecovery> recovery_;
     std::unique_ptr<CMainFrame> frame_;
     // Cleared by Qt when the dialog closes and deletes itself.
     QPointer<CReplaceDialog> replaceDialog_;

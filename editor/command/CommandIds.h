@@ -29,6 +29,8 @@ constexpr int LayerText = 31023, LayerBackground = 31024, LayerPicture = 31025;
 constexpr int CanvasFitWindow = 31002, CanvasFitWidth = 31003, CanvasFixedColumns = 31004,
               CanvasFixedCell = 31005;
 constexpr int ViewGrid = 31008, ViewSeamless = 30032;
+// Onion skin: the frame before (and, as an option, the one after) shown faintly
+constexpr int ViewOnionSkin = 33000, ViewOnionNext = 33001;
 // Zoom by whole pixels of cell width; the mode's own size again
 constexpr int ZoomIn = 33120, ZoomOut = 33121, ZoomReset = 33122;
 constexpr int DisplayModeButton = 31020;
@@ -62,6 +64,7 @@ constexpr int RecentChars = 31012, AnimationBar = 31013;
 
 namespace pane {
 constexpr int Position = 801, DragSize = 802, Insert = 803;
+constexpr int CodePage = 804; // the document's code page
 // The character, codes, colours and attributes of the cell under the mouse or the caret.
 constexpr int Cell = 1702;
 } // namespace pane

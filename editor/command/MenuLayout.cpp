@@ -96,8 +96,9 @@ std::vector<MenuItem> BuildMenuBar() {
                        Submenu(Commands({CanvasFitWindow, CanvasFitWidth, CanvasFixedColumns,
                                          CanvasFixedCell}),
                                "CanvasMenu"),
-                       Command(ViewGrid), Command(ViewSeamless), sep, Command(ZoomIn),
-                       Command(ZoomOut), Command(ZoomReset)}})),
+                       Command(ViewGrid), Command(ViewSeamless), sep, Command(ViewOnionSkin),
+                       Command(ViewOnionNext), sep, Command(ZoomIn), Command(ZoomOut),
+                       Command(ZoomReset)}})),
         Submenu(Commands({VerticalInput})),
         Submenu(
             {Command(Options), Command(KeyboardSettings),

@@ -231,6 +231,7 @@ void CMainFrame::createStatusBar() {
     addPane(pane::Cell, QStringLiteral("中 GBK D6D0 U+4E2D  前景 7 背景 0 高亮 闪烁"));
     panes_[pane::Cell]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // 801 and 802 are sized by eight blanks of the status font, like their strings.
+    addPane(pane::CodePage, QStringLiteral("Big5 (950)"));
     addPane(pane::Position, QStringLiteral("00000,00000"));
     addPane(pane::DragSize, QStringLiteral("000x000"));
     addPane(1, QStringLiteral("CAP")); // Caps Lock

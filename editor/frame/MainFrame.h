@@ -19,6 +19,7 @@
 #include "frame/FrameHost.h"
 #include "keys/Keymap.h"
 
+struct AnimationExportSettings;
 class CCellscribeView;
 class CColorBoxBar;
 class CToolboxBar;
@@ -161,7 +162,8 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     void setToolImages();
     // The pen character box's text back into the profile.
     void SaveStampChar();
-    bool saveTo(const QString& path, FileKind kind);
+    // `absolute`: the target as the file system names it (bytes).
+    bool saveTo(const std::string& absolute, FileKind kind);
     // The first save of a file that was not a document: keep ANSI text or
     // make it a document. False when the user cancelled.
     bool askSaveKind(FileKind* kind);
@@ -173,6 +175,8 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     void onShowCanvasMenu();
     void onPreview();
     void onExportAnimation();
+    // The animation as a file of the wizard's file type (MainFrameAnimationFile.cpp).
+    void exportAnimationFile(const AnimationExportSettings& settings);
     void showAnimationMenu(const QPoint& globalPos);
 
     FrameHost host_;

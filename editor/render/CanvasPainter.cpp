@@ -11,10 +11,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "codepage/CodePage.h"
 #include "gbk/Gbk.h"
 #include "page/AnsiPage.h"
 #include "render/CellGlyphs.h"
 #include "render/GbkDecode.h"
+#include "render/VgaFont.h"
+#include "render/VgaGlyphs.h"
 #include "render/ViewFonts.h"
 
 namespace {
@@ -224,15 +227,66 @@ void CCanvasPainter::Paint(QPainter& p, const CAnsiPage& page, const QRect& clip
             for (int row = cells.top; row <= cells.bottom; ++row)
                 PaintRow(p, page, row, cells.left, cells.right, style, !pictureShown,
                          RowPass::Text);
+            if (style.onionPrevious || style.onionNext) PaintOnionSkin(p, page, cells, style);
             PaintGrid(p, page, cells, clip, style, &ground);
         } else {
             for (int row = cells.top; row <= cells.bottom; ++row)
                 PaintRow(p, page, row, cells.left, cells.right, style, !pictureShown);
+            if (style.onionPrevious || style.onionNext) PaintOnionSkin(p, page, cells, style);
             if (style.showGrid) PaintGrid(p, page, cells, clip, style, nullptr);
         }
     }
     if (style.hasSelection) PaintSelection(p, style);
     p.restore();
+}
+
+void CCanvasPainter::PaintOnionSkin(QPainter& p, const CAnsiPage& page, const CellRect& cells,
+                                    const CanvasStyle& style) {
+    const int w = std::max(1, style.cellWidth);
+    const int h = 2 * w;
+    // Only the empty cells show the other frames: what is drawn stays clear.
+    QRegion empty;
+    for (int row = cells.top; row <= cells.bottom; ++row) {
+        const std::uint8_t* text = page.TextRow(row);
+        int runStart = -1;
+        for (int col = 0; col <= cells.right + 1; ++col) {
+            bool blank = false;
+            if (col <= cells.right) {
+                const std::uint8_t b = text[col];
+                const CellAttr a = page.Attr(col, row);
+                blank = (b == ' ' || b == 0) && !page.IsLeadCell(col, row) &&
+                        !(col > 0 && page.IsLeadCell(col - 1, row)) && !a.underline &&
+                        BackgroundColourIndex(a, page.IceColours()) == 0;
+            }
+            if (blank && runStart < 0) runStart = col;
+            if (!blank && runStart >= 0) {
+                if (col > cells.left) {
+                    const int from = std::max(runStart, cells.left);
+                    empty += QRect(from * w, row * h, (col - from) * w, h);
+                }
+                runStart = -1;
+            }
+        }
+    }
+    if (empty.isEmpty()) return;
+    CanvasStyle faint = style;
+    faint.onionPrevious = faint.onionNext = nullptr;
+    faint.blinkPhase = false;
+    faint.displayMode = kLayerText | kLayerBackground;
+    const struct {
+        const CAnsiPage* page;
+        qreal opacity;
+    } layers[] = {{style.onionNext, 0.18}, {style.onionPrevious, 0.32}};
+    for (const auto& layer : layers) {
+        const CAnsiPage* other = layer.page;
+        if (!other || other->Width() != page.Width() || other->Height() != page.Height()) continue;
+        p.save();
+        p.setClipRegion(empty, Qt::IntersectClip);
+        p.setOpacity(layer.opacity);
+        for (int row = cells.top; row <= cells.bottom; ++row)
+            PaintRow(p, *other, row, cells.left, cells.right, faint, true);
+        p.restore();
+    }
 }
 
 void CCanvasPainter::PaintPicture(QPainter& p, const CAnsiPage& page, const QRect& clip,
@@ -277,6 +331,8 @@ void CCanvasPainter::PaintRow(QPainter& p, const CAnsiPage& page, int row, int f
     const std::uint8_t* text = page.TextRow(row);
     const CAnsiPage::PackedAttr* attrs = page.AttrRow(row);
 
+    const bool ice = page.IceColours();
+    const std::uint32_t* palette = page.Palette();
     const int n = last - first + 1;
     std::vector<CellLook> looks(static_cast<std::size_t>(n));
     CAnsiPage::PackedAttr prevPacked = 0;
@@ -289,11 +345,11 @@ void CCanvasPainter::PaintRow(QPainter& p, const CAnsiPage& page, int row, int f
         }
         const CellAttr a = CAnsiPage::Unpack(packedAttr);
         CellLook& l = looks[i];
-        l.bg = backgroundLayer ? Rgb(BackgroundColour(a)) : Rgb(0);
-        l.fg = textLayer ? Rgb(TextColour(a)) : l.bg;
+        l.bg = backgroundLayer ? Rgb(palette[BackgroundColourIndex(a, ice)]) : Rgb(0);
+        l.fg = textLayer ? Rgb(palette[TextColourIndex(a)]) : l.bg;
         l.font = a.font;
         l.underline = a.underline != 0;
-        l.hidden = style.blinkPhase && a.blink;
+        l.hidden = style.blinkPhase && a.blink && !ice;
         prevPacked = packedAttr;
         prevLook = l;
     }
@@ -374,11 +430,19 @@ void CCanvasPainter::PaintRow(QPainter& p, const CAnsiPage& page, int row, int f
             runPositions.append(QPointF(x, y));
         };
 
-        for (int c = first; c <= last;) {
-            const bool pair = gbk::IsLeadByte(text[c]) && c + 1 < width;
+        // CP437 is drawn with the VGA font, a cell a glyph.
+        const vga_font::Font* vga =
+            page.CodePage() == codepage::kCp437 ? vga_font::Default() : nullptr;
+        for (int c = first; vga && c <= last; ++c) {
+            const CellLook& look = looks[c - first];
+            if (look.hidden || text[c] == ' ' || text[c] == 0 || text[c] == 0xFF) continue;
+            p.drawImage(QPoint(c * w, top), vga_glyphs::Glyph(*vga, text[c], look.fg, w, h));
+        }
+        for (int c = first; !vga && c <= last;) {
+            const bool pair = codepage::OpensTwoByte(page.CodePage(), text[c]) && c + 1 < width;
             const int span = pair ? 2 : 1;
-            const char32_t cp =
-                pair ? gbkdecode::Pair(text[c], text[c + 1]) : gbkdecode::Single(text[c]);
+            const char32_t cp = pair ? gbkdecode::Pair(page.CodePage(), text[c], text[c + 1])
+                                     : gbkdecode::Single(page.CodePage(), text[c]);
             const CellLook& lead = looks[c - first];
             const bool secondInView = pair && c + 1 <= last;
             const CellLook* trail = secondInView ? &looks[c + 1 - first] : nullptr;

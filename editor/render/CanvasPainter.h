@@ -53,6 +53,8 @@ class CCanvasPainter {
     enum class RowPass { Backgrounds, Text, Both };
     void PaintRow(QPainter& p, const CAnsiPage& page, int row, int first, int last,
                   const CanvasStyle& style, bool opaque, RowPass pass = RowPass::Both);
+    void PaintOnionSkin(QPainter& p, const CAnsiPage& page, const CellRect& cells,
+                        const CanvasStyle& style);
     // `ground`: the image as the backgrounds left it (see Paint), or null.
     void PaintGrid(QPainter& p, const CAnsiPage& page, const CellRect& cells, const QRect& clip,
                    const CanvasStyle& style, const QImage* ground);

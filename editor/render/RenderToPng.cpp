@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "page/AnsiPage.h"
+#include "render/BatchRuntimeDir.h"
 #include "render/CanvasPainter.h"
 #include "render/PngStream.h"
 #include "render/ViewFonts.h"
@@ -31,12 +32,15 @@ bool Fail(std::string* error, const std::string& why) {
     return false;
 }
 
+} // namespace
+
 bool EnsureGuiApplication(std::string* error) {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return true;
     if (QCoreApplication::instance())
         return Fail(error, "rendering needs a QGuiApplication, not a QCoreApplication");
     // Fonts need a platform; offscreen works without a display.
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ProvideBatchRuntimeDir();
     static int argc = 1;
     static char name[] = "cellscribe-render";
     static char* argv[] = {name, nullptr};
@@ -44,8 +48,6 @@ bool EnsureGuiApplication(std::string* error) {
     (void)app;
     return true;
 }
-
-} // namespace
 
 bool RenderFrameToPng(const CAnsiPage& page, const std::string& pngPath, int cellWidth,
                       std::string* error) {

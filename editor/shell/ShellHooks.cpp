@@ -52,6 +52,10 @@ QWidget* PlacementOwner(QWidget* parent) {
 }
 } // namespace
 
+bool HasMessageHook() {
+    return static_cast<bool>(messageHook());
+}
+
 void SetFocusHome(QWidget* home) {
     focusHome() = home;
 }

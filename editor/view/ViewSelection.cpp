@@ -23,6 +23,7 @@ CommandState Enabled(bool on) {
 
 void CCellscribeView::SetClipboardFolder(const std::string& folder) {
     clipboard_ = std::make_unique<CQtClipboard>(folder, [this] { return options_->EscType; });
+    clipboard_->SetCodePage([this] { return doc_.CodePage(); });
     clipboard_->SetSingleEscClasses([this] { return options_->SingleEscClasses; });
     selectionCommands_ = std::make_unique<CSelectionCommands>(
         session_, *clipboard_, [this] { return options_->Output(); });

@@ -9,6 +9,7 @@
 
 #include "DocHelpers.h"
 #include "document/CellscribeDoc.h"
+#include "document/DocumentFile.h"
 
 namespace {
 
@@ -36,33 +37,32 @@ TEST(OpenReport, CountsWhatDoesNotFitThePage) {
         std::string text;
         DocumentOptions options;
         int droppedRows, droppedColumns;
-        bool uncounted; // past the tallest page: droppedRows is the least
     } rows[] = {
-        {"fits", Lines(3, "abc"), Autosize(), 0, 0, false},
-        {"too wide", Lines(2, wide), Autosize(), 0, 88, false},
-        {"exactly the tallest page", Lines(tallest, "x"), Autosize(), 0, 0, false},
+        {"fits", Lines(3, "abc"), Autosize(), 0, 0},
+        {"too wide", Lines(2, wide), Autosize(), 0, 88},
+        {"exactly the tallest page", Lines(tallest, "x"), Autosize(), 0, 0},
         {"the tallest page without a final line end", Lines(tallest - 1, "x") + "x", Autosize(), 0,
-         0, false},
-        {"one line past the tallest page", Lines(tallest + 1, "x"), Autosize(), 1, 0, true},
-        {"an empty line past the tallest page", Lines(tallest, "x") + "\n", Autosize(), 1, 0, true},
-        {"too long", Lines(tallest + 5, "x"), Autosize(), 1, 0, true},
-        {"both", wide + "\r\n" + Lines(tallest + 1, "y"), Autosize(), 1, 88, true},
+         0},
+        {"one line past the tallest page", Lines(tallest + 1, "x"), Autosize(), 1, 0},
+        {"an empty line past the tallest page", Lines(tallest, "x") + "\n", Autosize(), 1, 0},
+        {"too long", Lines(tallest + 5, "x"), Autosize(), 5, 0},
+        {"too long, the last line without its end", Lines(tallest + 5, "x") + "x", Autosize(), 6,
+         0},
+        {"both", wide + "\r\n" + Lines(tallest + 1, "y"), Autosize(), 2, 88},
         // Without autosize the option size is the page; beyond it is dropped.
-        {"option size", Lines(30, std::string(90, 'z')), DocumentOptions{80, 24, false, 0}, 6, 10,
-         false},
+        {"option size", Lines(30, std::string(90, 'z')), DocumentOptions{80, 24, false, 0}, 6, 10},
         {"option size, the tallest page", Lines(tallest, "z"), DocumentOptions{80, 24, false, 0},
-         tallest - 24, 0, false},
+         tallest - 24, 0},
         {"option size, past the tallest page", Lines(tallest + 9, "z"),
-         DocumentOptions{80, 24, false, 0}, tallest + 1 - 24, 0, true},
-        {"no final line end", "a\r\nbcd", DocumentOptions{2, 1, false, 0}, 1, 1, false},
+         DocumentOptions{80, 24, false, 0}, tallest + 9 - 24, 0},
+        {"no final line end", "a\r\nbcd", DocumentOptions{2, 1, false, 0}, 1, 1},
         {"escape codes take no cells", "\x1b[31m" + std::string(80, 'r') + "\x1b[m",
-         DocumentOptions{80, 24, false, 0}, 0, 0, false},
+         DocumentOptions{80, 24, false, 0}, 0, 0},
     };
     for (const Row& r : rows) {
         CCellscribeDoc doc;
         ASSERT_TRUE(doc.OpenFromBytes(r.text, r.options, nullptr)) << r.name;
         EXPECT_EQ(doc.LastOpenReport().droppedRows, r.droppedRows) << r.name;
-        EXPECT_EQ(doc.LastOpenReport().droppedRowsUncounted, r.uncounted) << r.name;
         EXPECT_EQ(doc.LastOpenReport().droppedColumns, r.droppedColumns) << r.name;
         EXPECT_FALSE(doc.LastOpenReport().readAsUtf8) << r.name;
     }
@@ -85,22 +85,20 @@ TEST(OpenReport, ConvertedTextsStopAtTheTallestPageToo) {
         const char* name;
         std::string bytes;
         int height, droppedRows;
-        bool uncounted, readAsUtf8;
+        bool readAsUtf8;
     } rows[] = {
-        {"UTF-16, the tallest page", utf16(Lines(tallest, "u")), tallest, 0, false, false},
-        {"UTF-16, past it", utf16(Lines(tallest + 3, "u")), tallest, 1, true, false},
-        {"UTF-8, the tallest page", Lines(tallest, utf8Line), tallest, 0, false, true},
-        {"UTF-8, past it", Lines(tallest + 3, utf8Line), tallest, 1, true, true},
+        {"UTF-16, the tallest page", utf16(Lines(tallest, "u")), tallest, 0, false},
+        {"UTF-16, past it", utf16(Lines(tallest + 3, "u")), tallest, 3, false},
+        {"UTF-8, the tallest page", Lines(tallest, utf8Line), tallest, 0, true},
+        {"UTF-8, past it", Lines(tallest + 3, utf8Line), tallest, 3, true},
         {"UTF-8 ending at a zero byte right after the tallest page",
-         Lines(tallest, utf8Line) + std::string(1, '\0') + Lines(3, utf8Line), tallest, 0, false,
-         true},
+         Lines(tallest, utf8Line) + std::string(1, '\0') + Lines(3, utf8Line), tallest, 0, true},
     };
     for (const Row& r : rows) {
         CCellscribeDoc doc;
         ASSERT_TRUE(doc.OpenFromBytes(r.bytes, Autosize(), nullptr)) << r.name;
         EXPECT_EQ(doc.PageHeight(), r.height) << r.name;
         EXPECT_EQ(doc.LastOpenReport().droppedRows, r.droppedRows) << r.name;
-        EXPECT_EQ(doc.LastOpenReport().droppedRowsUncounted, r.uncounted) << r.name;
         EXPECT_EQ(doc.LastOpenReport().readAsUtf8, r.readAsUtf8) << r.name;
         EXPECT_EQ(RowText(doc.Page(0), tallest - 1).substr(0, 1), r.readAsUtf8 ? "\xc4" : "u")
             << r.name;
@@ -127,6 +125,51 @@ TEST(OpenReport, Utf8TextIsConvertedAndItsLossesCounted) {
     ASSERT_TRUE(doc.OpenFromBytes(source.SaveToBytes(AnsiOutputOptions()), Autosize(), nullptr));
     EXPECT_FALSE(doc.LastOpenReport().readAsUtf8);
     EXPECT_EQ(RowText(doc.Page(0), 0).substr(0, 6), "\xe4\xbd\xa0\xe5\xa5\xbd");
+}
+
+// A text ends at its first zero byte; what lay from it on is counted, in
+// the byte forms. UTF-16 has zero bytes of its own and is not cut there.
+TEST(OpenReport, BytesFromAZeroByteOnAreCounted) {
+    struct Row {
+        const char* name;
+        std::string text;
+        std::size_t dropped;
+        const char* firstRow;
+    } rows[] = {
+        {"no zero byte", "abc", 0, "abc"},
+        {"zero byte at the end", std::string("abc\0", 4), 1, "abc"},
+        {"text after the zero byte", std::string("ab\0cd\r\nef", 9), 7, "ab"},
+        {"zero byte first", std::string("\0abc", 4), 4, " "},
+        {"UTF-8 text", std::string("\xe4\xbd\xa0\0x", 5), 2, "\xc4\xe3"},
+        {"UTF-16 keeps its zero bytes", std::string("\xff\xfe" "a\0b\0", 6), 0, "ab"},
+    };
+    for (const Row& r : rows) {
+        CCellscribeDoc doc;
+        ASSERT_TRUE(doc.OpenFromBytes(r.text, Autosize(), nullptr)) << r.name;
+        EXPECT_EQ(doc.LastOpenReport().bytesAfterZero, r.dropped) << r.name;
+        EXPECT_EQ(RowText(doc.Page(0), 0).substr(0, std::string(r.firstRow).size()), r.firstRow)
+            << r.name;
+    }
+}
+
+// A document's lines are cut at their first zero byte; the bytes cut are
+// counted over every line, the CR before a line end not among them.
+TEST(OpenReport, ZeroBytesInADocumentsLinesAreCounted) {
+    CCellscribeDoc source;
+    source.NewDocument(DocumentOptions{4, 2, false, 0});
+    const std::string saved = source.SaveToBytes(AnsiOutputOptions());
+    CCellscribeDoc doc;
+    ASSERT_TRUE(doc.OpenFromBytes(saved, Autosize(), nullptr));
+    EXPECT_EQ(doc.LastOpenReport().bytesAfterZero, 0u);
+    // The last line of the body gets "\0xy" before its line end.
+    std::string withZero = saved;
+    const std::size_t lastEnd = withZero.rfind("\r\n");
+    ASSERT_NE(lastEnd, std::string::npos);
+    withZero.insert(lastEnd, std::string("\0xy", 3));
+    ASSERT_TRUE(doc.OpenFromBytes(withZero, Autosize(), nullptr));
+    EXPECT_EQ(doc.LastOpenReport().bytesAfterZero, 3u);
+    EXPECT_EQ(BytesCutAtZeros(std::string("a\0b\r\nc\0\0\nd", 10)), 4u);
+    EXPECT_EQ(BytesCutAtZeros("plain\r\ntext"), 0u);
 }
 
 TEST(OpenReport, AFreshOpenForgetsTheLastReport) {

@@ -47,6 +47,13 @@ int CInterpreter::ShowMessageBox(const std::u16string& text, const std::u16strin
     return messageBox_ ? messageBox_(text, title, flags) : 1;
 }
 
+CVariant CInterpreter::CreateObject(const std::u16string& progId) {
+    std::shared_ptr<IHostObject> object = objectFactory_ ? objectFactory_(progId) : nullptr;
+    if (!object)
+        throw CVbError::Runtime(429, u"ActiveX component can't create object: '" + progId + u"'");
+    return CVariant::Obj(std::move(object));
+}
+
 void CInterpreter::Run(std::unique_ptr<CProgram> program) {
     for (const auto& proc : program->procedures)
         procedures_[proc->name] = proc.get();
@@ -275,9 +282,22 @@ void CInterpreter::ExecAssign(const CStmt& s) {
         if (!object->SetProperty(t.text, value)) throw CVbError::Runtime(err::kNoMember);
         return;
     }
+    // A property with indices of an object: obj.Item(k) = v.
+    if (t.base->kind == ExprKind::Member) {
+        auto object = EvalObject(*t.base->base);
+        if (!object->SetIndexedProperty(t.base->text, EvalArgs(t.args), value))
+            throw CVbError::Runtime(err::kNoMember);
+        return;
+    }
     // An element: a(i) = v.
     if (t.base->kind != ExprKind::Name) throw CVbError::Runtime(err::kNoMember);
     SlotPtr slot = Lookup(t.base->name);
+    // The default member of an object: d(k) = v.
+    if (slot && slot->value.IsObject() && slot->value.ObjValue()) {
+        if (!slot->value.ObjValue()->SetIndexedProperty(u"", EvalArgs(t.args), value))
+            throw CVbError::Runtime(err::kNoMember);
+        return;
+    }
     if (!slot || !slot->value.IsArray())
         throw CVbError::Runtime(err::kTypeMismatch, u"Type mismatch: '" + t.base->text + u"'");
     Element(slot->value, t.args) = std::move(value);
@@ -321,12 +341,30 @@ CInterpreter::Flow CInterpreter::ExecFor(const CStmt& s) {
 
 CInterpreter::Flow CInterpreter::ExecForEach(const CStmt& s) {
     const CVariant group = Eval(*s.value);
+    if (group.IsObject() && group.ObjValue()) return ExecForEachObject(s, *group.ObjValue());
     if (!group.IsArray()) throw CVbError::Runtime(err::kNotCollection);
     const std::vector<CVariant> items = group.ArrValue()->items; // the loop may change the array
     SlotPtr slot = LookupOrCreate(s.names[0]);
     for (const CVariant& item : items) {
         CheckInterrupt();
         slot->value = item.Copy();
+        const Flow flow = ExecBlock(s.body);
+        if (flow == Flow::ExitFor) break;
+        if (flow != Flow::Normal) return flow;
+    }
+    return Flow::Normal;
+}
+
+// A host collection, walked element by element through its enumerator.
+CInterpreter::Flow CInterpreter::ExecForEachObject(const CStmt& s, IHostObject& collection) {
+    std::unique_ptr<IHostEnumerator> walk = collection.NewEnum();
+    if (!walk) throw CVbError::Runtime(err::kNotCollection);
+    SlotPtr slot = LookupOrCreate(s.names[0]);
+    for (;;) {
+        CheckInterrupt();
+        CVariant item;
+        if (!walk->Next(item)) break;
+        slot->value = std::move(item);
         const Flow flow = ExecBlock(s.body);
         if (flow == Flow::ExitFor) break;
         if (flow != Flow::Normal) return flow;
