@@ -59,6 +59,7 @@ class FileSaveTest : public QObject {
     void saveOverAReadOnlyFileSaysWhy();
     void statusMessageBelongsToItsDocument();
     void folderArgumentLeavesTheEditorOpen();
+    void ownerlessMessageIsCentredOverTheEditor();
 };
 
 void FileSaveTest::saveAsksOnceForAnsiText_data() {
@@ -386,6 +387,28 @@ void FileSaveTest::folderArgumentLeavesTheEditorOpen() {
     Editor other;
     MessageRecorder otherMessages;
     QVERIFY(!other.Start({other.home.filePath(QStringLiteral("missing.ans"))}));
+}
+
+void FileSaveTest::ownerlessMessageIsCentredOverTheEditor() {
+    // A program error has no owner; it still opens over the editor's middle.
+    Editor editor;
+    QVERIFY(editor.Start());
+    CMainFrame* frame = editor.app->MainFrame();
+    frame->setGeometry(300, 200, 700, 500);
+    frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(frame));
+    QRect boxGeometry;
+    QTimer::singleShot(200, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        boxGeometry = box->frameGeometry();
+        box->button(QMessageBox::Ok)->click();
+    });
+    shell::ShowErrorMessage(QStringLiteral("centred?"));
+    QVERIFY(boxGeometry.isValid());
+    const QPoint offset = boxGeometry.center() - frame->frameGeometry().center();
+    QVERIFY2(offset.manhattanLength() <= 4,
+             qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
 }
 
 QTEST_MAIN(FileSaveTest)
