@@ -462,11 +462,17 @@ bool CCellscribeApp::OpenDocumentFile(const QString& path) {
 }
 
 bool CCellscribeApp::OpenDocumentPath(const std::string& path) {
+    return OpenDocumentPath(path, 0);
+}
+
+bool CCellscribeApp::OpenDocumentPath(const std::string& path, int codePage) {
     if (frame_ && frame_->isVisible() && !frame_->MaybeSave()) return false;
     std::string error;
     file::FileFailure failure;
     const std::string absolute = AbsolutePath(path);
-    if (!document_->Open(absolute, options_->Document(), &error, &failure)) {
+    DocumentOptions openOptions = options_->Document();
+    if (codePage != 0) openOptions.codePage = codePage;
+    if (!document_->Open(absolute, openOptions, &error, &failure)) {
         QString text;
         // Say why in the interface language: the file itself could not be
         // read, or what it holds is no document that opens.
@@ -495,8 +501,9 @@ bool CCellscribeApp::OpenDocumentPath(const std::string& path) {
 }
 
 void CCellscribeApp::OnFileOpen() {
-    const QString path = file_dialogs::AskOpenPath(frame_.get());
-    if (!path.isEmpty()) OpenDocumentFile(path);
+    int codePage = 0;
+    const QString path = file_dialogs::AskOpenPath(frame_.get(), {}, &codePage);
+    if (!path.isEmpty()) OpenDocumentPath(LocalPath(path), codePage);
 }
 
 void CCellscribeApp::ShowReplaceDialog() {

@@ -149,7 +149,9 @@ class CCellscribeApp : public QObject,
     // reported and leaves a new empty document; answers false then.
     bool OpenDocumentFile(const QString& path) override;
     bool OpenDocumentPath(const std::string& path) override;
-    // Shows the open dialog ("打开"), then OpenDocumentFile.
+    // The same with the text read in `codePage` (936, 437, 950); 0 lets the file decide.
+    bool OpenDocumentPath(const std::string& path, int codePage);
+    // Shows the open dialog ("打开") with its code-page choice, then opens the file.
     void OnFileOpen();
 
     void RegisterCommands(CCommandRegistry& table);

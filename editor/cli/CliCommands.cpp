@@ -192,17 +192,46 @@ int CliExportPage(const std::vector<std::string>& args, std::ostream&, std::ostr
     return WriteOutput(p.positional[1], produce, err) ? kCliOk : kCliFailed;
 }
 
+// The animation as the file receives it: in the single-ESC form when asked
+// for, and with --encoding utf-8 as UTF-8 of the document's code page, single
+// ESC whatever EscType says, as modern terminals read it.
+void ProduceAnimation(const CCellscribeDoc& doc, const CliArgs& p, const AnsiOutputOptions& output,
+                      bool singleEsc, const PieceSink& sink) {
+    if (!p.utf8 && !p.animation.Utf8) {
+        ExportAnimation(doc, p.animation, output, [&](std::string_view piece) {
+            if (singleEsc)
+                sink(ApplyEscType(std::string(piece), 0));
+            else
+                sink(piece);
+        });
+        return;
+    }
+    CUtf8Text utf8(doc.CodePage(), sink);
+    ExportAnimation(doc, p.animation, output,
+                    [&](std::string_view piece) { utf8.Write(ApplyEscType(std::string(piece), 0)); });
+    utf8.Finish();
+}
+
 int CliExportAnimation(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
     CliArgs p;
     if (!ParseCliArgs(args, 2, false, p, err)) return kCliFailed;
     CCellscribeDoc doc;
     if (!OpenInput(doc, p.positional[0], p, err)) return kCliFailed;
     const AnsiOutputOptions output = p.options.Output();
-    const int escForm = CliEscForm(output.escType);
+    const bool singleEsc = CliEscForm(output.escType) == 0;
     const std::string& path = p.positional[1];
     // The export can be many times the document: measured first, then
-    // written as it is made, never held whole.
-    const std::uint64_t size = ExportAnimationSize(doc, p.animation, output, escForm == 0);
+    // written as it is made, never held whole. UTF-8 has no fixed ratio to
+    // the code page's bytes, so it is counted as made.
+    std::uint64_t size = 0;
+    if (p.utf8 || p.animation.Utf8) {
+        ProduceAnimation(doc, p, output, true, [&size](std::string_view piece) {
+            size += piece.size();
+            return true;
+        });
+    } else {
+        size = ExportAnimationSize(doc, p.animation, output, singleEsc);
+    }
     if (size > file::kMaxOutputBytes) {
         err << "cellscribe-cli: "
             << file::FailureMessage("write", path,
@@ -217,12 +246,8 @@ int CliExportAnimation(const std::vector<std::string>& args, std::ostream&, std:
         err << "cellscribe-cli: " << file::FailureMessage("write", path, reason) << "\n";
         return kCliFailed;
     }
-    ExportAnimation(doc, p.animation, output, [&](std::string_view piece) {
-        if (escForm == 0)
-            out.Write(ApplyEscType(std::string(piece), 0));
-        else
-            out.Write(piece);
-    });
+    ProduceAnimation(doc, p, output, singleEsc,
+                     [&out](std::string_view piece) { return out.Write(piece); });
     if (!out.Commit(&reason)) {
         err << "cellscribe-cli: " << file::FailureMessage("write", path, reason) << "\n";
         return kCliFailed;
@@ -238,7 +263,8 @@ const std::vector<CliCommand>& BuiltinCliCommands() {
         {"export-page",
          "IN OUT [--frame N] [--codepage N] [--encoding utf-8] [--option KEY=VALUE]...",
          CliExportPage},
-        {"export-animation", "IN OUT [--option KEY=VALUE]...", CliExportAnimation},
+        {"export-animation", "IN OUT [--codepage N] [--encoding utf-8] [--option KEY=VALUE]...",
+         CliExportAnimation},
         {"banner", "--font FILE.fnt [--spacing N] TEXT", CliBanner},
     };
     return commands;
@@ -261,7 +287,8 @@ help::Page CliHelp(const std::vector<CliCommand>& commands) {
         {"--progress", "a progress line on standard error (export-animation with --format)"},
         {"--codepage N", "read the file as code page 936 (GBK), 437 (CP437) or 950 (Big5); "
                          "without it a SAUCE record means CP437, else GBK"},
-        {"--encoding utf-8", "write the page as UTF-8 for modern terminals (export-page)"},
+        {"--encoding utf-8", "write the page or the animation as UTF-8 for modern terminals "
+                             "(export-page, export-animation)"},
         {"--to FORM", "what convert writes: document (the default), ans (ANSI text with its SAUCE "
                       "record), bin or xbin"},
         {"--font FILE.fnt", "the banner font (banner)"},

@@ -74,7 +74,7 @@ int CliRender(const std::vector<std::string>& args, std::ostream&, std::ostream&
         return kCliFailed;
     }
     if (!RenderFrameToPng(doc.Page(static_cast<int>(frame - 1)), files[1],
-                          static_cast<int>(cellWidth), &error)) {
+                          static_cast<int>(cellWidth), &error, doc.Scene().letterSpacing)) {
         err << "cellscribe-cli: " << file::FailureMessage("write", files[1], error) << "\n";
         return kCliFailed;
     }

@@ -6,7 +6,9 @@
 #include "codepage/CodePage.h"
 #include "document/DocumentFile.h"
 #include "document/PageText.h"
+#include "document/SceneSave.h"
 #include "document/TextBounds.h"
+#include "document/Utf8Text.h"
 #include "file/InputFile.h"
 #include "file/OutputFile.h"
 #include "page/AnsiReader.h"
@@ -475,20 +477,38 @@ bool CCellscribeDoc::Save(const std::string& path, FileKind kind, const AnsiOutp
         written += piece.size();
         return out.Write(piece);
     };
-    if (kind == FileKind::Document) {
+    switch (kind) {
+    case FileKind::Document:
         SaveToSink(output, sink);
-    } else {
+        break;
+    case FileKind::AnsiText: {
         WritePageAnsiText(*this, currentFrame_, output, 0, sink); // single ESC, as others read it
         // Scene art keeps its SAUCE record after the text.
         const std::string tail = SauceTailFor(written);
         if (!tail.empty()) sink(tail);
+        break;
+    }
+    case FileKind::Bin:
+        sink(BinFileOfFrame(*this, currentFrame_));
+        break;
+    case FileKind::XBin:
+        sink(XBinFileOfFrame(*this, currentFrame_));
+        break;
+    case FileKind::Utf8Ansi: {
+        // For modern terminals, as export-page writes it: no SAUCE record,
+        // which such a terminal would show as text.
+        CUtf8Text utf8(CodePage(), sink);
+        WritePageAnsiText(*this, currentFrame_, output, 0, utf8.Sink());
+        utf8.Finish();
+        break;
+    }
     }
     if (!out.Commit(error)) return false;
     for (auto& page : pages_)
         page->MarkSaved(false);
     path_ = path;
     modified_ = true; // so the change below is announced once
-    SetModifiedFlag(kind == FileKind::AnsiText && FrameCount() > 1);
+    SetModifiedFlag(HoldsOneFrame(kind) && FrameCount() > 1);
     return true;
 }
 

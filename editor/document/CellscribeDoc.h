@@ -191,9 +191,9 @@ class CCellscribeDoc {
     // Writes the document format atomically. On failure the old file stays
     // whole, the document stays modified and `error` says why.
     bool Save(const std::string& path, const AnsiOutputOptions& output, std::string* error);
-    // The same in the form `kind`. ANSI text holds only the current frame, so
-    // a document of several frames stays modified after it: the other frames
-    // are in no file yet.
+    // The same in the form `kind`. ANSI text, BIN, XBIN and UTF-8 ANSI hold
+    // only the current frame, so a document of several frames stays modified
+    // after them: the other frames are in no file yet.
     bool Save(const std::string& path, FileKind kind, const AnsiOutputOptions& output,
               std::string* error);
     // The form plain Save writes. A file that was not a document opens as

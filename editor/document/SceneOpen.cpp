@@ -10,12 +10,13 @@
 
 namespace {
 
-// An attribute byte of BIN and XBIN as a cell's attributes.
+// An attribute byte of BIN and XBIN as a cell's attributes; the byte's
+// colours are in the VGA's order, a cell's in ANSI's.
 CellAttr AttrOfByte(std::uint8_t a) {
     CellAttr attr;
-    attr.foreground = a & 7;
+    attr.foreground = VgaColourIndex(a & 7);
     attr.bold = (a >> 3) & 1;
-    attr.background = (a >> 4) & 7;
+    attr.background = VgaColourIndex((a >> 4) & 7);
     attr.blink = (a >> 7) & 1;
     return attr;
 }
@@ -191,9 +192,13 @@ bool CCellscribeDoc::OpenSceneText(std::string_view bytes, const DocumentOptions
 
 const std::uint32_t* SceneInfo::PagePalette() {
     if (palette) {
-        // Six bits a component, as the VGA DAC takes them.
+        // Six bits a component, as the VGA DAC takes them. The picture's
+        // entries are in the VGA's order, the pages' colours in ANSI's.
         for (std::size_t i = 0; i < 16; ++i) {
-            const auto c = [&](std::size_t k) { return std::uint32_t((*palette)[3 * i + k]) * 255 / 63; };
+            const std::size_t entry = (i & 8) | std::size_t(VgaColourIndex(int(i & 7)));
+            const auto c = [&](std::size_t k) {
+                return std::uint32_t((*palette)[3 * entry + k]) * 255 / 63;
+            };
             colours[i] = (c(0) << 16) | (c(1) << 8) | c(2);
         }
         return colours.data();

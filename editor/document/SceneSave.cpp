@@ -5,9 +5,10 @@
 
 namespace {
 
+// A cell's attributes as the VGA's attribute byte, its colours in the VGA's order.
 std::uint8_t ByteOfAttr(const CellAttr& a) {
-    const int fg = a.reverse ? a.background : a.foreground;
-    const int bg = a.reverse ? a.foreground : a.background;
+    const int fg = VgaColourIndex(a.reverse ? a.background : a.foreground);
+    const int bg = VgaColourIndex(a.reverse ? a.foreground : a.background);
     return static_cast<std::uint8_t>((fg & 7) | (a.bold ? 0x08 : 0) | ((bg & 7) << 4) |
                                      (a.blink ? 0x80 : 0));
 }

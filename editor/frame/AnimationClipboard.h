@@ -7,6 +7,7 @@
 
 // Writes `doubleEscText` to "clipboard.tmp" in `directory` and puts the
 // delayed plain text on the clipboard. False when the file cannot be written
-// or there is no clipboard; the file is kept either way.
+// or there is no clipboard; the file is kept either way. The text leaves as
+// Unicode, converted from `codePage`, the document's.
 bool PutAnimationOnClipboard(const std::string& directory, const std::string& doubleEscText,
-                             std::function<int()> escType);
+                             std::function<int()> escType, int codePage = 936);

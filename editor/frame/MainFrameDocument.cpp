@@ -114,6 +114,10 @@ bool CMainFrame::askSaveKind(FileKind* kind) {
 }
 
 bool CMainFrame::saveTo(const std::string& absolute, FileKind kind) {
+    // The option takes the record off scene art's ANSI text; the document
+    // remembers it. A document without a record has nothing to leave out.
+    if (kind == FileKind::AnsiText && options_->SaveWithoutSauce && document_.Scene().sauce)
+        document_.SetSaveWithoutSauce(true);
     std::string error;
     errno = 0;
     if (!document_.Save(absolute, kind, options_->Output(), &error)) {
@@ -275,8 +279,11 @@ void CMainFrame::onExportAnimation() {
     }
     const std::string text = ExportAnimation(document_, settings, options_->Output());
     COptionsModel& options = options_;
-    if (!PutAnimationOnClipboard(host_.settings.WritableDirectory(), text,
-                                 [&options] { return options->EscType; }))
+    // UTF-8 for modern terminals: single ESC whatever EscType says.
+    std::function<int()> escType = [&options] { return options->EscType; };
+    if (settings.Utf8) escType = [] { return 0; };
+    if (!PutAnimationOnClipboard(host_.settings.WritableDirectory(), text, std::move(escType),
+                                 document_.CodePage()))
         return;
     shell::MessageRequest request;
     request.parent = this;

@@ -86,6 +86,10 @@ constexpr int RecoveryKeep = 1633, RecoveryDiscard = 1634, RecoveryUntitled = 16
 constexpr int RecoveryCannotRead = 1636, RecoveryWriteFailed = 1637, RecoveryNoMemory = 1638;
 // A change of code page: "%1" characters the new code page lacks became "?".
 constexpr int CodePageReplaced = 1800;
+// Save As types of the scene's files (description and pattern line pairs), and
+// the open dialog's code-page choice.
+constexpr int BinFilter = 1820, XBinFilter = 1821, Utf8AnsiFilter = 1822;
+constexpr int OpenCodePageLabel = 1823, OpenCodePageAuto = 1824;
 // A file given beside the first, opened by an editor process of its own.
 constexpr int CannotStartEditorFor = 1350;
 } // namespace str
@@ -118,6 +122,7 @@ constexpr int TimingBaseEdit = 1049, TimingBaseLabel = 2049, FromCurrentCheck = 
 constexpr int EscSingleRadio = 1079, EscDoubleRadio = 1037, EscAutoRadio = 1040;
 constexpr int EscGroup = 2079, ConvertReverseCheck = 1080, LightEscCheck = 1094,
               CrossLineCheck = 1095;
+constexpr int SaveWithoutSauceCheck = 1820;
 // Plug-ins page
 constexpr int PluginList = 1088, PluginConfig = 1082, PluginAbout = 1083;
 constexpr int PluginFileName = 1084, PluginDescription = 1085;
@@ -138,6 +143,7 @@ constexpr int ExportFlipPage = 1015;
 constexpr int WizardBack = 1, WizardNext = 2, WizardCancel = 3, WizardFinish = 4;
 // Export type page
 constexpr int ExportTypePrompt = 1, ExportTypeFlip = 2, ExportTypeDelay = 3;
+constexpr int ExportTypeUtf8 = 1821;
 constexpr int ExportTypeAsciicast = 1300, ExportTypeGif = 1301, ExportTypeApng = 1302;
 // The page of the file types, whose texts the wizard's section holds
 constexpr int ExportFileTimingBase = 1303, ExportFileTimingUnit = 1304;

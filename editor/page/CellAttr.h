@@ -41,6 +41,11 @@ static_assert(sizeof(CellAttr) == 32, "CellAttr crosses the clipboard raw");
 extern const std::uint32_t kPalette[16];
 // The VGA text mode's palette, which the scene's CP437 art is drawn in.
 extern const std::uint32_t kVgaPalette[16];
+// The VGA's attribute bits name blue, green, red from the low bit up; ANSI's
+// colour numbers run red, green, blue. The same swap goes both ways.
+inline int VgaColourIndex(int colour) {
+    return (colour & ~5) | ((colour & 1) << 2) | ((colour >> 2) & 1);
+}
 
 // Colour rules shared by the renderers and the writer; both answer 0xRRGGBB.
 std::uint32_t TextColour(const CellAttr& a);

@@ -11,10 +11,13 @@
 #include <thread>
 #include <vector>
 
+#include "codepage/CodePage.h"
 #include "page/AnsiPage.h"
 #include "render/BatchRuntimeDir.h"
 #include "render/CanvasPainter.h"
+#include "render/NineColumnCells.h"
 #include "render/PngStream.h"
+#include "render/VgaFont.h"
 #include "render/ViewFonts.h"
 
 namespace {
@@ -50,11 +53,19 @@ bool EnsureGuiApplication(std::string* error) {
 }
 
 bool RenderFrameToPng(const CAnsiPage& page, const std::string& pngPath, int cellWidth,
-                      std::string* error) {
+                      std::string* error, int letterSpacing) {
     if (cellWidth < 1 || cellWidth > kMaxRenderCellWidth)
         return Fail(error, "cell width must be between 1 and 64 pixels");
     if (!page.HasRows()) return Fail(error, "the frame has no cells");
-    const qint64 width = qint64(page.Width()) * cellWidth;
+    // The VGA's nine-pixel cells, when the art asks for them and the font is there.
+    const vga_font::Font* nineFont =
+        letterSpacing == 9 && page.CodePage() == codepage::kCp437 && cellWidth % 8 == 0
+            ? vga_font::Default()
+            : nullptr;
+    if (nineFont && nineFont->height * (cellWidth / 8) != 2 * cellWidth) nineFont = nullptr;
+    const int zoom = cellWidth / 8;
+    const qint64 width =
+        qint64(page.Width()) * (nineFont ? nine_columns::kCellWidth * zoom : cellWidth);
     const qint64 height = qint64(page.Height()) * 2 * cellWidth;
     if (width * height * 4 > kMaxImageBytes || width > 32767)
         return Fail(error, "the image would be " + std::to_string(width) + " x " +
@@ -108,9 +119,13 @@ bool RenderFrameToPng(const CAnsiPage& page, const std::string& pngPath, int cel
                 return;
             }
             {
-                QPainter painter(&band);
-                painter.translate(-area.topLeft());
-                canvas.Paint(painter, page, area, style);
+                if (nineFont) {
+                    nine_columns::PaintRows(band, page, *nineFont, firstRow, rows, zoom);
+                } else {
+                    QPainter painter(&band);
+                    painter.translate(-area.topLeft());
+                    canvas.Paint(painter, page, area, style);
+                }
             }
             CPngStream::Piece piece = CPngStream::CompressRows(
                 reinterpret_cast<const std::uint32_t*>(band.constBits()), band.width(),

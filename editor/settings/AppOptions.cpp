@@ -166,6 +166,7 @@ const std::vector<SettingKey<CAppOptions>>& CAppOptions::Keys() {
         IntKey<O>("PrevAniTimingBase", &O::PrevAniTimingBase, 200, 1, 2000),
         IntKey<O>("PrevFromCurFrame", &O::PrevFromCurFrame, 0, 0, 1),
         IntKey<O>("BackPicMode", &O::BackPicMode, 0, 0, 2),
+        IntKey<O>("SaveWithoutSauce", &O::SaveWithoutSauce, 0, 0, 1),
         // Recovery copies of modified documents, and the longest time in
         // seconds that changes wait for one.
         IntKey<O>("SaveRecovery", &O::SaveRecovery, 1, 0, 1),
@@ -229,6 +230,7 @@ const std::vector<SettingKey<AnimationExportSettings>>& AnimationExportSettings:
         IntKey<A>("ExportAnimate.GenerateProlog", &A::GenerateProlog, 1, 0, 1),
         IntKey<A>("ExportAnimate.FrameLineCount", &A::FrameLineCount, 21, 1, 100),
         IntKey<A>("ExportAnimate.MaxLineLen", &A::MaxLineLen, 250, 50, 500),
+        IntKey<A>("ExportAnimate.Utf8", &A::Utf8, 0, 0, 1),
         IntKey<A>("ExportAnimate.FileType", &A::FileType, 0, 0, 3),
         IntKey<A>("ExportAnimate.BlinkPhases", &A::BlinkPhases, 1, 0, 1),
         IntKey<A>("ExportAnimate.CellWidth", &A::CellWidth, 8, 1, 64),

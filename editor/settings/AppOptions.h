@@ -59,6 +59,7 @@ class CAppOptions {
     int PrevAniTimingBase;
     int PrevFromCurFrame;
     int BackPicMode;
+    int SaveWithoutSauce; // ANSI saves of scene art leave out its SAUCE record
     int SaveRecovery;
     int RecoveryInterval; // seconds
     int FitMinCellWidth; // fit window never draws narrower cells (pixels; 6 is 6 x 12)
@@ -96,6 +97,7 @@ struct AnimationExportSettings {
     int GenerateProlog;
     int FrameLineCount;
     int MaxLineLen;
+    int Utf8; // ExportAnimate.Utf8: UTF-8 with single ESC, for modern terminals
     // The file types beside the two texts above, which go to the clipboard.
     enum FileTypes { kTextOnClipboard = 0, kAsciicast = 1, kGif = 2, kApng = 3 };
     int FileType;

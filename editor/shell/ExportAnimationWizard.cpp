@@ -94,6 +94,10 @@ QWidget* CExportAnimationWizard::MakeTypePage() {
     default:
         (settings_.AnimateType == 1 ? delay_ : flip_)->setChecked(true);
     }
+    utf8_ = new QCheckBox(page);
+    utf8_->setObjectName(QStringLiteral("TypeUtf8"));
+    ui::Tag(utf8_, dlg::ExportTypePage, dlg::ExportTypeUtf8);
+    utf8_->setChecked(settings_.Utf8 != 0);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(prompt);
     layout->addWidget(flip_);
@@ -101,6 +105,7 @@ QWidget* CExportAnimationWizard::MakeTypePage() {
     layout->addWidget(asciicast_);
     layout->addWidget(gif_);
     layout->addWidget(apng_);
+    layout->addWidget(utf8_);
     layout->addStretch();
     return page;
 }
@@ -277,6 +282,7 @@ AnimationExportSettings CExportAnimationWizard::Settings() const {
         s.CellWidth = cellWidth_->value();
         s.BlinkPhases = blinkPhases_->isChecked() ? 1 : 0;
     }
+    s.Utf8 = utf8_->isChecked() ? 1 : 0;
     s.MaxLineLen = maxLineLen_->value();
     s.AutoInsert = autoInsert_->isChecked() ? 1 : 0;
     s.GenerateProlog = prolog_->isChecked() ? 1 : 0;

@@ -56,6 +56,7 @@ class CExportAnimationWizard : public QDialog {
     QSpinBox* fileTimingBase_ = nullptr;
     QSpinBox* cellWidth_ = nullptr;
     QCheckBox* blinkPhases_ = nullptr;
+    QCheckBox* utf8_ = nullptr;
     QSpinBox* timingBase_ = nullptr;
     QSpinBox* maxLineLen_ = nullptr;
     QCheckBox* autoInsert_ = nullptr;

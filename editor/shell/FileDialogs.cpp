@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include "codepage/CodePage.h"
 #include "lang/StringIds.h"
 #include "shell/ShellHooks.h"
 #include "shell/UiText.h"
@@ -59,9 +60,17 @@ QString QtFilter() {
     return FilterEntries(str::FileFilter).join(QStringLiteral(";;"));
 }
 
+namespace {
+constexpr FileKind kSaveKinds[] = {FileKind::Document, FileKind::AnsiText, FileKind::Bin,
+                                   FileKind::XBin, FileKind::Utf8Ansi};
+} // namespace
+
 QString SaveFilter() {
     QStringList entries = FilterEntries(str::FileFilter);
-    entries.insert(entries.isEmpty() ? 0 : 1, AnsiTextFilterEntry());
+    // The other kinds follow the document type, which comes first.
+    int at = entries.isEmpty() ? 0 : 1;
+    for (FileKind kind : kSaveKinds)
+        if (kind != FileKind::Document) entries.insert(at++, FilterEntry(kind));
     return entries.join(QStringLiteral(";;"));
 }
 
@@ -73,20 +82,49 @@ QString AnsiTextFilterEntry() {
     return FirstEntry(str::AnsiTextFilter);
 }
 
-QString AskOpenPath(QWidget* parent, const QString& directory) {
-    return shell::AskFileName(Request(parent, false, directory));
+QString FilterEntry(FileKind kind) {
+    switch (kind) {
+    case FileKind::Document: return DocumentFilterEntry();
+    case FileKind::AnsiText: return AnsiTextFilterEntry();
+    case FileKind::Bin: return FirstEntry(str::BinFilter);
+    case FileKind::XBin: return FirstEntry(str::XBinFilter);
+    case FileKind::Utf8Ansi: return FirstEntry(str::Utf8AnsiFilter);
+    }
+    return {};
+}
+
+const std::vector<int>& OpenCodePages() {
+    static const std::vector<int> pages = {0, codepage::kGbk, codepage::kCp437, codepage::kBig5};
+    return pages;
+}
+
+QString AskOpenPath(QWidget* parent, const QString& directory, int* codePage) {
+    shell::FileRequest request = Request(parent, false, directory);
+    int choice = 0; // the file decides, unless the user says otherwise
+    if (codePage) {
+        request.choiceLabel = ui::String(str::OpenCodePageLabel);
+        for (int page : OpenCodePages())
+            request.choices << (page == 0 ? ui::String(str::OpenCodePageAuto)
+                                          : QString::fromLatin1(codepage::DisplayName(page)));
+        request.chosenChoice = &choice;
+    }
+    const QString path = shell::AskFileName(request);
+    if (codePage && !path.isEmpty()) {
+        const std::vector<int>& pages = OpenCodePages();
+        *codePage = choice >= 0 && choice < int(pages.size()) ? pages[choice] : 0;
+    }
+    return path;
 }
 
 QString AskSavePath(QWidget* parent, const QString& suggestion, FileKind* kind) {
     shell::FileRequest request = Request(parent, true, suggestion);
     QString chosen;
-    request.selectedFilter =
-        *kind == FileKind::AnsiText ? AnsiTextFilterEntry() : DocumentFilterEntry();
+    request.selectedFilter = FilterEntry(*kind);
     request.chosenFilter = &chosen;
     const QString path = shell::AskFileName(request);
     if (path.isEmpty()) return path;
-    if (chosen == DocumentFilterEntry()) *kind = FileKind::Document;
-    if (chosen == AnsiTextFilterEntry()) *kind = FileKind::AnsiText;
+    for (FileKind candidate : kSaveKinds)
+        if (chosen == FilterEntry(candidate)) *kind = candidate;
     return path;
 }
 

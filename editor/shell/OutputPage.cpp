@@ -25,6 +25,7 @@ COutputPage::COutputPage(const CAppOptions& options, QWidget* parent)
     convertReverse_ = AddCheck(layout, dlg::ConvertReverseCheck, options.ConvertReverse);
     lightEsc_ = AddCheck(layout, dlg::LightEscCheck, options.OutputLightEsc);
     crossLine_ = AddCheck(layout, dlg::CrossLineCheck, options.CrossLineEsc);
+    withoutSauce_ = AddCheck(layout, dlg::SaveWithoutSauceCheck, options.SaveWithoutSauce);
     layout->addStretch();
 }
 
@@ -34,5 +35,6 @@ bool COutputPage::Apply(COptionsModel& options) {
     options.SetInt("ConvertReverse", convertReverse_->isChecked() ? 1 : 0);
     options.SetInt("OutputLightEsc", lightEsc_->isChecked() ? 1 : 0);
     options.SetInt("CrossLineEsc", crossLine_->isChecked() ? 1 : 0);
+    options.SetInt("SaveWithoutSauce", withoutSauce_->isChecked() ? 1 : 0);
     return true;
 }

@@ -18,4 +18,5 @@ class COutputPage : public COptionsPage {
     QCheckBox* convertReverse_;
     QCheckBox* lightEsc_;
     QCheckBox* crossLine_;
+    QCheckBox* withoutSauce_;
 };

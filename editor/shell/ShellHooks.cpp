@@ -2,8 +2,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QPointer>
 
 namespace shell {
@@ -94,17 +97,43 @@ QMessageBox::StandardButton ShowMessage(const MessageRequest& request) {
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
+std::unique_ptr<QFileDialog> MakeFileDialog(const FileRequest& request) {
+    auto dialog = std::make_unique<QFileDialog>(request.parent, request.caption,
+                                                request.directory, request.filter);
+    dialog->setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!request.defaultSuffix.isEmpty()) dialog->setDefaultSuffix(request.defaultSuffix);
+    if (!request.selectedFilter.isEmpty()) dialog->selectNameFilter(request.selectedFilter);
+    if (!request.choices.isEmpty()) {
+        dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+        // Qt's dialog lays itself out on a grid: label column, field column.
+        if (auto* grid = qobject_cast<QGridLayout*>(dialog->layout())) {
+            auto* combo = new QComboBox(dialog.get());
+            combo->setObjectName(QStringLiteral("FileDialogChoice"));
+            combo->addItems(request.choices);
+            if (request.chosenChoice && *request.chosenChoice >= 0 &&
+                *request.chosenChoice < combo->count())
+                combo->setCurrentIndex(*request.chosenChoice);
+            auto* label = new QLabel(request.choiceLabel, dialog.get());
+            label->setBuddy(combo);
+            const int row = grid->rowCount();
+            grid->addWidget(label, row, 0);
+            grid->addWidget(combo, row, 1);
+        }
+    }
+    return dialog;
+}
+
 QString AskFileName(const FileRequest& request) {
     FocusReturn focusBack;
     if (fileHook()) return fileHook()(request);
-    QFileDialog dialog(request.parent, request.caption, request.directory, request.filter);
-    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (!request.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.defaultSuffix);
-    if (!request.selectedFilter.isEmpty()) dialog.selectNameFilter(request.selectedFilter);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    if (request.chosenFilter) *request.chosenFilter = dialog.selectedNameFilter();
-    return dialog.selectedFiles().first();
+    const std::unique_ptr<QFileDialog> dialog = MakeFileDialog(request);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
+    if (request.chosenFilter) *request.chosenFilter = dialog->selectedNameFilter();
+    if (request.chosenChoice)
+        if (auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("FileDialogChoice")))
+            *request.chosenChoice = combo->currentIndex();
+    return dialog->selectedFiles().first();
 }
 
 int ExecDialog(QDialog& dialog) {

@@ -5,10 +5,13 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 #include <QDialog>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 namespace shell {
 
@@ -35,6 +38,12 @@ struct FileRequest {
     QString selectedFilter; // the filter entry shown first
     // When set, receives the filter entry the user left selected.
     QString* chosenFilter = nullptr;
+    // A choice shown below the file list (the open dialog's code page): its
+    // label and entries; `chosenChoice` holds the entry shown first and
+    // receives the one the user left selected. No entries, no choice.
+    QString choiceLabel;
+    QStringList choices;
+    int* chosenChoice = nullptr;
 };
 // Answers the chosen path, or an empty string for a cancelled dialog.
 using FileHook = std::function<QString(const FileRequest&)>;
@@ -51,6 +60,10 @@ QMessageBox::StandardButton ShowMessage(const MessageRequest& request);
 // Whether a test answers the message boxes (then no box is shown).
 bool HasMessageHook();
 QString AskFileName(const FileRequest& request);
+// The Qt dialog AskFileName shows, not yet shown: with a choice it is Qt's own
+// widget (a system dialog has no room for it), the choice a combo box named
+// "FileDialogChoice" under the file type.
+std::unique_ptr<QFileDialog> MakeFileDialog(const FileRequest& request);
 int ExecDialog(QDialog& dialog);
 
 // The widget that gets the keyboard back after every message box and dialog

@@ -26,6 +26,8 @@ TEST(AppOptions, DefaultsOfTheTable) {
     // Recovery copies are on, at most 30 s apart.
     EXPECT_EQ(o.SaveRecovery, 1);
     EXPECT_EQ(o.RecoveryInterval, 30);
+    // Scene art keeps its SAUCE record in ANSI saves unless asked otherwise.
+    EXPECT_EQ(o.SaveWithoutSauce, 0);
     // ResetOptions brings a changed record back to the same defaults.
     CAppOptions changed;
     for (const auto& k : CAppOptions::Keys()) {
@@ -43,7 +45,7 @@ TEST(AppOptions, DefaultsOfTheTable) {
             EXPECT_EQ(changed.*k.stringField, o.*k.stringField) << k.key;
     }
     EXPECT_EQ(changed.wheelLines, 2);
-    EXPECT_EQ(CAppOptions::Keys().size(), 30u); // every field but wheelLines
+    EXPECT_EQ(CAppOptions::Keys().size(), 31u); // every field but wheelLines
 }
 
 TEST(AppOptions, LoadKeepsDefaultsForMissingKeysAndSaveWritesEveryKey) {

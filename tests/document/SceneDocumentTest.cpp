@@ -181,8 +181,27 @@ TEST(CodePageDocument, BinAndXBinOpenAndRoundTrip) {
     EXPECT_EQ(doc.PageWidth(), 6);
     EXPECT_EQ(doc.PageHeight(), 3);
     EXPECT_TRUE(doc.Scene().iceColours);
-    EXPECT_EQ(doc.CurrentPage().Palette()[1], (3u * 255 / 63 << 16) | (4u * 255 / 63 << 8) | (5u * 255 / 63))
-        << "the picture's own colours";
+    // The picture's own colours. Its entries are in the VGA's order: entry 1
+    // (blue) is the colour of ANSI's 4, entry 4 (red) that of ANSI's 1.
+    const auto entry = [](unsigned i) {
+        return (3 * i * 255 / 63 << 16) | ((3 * i + 1) * 255 / 63 << 8) | ((3 * i + 2) * 255 / 63);
+    };
+    EXPECT_EQ(doc.CurrentPage().Palette()[4], entry(1));
+    EXPECT_EQ(doc.CurrentPage().Palette()[1], entry(4));
+    EXPECT_EQ(doc.CurrentPage().Palette()[3], entry(6));
+    EXPECT_EQ(doc.CurrentPage().Palette()[2], entry(2));
+    EXPECT_EQ(doc.CurrentPage().Palette()[9], entry(12));
+    // An attribute byte of 0x1C is bright red on blue, as DOS shows it.
+    CCellscribeDoc vga;
+    ASSERT_TRUE(vga.OpenFromBytes(std::string("\xDB\x1C", 2), [] {
+        DocumentOptions o;
+        o.binaryText = true;
+        return o;
+    }(), &error)) << error;
+    EXPECT_EQ(vga.CurrentPage().Attr(0, 0).foreground, 1);
+    EXPECT_EQ(vga.CurrentPage().Attr(0, 0).bold, 1);
+    EXPECT_EQ(vga.CurrentPage().Attr(0, 0).background, 4);
+    EXPECT_EQ(BinFileOfFrame(vga, 0).substr(0, 2), std::string("\xDB\x1C", 2));
     binary_text::Picture back;
     ASSERT_TRUE(binary_text::ReadXBin(XBinFileOfFrame(doc, 0), {}, &back, &error)) << error;
     EXPECT_EQ(back.chars, p.chars);

@@ -102,11 +102,15 @@ with tempfile.TemporaryDirectory() as tmp:
         # The same pixels as ansilove draws, but for a few glyphs the two VGA fonts draw differently.
         ours, theirs = os.path.join(tmp, "ours.png"), os.path.join(tmp, "theirs.png")
         check(run("render", path, ours, *extra).returncode == 0, f"{name}: renders")
-        subprocess.run(["ansilove", "-o", theirs, path], capture_output=True, check=True)
+        # With a record both take its options: a record asking for nine-pixel letter
+        # spacing gets 9 x 16 pixels a cell.
+        subprocess.run(["ansilove", *(("-S",) if has_sauce else ()), "-o", theirs, path],
+                       capture_output=True, check=True)
         size = subprocess.run(["identify", "-format", "%w %h", ours], capture_output=True,
                               text=True).stdout.split()
         w, h = int(size[0]), int(size[1])
-        check(w == 8 * width and h == 16 * height, f"{name}: 8 x 16 pixels a cell")
+        cell = 9 if has_sauce and (data[-128 + 105] >> 1) & 3 == 2 else 8
+        check(w == cell * width and h == 16 * height, f"{name}: {cell} x 16 pixels a cell")
         cropped = os.path.join(tmp, "theirs-cropped.png")
         subprocess.run(["convert", theirs, "-crop", f"{w}x{h}+0+0", "+repage", cropped], check=True)
         diff = subprocess.run(["compare", "-metric", "AE", ours, cropped, os.path.join(tmp, "d.png")],
@@ -144,6 +148,77 @@ with tempfile.TemporaryDirectory() as tmp:
     run("export-page", smiley, out, "--codepage", "437", "--encoding", "utf-8")
     text = open(out, "rb").read().decode("utf-8")
     check("☺☻♥ ██░" in text and "\x1b\x1b" not in text, f"the pictures of the control bytes: {text!r}")
+
+    # The animation exports as UTF-8: the same text as the native single-ESC export,
+    # decoded in the document's code page (Python's own GBK and CP437 tables).
+    golden = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data",
+                          "document_two_frames.ans")
+    art = examples[0]
+    for source, extra, decode in ((golden, (), lambda b: b.decode("gbk")),
+                                  (art, ("--codepage", "437"), cp437)):
+        for kind in ("0", "1"):
+            native, utf8 = os.path.join(tmp, "anim.native"), os.path.join(tmp, "anim.utf8")
+            keys = ("--option", f"ExportAnimate.AnimateType={kind}")
+            what = f"{os.path.basename(source)}, animation type {kind}"
+            check(run("export-animation", source, native, *extra, *keys, "--option",
+                      "EscType=0").returncode == 0, f"{what}: exports")
+            check(run("export-animation", source, utf8, *extra, *keys, "--encoding",
+                      "utf-8").returncode == 0, f"{what}: exports as UTF-8")
+            native_bytes, utf8_bytes = open(native, "rb").read(), open(utf8, "rb").read()
+            check(b"\x1b\x1b" not in utf8_bytes, f"{what}: single ESC in UTF-8")
+            check(utf8_bytes.decode("utf-8") == decode(native_bytes),
+                  f"{what}: UTF-8 is the native text decoded")
+            by_key = os.path.join(tmp, "anim.key")
+            run("export-animation", source, by_key, *extra, *keys, "--option", "ExportAnimate.Utf8=1")
+            check(open(by_key, "rb").read() == utf8_bytes, f"{what}: the wizard's key says the same")
+
+    # SAUCE's nine-pixel letter spacing: cells of 9 x 16 pixels, the line-drawing
+    # range repeating its eighth column, as ansilove draws them with its SAUCE options.
+    rows = [b"\x1b[1;33;44m" + bytes(range(0xC0, 0xE0)) + b"\x1b[0;37;40m" + bytes(range(0xB0, 0xC0)),
+            b"\x1b[0;32m\xc9" + b"\xcd" * 20 + b"\xbb\x1b[1;31;42m\xda\xc4\xc4\xbf AB\xdb\xdb",
+            b"\x1b[0;36m\xc8" + b"\xcd" * 20 + b"\xbc\x1b[0m"]
+    art_text = b"\r\n".join(rows) + b"\r\n"
+    for flags, cell in ((0x04, 9), (0x02, 8)):
+        record = (b"SAUCE00" + b"Nine".ljust(35) + b"me".ljust(20) + b"grp".ljust(20) + b"20270103"
+                  + len(art_text).to_bytes(4, "little") + bytes([1, 1]) + (80).to_bytes(2, "little")
+                  + (3).to_bytes(2, "little") + bytes(4) + bytes([0, flags])
+                  + b"IBM VGA".ljust(22, b"\0"))
+        spaced = os.path.join(tmp, f"spacing{cell}.ans")
+        open(spaced, "wb").write(art_text + b"\x1a" + record)
+        ours, theirs = os.path.join(tmp, "sp-ours.png"), os.path.join(tmp, "sp-theirs.png")
+        check(run("render", spaced, ours).returncode == 0, f"{cell}-pixel spacing renders")
+        subprocess.run(["ansilove", "-S", "-o", theirs, spaced], capture_output=True, check=True)
+        size = subprocess.run(["identify", "-format", "%w %h", ours], capture_output=True,
+                              text=True).stdout.split()
+        check(size == [str(80 * cell), "48"], f"{cell}-pixel spacing: {size} pixels")
+        diff = subprocess.run(["compare", "-metric", "AE", ours, theirs, os.path.join(tmp, "d.png")],
+                              capture_output=True, text=True).stderr.strip()
+        check(diff.split()[0] == "0", f"{cell}-pixel spacing: {diff} pixels differ from ansilove's")
+    # At twice the cell width each pixel is drawn twice over.
+    ours2 = os.path.join(tmp, "sp-ours2.png")
+    spaced9 = os.path.join(tmp, "spacing9.ans")
+    check(run("render", spaced9, ours2, "--cell-width", "16").returncode == 0, "zoomed render")
+    doubled = os.path.join(tmp, "sp-doubled.png")
+    run("render", spaced9, ours)
+    subprocess.run(["convert", ours, "-scale", "200%", doubled], check=True)
+    diff = subprocess.run(["compare", "-metric", "AE", ours2, doubled, os.path.join(tmp, "d.png")],
+                          capture_output=True, text=True).stderr.strip()
+    check(diff.split()[0] == "0", f"nine-pixel cells at zoom 2: {diff} pixels differ")
+
+    # BIN's attribute bytes name colours in the VGA's order (bit 0 blue, bit 2 red):
+    # every attribute without blink, on a lower half block that shows both colours,
+    # drawn as ansilove draws them, pixel for pixel.
+    binary = os.path.join(tmp, "attrs.bin")
+    cells = bytearray()
+    for i in range(160):
+        cells += bytes([0xDC, i]) if i < 128 else b" \x07"
+    open(binary, "wb").write(bytes(cells) * 2)
+    ours, theirs = os.path.join(tmp, "attrs-ours.png"), os.path.join(tmp, "attrs-theirs.png")
+    check(run("render", binary, ours).returncode == 0, "a BIN picture renders")
+    subprocess.run(["ansilove", "-o", theirs, binary], capture_output=True, check=True)
+    diff = subprocess.run(["compare", "-metric", "AE", ours, theirs, os.path.join(tmp, "d.png")],
+                          capture_output=True, text=True).stderr.strip()
+    check(diff.split()[0] == "0", f"BIN colours: {diff} pixels differ from ansilove's")
 
 print(f"{checks - len(failures)} passed, {len(failures)} failed")
 sys.exit(1 if failures else 0)

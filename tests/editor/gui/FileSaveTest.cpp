@@ -219,11 +219,15 @@ void FileSaveTest::documentFilterFindsTheExample() {
         QDir(QStringLiteral(CELLSCRIBE_SOURCE_DIR "/examples")).entryList(patterns, QDir::Files);
     QVERIFY(listed.contains(QStringLiteral("night-harbour.ced")));
 
-    // The save dialog: document type first, ANSI text second, then the others.
+    // The save dialog: document type first, ANSI text second, the scene's
+    // types next, then the others.
     const QStringList save = file_dialogs::SaveFilter().split(QStringLiteral(";;"));
     QCOMPARE(save.value(0), first);
     QCOMPARE(save.value(1), QStringLiteral("ANSI文本(*.ans *.txt)"));
-    QCOMPARE(save.mid(2), file_dialogs::QtFilter().split(QStringLiteral(";;")).mid(1));
+    QCOMPARE(save.mid(2, 3), QStringList({QStringLiteral("BIN图片(*.bin)"),
+                                          QStringLiteral("XBIN图片(*.xb)"),
+                                          QStringLiteral("UTF-8 ANSI文本(*.ans *.txt)")}));
+    QCOMPARE(save.mid(5), file_dialogs::QtFilter().split(QStringLiteral(";;")).mid(1));
 }
 
 void FileSaveTest::titleMarksUnsavedChanges() {
