@@ -6,6 +6,8 @@
 #include <vector>
 
 #include <QDir>
+#include <QScreen>
+#include <QStatusBar>
 #include <QFile>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -30,6 +32,7 @@
 #include "shell/FileErrors.h"
 #include "shell/OptionsDialog.h"
 #include "shell/QtTranslation.h"
+#include "shell/BesidePlacement.h"
 #include "shell/ReplaceDialog.h"
 #include "shell/ShellHooks.h"
 #include "shell/UiText.h"
@@ -401,7 +404,9 @@ bool CCellscribeApp::StartUp(const std::vector<std::string>& byteArguments,
     const std::string path = fileArguments.empty() ? std::string() : fileArguments.front();
     if (path.empty()) {
         document_->NewDocument(options_->Document());
-    } else if (!OpenDocumentPath(path)) {
+    } else if (!OpenDocumentPath(path) && !QFileInfo(QFile::decodeName(path.c_str())).isDir()) {
+        // A folder is nothing to edit, yet the user asked for the editor: after
+        // the message it stays, with the new document the failed open left.
         frame_.reset();
         return false;
     }
@@ -448,6 +453,7 @@ void CCellscribeApp::OpenInOtherEditors(const QStringList& files, const QString&
 bool CCellscribeApp::NewDocument() {
     if (frame_ && !frame_->MaybeSave()) return false;
     document_->NewDocument(options_->Document());
+    if (frame_) frame_->statusBar()->clearMessage(); // an old document's message goes too
     return true;
 }
 
@@ -483,6 +489,7 @@ bool CCellscribeApp::OpenDocumentPath(const std::string& path, int codePage) {
         ShowError(text);
         // A failed read may have cleared the document half way.
         document_->NewDocument(options_->Document());
+        if (frame_) frame_->statusBar()->clearMessage();
         return false;
     }
     AddToRecentFilePath(absolute);
@@ -508,7 +515,15 @@ void CCellscribeApp::ShowReplaceDialog() {
     replaceDialog_ = new CReplaceDialog(*document_, *session_, frame_.get());
     // Closing it ("取消", Esc, the window's close box) ends it; the pointer clears itself.
     QObject::connect(replaceDialog_, &QDialog::finished, replaceDialog_, &QObject::deleteLater);
+    // Beside the cells it edits, never over them; it has the keyboard, so Esc closes it.
+    replaceDialog_->adjustSize();
+    const QScreen* screen = frame_->screen();
+    const QRect available = screen ? screen->availableGeometry() : frame_->frameGeometry();
+    replaceDialog_->move(PlaceBeside(frame_->View()->SelectionOnScreen(),
+                                     replaceDialog_->frameGeometry().size(), available));
     replaceDialog_->show();
+    replaceDialog_->raise();
+    replaceDialog_->activateWindow();
 }
 
 void CCellscribeApp::RegisterCommands(CCommandRegistry& table) {
@@ -521,7 +536,12 @@ void CCellscribeApp::RegisterCommands(CCommandRegistry& table) {
         shell::ExecDialog(dialog);
     });
     table.Register(cmd::Options, [this] { RunOptionsDialog(); });
-    table.Register(cmd::DefaultLanguage, [this] { ChangeLanguage(CLanguage::kBuiltinCodePage); });
+    // Checked like the file entries while the built-in texts are the interface's.
+    table.Register(
+        cmd::DefaultLanguage, [this] { ChangeLanguage(CLanguage::kBuiltinCodePage); },
+        [this] {
+            return CommandState{true, true, language_->CodePage() == CLanguage::kBuiltinCodePage};
+        });
     table.RegisterRange(
         range::LanguageFirst, range::LanguageLast,
         [this](int id) {

@@ -15,6 +15,8 @@ class IClipboard {
     virtual bool PutCopy(const std::string& privateBlock, const std::string& ansiText) = 0;
     // Plain text put at once, without the private block.
     virtual bool PutPlainText(const std::string& gbkText) = 0;
+    // An HTML page (UTF-8, "text/html") and its plain text, put at once.
+    virtual bool PutHtml(const std::string& gbkText, const std::string& utf8Html) = 0;
     // The private block's bytes as found (not yet validated), or nothing.
     virtual std::optional<std::string> PrivateBlock() const = 0;
     // Plain text converted to GBK, or nothing.

@@ -31,6 +31,8 @@ constexpr int CanvasFitWindow = 31002, CanvasFitWidth = 31003, CanvasFixedColumn
 constexpr int ViewGrid = 31008, ViewSeamless = 30032;
 // Onion skin: the frame before (and, as an option, the one after) shown faintly
 constexpr int ViewOnionSkin = 33000, ViewOnionNext = 33001;
+// Zoom by whole pixels of cell width; the mode's own size again
+constexpr int ZoomIn = 33120, ZoomOut = 33121, ZoomReset = 33122;
 constexpr int DisplayModeButton = 31020;
 constexpr int FontSong = 31031, FontHei = 31032, FontKai = 31033, FontButton = 31034;
 // Tools: the modes 32000-32005 are radio items; 32006-32009 act on the selection
@@ -68,4 +70,6 @@ constexpr int RecentChars = 31012, AnimationBar = 31013;
 namespace pane {
 constexpr int Position = 801, DragSize = 802, Insert = 803;
 constexpr int CodePage = 804; // the document's code page
+// The character, codes, colours and attributes of the cell under the mouse or the caret.
+constexpr int Cell = 1702;
 } // namespace pane

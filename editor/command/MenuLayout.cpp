@@ -97,7 +97,8 @@ std::vector<MenuItem> BuildMenuBar() {
                                          CanvasFixedCell}),
                                "CanvasMenu"),
                        Command(ViewGrid), Command(ViewSeamless), sep, Command(ViewOnionSkin),
-                       Command(ViewOnionNext)}})),
+                       Command(ViewOnionNext), sep, Command(ZoomIn), Command(ZoomOut),
+                       Command(ZoomReset)}})),
         Submenu(Commands({VerticalInput})),
         Submenu(
             {Command(Options), Command(KeyboardSettings),

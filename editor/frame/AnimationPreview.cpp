@@ -29,15 +29,24 @@ void CAnimationPreview::WaitForEvents(long long remainingMs) {
 }
 
 bool CAnimationPreview::eventFilter(QObject*, QEvent* event) {
+    // The key or click that ends the preview does nothing else: no character
+    // typed into the frame shown, no shortcut, no stroke, no menu.
     switch (event->type()) {
-    case QEvent::KeyPress:
     case QEvent::ShortcutOverride:
+        // Accepted, the key is no shortcut; eaten, it reaches no widget.
+        event->accept();
         stopped_ = true;
-        break;
+        return true;
+    case QEvent::KeyPress:
+        stopped_ = true;
+        return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         const auto button = static_cast<QMouseEvent*>(event)->button();
-        if (button == Qt::LeftButton || button == Qt::RightButton) stopped_ = true;
+        if (button == Qt::LeftButton || button == Qt::RightButton) {
+            stopped_ = true;
+            return true;
+        }
         break;
     }
     case QEvent::Quit:
@@ -47,7 +56,7 @@ bool CAnimationPreview::eventFilter(QObject*, QEvent* event) {
     default:
         break;
     }
-    return false; // the press is still handled as usual
+    return false;
 }
 
 void CAnimationPreview::Play(int timingBase, bool fromCurrentFrame) {

@@ -1,7 +1,7 @@
 // The preview (30020): plays the document's frames in the view, each for its
 // own delay, inside the command with a loop of its own so that the window
-// stays responsive. Any key press or left or right button press is handled as
-// usual and then ends it; the frame current at the start comes back.
+// stays responsive. Any key press or left or right button press ends it and
+// does nothing else; the frame current at the start comes back.
 #pragma once
 
 #include <functional>

@@ -1,9 +1,11 @@
 #include "frame/CommandActions.h"
 
 #include <algorithm>
+#include <map>
 
 #include <QAction>
 #include <QIcon>
+#include <QKeySequence>
 #include <QImage>
 #include <QPixmap>
 #include <QMenu>
@@ -25,6 +27,23 @@ QString CommandText(const CCommandRegistry& registry, int id) {
 // The tooltip buffer held 79 characters and its terminator.
 constexpr int kTipLength = 79;
 constexpr int kPromptLength = 255;
+
+// Keys of commands the stored shortcut table has no record for (its records
+// are fixed in number and order): the zoom keys. Ctrl+0 on the main row stays
+// the "no foreground colour" key, so the actual size is Ctrl+0 on the keypad.
+// A key the table gives to a command stays that command's.
+const std::map<int, QList<QKeySequence>>& FixedShortcuts() {
+    static const std::map<int, QList<QKeySequence>> keys = {
+        {cmd::ZoomIn,
+         {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus),
+          QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Plus)}},
+        {cmd::ZoomOut,
+         {QKeySequence(Qt::CTRL | Qt::Key_Minus),
+          QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Minus)}},
+        {cmd::ZoomReset, {QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_0)}},
+    };
+    return keys;
+}
 
 QString LiveText(const std::function<std::string()>& text, int maxLength) {
     return QString::fromStdString(text()).left(maxLength);
@@ -126,9 +145,24 @@ void CCommandActions::applyShortcuts() {
         owned[id] = qt_keys::ToSequence(info->shortcut);
         shortcutTexts_[id] = key_names::Name(info->shortcut);
     }
+    std::vector<QKeySequence> takenSequences;
+    for (const auto& [id, sequence] : owned)
+        takenSequences.push_back(sequence);
     for (auto& [id, action] : actions_) {
         const auto it = owned.find(id);
-        action->setShortcut(it != owned.end() ? it->second : QKeySequence());
+        const auto fixed = FixedShortcuts().find(id);
+        if (it == owned.end() && fixed != FixedShortcuts().end()) {
+            QList<QKeySequence> free;
+            for (const QKeySequence& sequence : fixed->second)
+                if (std::find(takenSequences.begin(), takenSequences.end(), sequence) ==
+                    takenSequences.end())
+                    free << sequence;
+            action->setShortcuts(free);
+            if (!free.isEmpty())
+                shortcutTexts_[id] = free.first().toString(QKeySequence::NativeText).toStdString();
+        } else {
+            action->setShortcut(it != owned.end() ? it->second : QKeySequence());
+        }
         applyTexts(id, action);
     }
 }

@@ -52,6 +52,8 @@ CMainFrame::CMainFrame(const FrameHost& host, QWidget* parent)
 
     view_ = new CCellscribeView(host_.session, options_, this);
     setCentralWidget(view_);
+    // Every message box and dialog gives the keyboard back to the canvas.
+    shell::SetFocusHome(view_);
 
     createActions();
     createMenus();
@@ -194,8 +196,9 @@ void CMainFrame::createDockWindows() {
     charBox_->setObjectName(BarName(bar::CharBox));
     charBox_->setAllowedAreas(Qt::AllDockWidgetAreas);
     createCharBox();
+    // Docked beside the canvas by default, so it covers none of the page; a
+    // stored layout (or the user) may still float it.
     addDockWidget(Qt::RightDockWidgetArea, charBox_);
-    charBox_->setFloating(true);
     charBox_->resize(200, 300);
     charBox_->hide();
 
@@ -225,6 +228,8 @@ void CMainFrame::createStatusBar() {
         bar->addPermanentWidget(label);
         panes_[id] = label;
     };
+    addPane(pane::Cell, QStringLiteral("中 GBK D6D0 U+4E2D  前景 7 背景 0 高亮 闪烁"));
+    panes_[pane::Cell]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // 801 and 802 are sized by eight blanks of the status font, like their strings.
     addPane(pane::CodePage, QStringLiteral("Big5 (950)"));
     addPane(pane::Position, QStringLiteral("00000,00000"));
@@ -244,7 +249,7 @@ QLabel* CMainFrame::StatusPane(int id) const {
 }
 
 void CMainFrame::updateStatusPanes() {
-    for (int id : {pane::Position, pane::DragSize, pane::Insert}) {
+    for (int id : {pane::Cell, pane::Position, pane::DragSize, pane::Insert}) {
         const QString text = view_->PaneText(id);
         if (panes_[id]->text() != text) panes_[id]->setText(text);
     }

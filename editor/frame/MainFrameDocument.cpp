@@ -63,8 +63,13 @@ void CMainFrame::updateModifiedMark() {
 }
 
 void CMainFrame::ShowOpenReport() {
+    // The message belongs to the document just opened: without a report of
+    // its own, the last one's goes ("就绪" comes back).
     const QString text = shell::OpenReportText(document_.LastOpenReport());
-    if (!text.isEmpty()) statusBar()->showMessage(text);
+    if (text.isEmpty())
+        statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(text);
 }
 
 // --- save ------------------------------------------------------------------------------
@@ -120,7 +125,7 @@ bool CMainFrame::saveTo(const std::string& absolute, FileKind kind) {
         shell::ShowErrorMessage(ui::Format(
             str::SaveFailed,
             QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(absolute))),
-            shell::FileErrorReason(reason)));
+            shell::SaveErrorReason(reason, error)));
         return false;
     }
     // Later saves of this document write the same kind without asking.

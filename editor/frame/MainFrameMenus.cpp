@@ -10,6 +10,7 @@
 #include "command/CommandIds.h"
 #include "frame/CommandActions.h"
 #include "frame/MainFrame.h"
+#include "frame/ToolImages.h"
 #include "lang/StringIds.h"
 #include "shell/UiText.h"
 
@@ -73,6 +74,9 @@ void CMainFrame::updateMenu(QMenu* menu) {
 
 void CMainFrame::Retranslate() {
     actions_->Retranslate();
+    // The font buttons carry a letter of the language's own.
+    for (int id : {cmd::FontSong, cmd::FontHei, cmd::FontKai})
+        if (QAction* a = Action(id)) a->setIcon(tool_images::Icon(id));
     // Bars, the status bar's prompt and every open dialog.
     ui::RetranslateWidgets();
     statusBar()->showMessage(ui::String(str::StatusReady));

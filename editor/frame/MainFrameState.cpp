@@ -69,8 +69,8 @@ void CMainFrame::ActivateFrame() {
             showCommand = GetInt32(*state);
             restoreGeometry(FromBytes(state->substr(4)));
         }
-        // The character box floats near the top right corner until a stored
-        // layout says otherwise.
+        // Floated (by a stored layout or the user), the character box goes near
+        // the top right corner; by default it is docked.
         const QRect frame = geometry();
         charBox_->move(frame.right() - 260, frame.top() + 180);
         if (const auto bars =

@@ -5,6 +5,8 @@
 #include <QPixmap>
 
 #include "command/CommandIds.h"
+#include "lang/StringIds.h"
+#include "shell/UiText.h"
 
 namespace tool_images {
 namespace {
@@ -229,13 +231,13 @@ QIcon Icon(int id) {
         Letter(p, QStringLiteral("F"), 1);
         break;
     case cmd::FontSong:
-        Letter(p, QStringLiteral("宋"), 0);
+        Letter(p, ui::String(str::FontSongLetter), 0);
         break;
     case cmd::FontHei:
-        Letter(p, QStringLiteral("黑"), 1);
+        Letter(p, ui::String(str::FontHeiLetter), 1);
         break;
     case cmd::FontKai:
-        Letter(p, QStringLiteral("楷"), 0);
+        Letter(p, ui::String(str::FontKaiLetter), 0);
         break;
     case cmd::ViewCharBox:
         Letter(p, QStringLiteral("字"), 0);

@@ -26,10 +26,18 @@ int CanvasCellWidth(const CanvasLayoutInput& in) {
         w = 1;
         break;
     }
-    return std::max(w, 1);
+    w = std::max(w, 1);
+    if (in.mode == kCanvasFitWindow) w = std::max(w, in.fitMinCellWidth);
+    return w + ClampZoom(w, in.zoom);
 }
 
-CanvasExtent CanvasScrollExtent(int mode, int pageWidth, int pageHeight, int cellWidth) {
-    if (mode == kCanvasFitWindow) return CanvasExtent{pageWidth, 2 * pageHeight};
+int ClampZoom(int base, int zoom) {
+    // A mode may ask for more than the largest zoomed cell (a very narrow
+    // column count): zooming never makes that one larger, only smaller.
+    const int b = std::max(base, kMinCellWidth);
+    return std::clamp(zoom, kMinCellWidth - b, std::max(kMaxCellWidth, b) - b);
+}
+
+CanvasExtent CanvasScrollExtent(int pageWidth, int pageHeight, int cellWidth) {
     return CanvasExtent{pageWidth * cellWidth, pageHeight * 2 * cellWidth};
 }

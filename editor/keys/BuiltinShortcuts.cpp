@@ -18,8 +18,8 @@ AcceleratorRecord R(int category, int command, int icon, ShortcutKey key = {0, 0
 } // namespace
 
 const std::vector<AcceleratorRecord>& Table() {
-    // Ctrl+P is both print and preview; the first record wins when keys are
-    // looked up, so Ctrl+P prints.
+    // Ctrl+P prints; the preview has Ctrl+Shift+P. A stored table keeps the
+    // keys it holds (one that gives both Ctrl+P still prints).
     static const std::vector<AcceleratorRecord> table = {
         R(File, cmd::FileNew, 0, Ctrl('N')),
         R(File, cmd::FileOpen, 1, Ctrl('O')),
@@ -42,7 +42,7 @@ const std::vector<AcceleratorRecord>& Table() {
         R(Edit, cmd::EditReplace, -1, Ctrl('H')),
         R(Edit, cmd::CopyPlainText, -1, Ctrl(vk::Insert)),
         R(Edit, cmd::PasteIgnoreAll, -1, Shift(vk::Insert)),
-        R(Animation, cmd::Preview, -1, Ctrl('P')),
+        R(Animation, cmd::Preview, -1, CtrlShift('P')),
         R(Animation, cmd::FirstFrame, -1, Alt(vk::Home)),
         R(Animation, cmd::PreviousFrame, -1, Alt(vk::Up)),
         R(Animation, cmd::NextFrame, -1, Alt(vk::Down)),

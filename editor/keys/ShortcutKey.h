@@ -47,6 +47,9 @@ inline ShortcutKey Shift(std::uint16_t key) {
 inline ShortcutKey Alt(std::uint16_t key) {
     return ShortcutKey{key, key_flag::Virtual | key_flag::Alt};
 }
+inline ShortcutKey CtrlShift(std::uint16_t key) {
+    return ShortcutKey{key, key_flag::Virtual | key_flag::Control | key_flag::Shift};
+}
 inline ShortcutKey Plain(std::uint16_t key) {
     return ShortcutKey{key, key_flag::Virtual};
 }

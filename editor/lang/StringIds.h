@@ -6,6 +6,11 @@
 
 namespace str {
 constexpr int PaneInsert = 803;
+// The words of the cell pane: colours, attributes, a blank's name.
+constexpr int CellForeground = 1710, CellBackground = 1711, CellBold = 1712, CellBlink = 1713;
+constexpr int CellUnderline = 1714, CellReverse = 1715, CellBlank = 1716;
+// The letters on the colour box's three font buttons.
+constexpr int FontSongLetter = 1730, FontHeiLetter = 1731, FontKaiLetter = 1732;
 constexpr int DocPropsLess = 1003;
 // The colour box's status text, a line break, then its tooltip.
 constexpr int ColourBoxPrompt = 1008;
@@ -42,6 +47,7 @@ constexpr int ReasonNameTooLong = 1506, ReasonTooManyLinks = 1507, ReasonNotAFol
 constexpr int ReasonHeaderCutShort = 1509, ReasonPageCountRange = 1510;
 constexpr int ReasonPageWidthRange = 1511, ReasonPageHeightRange = 1512;
 constexpr int ReasonTooManyCells = 1513, ReasonEndsInsideFrame = 1514;
+constexpr int ReasonFileReadOnly = 1720; // the file itself, not its file system
 constexpr int AnimationExported = 1018, DefaultFrameProlog = 1042;
 // The animation as a file: the failure ("%s" path, "%s" reason), the limit
 // ("%s" size), progress, the save dialog and its filters, success ("%s" path).
@@ -106,6 +112,8 @@ constexpr int PageWidthLabel = 2011, PageHeightLabel = 2013, MruCountLabel = 202
 constexpr int CanvasGroup = 2001;
 // Display page
 constexpr int FixGridSizeEdit = 1086, FixColCountEdit = 1020, FontCombo = 1075, BackPicCombo = 1074;
+// The fit-window mode's smallest cell width.
+constexpr int FitMinCellEdit = 1700, FitMinCellLabel = 1701;
 constexpr int FixGridSizeLabel = 2086, FixColCountLabel = 2020, FontLabel = 2075,
               BackPicLabel = 2074;
 // Animation page

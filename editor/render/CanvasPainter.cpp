@@ -67,51 +67,67 @@ bool PixelExact(QPainter& p) {
            t.dy() == std::round(t.dy());
 }
 
-// The grid written straight into the pixels of the image being painted: the
-// cheapest form, for the view's and the export's own images. Only for an
-// unshared image painted one to one (see PixelExact), plainly, through a
-// clip of one rectangle; false when it does not apply.
-bool WriteGridPixels(QPainter& p, const std::vector<int>& rowLines,
-                     const std::vector<int>& columnLines, int x0, int x1, int y0, int y1) {
+// The image a painter draws into one to one, or null.
+QImage* PixelExactImage(QPainter& p) {
+    if (!PixelExact(p)) return nullptr;
     QPaintDevice* device = p.device();
-    if (!device || device->devType() != QInternal::Image) return false;
+    if (!device || device->devType() != QInternal::Image) return nullptr;
     QImage& image = *static_cast<QImage*>(device);
     const QImage::Format f = image.format();
     if ((f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 &&
          f != QImage::Format_ARGB32_Premultiplied) ||
         image.devicePixelRatio() != 1 || !image.isDetached() ||
         p.compositionMode() != QPainter::CompositionMode_SourceOver || p.opacity() != 1)
-        return false;
+        return nullptr;
+    return &image;
+}
+
+// The grid written straight into the pixels of the image being painted: the
+// cheapest form, for the view's and the export's own images. Only for an
+// unshared image painted one to one (see PixelExact), plainly; false when it
+// does not apply. With `ground` (the image as the backgrounds left it) a
+// pixel the text has changed since is a glyph's and keeps its colour.
+bool WriteGridPixels(QPainter& p, const std::vector<int>& rowLines,
+                     const std::vector<int>& columnLines, int x0, int x1, int y0, int y1,
+                     const QImage* ground) {
+    QImage* target = PixelExactImage(p);
+    if (!target) return false;
+    QImage& image = *target;
     const QTransform t = p.combinedTransform();
     const int dx = int(t.dx()), dy = int(t.dy());
-    // What may be drawn, in page pixels: the image, within the clip.
-    QRect allowed = image.rect().translated(-dx, -dy);
-    if (p.hasClipping()) {
-        const QRegion region = p.clipRegion();
-        if (region.rectCount() > 1) return false;
-        allowed &= region.boundingRect();
-    }
-    // Rows of pixels along [x0, x1), columns along [y0, y1); the last line
-    // of each lies on the page's far edge, just outside those ranges.
-    const QRect rows = allowed & QRect(QPoint(x0, allowed.top()), QPoint(x1 - 1, allowed.bottom()));
-    const QRect columns =
-        allowed & QRect(QPoint(allowed.left(), y0), QPoint(allowed.right(), y1 - 1));
+    // What may be drawn, in page pixels: the image, within each rectangle of the clip.
+    const QRect whole = image.rect().translated(-dx, -dy);
+    QRegion region(whole);
+    if (p.hasClipping()) region = p.clipRegion() & whole;
     const QRgb light = qRgb(156, 156, 156), dark = qRgb(92, 92, 92);
-    if (!rows.isEmpty())
-        for (int y : rowLines) {
-            if (y < rows.top() || y > rows.bottom()) continue;
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y + dy)) + dx;
-            for (int x = rows.left(); x <= rows.right(); ++x)
-                line[x] = ((x + y) & 1) ? dark : light;
-        }
-    if (columns.isEmpty()) return true;
-    std::vector<int> xs; // the column lines inside the clip
-    for (int x : columnLines)
-        if (x >= columns.left() && x <= columns.right()) xs.push_back(x);
-    for (int y = columns.top(); y <= columns.bottom(); ++y) {
+    auto put = [&](int x, int y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y + dy)) + dx;
-        for (int x : xs)
-            line[x] = ((x + y) & 1) ? dark : light;
+        if (ground) {
+            const auto* under = reinterpret_cast<const QRgb*>(ground->constScanLine(y + dy)) + dx;
+            if (line[x] != under[x]) return;
+        }
+        line[x] = ((x + y) & 1) ? dark : light;
+    };
+    for (const QRect& allowed : region) {
+        // Rows of pixels along [x0, x1), columns along [y0, y1); the last line
+        // of each lies on the page's far edge, just outside those ranges.
+        const QRect rows =
+            allowed & QRect(QPoint(x0, allowed.top()), QPoint(x1 - 1, allowed.bottom()));
+        const QRect columns =
+            allowed & QRect(QPoint(allowed.left(), y0), QPoint(allowed.right(), y1 - 1));
+        if (!rows.isEmpty())
+            for (int y : rowLines) {
+                if (y < rows.top() || y > rows.bottom()) continue;
+                for (int x = rows.left(); x <= rows.right(); ++x)
+                    put(x, y);
+            }
+        if (columns.isEmpty()) continue;
+        std::vector<int> xs; // the column lines inside the clip
+        for (int x : columnLines)
+            if (x >= columns.left() && x <= columns.right()) xs.push_back(x);
+        for (int y = columns.top(); y <= columns.bottom(); ++y)
+            for (int x : xs)
+                put(x, y);
     }
     return true;
 }
@@ -200,10 +216,25 @@ void CCanvasPainter::Paint(QPainter& p, const CAnsiPage& page, const QRect& clip
 
     const CellRect cells = VisibleCells(clip, w, page.Width(), page.Height());
     if (!cells.IsEmpty()) {
-        for (int row = cells.top; row <= cells.bottom; ++row)
-            PaintRow(p, page, row, cells.left, cells.right, style, !pictureShown);
-        if (style.onionPrevious || style.onionNext) PaintOnionSkin(p, page, cells, style);
-        if (style.showGrid) PaintGrid(p, page, cells, clip, style);
+        QImage* image = style.showGrid ? PixelExactImage(p) : nullptr;
+        if (image) {
+            // The grid goes on the cells' ground and never over a glyph's
+            // pixels: what the text changed after the backgrounds is kept.
+            for (int row = cells.top; row <= cells.bottom; ++row)
+                PaintRow(p, page, row, cells.left, cells.right, style, !pictureShown,
+                         RowPass::Backgrounds);
+            const QImage ground = image->copy();
+            for (int row = cells.top; row <= cells.bottom; ++row)
+                PaintRow(p, page, row, cells.left, cells.right, style, !pictureShown,
+                         RowPass::Text);
+            if (style.onionPrevious || style.onionNext) PaintOnionSkin(p, page, cells, style);
+            PaintGrid(p, page, cells, clip, style, &ground);
+        } else {
+            for (int row = cells.top; row <= cells.bottom; ++row)
+                PaintRow(p, page, row, cells.left, cells.right, style, !pictureShown);
+            if (style.onionPrevious || style.onionNext) PaintOnionSkin(p, page, cells, style);
+            if (style.showGrid) PaintGrid(p, page, cells, clip, style, nullptr);
+        }
     }
     if (style.hasSelection) PaintSelection(p, style);
     p.restore();
@@ -286,7 +317,7 @@ void CCanvasPainter::PaintPicture(QPainter& p, const CAnsiPage& page, const QRec
 }
 
 void CCanvasPainter::PaintRow(QPainter& p, const CAnsiPage& page, int row, int first, int last,
-                              const CanvasStyle& style, bool opaque) {
+                              const CanvasStyle& style, bool opaque, RowPass pass) {
     const int w = std::max(1, style.cellWidth);
     const int h = 2 * w;
     const int top = row * h;
@@ -324,7 +355,7 @@ void CCanvasPainter::PaintRow(QPainter& p, const CAnsiPage& page, int row, int f
     }
 
     // Backgrounds, one rectangle per run of equal colour.
-    if (opaque) {
+    if (opaque && pass != RowPass::Text) {
         int runStart = 0;
         for (int i = 1; i <= n; ++i) {
             if (i < n && looks[i].bg == looks[runStart].bg) continue;
@@ -336,7 +367,7 @@ void CCanvasPainter::PaintRow(QPainter& p, const CAnsiPage& page, int row, int f
 
     // With the text layer off the text takes the background colour; over an
     // opaque background that is nothing to draw.
-    const bool drawText = textLayer || !opaque;
+    const bool drawText = (textLayer || !opaque) && pass != RowPass::Backgrounds;
     if (drawText) {
         // A glyph whose hinted outline pokes a pixel out of its row would leave
         // stale pixels in the neighbouring row after a partial repaint.
@@ -457,7 +488,8 @@ void CCanvasPainter::PaintRow(QPainter& p, const CAnsiPage& page, int row, int f
 }
 
 void CCanvasPainter::PaintGrid(QPainter& p, const CAnsiPage& page, const CellRect& cells,
-                               const QRect& clip, const CanvasStyle& style) {
+                               const QRect& clip, const CanvasStyle& style,
+                               const QImage* ground) {
     const int w = style.cellWidth;
     const int h = 2 * w;
     // Lines run across the whole page; only the part inside the clip is drawn.
@@ -472,7 +504,9 @@ void CCanvasPainter::PaintGrid(QPainter& p, const CAnsiPage& page, const CellRec
             rowLines.push_back(r * h);
         for (int k = cells.left; k <= cells.right + 1; ++k)
             columnLines.push_back(k * w);
-        if (x1 > x0 && y1 > y0 && WriteGridPixels(p, rowLines, columnLines, x0, x1, y0, y1)) return;
+        if (x1 > x0 && y1 > y0 &&
+            WriteGridPixels(p, rowLines, columnLines, x0, x1, y0, y1, ground))
+            return;
         if (x1 > x0) {
             const QImage& strip = GridStrip(x1 - x0, false);
             for (int r = cells.top; r <= cells.bottom + 1; ++r)

@@ -48,12 +48,16 @@ class CCanvasPainter {
 
     void PaintPicture(QPainter& p, const CAnsiPage& page, const QRect& clip,
                       const CanvasStyle& style);
+    // What one pass over a row paints: with the grid on, the backgrounds go
+    // first, then the grid, then the text, so a line never covers a glyph.
+    enum class RowPass { Backgrounds, Text, Both };
     void PaintRow(QPainter& p, const CAnsiPage& page, int row, int first, int last,
-                  const CanvasStyle& style, bool opaque);
+                  const CanvasStyle& style, bool opaque, RowPass pass = RowPass::Both);
     void PaintOnionSkin(QPainter& p, const CAnsiPage& page, const CellRect& cells,
                         const CanvasStyle& style);
+    // `ground`: the image as the backgrounds left it (see Paint), or null.
     void PaintGrid(QPainter& p, const CAnsiPage& page, const CellRect& cells, const QRect& clip,
-                   const CanvasStyle& style);
+                   const CanvasStyle& style, const QImage* ground);
     void PaintSelection(QPainter& p, const CanvasStyle& style);
 
     std::vector<std::unique_ptr<Face>> faces_;

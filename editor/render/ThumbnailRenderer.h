@@ -1,5 +1,6 @@
 // A page drawn small into a rectangle, for the animation bar: the canvas
-// painter at the largest whole cell width that fits, on black. The cell font
+// painter at the smallest whole cell width that covers the rectangle's width,
+// scaled to it keeping the aspect, on black. The cell font
 // and the drawing surface stay from call to call and are rebuilt only when
 // the cell width changes.
 #pragma once
@@ -19,8 +20,8 @@ class CThumbnailRenderer {
     explicit CThumbnailRenderer(QString face = QStringLiteral("宋体"));
 
     void SetFace(const QString& face);
-    // Draws `page` into `rect` of `target`: cell width rect width / page
-    // width (at least 1), the columns and rows that fall inside the rectangle.
+    // Draws `page` into `rect` of `target`: every column across the width,
+    // the rows that fall inside the height at that scale.
     void RenderThumbnail(QPainter& target, const QRect& rect, const CAnsiPage& page);
 
     static int CellWidthFor(int rectWidth, int pageWidth);

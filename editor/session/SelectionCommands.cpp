@@ -144,6 +144,21 @@ bool CSelectionCommands::CopyPlainText() {
         WritePlainText(session_.Page(), r.left, r.top, r.right, r.bottom));
 }
 
+bool CSelectionCommands::CanCopyHtml() const {
+    return session_.HasPage() && toHtml_ != nullptr;
+}
+
+bool CSelectionCommands::CopyHtml() {
+    if (!CanCopyHtml()) return false;
+    const CAnsiPage& page = session_.Page();
+    const CellRect r = CopyRect();
+    const AnsiOutputOptions options = output_ ? output_() : AnsiOutputOptions{};
+    const std::optional<std::string> html =
+        toHtml_(WriteAnsi(page, r.left, r.top, r.right, r.bottom, false, options));
+    if (!html) return false;
+    return clipboard_.PutHtml(WritePlainText(page, r.left, r.top, r.right, r.bottom), *html);
+}
+
 bool CSelectionCommands::ExportPage() {
     if (!session_.HasPage()) return false;
     const CAnsiPage& page = session_.Page();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "clipboard/ClipBlock.h"
@@ -33,6 +34,14 @@ class CSelectionCommands {
     // Not undoable, by design of the command.
     void ClearScreen();
     bool CopyPlainText();
+    // Turns the writer's text of a copy into an HTML page (UTF-8); nothing
+    // when it gives up (a page too large).
+    using HtmlConverter = std::function<std::optional<std::string>(const std::string& ansi)>;
+    void SetHtmlConverter(HtmlConverter converter) { toHtml_ = std::move(converter); }
+    bool CanCopyHtml() const;
+    // The selection (or the caret's character) as an HTML page beside its
+    // plain text. False without a converter, or when it or the clipboard fails.
+    bool CopyHtml();
     // The whole page as a copy; the selection flag stays as it was.
     bool ExportPage();
     FlipStatus Flip(bool horizontal, const std::string& gbkTable);
@@ -51,5 +60,6 @@ class CSelectionCommands {
     CEditSession& session_;
     IClipboard& clipboard_;
     std::function<AnsiOutputOptions()> output_;
+    HtmlConverter toHtml_;
     CClipBlock clipBuffer_;
 };

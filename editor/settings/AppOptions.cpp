@@ -1,5 +1,6 @@
 #include "settings/AppOptions.h"
 
+#include "clipboard/EscTypeRule.h"
 #include "document/CellscribeDoc.h"
 #include "number/StrictInt.h"
 #include "profile/Profile.h"
@@ -170,6 +171,10 @@ const std::vector<SettingKey<CAppOptions>>& CAppOptions::Keys() {
         // seconds that changes wait for one.
         IntKey<O>("SaveRecovery", &O::SaveRecovery, 1, 0, 1),
         IntKey<O>("RecoveryInterval", &O::RecoveryInterval, 30, 5, 3600),
+        IntKey<O>("FitMinCellWidth", &O::FitMinCellWidth, 6, 1, 36),
+        IntKey<O>("Zoom", &O::Zoom, 0, -63, 63),
+        StringKey<O>("SingleEscClasses", &O::SingleEscClasses,
+                     clipformat::kDefaultSingleEscClasses),
     };
     return keys;
 }

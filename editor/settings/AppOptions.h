@@ -62,6 +62,10 @@ class CAppOptions {
     int SaveWithoutSauce; // ANSI saves of scene art leave out its SAUCE record
     int SaveRecovery;
     int RecoveryInterval; // seconds
+    int FitMinCellWidth; // fit window never draws narrower cells (pixels; 6 is 6 x 12)
+    int Zoom;            // the last zoom steps of a view, where a new window starts
+    // X11 window classes (";"-separated) that EscType 2 gives single ESC to.
+    std::string SingleEscClasses;
 
     // Every field starts at its default from the key table.
     CAppOptions() { ResetOptions(); }

@@ -18,6 +18,8 @@ CDisplayPage::CDisplayPage(const CAppOptions& options, QWidget* parent)
         AddNumber(form, dlg::FixGridSizeLabel, dlg::FixGridSizeEdit, 1, 36, options.FixGridSize);
     colCount_ =
         AddNumber(form, dlg::FixColCountLabel, dlg::FixColCountEdit, 1, 255, options.FixColCount);
+    fitMinCell_ = AddNumber(form, dlg::FitMinCellLabel, dlg::FitMinCellEdit, 1, 36,
+                            options.FitMinCellWidth);
 
     font_ = new QComboBox(this);
     font_->setObjectName(QStringLiteral("Control%1").arg(dlg::FontCombo));
@@ -47,12 +49,15 @@ QStringList CDisplayPage::FontFaces() {
 }
 
 bool CDisplayPage::Apply(COptionsModel& options) {
-    int gridSize = 0, colCount = 0;
-    if (!ReadNumber(gridSize_, &gridSize) || !ReadNumber(colCount_, &colCount)) return false;
+    int gridSize = 0, colCount = 0, fitMinCell = 0;
+    if (!ReadNumber(gridSize_, &gridSize) || !ReadNumber(colCount_, &colCount) ||
+        !ReadNumber(fitMinCell_, &fitMinCell))
+        return false;
     // The view hears the changed keys: it recomputes its layout when the
     // value of the current canvas mode or the font changed, else repaints.
     options.SetInt("FixGridSize", gridSize);
     options.SetInt("FixColCount", colCount);
+    options.SetInt("FitMinCellWidth", fitMinCell);
     options.SetString("DefaultFont", gbk::FromUtf8(font_->currentText().toStdString()));
     options.SetInt("BackPicMode", backPic_->currentIndex() < 0 ? 0 : backPic_->currentIndex());
     return true;

@@ -1,5 +1,5 @@
 // Options page "显示": the fixed cell size and column count of the canvas
-// modes, the canvas font and the background picture's placement.
+// modes, the smallest cell fit window draws, the canvas font and the background picture's placement.
 #pragma once
 
 #include "shell/OptionsPage.h"
@@ -19,6 +19,7 @@ class CDisplayPage : public COptionsPage {
   private:
     CRangeSpinBox* gridSize_;
     CRangeSpinBox* colCount_;
+    CRangeSpinBox* fitMinCell_;
     QComboBox* font_;
     QComboBox* backPic_;
 };

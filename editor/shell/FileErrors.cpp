@@ -80,4 +80,16 @@ QString FileFailureReason(const file::FileFailure& failure) {
     return QString();
 }
 
+QString SaveErrorReason(int errorNumber, const std::string& coreReason) {
+    if (coreReason == "it is read-only") return ui::String(str::ReasonFileReadOnly);
+    if (coreReason == "it is a folder") return ui::String(str::ReasonIsFolder);
+    if (errorNumber != 0 && errorNumber != EINVAL) {
+        const QString known = FileErrorReason(errorNumber);
+        if (known != ui::Format(str::ReasonOther, QString::number(errorNumber))) return known;
+    }
+    // The writer's words (English) say more than an error number.
+    if (!coreReason.empty()) return QString::fromStdString(coreReason) + QLatin1Char('.');
+    return FileErrorReason(errorNumber);
+}
+
 } // namespace shell

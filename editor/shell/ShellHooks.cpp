@@ -1,10 +1,13 @@
 #include "shell/ShellHooks.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPointer>
 
 namespace shell {
 namespace {
@@ -20,10 +23,48 @@ DialogHook& dialogHook() {
     static DialogHook hook;
     return hook;
 }
+QPointer<QWidget>& focusHome() {
+    static QPointer<QWidget> home;
+    return home;
+}
+
+// Gives the keyboard back to the focus home when a modal step ends: without a
+// window manager nobody else does, and the next shortcut would be lost.
+class FocusReturn {
+  public:
+    FocusReturn() = default;
+    FocusReturn(const FocusReturn&) = delete;
+    FocusReturn& operator=(const FocusReturn&) = delete;
+    ~FocusReturn() {
+        QWidget* home = focusHome();
+        if (!home || !home->isVisible()) return;
+        // A box over a dialog that is still open: the keyboard goes back to
+        // the dialog, as the dialog's own code expects.
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && qobject_cast<QDialog*>(top)) return;
+        home->window()->activateWindow();
+        home->setFocus(Qt::OtherFocusReason);
+    }
+};
+
+// A box's window to centre over: its owner's, else the focus home's.
+QWidget* PlacementOwner(QWidget* parent) {
+    if (parent) return parent->window();
+    QWidget* home = focusHome();
+    return home && home->isVisible() ? home->window() : nullptr;
+}
 } // namespace
 
 bool HasMessageHook() {
     return static_cast<bool>(messageHook());
+}
+
+void SetFocusHome(QWidget* home) {
+    focusHome() = home;
+}
+
+QWidget* FocusHome() {
+    return focusHome();
 }
 
 MessageHook SetMessageHook(MessageHook hook) {
@@ -40,12 +81,17 @@ DialogHook SetDialogHook(DialogHook hook) {
 }
 
 QMessageBox::StandardButton ShowMessage(const MessageRequest& request) {
+    FocusReturn focusBack;
     if (messageHook()) return messageHook()(request);
     QMessageBox box(request.icon, request.caption, request.text, request.buttons, request.parent);
     for (const auto& [button, text] : request.buttonTexts)
         if (QAbstractButton* b = box.button(button)) b->setText(text);
     if (request.defaultButton != QMessageBox::NoButton) box.setDefaultButton(request.defaultButton);
     if (!request.parent) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (QWidget* owner = PlacementOwner(request.parent)) {
+        box.adjustSize();
+        box.move(owner->frameGeometry().center() - box.rect().center());
+    }
     box.raise();
     box.activateWindow();
     return static_cast<QMessageBox::StandardButton>(box.exec());
@@ -79,6 +125,7 @@ std::unique_ptr<QFileDialog> MakeFileDialog(const FileRequest& request) {
 }
 
 QString AskFileName(const FileRequest& request) {
+    FocusReturn focusBack;
     if (fileHook()) return fileHook()(request);
     const std::unique_ptr<QFileDialog> dialog = MakeFileDialog(request);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
@@ -90,6 +137,7 @@ QString AskFileName(const FileRequest& request) {
 }
 
 int ExecDialog(QDialog& dialog) {
+    FocusReturn focusBack;
     if (dialogHook()) return dialogHook()(dialog);
     return dialog.exec();
 }

@@ -66,6 +66,12 @@ QString AskFileName(const FileRequest& request);
 std::unique_ptr<QFileDialog> MakeFileDialog(const FileRequest& request);
 int ExecDialog(QDialog& dialog);
 
+// The widget that gets the keyboard back after every message box and dialog
+// above (the editing view), whatever the window manager does, or none. A box
+// without an owner is centred over its window.
+void SetFocusHome(QWidget* home);
+QWidget* FocusHome();
+
 // The caption of program errors.
 inline QString ErrorCaption() {
     return QStringLiteral("Cellscribe 3");

@@ -10,8 +10,11 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "codepage/CodePage.h"
+#include "command/CommandIds.h"
 #include "document/Utf8Text.h"
 #include "gbk/Gbk.h"
+#include "input/CellStatus.h"
 #include "input/CanvasLayout.h"
 #include "page/AnsiPage.h"
 #include "page/BlinkRuns.h"
@@ -75,6 +78,7 @@ CCellscribeView::CCellscribeView(CEditSession& session, COptionsModel& options, 
         });
     }
     SetPane(803, QString());
+    zoom_ = options_->Zoom;
     RecalcLayout(0, 0, true);
     UpdateBlinkTimer();
 }
@@ -93,7 +97,7 @@ void CCellscribeView::OnOptionsChanged(const std::vector<std::string>& keys) {
     // A fixed value matters only in its own canvas mode.
     const int mode = options_->CanvasMode;
     if (has("CanvasMode") || has("DefaultFont") || (mode == 2 && has("FixColCount")) ||
-        (mode == 3 && has("FixGridSize")))
+        (mode == 3 && has("FixGridSize")) || (mode == 0 && has("FitMinCellWidth")))
         RecalcLayout(0, 0, true);
     if (has("ShowGrid") || has("DisplayMode") || has("DefaultFont") || has("BackPicMode"))
         viewport()->update();
@@ -101,12 +105,7 @@ void CCellscribeView::OnOptionsChanged(const std::vector<std::string>& keys) {
 
 // --- layout ------------------------------------------------------------------------
 
-void CCellscribeView::RecalcLayout(int clientWidth, int clientHeight, bool force) {
-    const bool readClient = clientWidth == 0 && clientHeight == 0;
-    if (readClient) {
-        clientWidth = viewport()->width();
-        clientHeight = viewport()->height();
-    }
+CanvasLayoutInput CCellscribeView::LayoutInput(int clientWidth, int clientHeight) const {
     CanvasLayoutInput in;
     in.mode = options_->CanvasMode;
     in.clientWidth = clientWidth;
@@ -115,7 +114,18 @@ void CCellscribeView::RecalcLayout(int clientWidth, int clientHeight, bool force
     in.pageHeight = doc_.PageHeight();
     in.fixColCount = options_->FixColCount;
     in.fixGridSize = options_->FixGridSize;
-    const int w = CanvasCellWidth(in);
+    in.fitMinCellWidth = options_->FitMinCellWidth;
+    in.zoom = zoom_;
+    return in;
+}
+
+void CCellscribeView::RecalcLayout(int clientWidth, int clientHeight, bool force) {
+    const bool readClient = clientWidth == 0 && clientHeight == 0;
+    if (readClient) {
+        clientWidth = viewport()->width();
+        clientHeight = viewport()->height();
+    }
+    const int w = CanvasCellWidth(LayoutInput(clientWidth, clientHeight));
     if (w == 0) return;
     if (w == cellWidth_ && !force) return;
     cellWidth_ = w;
@@ -125,10 +135,32 @@ void CCellscribeView::RecalcLayout(int clientWidth, int clientHeight, bool force
     UpdateBlinkTimer();
 }
 
+void CCellscribeView::SetZoom(int steps, const QPoint* anchor) {
+    CanvasLayoutInput in = LayoutInput(viewport()->width(), viewport()->height());
+    in.zoom = 0;
+    const int base = CanvasCellWidth(in);
+    if (base == 0) return;
+    steps = ClampZoom(base, steps);
+    // Remembered at once, so the next window opens at this size.
+    options_.SetInt("Zoom", steps);
+    if (steps == zoom_) return;
+    const int oldWidth = std::max(1, cellWidth_);
+    const QPoint at = anchor ? *anchor : QPoint();
+    const QPoint pagePoint = at + ScrollOffset();
+    zoom_ = steps;
+    RecalcLayout(0, 0, true);
+    if (anchor) {
+        // The same page point under the mouse, at the new scale.
+        horizontalScrollBar()->setValue(pagePoint.x() * cellWidth_ / oldWidth - at.x());
+        verticalScrollBar()->setValue(pagePoint.y() * cellWidth_ / oldWidth - at.y());
+    } else {
+        ScrollToCaret();
+    }
+}
+
 void CCellscribeView::UpdateScrollSizes() {
     if (cellWidth_ <= 0) return;
-    const CanvasExtent e =
-        CanvasScrollExtent(options_->CanvasMode, doc_.PageWidth(), doc_.PageHeight(), cellWidth_);
+    const CanvasExtent e = CanvasScrollExtent(doc_.PageWidth(), doc_.PageHeight(), cellWidth_);
     const QSize vp = viewport()->size();
     horizontalScrollBar()->setRange(0, std::max(0, e.width - vp.width()));
     horizontalScrollBar()->setPageStep(std::max(1, vp.width()));
@@ -320,6 +352,7 @@ void CCellscribeView::SetCaretPosition(int x, int y) {
 // Exactly the cell the caret left and the one it entered: any other cell
 // drawn inverted by the caret would stay so until the next full repaint.
 void CCellscribeView::ShowCaretMoved(int oldX, int oldY) {
+    statusCell_ = QPoint(session_.CaretX(), session_.CaretY());
     viewport()->update(CellPixels(oldX, oldY));
     ScrollToCaret();
     caretOn_ = true;
@@ -516,6 +549,17 @@ void CCellscribeView::ShowSelectionChanged() {
                         shownSelection_.bottom + 1);
 }
 
+QRect CCellscribeView::SelectionOnScreen() const {
+    QRect cells = CaretRect();
+    if (session_.HasSelection()) {
+        const CellRect& s = session_.Selection();
+        cells = CellPixels(s.left, s.top).united(CellPixels(s.right, s.bottom));
+    }
+    cells &= viewport()->rect();
+    if (cells.isEmpty()) cells = QRect(viewport()->rect().center(), QSize(1, 1));
+    return QRect(viewport()->mapToGlobal(cells.topLeft()), cells.size());
+}
+
 void CCellscribeView::SetDragSizeText(const QString& text) {
     SetPane(802, text);
 }
@@ -523,6 +567,23 @@ void CCellscribeView::SetDragSizeText(const QString& text) {
 // --- status panes ---------------------------------------------------------------------------
 
 QString CCellscribeView::PaneText(int id) const {
+    if (id == pane::Cell) {
+        CellStatus status;
+        const int codePage = doc_.CodePage();
+        if (!DescribeCell(doc_.CurrentPage(), statusCell_.x(), statusCell_.y(), codePage, &status))
+            return QString();
+        CellStatusWords words;
+        words.codePage = CodePageShortName(codePage);
+        auto word = [](int stringId) { return ui::String(stringId).toStdString(); };
+        words.foreground = word(str::CellForeground);
+        words.background = word(str::CellBackground);
+        words.bold = word(str::CellBold);
+        words.blink = word(str::CellBlink);
+        words.underline = word(str::CellUnderline);
+        words.reverse = word(str::CellReverse);
+        words.blank = word(str::CellBlank);
+        return QString::fromStdString(CellStatusText(status, words));
+    }
     const int slot = PaneSlot(id);
     return slot < 0 ? QString() : panes_[slot];
 }
@@ -577,6 +638,7 @@ void CCellscribeView::mouseMoveEvent(QMouseEvent* event) {
     const int column = std::clamp(page.x() / cellWidth_, 0, std::max(0, doc_.PageWidth() - 1));
     const int row = std::clamp(page.y() / (2 * cellWidth_), 0, std::max(0, doc_.PageHeight() - 1));
     SetPane(801, QStringLiteral("%1,%2").arg(column + 1).arg(row + 1));
+    statusCell_ = QPoint(column, row);
 }
 
 void CCellscribeView::mousePressEvent(QMouseEvent* event) {
@@ -640,6 +702,17 @@ void CCellscribeView::SetWheelTargets(QAbstractScrollArea* frameList, QWidget* c
 }
 
 void CCellscribeView::wheelEvent(QWheelEvent* event) {
+    // Ctrl+wheel zooms about the cell under the mouse, wherever the wheel was turned.
+    if (event->modifiers() & Qt::ControlModifier) {
+        const int notches = event->angleDelta().y() / 120;
+        if (notches != 0) {
+            const QPoint at = viewport()->mapFromGlobal(event->globalPosition().toPoint());
+            const bool over = viewport()->rect().contains(at);
+            SetZoom(zoom_ + notches, over ? &at : nullptr);
+        }
+        event->accept();
+        return;
+    }
     if (!routingWheel_) {
         routingWheel_ = true;
         QWidget* under = QApplication::widgetAt(event->globalPosition().toPoint());

@@ -13,6 +13,7 @@
 
 #include "document/CellscribeDoc.h"
 #include "keys/ShortcutKey.h"
+#include "input/CanvasLayout.h"
 #include "page/CellRect.h"
 #include "render/CanvasPainter.h"
 #include "render/CanvasStyle.h"
@@ -73,6 +74,16 @@ class CCellscribeView : public QAbstractScrollArea,
     int CellWidth() const { return cellWidth_; }
     int CellHeight() const { return 2 * cellWidth_; }
 
+    // --- zoom: whole pixels of cell width over the canvas mode's own size --------
+    // This window's steps; a new window starts with the last ones used ("Zoom").
+    int Zoom() const { return zoom_; }
+    // Keeps the page point under `anchor` (viewport pixels) in place; without
+    // one, the caret stays in view.
+    void SetZoom(int steps, const QPoint* anchor = nullptr);
+    void ZoomIn() { SetZoom(zoom_ + 1); }
+    void ZoomOut() { SetZoom(zoom_ - 1); }
+    void ZoomReset() { SetZoom(0); }
+
     // --- painting -----------------------------------------------------------
     // Repaints an inclusive cell rectangle, one cell wider on each side so
     // both halves of a character at an edge are redrawn.
@@ -115,11 +126,16 @@ class CCellscribeView : public QAbstractScrollArea,
     const CellRect& Selection() const { return session_.Selection(); }
     void SetSelection(const CellRect& cells) { session_.SetSelection(cells); }
     void ClearSelection() { session_.ClearSelection(); }
+    // The selection's cells (the caret's without one) in screen pixels, within the view.
+    QRect SelectionOnScreen() const;
     // Pane 802 while a selection is dragged ("%dx%d"), empty otherwise.
     void SetDragSizeText(const QString& text);
 
-    // --- status panes 801-803 -----------------------------------------------------
+    // --- status panes 801-803 and the cell pane ---------------------------------------
+    // The cell pane (pane::Cell) is made when asked, so it follows edits too.
     QString PaneText(int id) const;
+    // The cell the cell pane tells about: the last under the mouse, or the caret's.
+    QPoint StatusCell() const { return statusCell_; }
 
     // --- wheel routing ----------------------------------------------------------------
     // The animation bar's frame list and the character box's grid, when they exist.
@@ -188,6 +204,7 @@ class CCellscribeView : public QAbstractScrollArea,
     CAnsiPage& Page() { return doc_.CurrentPage(); }
     CanvasStyle Style() const;
     void UpdateScrollSizes();
+    CanvasLayoutInput LayoutInput(int clientWidth, int clientHeight) const;
     QPoint ScrollOffset() const;
     QRect CellPixels(int column, int row) const; // window pixels
     void ShowCaretMoved(int oldX, int oldY);
@@ -226,6 +243,7 @@ class CCellscribeView : public QAbstractScrollArea,
     std::function<bool(const ShortcutKey&)> isShortcut_;
     CCanvasPainter painter_;
     int cellWidth_ = 0;
+    int zoom_ = 0;
     bool blinkPhase_ = false;
     bool onionSkin_ = false;
     bool onionNext_ = false;
@@ -239,6 +257,7 @@ class CCellscribeView : public QAbstractScrollArea,
     QColor workspace_;
     CellRect shownSelection_; // the selection as last painted
     QString panes_[3];        // 801, 802, 803
+    QPoint statusCell_;       // the cell of the cell pane, from 0
     QAbstractScrollArea* wheelFrameList_ = nullptr;
     QWidget* wheelCharacterGrid_ = nullptr;
     bool routingWheel_ = false;

@@ -72,6 +72,9 @@ void CCellscribeView::RegisterCommands(CCommandRegistry& table) {
     table.Register(
         cmd::ViewOnionNext, [this] { SetOnionSkin(onionSkin_ || !onionNext_, !onionNext_); },
         [this] { return Checked(onionNext_); });
+    table.Register(cmd::ZoomIn, [this] { ZoomIn(); });
+    table.Register(cmd::ZoomOut, [this] { ZoomOut(); });
+    table.Register(cmd::ZoomReset, [this] { ZoomReset(); });
     table.Register(57607, [this] { Print(); });
     table.Register(57609, [this] { PrintPreview(); });
 }

@@ -13,6 +13,7 @@
 #include "shell/UiText.h"
 #include "tools/PointerTool.h"
 #include "view/CellscribeView.h"
+#include "view/ClipboardHtml.h"
 
 namespace {
 CommandState Enabled(bool on) {
@@ -23,8 +24,12 @@ CommandState Enabled(bool on) {
 void CCellscribeView::SetClipboardFolder(const std::string& folder) {
     clipboard_ = std::make_unique<CQtClipboard>(folder, [this] { return options_->EscType; });
     clipboard_->SetCodePage([this] { return doc_.CodePage(); });
+    clipboard_->SetSingleEscClasses([this] { return options_->SingleEscClasses; });
     selectionCommands_ = std::make_unique<CSelectionCommands>(
         session_, *clipboard_, [this] { return options_->Output(); });
+    selectionCommands_->SetHtmlConverter([this](const std::string& ansi) {
+        return ClipboardHtml(ansi, options_->DefaultHighlight != 0);
+    });
 }
 
 void CCellscribeView::RenderClipboardAtExit() {
@@ -49,9 +54,9 @@ void CCellscribeView::RegisterSelectionCommands(CCommandRegistry& table) {
         cmd::EditClearAll, [this] { selectionCommands_->ClearScreen(); }, always);
     table.Register(
         cmd::CopyPlainText, [this] { selectionCommands_->CopyPlainText(); }, always);
-    // Listed in the menu, never built: always disabled.
     table.Register(
-        cmd::CopyHtml, [] {}, [] { return Enabled(false); });
+        cmd::CopyHtml, [this] { selectionCommands_->CopyHtml(); },
+        [this] { return Enabled(selectionCommands_->CanCopyHtml()); });
     const std::pair<int, int> special[] = {{cmd::PasteIgnoreFore, kPasteIgnoreForeground},
                                            {cmd::PasteIgnoreBack, kPasteIgnoreBackground},
                                            {cmd::PasteIgnoreAll, kPasteTextOnly}};

@@ -34,7 +34,11 @@ QString CDelayedTextMime::RenderText() const {
     const int escType = escType_ ? escType_() : 1;
     // The title matters only to EscType 2: no window-system round trip otherwise.
     const std::string title = (escType == 2 && title_) ? title_() : std::string();
-    const std::string text = clipformat::RenderForReceiver(doubleEscText_, escType, title);
+    const std::string windowClass =
+        (escType == 2 && windowClass_) ? windowClass_() : std::string();
+    const std::string classList = (escType == 2 && classList_) ? classList_() : std::string();
+    const std::string text =
+        clipformat::RenderForReceiver(doubleEscText_, escType, title, windowClass, classList);
     return QString::fromStdString(TextToUnicode(codePage_, text));
 }
 

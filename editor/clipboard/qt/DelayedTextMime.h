@@ -19,6 +19,13 @@ class CDelayedTextMime : public QMimeData {
                      std::function<std::string()> title, int codePage = 936);
 
     void SetPrivateBlock(const QByteArray& bytes) { private_ = bytes; }
+    // EscType 2 also gives single ESC to a receiver whose window class is in
+    // the list (SingleEscClasses); both are asked at every request.
+    void SetClassRule(std::function<std::string()> windowClass,
+                      std::function<std::string()> classList) {
+        windowClass_ = std::move(windowClass);
+        classList_ = std::move(classList);
+    }
 
     bool hasFormat(const QString& mimeType) const override;
     QStringList formats() const override;
@@ -37,6 +44,8 @@ class CDelayedTextMime : public QMimeData {
     CClipboardTempFile file_;
     std::function<int()> escType_;
     std::function<std::string()> title_;
+    std::function<std::string()> windowClass_;
+    std::function<std::string()> classList_;
     int codePage_;
     QByteArray private_;
     // The file is read once and removed; later requests render from here.

@@ -40,17 +40,21 @@ std::string Title(xcb_connection_t* c, xcb_window_t window) {
     return title;
 }
 
+std::string WindowClass(xcb_connection_t* c, xcb_window_t window) {
+    return Property(c, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING);
+}
+
 // Without a window manager there is no _NET_ACTIVE_WINDOW: the window with
-// the input focus, or the nearest ancestor that has a title, stands in.
-std::string FocusTitle(xcb_connection_t* c) {
+// the input focus, or the nearest ancestor that has the property, stands in.
+template <typename Read> std::string FocusProperty(xcb_connection_t* c, Read read) {
     XcbReply<xcb_get_input_focus_reply_t> focus(
         xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     xcb_window_t window = focus ? focus->focus : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
     for (int depth = 0;
          depth < 16 && window != XCB_WINDOW_NONE && window != XCB_INPUT_FOCUS_POINTER_ROOT;
          ++depth) {
-        const std::string title = Title(c, window);
-        if (!title.empty()) return title;
+        const std::string value = read(c, window);
+        if (!value.empty()) return value;
         XcbReply<xcb_query_tree_reply_t> tree(
             xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
         if (!tree || tree->parent == tree->root) break;
@@ -59,9 +63,7 @@ std::string FocusTitle(xcb_connection_t* c) {
     return {};
 }
 
-} // namespace
-
-std::string ForegroundWindowTitle() {
+template <typename Read> std::string ForegroundProperty(Read read) {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t* c = x11 ? x11->connection() : nullptr;
     if (!c) return {};
@@ -72,13 +74,27 @@ std::string ForegroundWindowTitle() {
         Property(c, screens.data->root, Atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
     xcb_window_t window = XCB_WINDOW_NONE;
     if (active.size() >= sizeof(xcb_window_t)) std::memcpy(&window, active.data(), sizeof window);
-    if (window == XCB_WINDOW_NONE) return FocusTitle(c);
-    return Title(c, window);
+    if (window == XCB_WINDOW_NONE) return FocusProperty(c, read);
+    return read(c, window);
+}
+
+} // namespace
+
+std::string ForegroundWindowTitle() {
+    return ForegroundProperty(Title);
+}
+
+std::string ForegroundWindowClass() {
+    return ForegroundProperty(WindowClass);
 }
 
 #else
 
 std::string ForegroundWindowTitle() {
+    return {};
+}
+
+std::string ForegroundWindowClass() {
     return {};
 }
 

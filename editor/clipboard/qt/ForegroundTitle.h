@@ -6,3 +6,7 @@
 #include <string>
 
 std::string ForegroundWindowTitle();
+
+// The same window's WM_CLASS property as stored (instance and class name,
+// each ended by a zero byte); empty off X11 or without one.
+std::string ForegroundWindowClass();

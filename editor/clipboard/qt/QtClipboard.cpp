@@ -26,6 +26,7 @@ bool CQtClipboard::PutCopy(const std::string& privateBlock, const std::string& a
     if (!file_.Write(ansiText)) file_.Write(std::string());
     auto* mime = new CDelayedTextMime(file_, escType_, ForegroundWindowTitle, CodePage());
     mime->SetPrivateBlock(QByteArray(privateBlock.data(), static_cast<int>(privateBlock.size())));
+    mime->SetClassRule(ForegroundWindowClass, singleEscClasses_);
     clipboard->setMimeData(mime);
     return true;
 }
@@ -34,6 +35,16 @@ bool CQtClipboard::PutPlainText(const std::string& gbkText) {
     QClipboard* clipboard = Clipboard();
     if (!clipboard) return false;
     clipboard->setText(QString::fromStdString(TextToUnicode(CodePage(), gbkText)));
+    return true;
+}
+
+bool CQtClipboard::PutHtml(const std::string& gbkText, const std::string& utf8Html) {
+    QClipboard* clipboard = Clipboard();
+    if (!clipboard) return false;
+    auto* mime = new QMimeData;
+    mime->setHtml(QString::fromStdString(utf8Html));
+    mime->setText(QString::fromStdString(gbk::ToUtf8(gbkText)));
+    clipboard->setMimeData(mime);
     return true;
 }
 

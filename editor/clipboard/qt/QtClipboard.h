@@ -16,6 +16,7 @@ class CQtClipboard : public IClipboard {
 
     bool PutCopy(const std::string& privateBlock, const std::string& ansiText) override;
     bool PutPlainText(const std::string& gbkText) override;
+    bool PutHtml(const std::string& gbkText, const std::string& utf8Html) override;
     std::optional<std::string> PrivateBlock() const override;
     std::optional<std::string> PlainText() const override;
     bool OffersPaste() const override;
@@ -23,6 +24,10 @@ class CQtClipboard : public IClipboard {
     // At exit: while the clipboard still holds this editor's delayed text,
     // render it now, so it outlives the program and its temporary file.
     void RenderAtExit();
+    // The window classes EscType 2 gives single ESC to, read at every request.
+    void SetSingleEscClasses(std::function<std::string()> classes) {
+        singleEscClasses_ = std::move(classes);
+    }
 
     // The code page of the document the text comes from and goes into (GBK
     // unless told): asked at every copy and paste.
@@ -33,5 +38,6 @@ class CQtClipboard : public IClipboard {
 
     CClipboardTempFile file_;
     std::function<int()> escType_;
+    std::function<std::string()> singleEscClasses_;
     std::function<int()> codePage_;
 };

@@ -209,3 +209,39 @@ TEST(SelectionCommands, CanPasteFollowsTheClipboard) {
     s.clipboard.plainText = "x";
     EXPECT_TRUE(s.commands->CanPaste());
 }
+
+namespace {
+
+TEST(SelectionCommands, CopyHtmlGivesTheConverterTheWritersTextAndPutsBoth) {
+    Session s(4, 2);
+    s.Put(0, 0, "ab", Fg(1));
+    s.Put(0, 1, "cd");
+    s.session->SetSelection(CellRect{0, 0, 1, 1});
+    EXPECT_FALSE(s.commands->CanCopyHtml()) << "no converter, no command";
+    EXPECT_FALSE(s.commands->CopyHtml());
+
+    std::string given;
+    s.commands->SetHtmlConverter([&given](const std::string& ansi) {
+        given = ansi;
+        return std::optional<std::string>("<p>page</p>");
+    });
+    ASSERT_TRUE(s.commands->CanCopyHtml());
+    ASSERT_TRUE(s.commands->CopyHtml());
+    EXPECT_NE(given.find("31m"), std::string::npos) << "the colours reach the converter";
+    EXPECT_NE(given.find("ab"), std::string::npos);
+    EXPECT_EQ(*s.clipboard.html, "<p>page</p>");
+    EXPECT_EQ(*s.clipboard.plainText, "ab\r\ncd");
+    EXPECT_FALSE(s.clipboard.privateBlock.has_value());
+
+    // A converter that gives up, or a clipboard that cannot be taken: a failure.
+    s.clipboard.html.reset();
+    s.commands->SetHtmlConverter([](const std::string&) { return std::optional<std::string>(); });
+    EXPECT_FALSE(s.commands->CopyHtml());
+    EXPECT_FALSE(s.clipboard.html.has_value());
+    s.commands->SetHtmlConverter(
+        [](const std::string&) { return std::optional<std::string>("<p/>"); });
+    s.clipboard.refuse = true;
+    EXPECT_FALSE(s.commands->CopyHtml());
+}
+
+} // namespace

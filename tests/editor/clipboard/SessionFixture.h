@@ -32,12 +32,20 @@ class CFakeClipboard : public IClipboard {
         plainText = text;
         return true;
     }
+    bool PutHtml(const std::string& text, const std::string& page) override {
+        if (refuse) return false;
+        privateBlock.reset();
+        plainText = text;
+        html = page;
+        return true;
+    }
     std::optional<std::string> PrivateBlock() const override { return privateBlock; }
     std::optional<std::string> PlainText() const override { return plainText; }
     bool OffersPaste() const override { return privateBlock || plainText; }
 
     std::optional<std::string> privateBlock;
     std::optional<std::string> plainText;
+    std::optional<std::string> html;
     bool refuse = false;
     int copies = 0;
 };

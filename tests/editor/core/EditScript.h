@@ -34,12 +34,19 @@ class CKeepingClipboard : public IClipboard {
         plainText = text;
         return true;
     }
+    bool PutHtml(const std::string& text, const std::string& page) override {
+        privateBlock.reset();
+        plainText = text;
+        html = page;
+        return true;
+    }
     std::optional<std::string> PrivateBlock() const override { return privateBlock; }
     std::optional<std::string> PlainText() const override { return plainText; }
     bool OffersPaste() const override { return privateBlock || plainText; }
 
     std::optional<std::string> privateBlock;
     std::optional<std::string> plainText;
+    std::optional<std::string> html;
 };
 
 // Every cell of a page, for comparing.

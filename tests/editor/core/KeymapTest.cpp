@@ -16,7 +16,7 @@ TEST(Keymap, BuiltinTableHasItsFixedRecords) {
     } rows[] = {
         {0, 0, cmd::FileNew, 0, 9, 'N'},          {3, 0, cmd::FileSaveAs, -1, 0, 0},
         {4, 0, cmd::ExportClipboard, 18, 1, 123}, {15, 1, cmd::EditDelete, 6, 1, 46},
-        {20, 1, cmd::PasteIgnoreAll, -1, 5, 45},  {21, 2, cmd::Preview, -1, 9, 'P'},
+        {20, 1, cmd::PasteIgnoreAll, -1, 5, 45},  {21, 2, cmd::Preview, -1, 13, 'P'},
         {23, 2, cmd::PreviousFrame, -1, 17, 38},  {34, 3, cmd::ViewGrid, 17, 9, 'G'},
         {39, 6, cmd::About, 11, 1, 112},          {40, 7, cmd::ToolPen, -1, 0, 0},
         {51, 7, cmd::AttrBlink, -1, 9, 'B'},
@@ -35,7 +35,7 @@ TEST(Keymap, BuiltinTableHasItsFixedRecords) {
             EXPECT_EQ(rec.key.flags, 0) << rec.command;
         } else {
             EXPECT_TRUE(rec.key.flags == 1 || rec.key.flags == 5 || rec.key.flags == 9 ||
-                        rec.key.flags == 17)
+                        rec.key.flags == 13 || rec.key.flags == 17)
                 << rec.command;
         }
     }
@@ -48,7 +48,25 @@ TEST(Keymap, FirstRecordOfAKeyWins) {
     EXPECT_EQ(map.CommandFor(Ctrl('Q')), 0);
     EXPECT_EQ(map.CommandFor(ShortcutKey{0, 0}), 0);
     EXPECT_TRUE(map.Shortcut(cmd::FileSaveAs).IsNone());
+    EXPECT_EQ(map.Shortcut(cmd::Preview), CtrlShift('P'));
+    EXPECT_EQ(map.CommandFor(CtrlShift('P')), cmd::Preview);
+    EXPECT_EQ(map.ShortcutTexts().at(cmd::Preview), "Ctrl+Shift+P");
+}
+
+TEST(Keymap, AStoredTableKeepsThePreviewKeyItHolds) {
+    // A table stored before the preview had a key of its own gave it Ctrl+P.
+    std::vector<AcceleratorRecord> old = CKeymap().Records();
+    old[21].key = Ctrl('P');
+    CKeymap map;
+    map.LoadStored(CKeymap::Encode(old));
     EXPECT_EQ(map.Shortcut(cmd::Preview), Ctrl('P'));
+    EXPECT_EQ(map.CommandFor(Ctrl('P')), cmd::FilePrint) << "print still wins Ctrl+P";
+    EXPECT_EQ(map.CommandFor(CtrlShift('P')), 0);
+    // And a table stored now keeps the new key.
+    CKeymap fresh;
+    CKeymap reloaded;
+    reloaded.LoadStored(fresh.Encode());
+    EXPECT_EQ(reloaded.Shortcut(cmd::Preview), CtrlShift('P'));
 }
 
 TEST(Keymap, AssignChangesTheCommandAndTellsListeners) {

@@ -1,6 +1,9 @@
 // The preview on a fake clock: which frames it shows and when, where it
 // starts, that it comes back to its frame, and that a key press ends it.
+#include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QTimer>
 #include <QtTest>
 
 #include "GuiTestHelpers.h"
@@ -45,6 +48,15 @@ using Shown = std::vector<std::pair<int, long long>>;
 
 } // namespace
 
+// Counts the key presses that reach it.
+class KeyCounter : public QWidget {
+  public:
+    int keys = 0;
+
+  protected:
+    void keyPressEvent(QKeyEvent*) override { ++keys; }
+};
+
 class AnimationPreviewTest : public QObject {
     Q_OBJECT
   private slots:
@@ -53,6 +65,8 @@ class AnimationPreviewTest : public QObject {
     void keyPressEndsItAndReturns();
     void singleFrameDoesNotPlay();
     void commandDuringThePreviewStartsNoSecondOne();
+    void stoppingKeyOrClickDoesNothingElse_data();
+    void stoppingKeyOrClickDoesNothingElse();
 };
 
 void AnimationPreviewTest::playsEveryFrameForItsDelay() {
@@ -104,7 +118,7 @@ void AnimationPreviewTest::keyPressEndsItAndReturns() {
     FakeClock clock;
     ShownLog log(clock);
     doc.AddObserver(&log);
-    QWidget target;
+    KeyCounter target;
     CAnimationPreview preview(doc, clock);
     bool posted = false;
     preview.SetIdleWait([&](long long) {
@@ -123,6 +137,73 @@ void AnimationPreviewTest::keyPressEndsItAndReturns() {
     QCOMPARE(log.shown[1].first, 1);
     QCOMPARE(log.shown.back().first, 3);
     QCOMPARE(doc.CurrentFrame(), 3);
+    // The stopping key did nothing else: it never reached the widget.
+    QCoreApplication::processEvents();
+    QCOMPARE(target.keys, 0);
+}
+
+void AnimationPreviewTest::stoppingKeyOrClickDoesNothingElse_data() {
+    QTest::addColumn<int>("kind"); // 0 Space, 1 a shortcut's key, 2 left click, 3 right click
+    QTest::newRow("space") << 0;
+    QTest::newRow("clear-screen shortcut") << 1;
+    QTest::newRow("left click") << 2;
+    QTest::newRow("right click") << 3;
+}
+
+void AnimationPreviewTest::stoppingKeyOrClickDoesNothingElse() {
+    QFETCH(int, kind);
+    testing_gui::Editor editor;
+    QVERIFY(editor.Start());
+    CCellscribeDoc& doc = editor.app->Document();
+    MakeTimed(doc, {50, 50, 50});
+    for (int i = 0; i < doc.FrameCount(); ++i)
+        for (int column = 0; column < 8; ++column)
+            doc.Page(i).SetCell(column, 0, std::uint8_t('a' + i), CellAttr());
+    doc.SetModifiedFlag(false);
+    for (int i = 0; i < doc.FrameCount(); ++i)
+        doc.Page(i).MarkSaved(false);
+    CMainFrame* frame = editor.app->MainFrame();
+    frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(frame));
+    CCellscribeView* view = frame->View();
+    view->setFocus();
+    std::vector<std::string> before;
+    for (int i = 0; i < doc.FrameCount(); ++i)
+        before.emplace_back(reinterpret_cast<const char*>(doc.Page(i).TextRow(0)),
+                            doc.Page(i).Width());
+    const int tool = view->CurrentTool();
+    bool menuShown = false;
+    QTimer::singleShot(100, [&] {
+        QWidget* target = view->viewport();
+        switch (kind) {
+        case 0:
+            QTest::keyClick(view, Qt::Key_Space);
+            break;
+        case 1:
+            QTest::keyClick(view, Qt::Key_L, Qt::ControlModifier);
+            break;
+        case 2:
+            QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(5, 5));
+            break;
+        default:
+            QTest::mouseClick(target, Qt::RightButton, {}, QPoint(5, 5));
+            menuShown = frame->EditMenu()->isVisible();
+            break;
+        }
+    });
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(frame->ExecuteCommand(cmd::Preview));
+    QVERIFY2(timer.elapsed() < 5000, "the key or click ended the preview");
+    QCoreApplication::processEvents();
+    QVERIFY(!doc.IsModified());
+    for (int i = 0; i < doc.FrameCount(); ++i)
+        QCOMPARE(std::string(reinterpret_cast<const char*>(doc.Page(i).TextRow(0)),
+                             doc.Page(i).Width()),
+                 before[i]);
+    QCOMPARE(view->CurrentTool(), tool);
+    QVERIFY(!menuShown);
+    QVERIFY(!frame->EditMenu()->isVisible());
 }
 
 void AnimationPreviewTest::singleFrameDoesNotPlay() {

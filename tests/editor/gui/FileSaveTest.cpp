@@ -56,6 +56,10 @@ class FileSaveTest : public QObject {
     void statusBarTellsWhatTheOpenDropped_data();
     void statusBarTellsWhatTheOpenDropped();
     void realQuestionShowsItsButtons();
+    void saveOverAReadOnlyFileSaysWhy();
+    void statusMessageBelongsToItsDocument();
+    void folderArgumentLeavesTheEditorOpen();
+    void ownerlessMessageIsCentredOverTheEditor();
 };
 
 void FileSaveTest::saveAsksOnceForAnsiText_data() {
@@ -328,6 +332,87 @@ void FileSaveTest::realQuestionShowsItsButtons() {
     QCOMPARE(ReadFile(path), kPlainAnsi);
     editor.app->Document().SetModifiedFlag(false);
     editor.app->Document().CurrentPage().MarkSaved(false);
+}
+
+void FileSaveTest::saveOverAReadOnlyFileSaysWhy() {
+    Editor editor;
+    QVERIFY(editor.Start());
+    const QString path = editor.home.filePath(QStringLiteral("kept.ced"));
+    FileAnswer files(path);
+    TypeAtOrigin(editor, "k");
+    QVERIFY(editor.app->MainFrame()->ExecuteCommand(cmd::FileSave));
+    const QByteArray saved = ReadFile(path);
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    TypeAtOrigin(editor, "m");
+    MessageRecorder messages;
+    QVERIFY(!editor.app->MainFrame()->ExecuteCommand(cmd::FileSave) ||
+            editor.app->Document().IsModified());
+    QCOMPARE(int(messages.requests.size()), 1);
+    const QString text = messages.requests[0].text;
+    QVERIFY2(text.contains(QStringLiteral("文件是只读的。")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("系统错误")), qPrintable(text));
+    QCOMPARE(ReadFile(path), saved);
+    QVERIFY(editor.app->Document().IsModified());
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    editor.app->Document().SetModifiedFlag(false);
+    editor.app->Document().CurrentPage().MarkSaved(false);
+}
+
+void FileSaveTest::statusMessageBelongsToItsDocument() {
+    Editor editor;
+    QVERIFY(editor.Start());
+    const QString utf8 = editor.home.filePath(QStringLiteral("utf8.txt"));
+    const QString plain = editor.home.filePath(QStringLiteral("plain.ans"));
+    WriteFile(utf8, QByteArray("\xe4\xbd\xa0\xe5\xa5\xbd\r\n"));
+    WriteFile(plain, kPlainAnsi);
+    QStatusBar* bar = editor.app->MainFrame()->statusBar();
+    QVERIFY(editor.app->OpenDocumentFile(utf8));
+    QCOMPARE(bar->currentMessage(), QStringLiteral("按 UTF-8 读入"));
+    QVERIFY(editor.app->OpenDocumentFile(plain));
+    QCOMPARE(bar->currentMessage(), QStringLiteral("就绪"));
+    QVERIFY(editor.app->OpenDocumentFile(utf8));
+    QVERIFY(editor.app->NewDocument());
+    QCOMPARE(bar->currentMessage(), QStringLiteral("就绪"));
+}
+
+void FileSaveTest::folderArgumentLeavesTheEditorOpen() {
+    Editor editor;
+    const QString folder = editor.home.filePath(QStringLiteral("pictures"));
+    QVERIFY(QDir().mkpath(folder));
+    MessageRecorder messages;
+    QVERIFY(editor.Start({folder}));
+    QVERIFY(editor.app->MainFrame());
+    QCOMPARE(int(messages.requests.size()), 1);
+    QVERIFY2(messages.requests[0].text.contains(QStringLiteral("这是一个文件夹")),
+             qPrintable(messages.requests[0].text));
+    QVERIFY(editor.app->Document().Path().empty());
+    QVERIFY(!editor.app->Document().IsModified());
+    // A file that does not exist still ends the start, as before.
+    Editor other;
+    MessageRecorder otherMessages;
+    QVERIFY(!other.Start({other.home.filePath(QStringLiteral("missing.ans"))}));
+}
+
+void FileSaveTest::ownerlessMessageIsCentredOverTheEditor() {
+    // A program error has no owner; it still opens over the editor's middle.
+    Editor editor;
+    QVERIFY(editor.Start());
+    CMainFrame* frame = editor.app->MainFrame();
+    frame->setGeometry(300, 200, 700, 500);
+    frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(frame));
+    QRect boxGeometry;
+    QTimer::singleShot(200, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        boxGeometry = box->frameGeometry();
+        box->button(QMessageBox::Ok)->click();
+    });
+    shell::ShowErrorMessage(QStringLiteral("centred?"));
+    QVERIFY(boxGeometry.isValid());
+    const QPoint offset = boxGeometry.center() - frame->frameGeometry().center();
+    QVERIFY2(offset.manhattanLength() <= 4,
+             qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
 }
 
 QTEST_MAIN(FileSaveTest)

@@ -92,7 +92,7 @@ void FrameLayoutTest::menuItems_data() {
                                                         31047, 30014, -1,    30020};
     QTest::newRow("view") << 3 << std::vector<int>{59392, 59393, 31013, 31012, 31009, 31010,
                                                    31011, -1,    -1,    31008, 30032,
-                                                   33000, 33001};
+                                                   33000, 33001, 33120, 33121, 33122};
     QTest::newRow("format") << 4 << std::vector<int>{30001};
     QTest::newRow("tools") << 5 << std::vector<int>{31000, 31026, -1, -1};
     QTest::newRow("help") << 6 << std::vector<int>{57664};
@@ -149,7 +149,9 @@ void FrameLayoutTest::bars_data() {
                                 << int(Qt::BottomToolBarArea) << true;
     QTest::newRow("recent characters") << 31012 << "最近使用字符栏" << int(Qt::AllToolBarAreas)
                                        << int(Qt::BottomToolBarArea) << true;
-    QTest::newRow("character box") << 31011 << "ab" << int(Qt::AllDockWidgetAreas) << 0 << false;
+    // Docked at the right of the canvas: it covers none of the page.
+    QTest::newRow("character box") << 31011 << "ab" << int(Qt::AllDockWidgetAreas)
+                                   << int(Qt::RightDockWidgetArea) << false;
     QTest::newRow("animation bar")
         << 31013 << "动画栏" << int(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea)
         << int(Qt::LeftDockWidgetArea) << false;

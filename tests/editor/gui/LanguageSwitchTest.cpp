@@ -85,9 +85,20 @@ void LanguageSwitchTest::englishAndBackChangesMenusAtOnce() {
     QCOMPARE(english->text(), QStringLiteral("English"));
     QVERIFY(menu->actions().contains(english));
     QVERIFY(!english->isChecked());
+    // The built-in language is the active one, and its entry says so.
+    QAction* builtin = frame()->Action(cmd::DefaultLanguage);
+    QVERIFY(builtin->isCheckable());
+    QVERIFY(builtin->isChecked());
+    auto fontButton = [this](int id) {
+        return frame()->Action(id)->icon().pixmap(QSize(16, 16)).toImage();
+    };
+    const QImage song = fontButton(cmd::FontSong), kai = fontButton(cmd::FontKai);
 
     english->trigger();
     QCOMPARE(fileMenu->text(), QStringLiteral("&File"));
+    // The font buttons' letters are the language's too.
+    QVERIFY(fontButton(cmd::FontSong) != song);
+    QVERIFY(fontButton(cmd::FontKai) != kai);
     QCOMPARE(frame()->Action(cmd::FileNew)->text(), QStringLiteral("&New\tCtrl+N"));
     QCOMPARE(frame()->Action(cmd::FileNew)->statusTip(), QStringLiteral("Create a new document"));
     QCOMPARE(frame()->Action(cmd::FileNew)->toolTip(), QStringLiteral("New"));
@@ -99,6 +110,7 @@ void LanguageSwitchTest::englishAndBackChangesMenusAtOnce() {
     openLanguageMenu();
     frame()->UpdateCommandStates();
     QVERIFY(frame()->Action(range::LanguageFirst)->isChecked());
+    QVERIFY(!frame()->Action(cmd::DefaultLanguage)->isChecked());
 
     // The built-in language: there is no "chs" file, so the built-in texts
     // come back, also where English had replaced them.
@@ -109,6 +121,10 @@ void LanguageSwitchTest::englishAndBackChangesMenusAtOnce() {
     QCOMPARE(profile::ReadProfileInt(editor_->IniPath().toStdString(), "Cellscribe3.0.0010",
                                      "CodePage", -1),
              936);
+    QCOMPARE(fontButton(cmd::FontSong), song);
+    frame()->UpdateCommandStates();
+    QVERIFY(frame()->Action(cmd::DefaultLanguage)->isChecked());
+    QVERIFY(!frame()->Action(range::LanguageFirst)->isChecked());
 }
 
 void LanguageSwitchTest::dialogsTakeTheLanguageWhenTheyOpen() {

@@ -13,7 +13,9 @@
 #include "page/AnsiPage.h"
 #include "page/CellAttr.h"
 #include "session/EditSession.h"
+#include "shell/BesidePlacement.h"
 #include "shell/ColourComboBox.h"
+#include "view/CellscribeView.h"
 #include "shell/ReplaceDialog.h"
 #include "shell/ShellHooks.h"
 
@@ -63,6 +65,9 @@ class ReplaceDialogTest : public QObject {
     void oneRowSelectionBecomesTheFindText();
     void screenshot();
     void commandOpensOneDialogAndForgetsItWhenClosed();
+    void placedBesideWhatItAvoids_data();
+    void placedBesideWhatItAvoids();
+    void opensBesideTheSelection();
 };
 
 void ReplaceDialogTest::colourListsHoldTheirItems() {
@@ -239,6 +244,50 @@ void ReplaceDialogTest::commandOpensOneDialogAndForgetsItWhenClosed() {
     QVERIFY(commands.Execute(cmd::EditReplace));
     QVERIFY(editor.app->ReplaceDialog() != nullptr);
     QCOMPARE(editor.app->ReplaceDialog()->Scope(), 1);
+    editor.Stop();
+}
+
+void ReplaceDialogTest::placedBesideWhatItAvoids_data() {
+    QTest::addColumn<QRect>("avoid");
+    QTest::addColumn<QPoint>("expect");
+    // A 300 x 200 window on a 1000 x 700 screen.
+    QTest::newRow("room at the right") << QRect(100, 100, 200, 50) << QPoint(308, 100);
+    QTest::newRow("only at the left") << QRect(600, 100, 390, 50) << QPoint(292, 100);
+    QTest::newRow("only below") << QRect(10, 100, 980, 50) << QPoint(10, 158);
+    QTest::newRow("only above") << QRect(10, 400, 980, 290) << QPoint(10, 192);
+    QTest::newRow("kept on the screen") << QRect(100, 650, 200, 40) << QPoint(308, 500);
+    QTest::newRow("no room anywhere: the roomiest side")
+        << QRect(50, 50, 900, 600) << QPoint(700, 50);
+}
+
+void ReplaceDialogTest::placedBesideWhatItAvoids() {
+    QFETCH(QRect, avoid);
+    QFETCH(QPoint, expect);
+    const QRect screen(0, 0, 1000, 700);
+    const QSize size(300, 200);
+    const QPoint at = PlaceBeside(avoid, size, screen);
+    QCOMPARE(at, expect);
+    QVERIFY(screen.contains(QRect(at, size)));
+}
+
+void ReplaceDialogTest::opensBesideTheSelection() {
+    testing_gui::Editor editor;
+    QVERIFY(editor.Start());
+    CMainFrame* frame = editor.app->MainFrame();
+    frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(frame));
+    editor.app->Session().SetSelection(CellRect::Cells(2, 3, 12, 6));
+    QVERIFY(frame->Commands().Execute(cmd::EditReplace));
+    CReplaceDialog* dialog = editor.app->ReplaceDialog();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    const QRect selection = frame->View()->SelectionOnScreen();
+    QVERIFY(!selection.isEmpty());
+    QVERIFY2(!dialog->frameGeometry().intersects(selection),
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(dialog->x()).arg(dialog->y())
+                            .arg(dialog->width()).arg(dialog->height())));
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QTRY_VERIFY(editor.app->ReplaceDialog() == nullptr);
     editor.Stop();
 }
 

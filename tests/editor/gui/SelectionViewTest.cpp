@@ -245,7 +245,7 @@ void SelectionViewTest::commandsFollowTheirRules() {
     Fixture f(8, 3);
     QGuiApplication::clipboard()->clear();
     QVERIFY(!f.table.State(cmd::EditPaste).enabled);
-    QVERIFY(!f.table.State(cmd::CopyHtml).enabled);
+    QVERIFY(f.table.State(cmd::CopyHtml).enabled); // like copy: the caret character without a selection
     QVERIFY(!f.table.State(cmd::ToolFlipH).enabled);
     QVERIFY(f.table.State(cmd::EditDelete).enabled);
     f.table.Execute(cmd::EditSelectAll);

@@ -15,6 +15,7 @@
 #include "view/CellscribeView.h"
 #include "render/RenderToPng.h"
 #include "render/ViewFonts.h"
+#include "render/ThumbnailRenderer.h"
 
 namespace {
 
@@ -79,6 +80,9 @@ class ViewRenderTest : public QObject {
     void gridLinesUseTheTwoGreys();
     void gridMatchesThePatternBrushAtAnyOffset_data();
     void gridMatchesThePatternBrushAtAnyOffset();
+    void gridNeverCoversAGlyph();
+    void thumbnailFillsItsBoxKeepingTheAspect_data();
+    void thumbnailFillsItsBoxKeepingTheAspect();
     void gridKeepsToTheCallersClip_data();
     void gridKeepsToTheCallersClip();
     void gridIsDrawnThroughAScaledPainter();
@@ -94,13 +98,15 @@ void ViewRenderTest::cellSizeRules_data() {
     QTest::addColumn<QSize>("client");
     QTest::addColumn<int>("fixCols");
     QTest::addColumn<int>("fixGrid");
+    QTest::addColumn<int>("fitMin");
     QTest::addColumn<int>("expect");
-    QTest::newRow("fit window 560x336 on 80x24") << 0 << QSize(560, 336) << 80 << 6 << 7;
-    QTest::newRow("fit window limited by height") << 0 << QSize(1000, 240) << 80 << 6 << 5;
-    QTest::newRow("fit width 40 pixels is one") << 1 << QSize(40, 300) << 80 << 6 << 1;
-    QTest::newRow("fit width 800") << 1 << QSize(800, 100) << 80 << 6 << 10;
-    QTest::newRow("fixed columns 40") << 2 << QSize(480, 100) << 40 << 6 << 12;
-    QTest::newRow("fixed cell size") << 3 << QSize(100, 100) << 80 << 11 << 11;
+    QTest::newRow("fit window 560x336 on 80x24") << 0 << QSize(560, 336) << 80 << 6 << 6 << 7;
+    QTest::newRow("fit window limited by height") << 0 << QSize(1000, 240) << 80 << 6 << 1 << 5;
+    QTest::newRow("fit window held at its minimum") << 0 << QSize(1000, 240) << 80 << 6 << 6 << 6;
+    QTest::newRow("fit width 40 pixels is one") << 1 << QSize(40, 300) << 80 << 6 << 6 << 1;
+    QTest::newRow("fit width 800") << 1 << QSize(800, 100) << 80 << 6 << 6 << 10;
+    QTest::newRow("fixed columns 40") << 2 << QSize(480, 100) << 40 << 6 << 6 << 12;
+    QTest::newRow("fixed cell size") << 3 << QSize(100, 100) << 80 << 11 << 6 << 11;
 }
 
 void ViewRenderTest::cellSizeRules() {
@@ -108,9 +114,11 @@ void ViewRenderTest::cellSizeRules() {
     QFETCH(QSize, client);
     QFETCH(int, fixCols);
     QFETCH(int, fixGrid);
+    QFETCH(int, fitMin);
     QFETCH(int, expect);
     CCellscribeDoc doc;
     CAppOptions options;
+    options.FitMinCellWidth = fitMin;
     options.CanvasMode = mode;
     options.FixColCount = fixCols;
     options.FixGridSize = fixGrid;
@@ -336,27 +344,44 @@ QImage PaintClip(const CAnsiPage& page, const QRect& clip, bool grid,
 }
 
 // The grid as a pattern brush draws it: a 2 x 2 tile of the two greys
-// anchored at the page origin, one fill per line, clipped to the page.
+// anchored at the page origin, one fill per line, clipped to the page. It lies
+// under the text: a pixel a glyph drew (one not of its cell's background)
+// stays the glyph's.
 void FillGridWithBrush(QImage& image, const CAnsiPage& page, const QRect& clip,
                        const QRegion& callerClip = QRegion()) {
-    QImage tile(2, 2, QImage::Format_RGB32);
-    const QRgb light = qRgb(156, 156, 156), dark = qRgb(92, 92, 92);
-    tile.setPixel(0, 0, light);
-    tile.setPixel(1, 1, light);
-    tile.setPixel(1, 0, dark);
-    tile.setPixel(0, 1, dark);
-    QPainter p(&image);
-    p.translate(-clip.topLeft());
-    if (!callerClip.isEmpty()) p.setClipRegion(callerClip);
-    p.setClipRect(clip, callerClip.isEmpty() ? Qt::ReplaceClip : Qt::IntersectClip);
-    p.setBrushOrigin(0, 0);
-    const QBrush brush(tile);
-    const int w = 8, h = 16;
-    const QRect pageArea(0, 0, page.Width() * w, page.Height() * h);
-    for (int r = 0; r <= page.Height(); ++r)
-        p.fillRect(QRect(0, r * h, pageArea.width(), 1), brush);
-    for (int k = 0; k <= page.Width(); ++k)
-        p.fillRect(QRect(k * w, 0, 1, pageArea.height()), brush);
+    const QImage withoutGrid = image.copy();
+    const QRgb unpainted = qRgb(255, 0, 255);
+    QImage grid(image.size(), image.format());
+    grid.fill(unpainted);
+    {
+        QPainter p(&grid);
+        p.translate(-clip.topLeft());
+        if (!callerClip.isEmpty()) p.setClipRegion(callerClip);
+        p.setClipRect(clip, callerClip.isEmpty() ? Qt::ReplaceClip : Qt::IntersectClip);
+        p.setBrushOrigin(0, 0);
+        const QRgb light = qRgb(156, 156, 156), dark = qRgb(92, 92, 92);
+        QImage tile(2, 2, QImage::Format_RGB32);
+        tile.setPixel(0, 0, light);
+        tile.setPixel(1, 1, light);
+        tile.setPixel(1, 0, dark);
+        tile.setPixel(0, 1, dark);
+        const QBrush brush(tile);
+        const int w = 8, h = 16;
+        for (int r = 0; r <= page.Height(); ++r)
+            p.fillRect(QRect(0, r * h, page.Width() * w, 1), brush);
+        for (int k = 0; k <= page.Width(); ++k)
+            p.fillRect(QRect(k * w, 0, 1, page.Height() * h), brush);
+    }
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (grid.pixel(x, y) == unpainted) continue;
+            const int column = (x + clip.left()) / 8, row = (y + clip.top()) / 16;
+            // The page's far edges lie outside its cells, where no text is.
+            const bool outside = column >= page.Width() || row >= page.Height();
+            if (outside ||
+                withoutGrid.pixel(x, y) == (0xFF000000u | BackgroundColour(page.Attr(column, row))))
+                image.setPixel(x, y, grid.pixel(x, y));
+        }
 }
 
 void FillColourful(CAnsiPage& page) {
@@ -387,6 +412,91 @@ void ViewRenderTest::gridMatchesThePatternBrushAtAnyOffset() {
     FillGridWithBrush(expected, page, clip);
     QVERIFY(withGrid != PaintClip(page, clip, false)); // the grid shows at all
     QCOMPARE(withGrid, expected);
+}
+
+void ViewRenderTest::gridNeverCoversAGlyph() {
+    // At 8 x 16 a glyph may start on its cell's first pixel column, where the
+    // grid's line runs: every pixel a glyph draws stays the glyph's.
+    CAnsiPage page;
+    page.Resize(6, 2);
+    const char* text = "oOd|\xa8\x80";
+    for (int c = 0; text[c]; ++c) {
+        page.SetCell(c, 0, static_cast<std::uint8_t>(text[c]), Colours(7, 0));
+        page.SetCell(c, 1, static_cast<std::uint8_t>(text[c]), Colours(3, 4));
+    }
+    const QRect clip(0, 0, 48, 32);
+    const QImage plain = PaintClip(page, clip, false);
+    const QImage grid = PaintClip(page, clip, true);
+    int glyphPixels = 0, onLines = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 48; ++x) {
+            const QRgb ground = 0xFF000000u | BackgroundColour(page.Attr(x / 8, y / 16));
+            if (plain.pixel(x, y) == ground) continue;
+            ++glyphPixels;
+            if (x % 8 == 0 || y % 16 == 0) ++onLines;
+            QCOMPARE(grid.pixel(x, y), plain.pixel(x, y));
+        }
+    QVERIFY(glyphPixels > 0);
+    QVERIFY2(onLines > 0, "some glyph pixel lies where a grid line runs");
+    QVERIFY(grid != plain); // the grid shows between the glyphs
+}
+
+void ViewRenderTest::thumbnailFillsItsBoxKeepingTheAspect_data() {
+    QTest::addColumn<QSize>("pageSize");
+    QTest::addColumn<QSize>("box");
+    // 80 x 24 in 200 x 100: two pixels a cell left a band of 40 at the right.
+    QTest::newRow("80 x 24 in 200 x 100") << QSize(80, 24) << QSize(200, 100);
+    QTest::newRow("80 x 24 in 120 x 90") << QSize(80, 24) << QSize(120, 90);
+    QTest::newRow("512 x 10 in 150 x 40") << QSize(512, 10) << QSize(150, 40);
+    QTest::newRow("exact fit") << QSize(20, 5) << QSize(80, 40);
+}
+
+void ViewRenderTest::thumbnailFillsItsBoxKeepingTheAspect() {
+    QFETCH(QSize, pageSize);
+    QFETCH(QSize, box);
+    // Red ground with a blue last column and a green last row.
+    CAnsiPage page;
+    page.Resize(pageSize.width(), pageSize.height());
+    for (int r = 0; r < pageSize.height(); ++r)
+        for (int c = 0; c < pageSize.width(); ++c) {
+            const int bg = c == pageSize.width() - 1 ? 4 : r == pageSize.height() - 1 ? 2 : 1;
+            page.SetCell(c, r, ' ', Colours(7, bg));
+        }
+    QImage target(box.width() + 20, box.height() + 20, QImage::Format_RGB32);
+    target.fill(Qt::white);
+    CThumbnailRenderer renderer;
+    {
+        QPainter p(&target);
+        renderer.RenderThumbnail(p, QRect(QPoint(10, 10), box), page);
+    }
+    const QRect r(QPoint(10, 10), box);
+    // The page's width is the box's: its last column (blue) reaches the box's right edge.
+    const int y = r.top() + 1;
+    const double scale = double(box.width()) / pageSize.width();
+    QCOMPARE(QColor(target.pixel(r.left(), y)), QColor(Palette(1)));
+    const QColor rightEdge(target.pixel(r.right(), y));
+    if (scale >= 2) {
+        QCOMPARE(rightEdge, QColor(Palette(4)));
+    } else {
+        // Columns narrower than a pixel are sampled, but the edge is the page's.
+        QVERIFY2(rightEdge != QColor(Qt::black) && rightEdge != QColor(Qt::white),
+                 qPrintable(rightEdge.name()));
+    }
+    // The page's height at that scale, keeping the aspect (cells twice as high as wide).
+    const int pageHeight = int(scale * 2 * pageSize.height());
+    if (pageHeight < box.height() - 2) {
+        // A short page ends where its aspect says: its last row (green), then black.
+        if (scale >= 1) // rows of two pixels or more are drawn, not sampled
+            QCOMPARE(QColor(target.pixel(r.left() + 2, r.top() + pageHeight - 2)),
+                     QColor(Palette(2)));
+        QCOMPARE(QColor(target.pixel(r.left() + 2, r.top() + pageHeight + 2)), QColor(Qt::black));
+    } else {
+        // The page reaches the box's bottom: no black band there.
+        QVERIFY(QColor(target.pixel(r.left() + 2, r.bottom())) != QColor(Qt::black));
+    }
+    // Nothing outside the box.
+    QCOMPARE(QColor(target.pixel(r.right() + 1, y)), QColor(Qt::white));
+    QCOMPARE(QColor(target.pixel(r.left() + 2, r.bottom() + 1)), QColor(Qt::white));
 }
 
 void ViewRenderTest::gridKeepsToTheCallersClip_data() {
