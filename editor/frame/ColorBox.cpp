@@ -15,8 +15,8 @@ using namespace color_box;
 
 namespace {
 
-QColor PaletteColour(int entry) {
-    return QColor::fromRgb(kPalette[entry & 15]);
+QColor PaletteColour(const std::uint32_t* palette, int entry) {
+    return QColor::fromRgb(palette[entry & 15]);
 }
 
 QRect ToQRect(const PixelRect& r) {
@@ -116,6 +116,8 @@ void CColorBox::Paint(QPainter& p) const {
     p.fillRect(rect(), face);
 
     const CellAttr& a = session_.CurrentAttr();
+    // The page's own colours: the VGA's for CP437 art, a picture's own palette.
+    const std::uint32_t* palette = session_.HasPage() ? session_.Page().Palette() : kPalette;
     p.setPen(QApplication::palette().color(QPalette::Dark));
     p.setBrush(Qt::NoBrush);
     p.drawRect(ToQRect(IndicatorFrame(orientation_)).adjusted(0, 0, -1, -1));
@@ -124,7 +126,7 @@ void CColorBox::Paint(QPainter& p) const {
         if (ignored)
             PaintNoColour(p, q, foreground);
         else
-            p.fillRect(q, PaletteColour(entry));
+            p.fillRect(q, PaletteColour(palette, entry));
         p.setPen(Qt::black);
         p.setBrush(Qt::NoBrush);
         p.drawRect(q.adjusted(0, 0, -1, -1));
@@ -139,7 +141,7 @@ void CColorBox::Paint(QPainter& p) const {
             // Row 0 sets the background, row 1 the foreground.
             PaintNoColour(p, q, c.row == 1);
         } else {
-            p.fillRect(q, PaletteColour(c.palette));
+            p.fillRect(q, PaletteColour(palette, c.palette));
             p.setPen(QApplication::palette().color(QPalette::Dark));
             p.drawRect(q.adjusted(0, 0, -1, -1));
         }

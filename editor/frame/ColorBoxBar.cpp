@@ -129,11 +129,12 @@ void CColorBoxBar::paintEvent(QPaintEvent*) {
     if (!sample.isEmpty()) {
         QPainter p(&image);
         const CellAttr& a = session_.CurrentAttr();
+        const std::uint32_t* palette = session_.HasPage() ? session_.Page().Palette() : kPalette;
         const QColor back =
-            session_.IgnoreBackground() ? face : QColor::fromRgb(kPalette[a.background & 7]);
+            session_.IgnoreBackground() ? face : QColor::fromRgb(palette[a.background & 7]);
         const QColor text = session_.IgnoreForeground()
                                 ? face
-                                : QColor::fromRgb(kPalette[(a.foreground + 8 * a.bold) & 15]);
+                                : QColor::fromRgb(palette[(a.foreground + 8 * a.bold) & 15]);
         const QRect r = SampleRect();
         p.fillRect(r, back);
         p.setPen(QApplication::palette().color(QPalette::Dark));

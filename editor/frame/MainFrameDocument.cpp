@@ -21,6 +21,8 @@
 #include "shell/ExportAnimationWizard.h"
 #include "command/CommandIds.h"
 #include "frame/MainFrame.h"
+#include "frame/ColorBox.h"
+#include "frame/ColorBoxBar.h"
 #include "codepage/CodePage.h"
 #include "lang/StringIds.h"
 #include "profile/Profile.h"
@@ -52,6 +54,11 @@ void CMainFrame::UpdateTitle() {
                        .arg(DocumentName(document_), QString::fromLatin1(frame_names::kAppName)));
     if (QLabel* pane = StatusPane(pane::CodePage))
         pane->setText(QString::fromLatin1(codepage::DisplayName(document_.CodePage())));
+    // The colour box draws the page's palette, which follows the code page.
+    if (colourBoxBar_) {
+        colourBoxBar_->update();
+        colourBoxBar_->Palette()->update();
+    }
     updateModifiedMark();
 }
 

@@ -13,7 +13,10 @@
 #include "GuiTestHelpers.h"
 #include "app/CellscribeApp.h"
 #include "command/CommandIds.h"
+#include "frame/ColorBox.h"
+#include "frame/ColorBoxBar.h"
 #include "frame/MainFrame.h"
+#include "tools/ColorBoxLayout.h"
 #include "profile/Profile.h"
 #include "shell/DocPropertiesDialog.h"
 #include "shell/FramePropertiesDialog.h"
@@ -255,6 +258,12 @@ void DialogDocumentTest::documentPropertiesChangeTheCodePage() {
     QLabel* pane = editor.app->MainFrame()->findChild<QLabel*>(QStringLiteral("Pane804"));
     QVERIFY(pane);
     QCOMPARE(pane->text(), QStringLiteral("CP437"));
+    // The colour box shows the page's colours: VGA red, not the board's.
+    CColorBox* box = editor.app->MainFrame()->ColourBoxContents()->Palette();
+    const QImage swatches = box->grab().toImage();
+    const color_box::Cell red = color_box::CellAt(box->Orientation(), 0, 1);
+    QCOMPARE(red.palette, 1);
+    QCOMPARE(swatches.pixel(red.swatch.x + 6, red.swatch.y + 6) & 0xFFFFFFu, 0xAA0000u);
     doc.SetModifiedFlag(false);
 }
 
