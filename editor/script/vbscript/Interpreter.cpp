@@ -1,6 +1,7 @@
 #include "Interpreter.h"
 
 #include "Builtins.h"
+#include "Collection.h"
 #include "Convert.h"
 #include "Utf.h"
 #include "VbError.h"
@@ -9,15 +10,19 @@ namespace vbs {
 
 namespace {
 
-// Deep enough for any script of this editor; shallow enough to stay inside
-// the thread's stack.
-constexpr std::size_t kMaxCallDepth = 400;
 // Arrays beyond this many elements fail with "Out of memory".
 constexpr std::int64_t kMaxElements = 1 << 21;
 
 } // namespace
 
 CInterpreter::CInterpreter() : err_(std::make_shared<CErrObject>()) {}
+
+CInterpreter::~CInterpreter() {
+    // Objects that outlive the engine (held by a host) must not call back;
+    // cycles among the script's objects are broken so that nothing leaks.
+    alive_.reset();
+    ReleaseObjects();
+}
 
 void CInterpreter::AddNamedItem(const std::u16string& name, std::shared_ptr<IHostObject> object,
                                 bool globalMembers) {
@@ -29,10 +34,20 @@ void CInterpreter::AddConstant(const std::u16string& name, const CVariant& value
 }
 
 void CInterpreter::Reset() {
+    // The script's objects go first, while their classes still exist, each
+    // Class_Terminate running as VBScript runs it when the script ends.
+    {
+        std::vector<CVariant> values;
+        for (auto& [name, slot] : globals_)
+            values.push_back(std::move(slot->value)), slot->value = CVariant();
+        while (!frames_.empty())
+            PopFrame();
+    }
+    ReleaseObjects();
+    globals_.clear();
     programs_.clear();
     procedures_.clear();
-    globals_.clear();
-    frames_.clear();
+    classes_.clear();
     err_->Clear();
     optionExplicit_ = false;
 }
@@ -48,9 +63,7 @@ int CInterpreter::ShowMessageBox(const std::u16string& text, const std::u16strin
 }
 
 void CInterpreter::Run(std::unique_ptr<CProgram> program) {
-    for (const auto& proc : program->procedures)
-        procedures_[proc->name] = proc.get();
-    optionExplicit_ = optionExplicit_ || program->optionExplicit;
+    Register(*program);
     programs_.push_back(std::move(program));
     const CProgram& p = *programs_.back();
     for (const std::u16string& name : p.declared)
@@ -59,9 +72,14 @@ void CInterpreter::Run(std::unique_ptr<CProgram> program) {
     try {
         ExecBlock(p.body);
     } catch (...) {
-        frames_.pop_back();
+        PopFrame();
         throw;
     }
+    PopFrame();
+}
+
+void CInterpreter::PopFrame() {
+    Frame done = std::move(frames_.back());
     frames_.pop_back();
 }
 
@@ -91,12 +109,14 @@ CVariant CInterpreter::CallProcedure(const std::u16string& name,
     return Invoke(*proc, std::move(slots));
 }
 
-CVariant CInterpreter::Invoke(const CProcedure& proc, std::vector<SlotPtr> args) {
+CVariant CInterpreter::Invoke(const CProcedure& proc, std::vector<SlotPtr> args,
+                              std::shared_ptr<CClassObject> me) {
     CheckInterrupt();
     if (args.size() != proc.params.size()) throw CVbError::Runtime(err::kWrongArgCount);
     if (frames_.size() >= kMaxCallDepth) throw CVbError::Runtime(err::kOutOfStack);
     Frame frame;
     frame.proc = &proc;
+    frame.me = std::move(me);
     for (std::size_t i = 0; i < args.size(); ++i)
         frame.locals[proc.params[i].name] = std::move(args[i]);
     SlotPtr result;
@@ -110,10 +130,10 @@ CVariant CInterpreter::Invoke(const CProcedure& proc, std::vector<SlotPtr> args)
     try {
         ExecBlock(proc.body);
     } catch (...) {
-        frames_.pop_back();
+        PopFrame();
         throw;
     }
-    frames_.pop_back();
+    PopFrame();
     return result ? result->value : CVariant();
 }
 
@@ -176,7 +196,7 @@ CInterpreter::Flow CInterpreter::Exec(const CStmt& s) {
     case StmtKind::Exit:
         if (s.exitWhat == ExitWhat::For) return Flow::ExitFor;
         if (s.exitWhat == ExitWhat::Do) return Flow::ExitDo;
-        err_->Clear(); // Exit Sub and Exit Function clear Err, as in VBScript
+        err_->Clear(); // Exit Sub, Function and Property clear Err, as in VBScript
         return Flow::ExitProc;
     case StmtKind::OnError:
         if (!frames_.empty()) frames_.back().resumeNext = s.resumeNext;
@@ -209,6 +229,12 @@ std::shared_ptr<CArray> MakeArray(const std::vector<std::int32_t>& upper) {
 }
 
 } // namespace
+
+CVariant MakeFixedArray(const std::vector<std::int32_t>& upper) {
+    auto array = MakeArray(upper);
+    array->fixed = !upper.empty();
+    return CVariant::Arr(array);
+}
 
 void CInterpreter::ExecDim(const CStmt& s) {
     Scope& scope = CurrentScope();
@@ -262,17 +288,42 @@ void CInterpreter::ExecAssign(const CStmt& s) {
     }
     const CExpr& t = *s.target;
     if (t.kind == ExprKind::Name) {
-        // A name the script never declared may be a member of an item whose
-        // members are global: "Path = x" sets Application.Path.
-        if (!Lookup(t.name) && AssignGlobalMember(t.text, value)) return;
-        SlotPtr slot = LookupOrCreate(t.name);
+        SlotPtr slot = Lookup(t.name);
+        if (!slot) {
+            // Inside a class a bare name may be the object's own property.
+            if (const CProcedure* p = OwnMember(t.name, true, s.isSet)) {
+                std::vector<SlotPtr> args{std::make_shared<CSlot>(CSlot{value, false})};
+                Invoke(*p, std::move(args), frames_.back().me);
+                return;
+            }
+            // A name the script never declared may be a member of an item whose
+            // members are global: "Path = x" sets Application.Path.
+            if (AssignGlobalMember(t.text, value)) return;
+            slot = LookupOrCreate(t.name);
+        }
         if (slot->isConst) throw CVbError::Runtime(err::kIllegalAssignment);
+        // The old value goes after the slot holds the new one: it may be the
+        // last reference to an object whose Class_Terminate reads the slot.
+        CVariant old = std::move(slot->value);
         slot->value = std::move(value);
         return;
     }
     if (t.kind == ExprKind::Member) {
         auto object = EvalObject(*t.base);
+        if (auto* own = dynamic_cast<CClassObject*>(object.get())) {
+            if (!ObjectSet(*own, t.text, {}, value, s.isSet))
+                throw CVbError::Runtime(err::kNoMember);
+            return;
+        }
         if (!object->SetProperty(t.text, value)) throw CVbError::Runtime(err::kNoMember);
+        return;
+    }
+    // o.Item(k) = v: a property with arguments, or an element of an array field.
+    if (t.base->kind == ExprKind::Member) {
+        auto object = EvalObject(*t.base->base);
+        auto* own = dynamic_cast<CClassObject*>(object.get());
+        if (!own || !ObjectSet(*own, t.base->text, EvalArgs(t.args), value, s.isSet))
+            throw CVbError::Runtime(err::kNoMember);
         return;
     }
     // An element: a(i) = v.
@@ -280,7 +331,9 @@ void CInterpreter::ExecAssign(const CStmt& s) {
     SlotPtr slot = Lookup(t.base->name);
     if (!slot || !slot->value.IsArray())
         throw CVbError::Runtime(err::kTypeMismatch, u"Type mismatch: '" + t.base->text + u"'");
-    Element(slot->value, t.args) = std::move(value);
+    CVariant& element = Element(slot->value, t.args);
+    CVariant old = std::move(element);
+    element = std::move(value);
 }
 
 void CInterpreter::ExecErase(const CStmt& s) {
@@ -321,8 +374,11 @@ CInterpreter::Flow CInterpreter::ExecFor(const CStmt& s) {
 
 CInterpreter::Flow CInterpreter::ExecForEach(const CStmt& s) {
     const CVariant group = Eval(*s.value);
-    if (!group.IsArray()) throw CVbError::Runtime(err::kNotCollection);
-    const std::vector<CVariant> items = group.ArrValue()->items; // the loop may change the array
+    const auto* list = group.IsObject() ? dynamic_cast<const ICollectionObject*>(group.ObjValue().get())
+                                        : nullptr;
+    if (!group.IsArray() && !list) throw CVbError::Runtime(err::kNotCollection);
+    // A copy: the loop may change the array.
+    const std::vector<CVariant> items = list ? list->Items() : group.ArrValue()->items;
     SlotPtr slot = LookupOrCreate(s.names[0]);
     for (const CVariant& item : items) {
         CheckInterrupt();
@@ -351,14 +407,17 @@ CInterpreter::Flow CInterpreter::ExecDo(const CStmt& s) {
 CInterpreter::Flow CInterpreter::ExecWith(const CStmt& s) {
     const CVariant object = Eval(*s.value);
     if (!object.IsObject() || !object.ObjValue()) throw CVbError::Runtime(err::kObjectRequired);
-    std::vector<CVariant>& withs = frames_.back().withs;
-    withs.push_back(object);
+    frames_.back().withs.push_back(object);
+    const auto leave = [this] {
+        CVariant done = std::move(frames_.back().withs.back());
+        frames_.back().withs.pop_back();
+    };
     try {
         const Flow flow = ExecBlock(s.body);
-        frames_.back().withs.pop_back();
+        leave();
         return flow;
     } catch (...) {
-        frames_.back().withs.pop_back();
+        leave();
         throw;
     }
 }

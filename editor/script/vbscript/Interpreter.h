@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Ast.h"
+#include "ClassObject.h"
 #include "ErrObject.h"
 #include "HostObject.h"
 #include "Variant.h"
@@ -30,9 +31,19 @@ using Scope = std::unordered_map<std::u16string, SlotPtr>;
 using MessageBoxFn =
     std::function<int(const std::u16string& text, const std::u16string& title, int flags)>;
 
+// A fixed array (Dim a(3)) of the given upper bounds.
+CVariant MakeFixedArray(const std::vector<std::int32_t>& upper);
+
 class CInterpreter {
   public:
+    // Deep enough for any script of this editor; shallow enough to stay inside
+    // the thread's stack.
+    static constexpr std::size_t kMaxCallDepth = 400;
+
     CInterpreter();
+    ~CInterpreter();
+    CInterpreter(const CInterpreter&) = delete;
+    CInterpreter& operator=(const CInterpreter&) = delete;
 
     void SetMessageBox(MessageBoxFn fn) { messageBox_ = std::move(fn); }
     void SetInterruptFlag(const std::atomic<bool>* flag) { interrupt_ = flag; }
@@ -58,6 +69,21 @@ class CInterpreter {
     bool GlobalValue(const std::u16string& name, CVariant& value) const;
 
     CErrObject& Err() { return *err_; }
+
+    // Eval, Execute and ExecuteGlobal: text compiled and run where the call
+    // stands (Execute: the caller's scope; ExecuteGlobal: the script's).
+    CVariant EvalText(const std::u16string& text);
+    void ExecuteText(const std::u16string& text, bool global);
+    // GetRef: an object that calls the script's procedure.
+    CVariant ProcedureRef(const std::u16string& name);
+
+    // Members of script objects, for the objects themselves (no ByRef).
+    bool ObjectGet(CClassObject& object, const std::u16string& name,
+                   const std::vector<CVariant>& args, CVariant& result);
+    bool ObjectSet(CClassObject& object, const std::u16string& name,
+                   const std::vector<CVariant>& args, const CVariant& value, bool isSet);
+    void RunTerminate(const std::shared_ptr<CClassObject>& object);
+    CVariant CallRef(const CProcedure& proc, const std::vector<CVariant>& args);
     int ShowMessageBox(const std::u16string& text, const std::u16string& title, int flags);
     // Rnd's generator, which Randomize reseeds.
     std::uint32_t& RandomSeed() { return seed_; }
@@ -70,6 +96,7 @@ class CInterpreter {
         const CProcedure* proc = nullptr;
         bool resumeNext = false;
         std::vector<CVariant> withs; // the objects of the open With blocks
+        std::shared_ptr<CClassObject> me; // the object of a running method
     };
 
     // Statements (Interpreter.cpp).
@@ -84,7 +111,21 @@ class CInterpreter {
     Flow ExecDo(const CStmt& s);
     Flow ExecSelect(const CStmt& s);
     Flow ExecWith(const CStmt& s);
-    CVariant Invoke(const CProcedure& proc, std::vector<SlotPtr> args);
+    CVariant Invoke(const CProcedure& proc, std::vector<SlotPtr> args,
+                    std::shared_ptr<CClassObject> me = nullptr);
+    // Frames leave the stack before their variables go, so that a
+    // Class_Terminate those variables start finds the stack whole.
+    void PopFrame();
+    bool CallScriptObject(const std::shared_ptr<IHostObject>& object, const CExpr& target,
+                          const std::vector<ExprPtr>& args, CVariant& result);
+    std::vector<SlotPtr> BindArgs(const CProcedure& proc, const std::vector<ExprPtr>& args);
+    void Register(const CProgram& program);
+    CVariant NewObject(const CExpr& e);
+    // The member of `me` that a bare name inside a method means, if any.
+    const CProcedure* OwnMember(const std::u16string& name, bool forAssign, bool isSet) const;
+    bool Accessible(const CClassDef& def, bool isPublic) const;
+    const CProcedure* ObjectMember(const CClassDef& def, const std::u16string& name) const;
+    void ReleaseObjects();
 
     // Expressions and names (InterpreterNames.cpp).
     CVariant Eval(const CExpr& e);
@@ -109,6 +150,10 @@ class CInterpreter {
 
     std::vector<std::unique_ptr<CProgram>> programs_;
     std::unordered_map<std::u16string, const CProcedure*> procedures_;
+    std::unordered_map<std::u16string, const CClassDef*> classes_;
+    // Every script object made, so that closing the engine can break cycles.
+    std::vector<std::weak_ptr<CClassObject>> objects_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     std::unordered_map<std::u16string, CVariant> constants_;
     std::vector<std::pair<std::u16string, Item>> items_;
     Scope globals_;

@@ -1,0 +1,62 @@
+#include "ClassObject.h"
+
+#include "Interpreter.h"
+
+namespace vbs {
+
+std::shared_ptr<CClassObject> CClassObject::Create(const CClassDef& def, CInterpreter& interp,
+                                                   std::weak_ptr<void> alive) {
+    std::shared_ptr<CClassObject> object(new CClassObject(def, interp, std::move(alive)),
+                                         Deleter{});
+    for (const CField& f : def.fields)
+        object->fields_.emplace(f.name, std::make_shared<CSlot>());
+    return object;
+}
+
+// The last reference is gone. Class_Terminate runs with a fresh reference
+// as Me; when that one goes too, the object is freed (unless the handler
+// stored Me somewhere, which keeps it alive as VBScript does).
+void CClassObject::Deleter::operator()(CClassObject* object) const noexcept {
+    CInterpreter* interp = object->Interp();
+    if (!object->terminated_ && interp && object->def_->Method(u"class_terminate")) {
+        object->terminated_ = true;
+        try {
+            std::shared_ptr<CClassObject> again(object, Deleter{});
+            interp->RunTerminate(again);
+        } catch (...) {
+            // An error in Class_Terminate ends only the handler.
+        }
+        return;
+    }
+    delete object;
+}
+
+std::shared_ptr<CSlot> CClassObject::Field(const std::u16string& name) const {
+    const auto it = fields_.find(name);
+    return it == fields_.end() ? nullptr : it->second;
+}
+
+void CClassObject::ClearFields() {
+    std::vector<CVariant> values;
+    for (auto& [name, slot] : fields_)
+        values.push_back(std::move(slot->value)), slot->value = CVariant();
+    // `values` goes here, after every field is already empty.
+}
+
+bool CClassObject::GetProperty(const std::u16string& name, CVariant& value) {
+    CInterpreter* interp = Interp();
+    return interp && interp->ObjectGet(*this, name, {}, value);
+}
+
+bool CClassObject::SetProperty(const std::u16string& name, const CVariant& value) {
+    CInterpreter* interp = Interp();
+    return interp && interp->ObjectSet(*this, name, {}, value, value.IsObject());
+}
+
+bool CClassObject::CallMethod(const std::u16string& name, const std::vector<CVariant>& args,
+                              CVariant& result) {
+    CInterpreter* interp = Interp();
+    return interp && interp->ObjectGet(*this, name, args, result);
+}
+
+} // namespace vbs
