@@ -24,8 +24,18 @@ const CVariant& NotNull(const CVariant& v) {
 CVariant CStr(CInterpreter&, const Args& a) {
     return CVariant::Str(ToText(NotNull(ValueOf(a[0]))));
 }
+// CInt("&HFFFF") is -1: text in hex or octal fills the Integer's 16 bits.
 CVariant CInt(CInterpreter&, const Args& a) {
-    return CVariant::Int(ToInteger(NotNull(ValueOf(a[0]))));
+    const CVariant v = NotNull(ValueOf(a[0]));
+    if (v.IsString()) {
+        const std::u16string& t = v.StrValue();
+        const std::size_t first = t.find_first_not_of(u" \t");
+        double d = 0;
+        if (first != std::u16string::npos && t[first] == u'&' && ParseNumber(t, d) && d >= 32768 &&
+            d <= 65535)
+            return CVariant::Int(static_cast<std::int32_t>(d) - 65536);
+    }
+    return CVariant::Int(ToInteger(v));
 }
 CVariant CLng(CInterpreter&, const Args& a) {
     return CVariant::Long(ToLong(NotNull(ValueOf(a[0]))));

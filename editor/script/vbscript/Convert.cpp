@@ -29,11 +29,8 @@ bool ParseRadix(const std::u16string& s, std::size_t pos, int radix, double& val
         n = n * radix + digit;
         if (n > 0xFFFFFFFFull) return false;
     }
-    // Four hex digits are an Integer and eight a Long, both with their sign bit.
-    if (radix == 16 && n <= 0xFFFF && s.size() - 2 <= 4)
-        value = static_cast<std::int16_t>(n);
-    else
-        value = static_cast<std::int32_t>(static_cast<std::uint32_t>(n));
+    // Read as a Long with its sign bit; CInt reads four hex digits as an Integer.
+    value = static_cast<std::int32_t>(static_cast<std::uint32_t>(n));
     return true;
 }
 

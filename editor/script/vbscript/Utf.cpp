@@ -92,6 +92,8 @@ char16_t LowerChar(char16_t c) {
         if (c == 0x130 || c == 0x131 || c == 0x138 || c == 0x149 || c == 0x17F) return c;
         return c % 2 == 0 ? static_cast<char16_t>(c + 1) : c;
     }
+    if (c >= 0x1CD && c <= 0x1DC) return c % 2 == 1 ? static_cast<char16_t>(c + 1) : c; // pinyin
+    if (c == 0x1F8) return 0x1F9;
     if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return static_cast<char16_t>(c + 32); // Greek
     if (c == 0x386) return 0x3AC;
     if (c >= 0x388 && c <= 0x38A) return static_cast<char16_t>(c + 37);
@@ -113,6 +115,8 @@ char16_t UpperChar(char16_t c) {
         if (c == 0x130 || c == 0x131 || c == 0x138 || c == 0x149 || c == 0x17F) return c;
         return c % 2 == 1 ? static_cast<char16_t>(c - 1) : c;
     }
+    if (c >= 0x1CE && c <= 0x1DC) return c % 2 == 0 ? static_cast<char16_t>(c - 1) : c;
+    if (c == 0x1F9) return 0x1F8;
     if (c == 0x3C2) return 0x3A3; // final sigma
     if (c >= 0x3B1 && c <= 0x3CB) return static_cast<char16_t>(c - 32);
     if (c == 0x3AC) return 0x386;
