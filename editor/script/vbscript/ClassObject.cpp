@@ -18,8 +18,7 @@ std::shared_ptr<CClassObject> CClassObject::Create(const CClassDef& def, CInterp
 // stored Me somewhere, which keeps it alive as VBScript does).
 void CClassObject::Deleter::operator()(CClassObject* object) const noexcept {
     CInterpreter* interp = object->Interp();
-    if (!object->terminated_ && interp && object->def_->Method(u"class_terminate")) {
-        object->terminated_ = true;
+    if (interp && object->BeginTerminate()) {
         try {
             std::shared_ptr<CClassObject> again(object, Deleter{});
             interp->RunTerminate(again);

@@ -25,9 +25,15 @@ class CClassObject : public IHostObject, public std::enable_shared_from_this<CCl
                                                 std::weak_ptr<void> alive);
 
     const CClassDef& Def() const { return *def_; }
-    std::u16string TypeName() const override { return def_->text; }
+    std::u16string TypeName() const override { return typeName_; }
     // The slot of a field, public or not; null when the class has none.
     std::shared_ptr<CSlot> Field(const std::u16string& name) const;
+    // True the first time only: Class_Terminate runs once for an object.
+    bool BeginTerminate() {
+        const bool first = !terminated_;
+        terminated_ = true;
+        return first && !alive_.expired() && def_->Method(u"class_terminate");
+    }
     // Drops every field's value: what breaks reference cycles when the engine closes.
     void ClearFields();
 
@@ -41,10 +47,11 @@ class CClassObject : public IHostObject, public std::enable_shared_from_this<CCl
         void operator()(CClassObject* object) const noexcept;
     };
     CClassObject(const CClassDef& def, CInterpreter& interp, std::weak_ptr<void> alive)
-        : def_(&def), interp_(&interp), alive_(std::move(alive)) {}
+        : def_(&def), typeName_(def.text), interp_(&interp), alive_(std::move(alive)) {}
     CInterpreter* Interp() const { return alive_.expired() ? nullptr : interp_; }
 
-    const CClassDef* def_;
+    const CClassDef* def_; // valid while `alive_` is: the engine owns the class
+    std::u16string typeName_;
     CInterpreter* interp_;
     std::weak_ptr<void> alive_;
     std::unordered_map<std::u16string, std::shared_ptr<CSlot>> fields_;

@@ -44,6 +44,8 @@ void CInterpreter::Reset() {
             PopFrame();
     }
     ReleaseObjects();
+    // Objects and procedure references a host still holds stop calling back.
+    alive_ = std::make_shared<int>(0);
     globals_.clear();
     programs_.clear();
     procedures_.clear();
@@ -176,6 +178,16 @@ CInterpreter::Flow CInterpreter::Exec(const CStmt& s) {
         ExecAssign(s);
         return Flow::Normal;
     case StmtKind::Call:
+        if (s.target->kind == ExprKind::Name && s.args.empty()) {
+            // "f" or "f()" alone, f holding an object (GetRef): a call of its default.
+            const SlotPtr slot = Lookup(s.target->name);
+            if (slot && slot->value.IsObject() && slot->value.ObjValue()) {
+                const auto object = slot->value.ObjValue();
+                CVariant r;
+                if (!object->CallMethod(u"", {}, r)) throw CVbError::Runtime(err::kNoMember);
+                return Flow::Normal;
+            }
+        }
         if (s.target->kind == ExprKind::Member)
             CallMember(*s.target, s.args);
         else
@@ -302,10 +314,8 @@ void CInterpreter::ExecAssign(const CStmt& s) {
             slot = LookupOrCreate(t.name);
         }
         if (slot->isConst) throw CVbError::Runtime(err::kIllegalAssignment);
-        // The old value goes after the slot holds the new one: it may be the
-        // last reference to an object whose Class_Terminate reads the slot.
-        CVariant old = std::move(slot->value);
-        slot->value = std::move(value);
+        Release(slot->value);
+        Overwrite(slot->value, std::move(value));
         return;
     }
     if (t.kind == ExprKind::Member) {
@@ -331,9 +341,19 @@ void CInterpreter::ExecAssign(const CStmt& s) {
     SlotPtr slot = Lookup(t.base->name);
     if (!slot || !slot->value.IsArray())
         throw CVbError::Runtime(err::kTypeMismatch, u"Type mismatch: '" + t.base->text + u"'");
-    CVariant& element = Element(slot->value, t.args);
-    CVariant old = std::move(element);
-    element = std::move(value);
+    const std::shared_ptr<CArray> array = slot->value.ArrValue();
+    std::vector<std::int32_t> index;
+    for (const ExprPtr& a : t.args) {
+        if (!a) throw CVbError::Runtime(err::kSubscript);
+        index.push_back(ToLong(Eval(*a)));
+    }
+    const std::int64_t offset = array->Offset(index);
+    if (offset < 0) throw CVbError::Runtime(err::kSubscript);
+    Release(array->items[static_cast<std::size_t>(offset)]);
+    // Erase in a Class_Terminate may have emptied the array meanwhile.
+    if (array->Offset(index) != offset || static_cast<std::size_t>(offset) >= array->items.size())
+        throw CVbError::Runtime(err::kSubscript);
+    Overwrite(array->items[static_cast<std::size_t>(offset)], std::move(value));
 }
 
 void CInterpreter::ExecErase(const CStmt& s) {

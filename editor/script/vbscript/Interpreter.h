@@ -34,6 +34,18 @@ using MessageBoxFn =
 // A fixed array (Dim a(3)) of the given upper bounds.
 CVariant MakeFixedArray(const std::vector<std::int32_t>& upper);
 
+// Storing a value as VBScript does: the old value goes first (its
+// Class_Terminate may run and may change the very place being stored to),
+// then the new one is stored. Release may run script code, so a caller
+// finds the place again before it calls Overwrite, which runs none.
+inline void Release(CVariant& place) {
+    CVariant old = std::move(place);
+}
+inline void Overwrite(CVariant& place, CVariant value) {
+    CVariant written = std::move(place); // what a Class_Terminate left there goes afterwards
+    place = std::move(value);
+}
+
 class CInterpreter {
   public:
     // Deep enough for any script of this editor; shallow enough to stay inside

@@ -91,6 +91,20 @@ void CInterpreter::RunTerminate(const std::shared_ptr<CClassObject>& object) {
 // Empties the fields of every object still alive. Freeing one may free
 // others (running their Class_Terminate) and make more: go round a few times.
 void CInterpreter::ReleaseObjects() {
+    // Objects still alive (in cycles, or held by one another) end now, each
+    // Class_Terminate seeing its fields as they are.
+    if (alive_) {
+        const auto objects = objects_;
+        for (const auto& w : objects) {
+            auto object = w.lock();
+            if (!object || !object->BeginTerminate()) continue;
+            try {
+                RunTerminate(object);
+            } catch (...) {
+                // An error in Class_Terminate ends only the handler.
+            }
+        }
+    }
     for (int round = 0; round < 8 && !objects_.empty(); ++round) {
         auto objects = std::move(objects_);
         objects_.clear();
@@ -168,19 +182,21 @@ bool CInterpreter::ObjectSet(CClassObject& object, const std::u16string& name,
     if (const CField* f = def.Field(key); f && Accessible(def, f->isPublic)) {
         SlotPtr slot = object.Field(key);
         if (args.empty()) {
-            CVariant old = std::move(slot->value);
-            slot->value = value;
+            Release(slot->value);
+            Overwrite(slot->value, value);
             return true;
         }
         if (!slot->value.IsArray()) throw CVbError::Runtime(err::kTypeMismatch);
         std::vector<std::int32_t> index;
         for (const CVariant& a : args)
             index.push_back(ToLong(a));
-        CArray& array = *slot->value.ArrValue();
-        const std::int64_t at = array.Offset(index);
+        const std::shared_ptr<CArray> array = slot->value.ArrValue();
+        const std::int64_t at = array->Offset(index);
         if (at < 0) throw CVbError::Runtime(err::kSubscript);
-        CVariant old = std::move(array.items[static_cast<std::size_t>(at)]);
-        array.items[static_cast<std::size_t>(at)] = value;
+        Release(array->items[static_cast<std::size_t>(at)]);
+        if (array->Offset(index) != at || static_cast<std::size_t>(at) >= array->items.size())
+            throw CVbError::Runtime(err::kSubscript);
+        Overwrite(array->items[static_cast<std::size_t>(at)], value);
         return true;
     }
     const CProcedure* p = isSet ? def.Setter(key) : def.Letter(key);
