@@ -112,6 +112,12 @@ CVariant CInterpreter::Eval(const CExpr& e) {
         if (e.base->kind == ExprKind::Member) return CallMember(*e.base, e.args);
         {
             const CVariant v = Eval(*e.base);
+            // f(x)(0): an object's default member takes the arguments.
+            if (v.IsObject() && v.ObjValue()) {
+                CVariant r;
+                if (v.ObjValue()->CallMethod(u"", EvalArgs(e.args), r)) return r;
+                throw CVbError::Runtime(err::kNoMember);
+            }
             if (!v.IsArray()) throw CVbError::Runtime(err::kTypeMismatch);
             return Element(v, e.args);
         }
@@ -268,7 +274,21 @@ CVariant CInterpreter::CallMember(const CExpr& target, const std::vector<ExprPtr
     const std::vector<CVariant> values = EvalArgs(args);
     CVariant r;
     if (object->CallMethod(target.text, values, r)) return r;
-    if (values.empty() && object->GetProperty(target.text, r)) return r;
+    if (object->GetProperty(target.text, r)) {
+        if (values.empty()) return r;
+        // o.Items(0): a property without arguments, then its value indexed.
+        if (r.IsObject() && r.ObjValue()) {
+            CVariant item;
+            if (r.ObjValue()->CallMethod(u"", values, item)) return item;
+        } else if (r.IsArray()) {
+            std::vector<std::int32_t> index;
+            for (const CVariant& v : values)
+                index.push_back(ToLong(v));
+            const std::int64_t at = r.ArrValue()->Offset(index);
+            if (at < 0) throw CVbError::Runtime(err::kSubscript);
+            return r.ArrValue()->items[static_cast<std::size_t>(at)];
+        }
+    }
     throw NamedError(err::kNoMember, target.text);
 }
 

@@ -367,7 +367,9 @@ StmtPtr CParser::ParseDim(StmtKind kind) {
     if (kind == StmtKind::ReDim && AcceptName(u"preserve")) s->preserve = true;
     do {
         s->names.push_back(ExpectIdentifier());
-        Declare(s->names.back());
+        // ReDim of a field inside a method resizes the field, not a new local.
+        const bool field = kind == StmtKind::ReDim && class_ && class_->Field(s->names.back());
+        if (!field) Declare(s->names.back());
         std::vector<ExprPtr> bounds;
         bool has = false;
         if (AcceptPunct(u"(")) {

@@ -208,8 +208,35 @@ class CRegExp : public IHostObject {
         if (args.size() != n) throw CVbError::Runtime(err::kWrongArgCount);
     }
 
+    // A quantifier with nothing before it: the library reports it as a
+    // parenthesis fault; VBScript names it.
+    static bool LoneQuantifier(const std::u16string& p) {
+        bool inSet = false;
+        char16_t before = u'|'; // the start counts as after an alternative
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            const char16_t c = p[i];
+            if (c == u'\\') {
+                ++i;
+                before = u'x';
+                continue;
+            }
+            if (inSet) {
+                inSet = c != u']';
+                before = u'x';
+                continue;
+            }
+            if ((c == u'*' || c == u'+' || (c == u'?' && before != u'(')) &&
+                (before == u'|' || before == u'('))
+                return true;
+            if (c == u'[') inSet = true;
+            before = c;
+        }
+        return false;
+    }
+
     const std::wregex& Compiled() {
         if (compiled_) return *compiled_;
+        if (LoneQuantifier(pattern_)) throw CVbError::Runtime(err::kRegExpUnexpectedQuantifier);
         auto flags = std::regex_constants::ECMAScript;
         if (ignoreCase_) flags |= std::regex_constants::icase;
         if (multiline_) flags |= std::regex_constants::multiline;
