@@ -81,7 +81,15 @@ void CInterpreter::Run(std::unique_ptr<CProgram> program) {
 }
 
 void CInterpreter::PopFrame() {
-    Frame done = std::move(frames_.back());
+    Frame& top = frames_.back();
+    if (top.locals.empty() && !top.me && top.withs.empty()) {
+        frames_.pop_back();
+        return;
+    }
+    Scope locals;
+    locals.swap(top.locals);
+    const std::shared_ptr<CClassObject> me = std::move(top.me);
+    const std::vector<CVariant> withs = std::move(top.withs);
     frames_.pop_back();
 }
 
@@ -314,8 +322,7 @@ void CInterpreter::ExecAssign(const CStmt& s) {
             slot = LookupOrCreate(t.name);
         }
         if (slot->isConst) throw CVbError::Runtime(err::kIllegalAssignment);
-        Release(slot->value);
-        Overwrite(slot->value, std::move(value));
+        Store(slot->value, std::move(value));
         return;
     }
     if (t.kind == ExprKind::Member) {
@@ -349,7 +356,12 @@ void CInterpreter::ExecAssign(const CStmt& s) {
     }
     const std::int64_t offset = array->Offset(index);
     if (offset < 0) throw CVbError::Runtime(err::kSubscript);
-    Release(array->items[static_cast<std::size_t>(offset)]);
+    CVariant& place = array->items[static_cast<std::size_t>(offset)];
+    if (!place.IsObject() && !place.IsArray()) {
+        place = std::move(value);
+        return;
+    }
+    Release(place);
     // Erase in a Class_Terminate may have emptied the array meanwhile.
     if (array->Offset(index) != offset || static_cast<std::size_t>(offset) >= array->items.size())
         throw CVbError::Runtime(err::kSubscript);

@@ -41,9 +41,20 @@ CVariant MakeFixedArray(const std::vector<std::int32_t>& upper);
 inline void Release(CVariant& place) {
     CVariant old = std::move(place);
 }
-inline void Overwrite(CVariant& place, CVariant value) {
+inline void Overwrite(CVariant& place, CVariant&& value) {
     CVariant written = std::move(place); // what a Class_Terminate left there goes afterwards
     place = std::move(value);
+}
+// Both steps, for a place that stays where it is while script code runs.
+// A value that holds no object (neither an object nor an array) goes
+// without running any code, so it is simply replaced.
+inline void Store(CVariant& place, CVariant&& value) {
+    if (place.IsObject() || place.IsArray()) {
+        Release(place);
+        Overwrite(place, std::move(value));
+    } else {
+        place = std::move(value);
+    }
 }
 
 class CInterpreter {

@@ -182,8 +182,7 @@ bool CInterpreter::ObjectSet(CClassObject& object, const std::u16string& name,
     if (const CField* f = def.Field(key); f && Accessible(def, f->isPublic)) {
         SlotPtr slot = object.Field(key);
         if (args.empty()) {
-            Release(slot->value);
-            Overwrite(slot->value, value);
+            Store(slot->value, CVariant(value));
             return true;
         }
         if (!slot->value.IsArray()) throw CVbError::Runtime(err::kTypeMismatch);
@@ -196,7 +195,7 @@ bool CInterpreter::ObjectSet(CClassObject& object, const std::u16string& name,
         Release(array->items[static_cast<std::size_t>(at)]);
         if (array->Offset(index) != at || static_cast<std::size_t>(at) >= array->items.size())
             throw CVbError::Runtime(err::kSubscript);
-        Overwrite(array->items[static_cast<std::size_t>(at)], value);
+        Overwrite(array->items[static_cast<std::size_t>(at)], CVariant(value));
         return true;
     }
     const CProcedure* p = isSet ? def.Setter(key) : def.Letter(key);
