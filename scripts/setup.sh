@@ -27,8 +27,15 @@ packages=(
     figlet
     # the ANSI-to-HTML converter Slimcode's speed is compared with
     aha
+    # the IBM VGA console font (default8x16) that CP437 art is drawn with
+    console-data
+    # references for CP437 art: a renderer of scene files and a terminal emulator
+    ansilove python3-pyte
     # Qt's own Chinese texts (standard buttons, file dialogs) for the Chinese interface
     qt6-translations-l10n
+    # the install test checks the desktop entries, the file types, the manual pages and
+    # the icons with the desktop's own tools; dpkg-dev lets cpack find the package's dependencies
+    desktop-file-utils libxml2-utils shared-mime-info man-db groff-base file dpkg-dev
 )
 
 missing=()

@@ -7,7 +7,12 @@ namespace banner_plugin {
 
 // The absolute path of the loaded library; empty when unknown.
 std::string LibraryPath();
-// The folder of LibraryPath() followed by "/fonts".
+// The "fonts" folder beside the library at `libraryPath`; for an installed
+// library (PREFIX/lib/cellscribe/plugin) without one, the installed fonts in
+// PREFIX/share/cellscribe/plugin/fonts when that folder exists.
+std::string FontFolderBeside(const std::string& libraryPath,
+                             bool (*isDirectory)(const std::string&));
+// FontFolderBeside for this library.
 std::string FontFolder();
 
 } // namespace banner_plugin

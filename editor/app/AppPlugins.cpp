@@ -13,7 +13,7 @@
 namespace {
 constexpr const char* kSection = "Plugins";
 constexpr const char* kComponentsFile = "/Components.ini";
-constexpr const char* kPluginFolder = "/plugin";
+constexpr const char* kPluginFolder = "plugin";
 } // namespace
 
 CAppPlugins::CAppPlugins(CCellscribeApp& app)
@@ -29,7 +29,9 @@ CAppPlugins::~CAppPlugins() {
 }
 
 void CAppPlugins::Load(CMainFrame& frame) {
-    manager_->LoadAll(app_.AppDirectory() + kPluginFolder, app_.Options()->DisabledPlugins,
+    // The user's plug-ins, then the shipped ones; the user's copy wins by name.
+    manager_->LoadAll(folders::SearchFolders(app_.Folders(), kPluginFolder, folders::Kind::Library),
+                      app_.Options()->DisabledPlugins,
                       app_.Scripting().Host().Abi());
     const auto buttons = manager_->BuildCommands(frame.Commands(), [](const std::string& bytes) {
         return !QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size()))

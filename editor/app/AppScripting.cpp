@@ -68,6 +68,7 @@ CAppScripting::CAppScripting(CCellscribeApp& app)
       stopKey_(std::make_shared<CX11StopKey>()) {
     script::CScriptHost::Config config;
     config.appDirectory = app_.AppDirectory();
+    config.userDirectory = app_.SettingsDirectory();
     config.engines = jscript::MakeEditorEngine;
     config.ui = this;
     // Ctrl+Break stops a script whose code does not return.

@@ -7,11 +7,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QStandardPaths>
+#include <QProcess>
 
 #include "app/AppPlugins.h"
 #include "app/AppScripting.h"
+#include "app/StartupArguments.h"
 #include "command/CommandIds.h"
 #include "command/CommandRegistry.h"
 #include "command/RangeIds.h"
@@ -38,16 +40,6 @@ std::string LocalPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
-// A folder is writable when a file can be created in it: permission bits
-// alone do not say so for read-only mounts.
-bool CanWriteIn(const QString& dir) {
-    if (!QFileInfo(dir).isDir()) return false;
-    QFile probe(QDir(dir).filePath(QStringLiteral(".cellscribe-write-test")));
-    if (!probe.open(QIODevice::WriteOnly)) return false;
-    probe.close();
-    probe.remove();
-    return true;
-}
 } // namespace
 
 CCellscribeApp::CCellscribeApp(QObject* parent)
@@ -75,9 +67,7 @@ CCellscribeApp* CCellscribeApp::Instance() {
 
 // --- files beside the program ----------------------------------------------
 
-QString CCellscribeApp::ResolveAppDirectory(const QStringList& arguments,
-                                            const QString& environment,
-                                            const QString& executableDir, QStringList* rest) {
+QString CCellscribeApp::TakeHomeOption(const QStringList& arguments, QStringList* rest) {
     QString home;
     QStringList left;
     for (int i = 0; i < arguments.size(); ++i) {
@@ -91,27 +81,17 @@ QString CCellscribeApp::ResolveAppDirectory(const QStringList& arguments,
         }
     }
     if (rest) *rest = left;
-    if (home.isEmpty()) home = environment;
-    if (home.isEmpty()) home = executableDir;
-    QString dir = QDir::cleanPath(QDir(home).absolutePath());
-    // Without a trailing separator, so "%s/name" builds every path.
-    while (dir.size() > 1 && dir.endsWith(QLatin1Char('/')))
-        dir.chop(1);
-    return dir;
+    return home;
 }
 
-void CCellscribeApp::ComputeDirectories(const QString& appDirectory) {
-    QDir().mkpath(appDirectory);
-    appDirectory_ = LocalPath(appDirectory);
-    QString settings = appDirectory;
-    if (!CanWriteIn(appDirectory)) {
-        settings = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                   QStringLiteral("/") + QString::fromLatin1(kAppName);
-        QDir().mkpath(settings);
-    }
-    settingsDirectory_ = LocalPath(settings);
+void CCellscribeApp::ComputeDirectories(const folders::Folders& found) {
+    folders_ = found;
+    QDir().mkpath(QFile::decodeName(folders_.user.c_str()));
+    appDirectory_ = folders_.programData;
+    settingsDirectory_ = folders_.user;
     RestoreProfile();
-    language_ = std::make_unique<CLanguage>(appDirectory_, CLanguage::kBuiltinCodePage);
+    language_ = std::make_unique<CLanguage>(appDirectory_, CLanguage::kBuiltinCodePage,
+                                            settingsDirectory_);
 }
 
 void CCellscribeApp::UseProfile(const std::string& name) {
@@ -168,13 +148,11 @@ bool CCellscribeApp::WriteProfile(const std::function<void(profile::CProfile&)>&
 // --- the character-set file ------------------------------------------------------
 
 namespace {
-constexpr const char* kCharSetFile = "/CharSet.ini";
+constexpr const char* kCharSetFile = "CharSet.ini";
 }
 
 std::string CCellscribeApp::CharSetPath() const {
-    const std::string own = settingsDirectory_ + kCharSetFile;
-    if (QFileInfo::exists(QString::fromLocal8Bit(own.c_str()))) return own;
-    return appDirectory_ + kCharSetFile;
+    return folders::Lookup(folders_, kCharSetFile, folders::Kind::Data, folders::SystemProbe());
 }
 
 profile::CProfile CCellscribeApp::ReadCharSets() const {
@@ -187,7 +165,7 @@ bool CCellscribeApp::WriteCharSets(const std::function<void(profile::CProfile&)>
     profile::CProfile p;
     if (!p.Load(CharSetPath())) return false;
     change(p);
-    return p.Save(settingsDirectory_ + kCharSetFile);
+    return p.Save(folders::SaveTarget(folders_, kCharSetFile));
 }
 
 // --- options ---------------------------------------------------------------------
@@ -287,9 +265,10 @@ void CCellscribeApp::ShowErrorF(const char* format, ...) {
 
 bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& executableDir) {
     QStringList rest;
-    const QString home = ResolveAppDirectory(arguments, qEnvironmentVariable("CELLSCRIBE_HOME"),
-                                             executableDir, &rest);
-    ComputeDirectories(home);
+    const QString homeOption = TakeHomeOption(arguments, &rest);
+    folders::Inputs inputs = folders::CurrentInputs(LocalPath(homeOption));
+    inputs.executableDir = folders::Clean(LocalPath(QDir(executableDir).absolutePath()));
+    ComputeDirectories(folders::Resolve(inputs, folders::SystemProbe()));
 
     InstallFontSubstitutions();
     // The keyboard dialog's reset reads the built-in shortcuts back from here.
@@ -326,13 +305,15 @@ bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& execut
     FillLanguageMenu();
     frame_->UpdateCommandStates();
 
-    QString path;
-    for (const QString& a : rest) {
-        if (!a.startsWith(QStringLiteral("--"))) {
-            path = a;
-            break;
-        }
-    }
+    std::vector<std::string> restArguments;
+    for (const QString& a : rest)
+        restArguments.push_back(LocalPath(a));
+    QStringList files;
+    for (const std::string& f : FileArguments(restArguments))
+        files << QFile::decodeName(f.c_str());
+    // The others first: a first file that cannot be opened ends this start.
+    OpenInOtherEditors(files, homeOption);
+    const QString path = files.isEmpty() ? QString() : files.first();
     if (path.isEmpty()) {
         document_->NewDocument(options_->Document());
     } else if (!OpenDocumentFile(path)) {
@@ -354,6 +335,23 @@ int CCellscribeApp::ExitInstance() {
     if (frame_ && frame_->View()) frame_->View()->RenderClipboardAtExit();
     WriteRecentFileList();
     return 0;
+}
+
+void CCellscribeApp::OpenInOtherEditors(const QStringList& files, const QString& homeOption) {
+    if (files.size() < 2) return;
+    const QString program = QCoreApplication::applicationFilePath();
+    for (qsizetype i = 1; i < files.size(); ++i) {
+        QStringList arguments;
+        if (!homeOption.isEmpty())
+            arguments << QStringLiteral("--home") << QDir(homeOption).absolutePath();
+        // Absolute, as the new editor's working folder is not promised; "--"
+        // would not do: a name that begins with "-" is given with its folder.
+        arguments << QFileInfo(files[i]).absoluteFilePath();
+        const bool started = launcher_ ? launcher_(program, arguments)
+                                       : QProcess::startDetached(program, arguments);
+        if (!started)
+            ShowError(ui::Format(str::CannotStartEditorFor, QDir::toNativeSeparators(files[i])));
+    }
 }
 
 // --- document ---------------------------------------------------------------------

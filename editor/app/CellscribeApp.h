@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include "charset/ICharSetStore.h"
+#include "folders/ProgramFolders.h"
 #include "document/CellscribeDoc.h"
 #include "frame/FrameHost.h"
 #include "lang/Language.h"
@@ -50,17 +51,25 @@ class CCellscribeApp : public QObject,
     // Start-up with the program's arguments (without the program name) and
     // the executable's folder. False ends the process.
     bool StartUp(const QStringList& arguments, const QString& executableDir);
+    // Starts a program with arguments, detached; false when it could not start.
+    using ProcessLauncher = std::function<bool(const QString&, const QStringList&)>;
+    // How further files of the command line reach editors of their own
+    // (tests watch the calls instead of starting processes).
+    void SetProcessLauncher(ProcessLauncher launcher) { launcher_ = std::move(launcher); }
     // Writes what the run leaves behind; answers the exit code.
     int ExitInstance();
 
-    // --- files beside the program -----------------------------------------
-    // "--home DIR" wins over $CELLSCRIBE_HOME, which wins over the executable's
-    // folder. The arguments left after the option are stored in `rest`.
-    static QString ResolveAppDirectory(const QStringList& arguments, const QString& environment,
-                                       const QString& executableDir, QStringList* rest);
+    // --- the program's folder and the user's -------------------------------
+    // The value of "--home DIR" (or "--home=DIR"), empty when not given; the
+    // other arguments are stored in `rest`.
+    static QString TakeHomeOption(const QStringList& arguments, QStringList* rest);
+    // Where shipped files are read and the user's files are read and saved.
+    const folders::Folders& Folders() const { return folders_; }
+    // The program's folder of shipped data (language files, character sets,
+    // scripts): the executable's folder in a build tree.
     const std::string& AppDirectory() const { return appDirectory_; }
-    // Where writable files go: appDirectory, or the per-user configuration
-    // folder when appDirectory cannot be written.
+    // The user's folder: settings, the component list, the clipboard file and
+    // the user's own character sets, scripts and plug-ins.
     const std::string& SettingsDirectory() const { return settingsDirectory_; }
     std::string ProfilePath() const { return profilePath_; }
     void UseProfile(const std::string& name);
@@ -148,8 +157,13 @@ class CCellscribeApp : public QObject,
     CAppPlugins& Plugins() { return *plugins_; }
 
   private:
-    void ComputeDirectories(const QString& appDirectory);
+    void ComputeDirectories(const folders::Folders& found);
+    // Every file but the first, each in a new editor process with the same
+    // --home; a file whose editor cannot start is reported.
+    void OpenInOtherEditors(const QStringList& files, const QString& homeOption);
 
+    folders::Folders folders_;
+    ProcessLauncher launcher_;
     std::string appDirectory_;
     std::string settingsDirectory_;
     std::string profilePath_;

@@ -18,6 +18,8 @@ int main(int argc, char* argv[]) {
         CGuardedApplication qtApp(argc, argv);
         QApplication::setApplicationName(QString::fromLatin1(CCellscribeApp::kAppName));
         QApplication::setOrganizationName(QString::fromLatin1(CCellscribeApp::kAppName));
+        // The desktop entry's name: docks and task bars show its icon for the window.
+        QGuiApplication::setDesktopFileName(QStringLiteral("cellscribe"));
 
         CCellscribeApp app;
         QStringList arguments = QApplication::arguments();

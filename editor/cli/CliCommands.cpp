@@ -1,5 +1,7 @@
 #include "cli/CliCommands.h"
 
+#include "program/HelpPage.h"
+
 #include "cli/BannerCommand.h"
 
 #include <functional>
@@ -13,6 +15,7 @@
 #include "file/OutputFile.h"
 #include "gbk/Gbk.h"
 #include "page/AnsiWriter.h"
+#include "program/HelpPage.h"
 #include "settings/AppOptions.h"
 
 namespace {
@@ -176,15 +179,38 @@ const std::vector<CliCommand>& BuiltinCliCommands() {
     return commands;
 }
 
+help::Page CliHelp(const std::vector<CliCommand>& commands) {
+    help::Page p;
+    p.program = "cellscribe-cli";
+    p.version = "cellscribe-cli 3.0";
+    p.summary = "the Cellscribe editor's document operations for batch work";
+    for (const CliCommand& c : commands)
+        p.usage.push_back(std::string(c.name) + " " + c.usage);
+    p.usage.push_back("--help");
+    p.options = {
+        {"--frame N", "the frame to use, counted from 1 (export-page, render)"},
+        {"--option KEY=VALUE", "an editor option by its settings key name, as EscType=0"},
+        {"--cell-width W", "the width of a cell in pixels (render)"},
+        {"--font FILE.fnt", "the banner font (banner)"},
+        {"--spacing N", "the columns between banner letters (banner)"},
+        {"--help", "this text"},
+    };
+    p.notes = {"--frame N counts from 1, as the editor numbers frames.",
+               "--option takes the settings key names, for example --option EscType=0.",
+               "Errors print one line and exit with status 2."};
+    p.description = {
+        "cellscribe-cli runs the editor's document operations without a window: info prints "
+        "what a file holds, convert saves any file the editor opens as a document, export-page "
+        "writes one frame as ANSI text, export-animation the whole animation, render paints a "
+        "frame into a PNG picture and banner composes TEXT (UTF-8) in a banner font and prints "
+        "it in GBK."};
+    return p;
+}
+
 int RunCli(const std::vector<std::string>& argv, const std::vector<CliCommand>& commands,
            std::ostream& out, std::ostream& err) {
     if (!argv.empty() && (argv[0] == "--help" || argv[0] == "-h" || argv[0] == "help")) {
-        out << "usage:\n";
-        for (const CliCommand& c : commands)
-            out << "  cellscribe-cli " << c.name << " " << c.usage << "\n";
-        out << "--frame N counts from 1, as the editor numbers frames.\n"
-               "--option takes the settings key names, for example --option EscType=0.\n"
-               "Errors print one line and exit with status 2.\n";
+        out << help::HelpText(CliHelp(commands));
         return kCliOk;
     }
     if (!argv.empty()) {

@@ -20,6 +20,13 @@ constexpr int kCliFailed = 2;
 // info, convert, export-page, export-animation.
 const std::vector<CliCommand>& BuiltinCliCommands();
 
+namespace help {
+struct Page;
+}
+// The tool's options and the usage of each of `commands`: the source of
+// --help, of the manual page and of the shell completion.
+help::Page CliHelp(const std::vector<CliCommand>& commands);
+
 // argv without the program name: the subcommand, then its arguments.
 int RunCli(const std::vector<std::string>& argv, const std::vector<CliCommand>& commands,
            std::ostream& out, std::ostream& err);

@@ -142,6 +142,7 @@ const BuiltinText kStrings[] = {
     {str::SaveFailed, "无法保存文件 %s：%s"},
     {str::CannotOpenFile, "无法打开文件 %s。"},
     {str::CannotOpenFileBecause, "无法打开文件 %s：%s"},
+    {str::CannotStartEditorFor, "无法启动新的编辑器来打开文件 %s。"},
     {str::ReasonNoPermission, "没有访问权限。"},
     {str::ReasonNotFound, "文件或文件夹不存在。"},
     {str::ReasonNoSpace, "磁盘空间不足。"},

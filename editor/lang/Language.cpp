@@ -81,8 +81,17 @@ int FileCodePage(const profile::CProfile& file) {
 
 } // namespace
 
-CLanguage::CLanguage(std::string appDirectory, int codePage)
-    : appDirectory_(std::move(appDirectory)), codePage_(codePage) {}
+CLanguage::CLanguage(std::string appDirectory, int codePage, std::string userDirectory)
+    : appDirectory_(std::move(appDirectory)), userDirectory_(std::move(userDirectory)),
+      codePage_(codePage) {}
+
+std::vector<std::string> CLanguage::Folders() const {
+    std::vector<std::string> folders;
+    if (!userDirectory_.empty() && userDirectory_ != appDirectory_)
+        folders.push_back(userDirectory_);
+    folders.push_back(appDirectory_);
+    return folders;
+}
 
 const char* CLanguage::CodeOf(int codePage) {
     switch (codePage) {
@@ -140,7 +149,12 @@ bool CLanguage::ReadFile(const std::string& path, CStringTable* table) {
 
 void CLanguage::SetCodePage(int codePage) {
     if (codePage == 0) codePage = 437;
-    languageFile_ = FileName(appDirectory_, codePage);
+    // The user's file of this code page, else the shipped one.
+    for (const std::string& folder : Folders()) {
+        languageFile_ = FileName(folder, codePage);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(languageFile_, ec)) break;
+    }
     useBuiltIn_ = codePage == kBuiltinCodePage && codePage_ == kBuiltinCodePage;
     CStringTable table;
     if (!useBuiltIn_ && !ReadFile(languageFile_, &table)) useBuiltIn_ = true;
@@ -158,16 +172,27 @@ std::vector<LanguageEntry> CLanguage::ListEntries() {
     entries_.clear();
     std::vector<std::filesystem::path> files;
     std::error_code ec;
-    const std::filesystem::path folder = std::filesystem::path(appDirectory_) / "language";
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.empty() || name[0] == '.') continue;
-        std::string ext = it->path().extension().string();
-        std::transform(ext.begin(), ext.end(), ext.begin(), ::tolower);
-        if (ext == ".ini" && it->is_regular_file(ec)) files.push_back(it->path());
+    const auto taken = [&files](const std::string& name) {
+        return std::any_of(files.begin(), files.end(), [&name](const std::filesystem::path& p) {
+            return p.filename().string() == name;
+        });
+    };
+    for (const std::string& root : Folders()) {
+        const std::filesystem::path folder = std::filesystem::path(root) / "language";
+        for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+             it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            if (name.empty() || name[0] == '.' || taken(name)) continue;
+            std::string ext = it->path().extension().string();
+            std::transform(ext.begin(), ext.end(), ext.begin(), ::tolower);
+            if (ext == ".ini" && it->is_regular_file(ec)) files.push_back(it->path());
+        }
+        ec.clear();
     }
-    std::sort(files.begin(), files.end());
+    std::sort(files.begin(), files.end(),
+              [](const std::filesystem::path& a, const std::filesystem::path& b) {
+                  return a.filename() < b.filename();
+              });
     for (const auto& path : files) {
         if (entries_.size() > static_cast<std::size_t>(range::LanguageLast - range::LanguageFirst))
             break; // the menu has 30 places

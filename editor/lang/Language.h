@@ -1,5 +1,6 @@
 // The language service: picks a language file by code page and loads it
-// into the string table in use. Files live in "<appDirectory>/language",
+// into the string table in use. Files live in "language" in the program's
+// folder, and the user's folder may hold its own (which win by name); they are
 // named "ce" + a code of the code page + ".ini"; in every value a "|" is a
 // line break. The built-in Chinese texts come back when the built-in
 // language is chosen again.
@@ -19,7 +20,9 @@ class CLanguage {
   public:
     static constexpr int kBuiltinCodePage = 936;
 
-    explicit CLanguage(std::string appDirectory, int codePage = 437);
+    // `userDirectory`, when given, is looked in before `appDirectory`.
+    explicit CLanguage(std::string appDirectory, int codePage = 437,
+                       std::string userDirectory = {});
 
     // "jpn", "chs", "cht" for 932, 936 and 950; "eng" for every other.
     static const char* CodeOf(int codePage);
@@ -39,16 +42,21 @@ class CLanguage {
     // The current table's string `id`.
     std::string LoadText(int id) const;
 
-    // The language files of the folder, sorted by file name; the entries of
-    // the Language menu (command 29150 + index). Files whose names begin
-    // with "." are left out.
+    // The language files of both folders, sorted by file name, the user's
+    // copy taken where both have a file of that name; the entries of the
+    // Language menu (command 29150 + index). Files whose names begin with "."
+    // are left out.
     std::vector<LanguageEntry> ListEntries();
     const std::vector<LanguageEntry>& Entries() const { return entries_; }
     // The code page of a Language menu command; 0 outside the list.
     int EntryCodePage(int command) const;
 
   private:
+    // The folders looked in, the user's first.
+    std::vector<std::string> Folders() const;
+
     std::string appDirectory_;
+    std::string userDirectory_;
     int codePage_;
     bool useBuiltIn_ = true;
     std::string languageFile_;

@@ -46,6 +46,8 @@ constexpr int OpenDroppedRowsOrMore = 1289; // a text past the tallest page, its
 constexpr int DefaultCharSet = 1002, NewCharSet = 1025, CharSetCaption = 1026;
 constexpr int CharSetAskSave = 1027, CharGrid = 1089;
 constexpr int NotImplemented = 1230;
+// A file given beside the first, opened by an editor process of its own.
+constexpr int CannotStartEditorFor = 1350;
 } // namespace str
 
 // Dialogs by resource id, and the controls whose texts they show.

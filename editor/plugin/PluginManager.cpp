@@ -36,7 +36,7 @@ bool IsListedDisabled(const std::string& disabled, const std::string& fileName) 
 } // namespace
 
 CPluginManager::CPluginManager(IPluginSettings& settings, const std::string& componentsIni)
-    : components_(componentsIni), environment_{components_, settings, {}, nullptr} {}
+    : components_(componentsIni), settings_(settings) {}
 
 CPluginManager::~CPluginManager() {
     DestroyAll();
@@ -44,11 +44,27 @@ CPluginManager::~CPluginManager() {
 
 void CPluginManager::LoadAll(const std::string& folder, const std::string& disabledPlugins,
                              cp_object* application) {
-    environment_.folder = folder;
-    environment_.application = application;
-    for (const std::string& file : PluginFiles(folder)) {
+    LoadAll(std::vector<std::string>{folder}, disabledPlugins, application);
+}
+
+void CPluginManager::LoadAll(const std::vector<std::string>& folders,
+                             const std::string& disabledPlugins, cp_object* application) {
+    std::vector<std::pair<std::string, PluginEnvironment*>> files;
+    for (const std::string& folder : folders) {
+        environments_.push_back(std::make_unique<PluginEnvironment>(
+            PluginEnvironment{components_, settings_, folder, application}));
+        PluginEnvironment* environment = environments_.back().get();
+        for (const std::string& file : PluginFiles(folder)) {
+            const bool hidden = std::any_of(files.begin(), files.end(),
+                                            [&file](const auto& f) { return f.first == file; });
+            if (!hidden) files.emplace_back(file, environment);
+        }
+    }
+    std::stable_sort(files.begin(), files.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [file, environment] : files) {
         if (Count() >= kMaxPlugins) break;
-        auto item = std::make_unique<CPluginItem>(file, environment_);
+        auto item = std::make_unique<CPluginItem>(file, *environment);
         if (!item->Create()) continue; // the item goes, writing its shortcut back
         item->SetEnabled(!IsListedDisabled(disabledPlugins, file));
         items_.push_back(std::move(item));

@@ -28,6 +28,11 @@ class CPluginManager {
     // `application`, borrowed for the run).
     void LoadAll(const std::string& folder, const std::string& disabledPlugins,
                  cp_object* application);
+    // The same over several folders, the user's first: the files of all of
+    // them in one order by name, a file name of an earlier folder hiding the
+    // same name in a later one.
+    void LoadAll(const std::vector<std::string>& folders, const std::string& disabledPlugins,
+                 cp_object* application);
     int Count() const { return static_cast<int>(items_.size()); }
     // Null outside 0..Count()-1.
     CPluginItem* Item(int index) const;
@@ -50,7 +55,9 @@ class CPluginManager {
 
   private:
     CComponentRegistry components_;
-    PluginEnvironment environment_;
+    IPluginSettings& settings_;
+    // One for each folder loaded from; the items of a folder share it.
+    std::vector<std::unique_ptr<PluginEnvironment>> environments_;
     std::vector<std::unique_ptr<CPluginItem>> items_;
     CKeymap* keymap_ = nullptr;
 };

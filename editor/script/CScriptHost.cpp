@@ -133,11 +133,18 @@ void CScriptHost::StopScript() {
 void CScriptHost::FillScriptMenu(IScriptMenu& menu) {
     menu.ClearAfterFirst();
     if (running_) menu.AddItem(command::StopScript, Text(text::kStopScript));
-    scriptDirectory_ = ScriptDirectory(config_.appDirectory);
-    scriptFiles_ = ListScriptFiles(scriptDirectory_);
+    std::vector<std::string> roots;
+    if (!config_.userDirectory.empty() && config_.userDirectory != config_.appDirectory)
+        roots.push_back(config_.userDirectory);
+    roots.push_back(config_.appDirectory);
+    const ScriptListing listing = ListScriptFolders(roots);
+    scriptFiles_ = listing.names;
+    scriptPaths_ = listing.paths;
     // The range ends where the language entries begin.
-    if (scriptFiles_.size() > static_cast<std::size_t>(command::ScriptEntryCount))
+    if (scriptFiles_.size() > static_cast<std::size_t>(command::ScriptEntryCount)) {
         scriptFiles_.resize(command::ScriptEntryCount);
+        scriptPaths_.resize(command::ScriptEntryCount);
+    }
     if (scriptFiles_.empty()) return;
     menu.AddSeparator();
     for (std::size_t i = 0; i < scriptFiles_.size(); ++i)
@@ -147,8 +154,8 @@ void CScriptHost::FillScriptMenu(IScriptMenu& menu) {
 
 void CScriptHost::RunMenuScript(int commandId) {
     const int i = commandId - command::FirstScriptEntry;
-    if (i < 0 || i >= static_cast<int>(scriptFiles_.size())) return;
-    RunScriptFile((std::filesystem::path(scriptDirectory_) / scriptFiles_[i]).string());
+    if (i < 0 || i >= static_cast<int>(scriptPaths_.size())) return;
+    RunScriptFile(scriptPaths_[i]);
 }
 
 void CScriptHost::RunScriptFile(const std::string& path) {
@@ -161,14 +168,20 @@ void CScriptHost::RunScriptFile(const std::string& path) {
 }
 
 void CScriptHost::RunAutoRunScript() {
-    std::string path = path_ + "/AutoRun.vbs";
-    int kind = kVBScript;
-    if (!IsReadableFile(path)) {
-        path = path_ + "/AutoRun.js";
-        kind = kJScript;
+    std::vector<std::string> roots;
+    if (!config_.userDirectory.empty() && config_.userDirectory != config_.appDirectory)
+        roots.push_back(WithoutTrailingSlash(config_.userDirectory));
+    roots.push_back(path_);
+    for (const std::string& root : roots) {
+        for (const auto& [name, kind] : {std::pair{"/AutoRun.vbs", kVBScript},
+                                         std::pair{"/AutoRun.js", kJScript}}) {
+            const std::string path = root + name;
+            if (!IsReadableFile(path)) continue;
+            std::string text;
+            if (textfile::ReadTextFile(path, text)) RunScript(text, kind);
+            return;
+        }
     }
-    std::string text;
-    if (IsReadableFile(path) && textfile::ReadTextFile(path, text)) RunScript(text, kind);
 }
 
 void CScriptHost::FireQuit() {

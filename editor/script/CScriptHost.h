@@ -38,6 +38,9 @@ class CScriptHost : public CCmdTargetPlus, private IScriptSite {
         // Whether the stop key (Ctrl+Break) is held, asked from another
         // thread while script code runs; none when null.
         CScriptWatchdog::StopKey stopKey;
+        // The user's folder, whose Script folder and start-up scripts come
+        // before the program's; empty when it is the program's folder.
+        std::string userDirectory;
     };
     explicit CScriptHost(Config config);
     // The final release: stops the script.
@@ -60,8 +63,8 @@ class CScriptHost : public CCmdTargetPlus, private IScriptSite {
     // Reads a script file by the text-file rule and runs it with the kind of
     // its extension; an unreadable file is reported and an empty text run.
     void RunScriptFile(const std::string& path);
-    // AutoRun.vbs, else AutoRun.js, from the program's folder; nothing when
-    // neither can be read.
+    // AutoRun.vbs, else AutoRun.js, from the user's folder, else from the
+    // program's; nothing when none can be read.
     void RunAutoRunScript();
     // The first step of the editor's exit: OnQuit, while the engine still runs.
     void FireQuit();
@@ -97,8 +100,9 @@ class CScriptHost : public CCmdTargetPlus, private IScriptSite {
     std::unique_ptr<IScriptEngine> engine_;
     std::vector<std::unique_ptr<IScriptEngine>> retired_;
     CScriptWindow window_;
+    // The listed names and, at the same index, the file each runs.
     std::vector<std::string> scriptFiles_;
-    std::string scriptDirectory_;
+    std::vector<std::string> scriptPaths_;
     int depth_ = 0;
     int modal_ = 0;
     bool leaving_ = false;

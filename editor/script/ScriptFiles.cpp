@@ -66,6 +66,29 @@ std::vector<std::string> ListScriptFiles(const std::string& directory) {
     return names;
 }
 
+ScriptListing ListScriptFolders(const std::vector<std::string>& roots) {
+    std::vector<std::pair<std::string, std::string>> found; // name, path
+    for (const std::string& root : roots) {
+        const std::string directory = ScriptDirectory(root);
+        for (const std::string& name : ListScriptFiles(directory)) {
+            const bool hidden = std::any_of(found.begin(), found.end(), [&name](const auto& f) {
+                return CompareNoCase(f.first, name) == 0;
+            });
+            if (!hidden) found.emplace_back(name, (fs::path(directory) / name).string());
+        }
+    }
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        const int c = CompareNoCase(a.first, b.first);
+        return c != 0 ? c < 0 : a.first < b.first;
+    });
+    ScriptListing listing;
+    for (auto& [name, path] : found) {
+        listing.names.push_back(std::move(name));
+        listing.paths.push_back(std::move(path));
+    }
+    return listing;
+}
+
 std::string ScriptMenuText(int index, const std::string& fileName) {
     return "&" + std::to_string(index + 1) + "  " + fileName;
 }

@@ -20,6 +20,15 @@ std::string ScriptDirectory(const std::string& appDirectory);
 // in `directory`, sorted with ASCII case ignored. Folders are left out.
 std::vector<std::string> ListScriptFiles(const std::string& directory);
 
+// The script files of the Script folders of `roots`, in the order of
+// ListScriptFiles; a name found in an earlier root hides the same name (ASCII
+// case ignored) in a later one.
+struct ScriptListing {
+    std::vector<std::string> names;
+    std::vector<std::string> paths;
+};
+ScriptListing ListScriptFolders(const std::vector<std::string>& roots);
+
 // "&%d  %s": the 1-based number, two spaces, the file name.
 std::string ScriptMenuText(int index, const std::string& fileName);
 

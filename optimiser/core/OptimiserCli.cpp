@@ -14,6 +14,7 @@
 #include "file/FileReason.h"
 #include "file/InputFile.h"
 #include "number/StrictInt.h"
+#include "program/HelpPage.h"
 #include "workers/Workers.h"
 
 #include <iostream>
@@ -21,21 +22,43 @@
 #include <optional>
 
 namespace slim {
+
+const help::Page& OptimiserHelp() {
+    static const help::Page page = [] {
+        help::Page p;
+        p.program = "Slimcode";
+        p.version = "Slimcode 1.0";
+        p.summary = "shortens the colour escapes of ANSI art and turns it into HTML";
+        p.usage = {"[--plain-start] [FILE]   the window, with FILE opened",
+                   "--optimise IN [-o OUT] [--plain-start]",
+                   "--html IN [-o OUT] [--font-size N] [--plain-start]", "--help | --version"};
+        p.options = {
+            {"--optimise IN", "rewrite the colour escapes of IN into a shorter equivalent form"},
+            {"--html IN", "convert the ANSI art IN into an HTML page"},
+            {"-o OUT", "write the result to OUT (else to standard output)"},
+            {"--font-size N", "the HTML page's font size, 1..1000 (with --html)"},
+            {"--plain-start", "assume an ordinary terminal's start state (0;37;40)"},
+            {"--help", "this text"},
+            {"--version", "the version"},
+        };
+        p.notes = {
+            "IN may be \"-\" for standard input; without -o the result goes to standard output.",
+            "Start state: Slimcode assumes a board terminal, whose text starts bright white on\n"
+            "black (1;37;40), so text before the first colour change is taken as bright.\n"
+            "--plain-start assumes an ordinary terminal's plain white on black (0;37;40)\n"
+            "instead, for the optimiser and the HTML page alike.",
+            "exit status: 0 done, 2 bad arguments or cannot read, 3 cannot save"};
+        p.description = {
+            "Slimcode reads an ANSI escape file, rewrites its colour escape sequences into a "
+            "shorter equivalent form and converts ANSI art into an HTML page. With no option, or "
+            "with files to open, it shows its window; the flags run it without a window or a "
+            "display."};
+        return p;
+    }();
+    return page;
+}
+
 namespace {
-
-const char kUsage[] =
-    "usage: Slimcode [--plain-start] [FILE]   the window, with FILE opened\n"
-    "       Slimcode --optimise IN [-o OUT] [--plain-start]\n"
-    "       Slimcode --html IN [-o OUT] [--font-size N] [--plain-start]\n"
-    "       Slimcode --help | --version\n"
-    "IN may be \"-\" for standard input; without -o the result goes to standard output.\n"
-    "Start state: Slimcode assumes a board terminal, whose text starts bright white on\n"
-    "black (1;37;40), so text before the first colour change is taken as bright.\n"
-    "--plain-start assumes an ordinary terminal's plain white on black (0;37;40)\n"
-    "instead, for the optimiser and the HTML page alike.\n"
-    "exit status: 0 done, 2 bad arguments or cannot read, 3 cannot save\n";
-
-const char kVersion[] = "Slimcode 1.0\n";
 
 // Inputs from this size on are mapped for the page: reading one costs fresh
 // memory, which on a busy machine can take longer than the conversion.
@@ -223,11 +246,11 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         return kCliUsage;
     }
     if (o.help) {
-        out << kUsage;
+        out << help::HelpText(OptimiserHelp());
         return kCliOk;
     }
     if (o.version) {
-        out << kVersion;
+        out << OptimiserHelp().version << "\n";
         return kCliOk;
     }
     if (o.mode == Mode::Html) return WriteHtml(o, in, out, err);

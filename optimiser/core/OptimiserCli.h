@@ -10,7 +10,14 @@
 #include <string>
 #include <vector>
 
+namespace help {
+struct Page;
+}
+
 namespace slim {
+
+// The program's options, the source of --help and of the manual page.
+const help::Page& OptimiserHelp();
 
 enum CliStatus : int {
     kCliOk = 0,

@@ -10,5 +10,7 @@ using WindowMainFn = int (*)(int, char**);
 constexpr const char kWindowEntryName[] = "SlimcodeWindowMain";
 // Where the module lies, relative to the program's folder.
 constexpr const char kWindowModulePath[] = "lib/SlimcodeWindow.so";
+// Its name in the installed library folder, PREFIX/lib/cellscribe.
+constexpr const char kInstalledWindowModule[] = "SlimcodeWindow.so";
 
 } // namespace slim

@@ -2,20 +2,23 @@
 
 #include "WindowEntry.h"
 
+#include "folders/ProgramFolders.h"
+
 #include <cstdio>
 #include <dlfcn.h>
-#include <limits.h>
-#include <unistd.h>
 
 namespace slim {
 
 std::string WindowModulePath() {
-    char exe[PATH_MAX];
-    const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (n <= 0) return kWindowModulePath;
-    std::string dir(exe, static_cast<std::size_t>(n));
-    dir.erase(dir.find_last_of('/') + 1);
-    return dir + kWindowModulePath;
+    const std::string dir = folders::RunningExecutableDir();
+    if (dir.empty()) return kWindowModulePath;
+    // Installed, the module lies with the suite's other libraries in
+    // PREFIX/lib/cellscribe; in a build tree in lib/ beside the program.
+    if (folders::IsInstalledLayout(dir, folders::SystemProbe()))
+        return folders::Resolve(folders::Inputs{{}, {}, dir, {}, {}}, folders::SystemProbe())
+                   .programLibrary +
+               "/" + kInstalledWindowModule;
+    return dir + "/" + kWindowModulePath;
 }
 
 int RunWindow(int argc, char** argv) {

@@ -52,6 +52,20 @@ TEST(OutputFile, ReplacesARegularFileWholeAndKeepsItsMode) {
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"t.ans"});
 }
 
+TEST(OutputFile, TheSpecialModeBitsOfATargetAreKept) {
+    // The new file is chmod-ed after any chown, which would clear set-id bits.
+    for (const mode_t mode : {02640, 04750, 06755, 01644, 02770}) {
+        TempDir dir;
+        const std::string path = dir / "t.ans";
+        WriteBytes(path, "old");
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        std::string reason;
+        ASSERT_TRUE(file::WriteWholeFile(path, "new", &reason)) << reason;
+        EXPECT_EQ(ReadBytes(path), "new");
+        EXPECT_EQ(ModeOf(path) & 07777, mode) << std::oct << mode;
+    }
+}
+
 TEST(OutputFile, NewFileTakesTheUmaskMode) {
     TempDir dir;
     const mode_t old = ::umask(027);

@@ -20,7 +20,7 @@ TEST(StartupFlags, HelpAndVersionAnswerWithoutADisplay) {
     const ProgramResult help = RunProgram({CELLSCRIBE_PATH, "--help"}, NoDisplay());
     EXPECT_TRUE(help.exited);
     EXPECT_EQ(help.status, 0) << help.err;
-    EXPECT_EQ(help.out.rfind("usage: Cellscribe [--home DIR] [FILE]\n", 0), 0u) << help.out;
+    EXPECT_EQ(help.out.rfind("usage: Cellscribe [--home DIR] [FILE...]\n", 0), 0u) << help.out;
     EXPECT_EQ(help.err, "");
 
     const ProgramResult version = RunProgram({CELLSCRIBE_PATH, "--version"}, NoDisplay());

@@ -45,7 +45,7 @@ const char* kEnglish = "[Info]\n"
                        "[Menu]\n"
                        "57600=&New\n"
                        "57600p=&File\n"
-                       "31002p=Ca&nvas\n"
+                       "31002P=Ca&nvas\n"
                        "[Dlg_1010]\n"
                        "Title=Insert frames\n"
                        "2=&After|the current frame\n"
@@ -74,7 +74,7 @@ TEST_F(LanguageFolder, FileSectionsLandInTheTable) {
     ASSERT_TRUE(CLanguage::ReadFile(Dir() + "/language/ceeng.ini", &t));
     EXPECT_EQ(t.Menu(cmd::FileNew), "&New");
     EXPECT_EQ(t.Popup(cmd::FileNew), "&File") << "the %up key is the popup's";
-    EXPECT_EQ(t.Popup(cmd::CanvasFitWindow), "Ca&nvas");
+    EXPECT_EQ(t.Popup(cmd::CanvasFitWindow), "Ca&nvas") << "an upper-case P is a popup key too";
     EXPECT_EQ(t.Menu(cmd::CanvasFitWindow), "适应窗口(&W)") << "a popup key is not its item's";
     EXPECT_EQ(t.String(cmd::FileOpen), "Opens a file\nOpen") << "| is a line break";
     EXPECT_EQ(lang::PromptPart(t.String(cmd::FileOpen)), "Opens a file");

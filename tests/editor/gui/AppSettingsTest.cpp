@@ -33,30 +33,22 @@ class AppSettingsTest : public QObject {
 
 void AppSettingsTest::appDirectory_data() {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("environment");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QStringList>("rest");
-    QTest::newRow("executable folder") << QStringList{} << ""
-                                       << "/opt/cs" << QStringList{};
-    QTest::newRow("environment wins over folder") << QStringList{"a.ans"} << "/env/home"
-                                                  << "/env/home" << QStringList{"a.ans"};
-    QTest::newRow("--home wins over environment")
-        << QStringList{"--home", "/h/x/", "b.ans"} << "/env/home"
-        << "/h/x" << QStringList{"b.ans"};
-    QTest::newRow("--home= form") << QStringList{"--home=/h/y", "c"} << ""
-                                  << "/h/y" << QStringList{"c"};
-    QTest::newRow("--home without value is a plain argument") << QStringList{"--home"} << ""
-                                                              << "/opt/cs" << QStringList{"--home"};
+    QTest::newRow("no option") << QStringList{"a.ans"} << "" << QStringList{"a.ans"};
+    QTest::newRow("--home DIR") << QStringList{"--home", "/h/x/", "b.ans"} << "/h/x/"
+                                << QStringList{"b.ans"};
+    QTest::newRow("--home= form") << QStringList{"--home=/h/y", "c"} << "/h/y" << QStringList{"c"};
+    QTest::newRow("--home without value is a plain argument")
+        << QStringList{"--home"} << "" << QStringList{"--home"};
 }
 
 void AppSettingsTest::appDirectory() {
     QFETCH(QStringList, arguments);
-    QFETCH(QString, environment);
     QFETCH(QString, expected);
     QFETCH(QStringList, rest);
     QStringList left;
-    QCOMPARE(CCellscribeApp::ResolveAppDirectory(arguments, environment, "/opt/cs", &left),
-             expected);
+    QCOMPARE(CCellscribeApp::TakeHomeOption(arguments, &left), expected);
     QCOMPARE(left, rest);
 }
 

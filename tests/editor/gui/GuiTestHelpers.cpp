@@ -15,9 +15,10 @@ QString Editor::IniPath() const {
 bool Editor::Start(const QStringList& arguments) {
     Stop();
     app = std::make_unique<CCellscribeApp>();
+    if (launcher) app->SetProcessLauncher(launcher);
     QStringList args{QStringLiteral("--home"), home.path()};
     args += arguments;
-    if (!app->StartUp(args, QCoreApplication::applicationDirPath())) {
+    if (!app->StartUp(args, programDir.isEmpty() ? home.path() : programDir)) {
         app.reset();
         return false;
     }

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "app/CellscribeApp.h"
 #include "shell/ShellHooks.h"
 
 class CCellscribeApp;
@@ -18,6 +19,11 @@ namespace testing_gui {
 // The editor started with --home in a fresh temporary folder.
 struct Editor {
     QTemporaryDir home;
+    // The program's folder (shipped files); the home folder when empty, so a
+    // test sees only the files it puts there.
+    QString programDir;
+    // How further files of the command line would start editors; none: the real way.
+    CCellscribeApp::ProcessLauncher launcher;
     std::unique_ptr<CCellscribeApp> app;
     QString IniPath() const;
     // Starts (again) in the same home; false when start-up refused.

@@ -25,6 +25,7 @@ class EditorPluginsTest : public QObject {
     Q_OBJECT
   private slots:
     void optionsDialogTellsConfigurablePlugins();
+    void pluginsOfBothFoldersTheUsersWinningByName();
     void initGetsTheApplicationAndExitReleasesEveryPlugin() {
         testing_gui::Editor editor;
         const QString home = editor.home.path();
@@ -68,6 +69,35 @@ class EditorPluginsTest : public QObject {
         editor.Stop();
     }
 };
+
+// The shipped plug-ins and the user's load together; a user's plug-in of the
+// same file name is the one loaded (and registered), the shipped one not.
+void EditorPluginsTest::pluginsOfBothFoldersTheUsersWinningByName() {
+    QTemporaryDir program;
+    testing_gui::Editor editor;
+    editor.programDir = program.path();
+    const QString home = editor.home.path();
+    QVERIFY(QDir(program.path()).mkpath(QStringLiteral("plugin")));
+    QVERIFY(QDir(home).mkpath(QStringLiteral("plugin")));
+    for (const char* id : {"Test.Good", "Test.Config"})
+        QVERIFY(QFile::copy(QStringLiteral(TEST_PLUGIN_DIR "/%1.so").arg(id),
+                            program.filePath(QStringLiteral("plugin/%1.so").arg(id))));
+    QVERIFY(QFile::copy(QStringLiteral(TEST_PLUGIN_DIR "/Test.Good.so"),
+                        home + QStringLiteral("/plugin/Test.Good.so")));
+    QVERIFY(editor.Start());
+    CPluginManager& manager = editor.app->Plugins().Manager();
+    QCOMPARE(manager.Count(), 2);
+    QCOMPARE(QString::fromStdString(manager.Item(0)->GetFileName()), QStringLiteral("Test.Config.so"));
+    QCOMPARE(QString::fromStdString(manager.Item(1)->GetFileName()), QStringLiteral("Test.Good.so"));
+    // The component list, in the user's folder, names the library each came from.
+    const std::string components = (home + QStringLiteral("/Components.ini")).toStdString();
+    QCOMPARE(QString::fromStdString(profile::ReadProfileString(components, "Test.Good", "Path", "")),
+             home + QStringLiteral("/plugin/Test.Good.so"));
+    QCOMPARE(QString::fromStdString(profile::ReadProfileString(components, "Test.Config", "Path", "")),
+             program.filePath(QStringLiteral("plugin/Test.Config.so")));
+    QVERIFY(!QFile::exists(program.filePath(QStringLiteral("Components.ini"))));
+    editor.Stop();
+}
 
 // The options dialog's page "插件" over the editor's own plug-ins: Cancel
 // sends CancelConfig, OK sends SaveConfig and stores the unticked ones.

@@ -295,6 +295,20 @@ TEST_F(PluginHostTest, ShortcutsComeFromPluginsThroughTheKeymapAndGoBackAtExit) 
               (key_flag::Virtual | key_flag::Alt) | ('K' << 16));
 }
 
+TEST_F(PluginHostTest, NamesThatAnswerAnObjectFallBackToTheFileName) {
+    Install("Test.ObjectNames");
+    CPluginManager manager(settings, Ini());
+    Load(manager);
+    ASSERT_EQ(manager.Count(), 1);
+    const CPluginItem* item = manager.Item(0);
+    EXPECT_EQ(item->GetName(), "Test.ObjectNames.so");
+    EXPECT_EQ(item->GetMenuName(), "Test.ObjectNames.so");
+    CCommandRegistry registry;
+    manager.BuildCommands(registry, {});
+    ASSERT_NE(registry.Info(range::PluginFirst), nullptr);
+    EXPECT_EQ(registry.Info(range::PluginFirst)->text, "Test.ObjectNames.so");
+}
+
 TEST_F(PluginHostTest, AnItemWithoutInstanceAnswersTheDefaults) {
     CComponentRegistry components(Ini());
     PluginEnvironment environment{components, settings, Folder(), app.Abi()};

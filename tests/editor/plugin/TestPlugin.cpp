@@ -23,6 +23,11 @@ const char* const kFileProgId = TEST_FILE_PROGID;
 const char* const kRegisteredProgId = TEST_REGISTERED_PROGID;
 const char* const kMenuName = TEST_MENU_NAME;
 const char* const kClassId = "{TEST-CLASS}";
+// A plug-in whose Name and MenuName answer an object instead of a text.
+#ifndef TEST_NAMES_ARE_OBJECTS
+#define TEST_NAMES_ARE_OBJECTS 0
+#endif
+constexpr bool kNamesAreObjects = TEST_NAMES_ARE_OBJECTS;
 
 void Log(const std::string& line) {
     const char* path = std::getenv("CELLPLUG_TEST_LOG");
@@ -81,10 +86,17 @@ cp_result Text(cp_variant* result, const std::string& text) {
                   : CP_OK;
 }
 
-cp_result Invoke(cp_object*, cp_dispid id, uint32_t, const cp_variant* args, uint32_t argCount,
+cp_result Invoke(cp_object* self, cp_dispid id, uint32_t, const cp_variant* args, uint32_t argCount,
                  cp_variant* result, cp_excepinfo*) {
     if (id < 0 || id >= kNameCount || !Exposed(id)) return CP_E_MEMBERNOTFOUND;
     const std::string name = kNames[id];
+    if (kNamesAreObjects && (name == "Name" || name == "MenuName")) {
+        if (!result) return CP_OK;
+        result->type = CP_VT_OBJECT;
+        result->u.obj = self;
+        AddRef(self);
+        return CP_OK;
+    }
     if (name == "Name") return Text(result, std::string("Plug ") + kFileProgId);
     if (name == "Description") return Text(result, std::string("About ") + kFileProgId);
     if (name == "MenuName") return Text(result, kMenuName);
