@@ -1,5 +1,7 @@
 #include "ClassObject.h"
 
+#include <deque>
+
 #include "Interpreter.h"
 
 namespace vbs {
@@ -13,10 +15,44 @@ std::shared_ptr<CClassObject> CClassObject::Create(const CClassDef& def, CInterp
     return object;
 }
 
+namespace {
+
+// Freeing an object frees what its fields held, which may free further
+// objects: a long chain (a linked list of nodes) would recurse once per
+// node. Beyond this depth the objects wait in a queue that the outermost
+// release works through, so the stack stays flat.
+constexpr int kMaxNestedRelease = 64;
+thread_local int releaseDepth = 0;
+
+std::deque<CClassObject*>& Waiting() {
+    static thread_local std::deque<CClassObject*> waiting;
+    return waiting;
+}
+
+} // namespace
+
+void CClassObject::Deleter::operator()(CClassObject* object) const noexcept {
+    if (releaseDepth >= kMaxNestedRelease) {
+        Waiting().push_back(object);
+        return;
+    }
+    ++releaseDepth;
+    Finish(object);
+    --releaseDepth;
+    if (releaseDepth > 0) return;
+    while (!Waiting().empty()) {
+        CClassObject* next = Waiting().front();
+        Waiting().pop_front();
+        ++releaseDepth;
+        Finish(next);
+        --releaseDepth;
+    }
+}
+
 // The last reference is gone. Class_Terminate runs with a fresh reference
 // as Me; when that one goes too, the object is freed (unless the handler
 // stored Me somewhere, which keeps it alive as VBScript does).
-void CClassObject::Deleter::operator()(CClassObject* object) const noexcept {
+void CClassObject::Finish(CClassObject* object) noexcept {
     CInterpreter* interp = object->Interp();
     if (interp && object->BeginTerminate()) {
         try {

@@ -46,6 +46,7 @@ class CClassObject : public IHostObject, public std::enable_shared_from_this<CCl
     struct Deleter {
         void operator()(CClassObject* object) const noexcept;
     };
+    static void Finish(CClassObject* object) noexcept;
     CClassObject(const CClassDef& def, CInterpreter& interp, std::weak_ptr<void> alive)
         : def_(&def), typeName_(def.text), interp_(&interp), alive_(std::move(alive)) {}
     CInterpreter* Interp() const { return alive_.expired() ? nullptr : interp_; }

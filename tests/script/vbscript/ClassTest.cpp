@@ -286,6 +286,26 @@ TEST(ClassLifetimeTest, TerminateRunsForLiveObjectsWhenTheEngineCloses) {
     EXPECT_EQ(h.boxes.size(), 2u);
 }
 
+// A long chain of objects goes without a stack overflow, each Terminate once.
+TEST(ClassLifetimeTest, LongChainOfObjectsIsReleased) {
+    vbstest::Harness h;
+    ASSERT_TRUE(h.Run("Dim head, gone\nClass Node\n Public NextNode\n Sub Class_Terminate\n"
+                      "  gone = gone + 1\n End Sub\nEnd Class\nSet head = Nothing\nFor i = 1 To 100000\n"
+                      " Set n = New Node\n Set n.NextNode = head\n Set head = n\nNext\n"
+                      "Set n = Nothing\nr = gone\nSet head = Nothing"))
+        << h.LastError();
+    EXPECT_EQ(h.Value("r"), "Empty");
+    EXPECT_EQ(h.Value("gone"), "Long 100000");
+
+    vbstest::Harness plain;
+    ASSERT_TRUE(plain.Run("Class Link\n Public NextLink\nEnd Class\nSet first = Nothing\n"
+                          "For i = 1 To 300000\n"
+                          " Set l = New Link\n Set l.NextLink = first\n Set first = l\nNext\n"
+                          "Set l = Nothing\nSet first = Nothing\nr = \"done\""))
+        << plain.LastError();
+    EXPECT_EQ(plain.Value("r"), "String done");
+}
+
 TEST(ClassLifetimeTest, ErrorInTerminateEndsOnlyTheHandler) {
     vbstest::Harness h;
     ASSERT_TRUE(h.Run("Dim r\nClass C\n Sub Class_Terminate\n  r = \"in\"\n  x = 1 / 0\n  r = \"after\"\n"
