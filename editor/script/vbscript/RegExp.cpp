@@ -156,7 +156,7 @@ class CRegExp : public IHostObject {
     std::u16string TypeName() const override { return u"IRegExp2"; }
     bool GetProperty(const std::u16string& name, CVariant& value) override {
         const std::u16string n = AsciiLower(name);
-        if (n == u"pattern" || n.empty())
+        if (n == u"pattern")
             value = CVariant::Str(pattern_);
         else if (n == u"ignorecase")
             value = CVariant::Bool(ignoreCase_);
@@ -170,7 +170,7 @@ class CRegExp : public IHostObject {
     }
     bool SetProperty(const std::u16string& name, const CVariant& value) override {
         const std::u16string n = AsciiLower(name);
-        if (n == u"pattern" || n.empty())
+        if (n == u"pattern")
             pattern_ = ToText(value);
         else if (n == u"ignorecase")
             ignoreCase_ = ToBool(value);
