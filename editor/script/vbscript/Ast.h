@@ -102,8 +102,8 @@ enum class ProcKind { Sub, Function, PropertyGet, PropertyLet, PropertySet };
 struct CClassDef;
 
 struct CProcedure {
-    std::u16string name; // folded
-    std::u16string text; // as written
+    std::u16string name;     // folded
+    std::u16string text;     // as written
     bool isFunction = false; // a Function or a Property Get: it has a result
     ProcKind kind = ProcKind::Sub;
     bool isPublic = true;

@@ -216,8 +216,10 @@ int WeekOfYear(double day, int firstDay, int firstWeek) {
         return start;
     };
     double start = firstWeekStart(year);
-    if (day < start) start = firstWeekStart(year - 1);
-    else if (firstWeek != 1 && day >= firstWeekStart(year + 1)) return 1;
+    if (day < start)
+        start = firstWeekStart(year - 1);
+    else if (firstWeek != 1 && day >= firstWeekStart(year + 1))
+        return 1;
     return static_cast<int>((WeekStart(day, firstDay) - start) / 7) + 1;
 }
 
@@ -258,8 +260,8 @@ CVariant DatePart(CInterpreter&, const Args& a) {
 }
 
 CVariant MonthName(CInterpreter&, const Args& a) {
-    static const char16_t* const kFull[] = {u"一月", u"二月", u"三月", u"四月",
-                                            u"五月", u"六月", u"七月", u"八月",
+    static const char16_t* const kFull[] = {u"一月", u"二月", u"三月",   u"四月",
+                                            u"五月", u"六月", u"七月",   u"八月",
                                             u"九月", u"十月", u"十一月", u"十二月"};
     const std::int32_t m = ToLong(a[0]);
     if (m < 1 || m > 12) throw CVbError::Runtime(err::kInvalidCall);

@@ -104,7 +104,8 @@ NumberForm ReadForm(const Args& a, double scale) {
 std::string Digits(const NumberForm& f, bool& negative) {
     std::string whole, fraction;
     FixedParts(std::fabs(f.value), f.digits, whole, fraction);
-    negative = f.value < 0 && (whole != "0" || fraction.find_first_not_of('0') != std::string::npos);
+    negative =
+        f.value < 0 && (whole != "0" || fraction.find_first_not_of('0') != std::string::npos);
     if (f.group)
         for (int i = static_cast<int>(whole.size()) - 3; i > 0; i -= 3)
             whole.insert(static_cast<std::size_t>(i), ",");
@@ -132,7 +133,8 @@ CVariant FormatCurrency(CInterpreter&, const Args& a) {
     bool negative = false;
     const std::u16string digits = Ascii(Digits(f, negative));
     if (!negative) return CVariant::Str(kCurrency + digits);
-    return CVariant::Str(f.parens ? u"(" + (kCurrency + digits) + u")" : kCurrency + (u"-" + digits));
+    return CVariant::Str(f.parens ? u"(" + (kCurrency + digits) + u")"
+                                  : kCurrency + (u"-" + digits));
 }
 
 CVariant FormatPercent(CInterpreter&, const Args& a) {
@@ -253,8 +255,8 @@ CVariant Escape(CInterpreter&, const Args& a) {
     std::u16string out;
     for (char16_t c : ToText(a[0])) {
         const bool plain = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
-                           (c >= u'0' && c <= u'9') || std::u16string_view(u"@*_+-./").find(c) !=
-                                                           std::u16string_view::npos;
+                           (c >= u'0' && c <= u'9') ||
+                           std::u16string_view(u"@*_+-./").find(c) != std::u16string_view::npos;
         if (plain) {
             out.push_back(c);
         } else if (c < 0x100) {
@@ -331,8 +333,9 @@ CVariant GetLocale(CInterpreter&, const Args&) {
 CVariant SetLocale(CInterpreter&, const Args& a) {
     if (Given(a, 0)) {
         const CVariant v = ValueOf(a[0]);
-        const bool ok = v.IsString() ? (AsciiLower(v.StrValue()) == u"zh-cn" || v.StrValue().empty())
-                                     : (ToLong(v) == kLocale || ToLong(v) == 0);
+        const bool ok = v.IsString()
+                            ? (AsciiLower(v.StrValue()) == u"zh-cn" || v.StrValue().empty())
+                            : (ToLong(v) == kLocale || ToLong(v) == 0);
         if (!ok) throw CVbError::Runtime(err::kInvalidCall);
     }
     return CVariant::Long(kLocale);

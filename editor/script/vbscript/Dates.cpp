@@ -14,8 +14,9 @@ namespace vbs {
 
 namespace {
 
-const char* const kMonths[] = {"january", "february", "march",     "april",   "may",      "june",
-                               "july",    "august",   "september", "october", "november", "december"};
+const char* const kMonths[] = {"january",   "february", "march",    "april",
+                               "may",       "june",     "july",     "august",
+                               "september", "october",  "november", "december"};
 
 bool IsDigit(char16_t c) {
     return c >= u'0' && c <= u'9';

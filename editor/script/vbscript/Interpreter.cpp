@@ -406,8 +406,8 @@ CInterpreter::Flow CInterpreter::ExecFor(const CStmt& s) {
 
 CInterpreter::Flow CInterpreter::ExecForEach(const CStmt& s) {
     const CVariant group = Eval(*s.value);
-    const auto* list = group.IsObject() ? dynamic_cast<const ICollectionObject*>(group.ObjValue().get())
-                                        : nullptr;
+    const auto* list =
+        group.IsObject() ? dynamic_cast<const ICollectionObject*>(group.ObjValue().get()) : nullptr;
     if (!group.IsArray() && !list) throw CVbError::Runtime(err::kNotCollection);
     // A copy: the loop may change the array.
     const std::vector<CVariant> items = list ? list->Items() : group.ArrValue()->items;

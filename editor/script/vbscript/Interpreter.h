@@ -118,7 +118,7 @@ class CInterpreter {
         Scope locals;
         const CProcedure* proc = nullptr;
         bool resumeNext = false;
-        std::vector<CVariant> withs; // the objects of the open With blocks
+        std::vector<CVariant> withs;      // the objects of the open With blocks
         std::shared_ptr<CClassObject> me; // the object of a running method
     };
 

@@ -174,8 +174,7 @@ bool CInterpreter::ObjectGet(CClassObject& object, const std::u16string& name,
 }
 
 bool CInterpreter::ObjectSet(CClassObject& object, const std::u16string& name,
-                             const std::vector<CVariant>& args, const CVariant& value,
-                             bool isSet) {
+                             const std::vector<CVariant>& args, const CVariant& value, bool isSet) {
     const CClassDef& def = object.Def();
     const std::u16string key = name.empty() ? def.defaultMember : AsciiLower(name);
     if (key.empty()) return false;

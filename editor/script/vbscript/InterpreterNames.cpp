@@ -234,10 +234,10 @@ std::vector<SlotPtr> CInterpreter::BindArgs(const CProcedure& proc,
         if (a && a->kind == ExprKind::Name && i < proc.params.size() && proc.params[i].byRef) {
             SlotPtr var = Lookup(a->name);
             const bool isOther =
-                !var && (FindProcedure(a->name) || FindBuiltin(a->name) ||
-                         FindBuiltinConstant(a->name) || constants_.count(a->name) ||
-                         a->name == u"err" || FindNamedItem(a->name) ||
-                         OwnMember(a->name, false, false));
+                !var &&
+                (FindProcedure(a->name) || FindBuiltin(a->name) || FindBuiltinConstant(a->name) ||
+                 constants_.count(a->name) || a->name == u"err" || FindNamedItem(a->name) ||
+                 OwnMember(a->name, false, false));
             if (!isOther) {
                 if (!var) var = LookupOrCreate(a->name);
                 if (!var->isConst) {
@@ -254,14 +254,14 @@ std::vector<SlotPtr> CInterpreter::BindArgs(const CProcedure& proc,
 
 // A member of a script object: its method gets ByRef arguments bound like
 // any procedure's. False when the object is not a script object.
-bool CInterpreter::CallScriptObject(const std::shared_ptr<IHostObject>& object,
-                                    const CExpr& target, const std::vector<ExprPtr>& args,
-                                    CVariant& result) {
+bool CInterpreter::CallScriptObject(const std::shared_ptr<IHostObject>& object, const CExpr& target,
+                                    const std::vector<ExprPtr>& args, CVariant& result) {
     auto* own = dynamic_cast<CClassObject*>(object.get());
     if (!own) return false;
     if (const CProcedure* proc = ObjectMember(own->Def(), AsciiLower(target.text))) {
         if (args.size() != proc->params.size()) throw NamedError(err::kWrongArgCount, target.text);
-        result = Invoke(*proc, BindArgs(*proc, args), std::static_pointer_cast<CClassObject>(object));
+        result =
+            Invoke(*proc, BindArgs(*proc, args), std::static_pointer_cast<CClassObject>(object));
         return true;
     }
     if (ObjectGet(*own, target.text, EvalArgs(args), result)) return true;

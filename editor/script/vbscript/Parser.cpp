@@ -11,13 +11,13 @@ namespace {
 
 // Names a script may not use for its own variables and procedures.
 const char16_t* const kKeywords[] = {
-    u"and",   u"byref",  u"byval", u"call",     u"case",    u"class",  u"const",   u"dim",
-    u"do",    u"each",   u"else",  u"elseif",   u"empty",   u"end",    u"eqv",     u"erase",
-    u"exit",  u"false",  u"for",   u"function", u"if",      u"imp",    u"in",      u"is",
-    u"let",   u"loop",   u"me",    u"mod",   u"new",      u"next",    u"not",    u"nothing", u"null",
-    u"on",    u"option", u"or",    u"preserve", u"private", u"public", u"redim",   u"select",
-    u"set",   u"step",   u"sub",   u"then",     u"to",      u"true",   u"until",   u"wend",
-    u"while", u"with",   u"xor",
+    u"and",    u"byref", u"byval",  u"call",     u"case",     u"class",   u"const",  u"dim",
+    u"do",     u"each",  u"else",   u"elseif",   u"empty",    u"end",     u"eqv",    u"erase",
+    u"exit",   u"false", u"for",    u"function", u"if",       u"imp",     u"in",     u"is",
+    u"let",    u"loop",  u"me",     u"mod",      u"new",      u"next",    u"not",    u"nothing",
+    u"null",   u"on",    u"option", u"or",       u"preserve", u"private", u"public", u"redim",
+    u"select", u"set",   u"step",   u"sub",      u"then",     u"to",      u"true",   u"until",
+    u"wend",   u"while", u"with",   u"xor",
 };
 
 constexpr int kMaxDepth = 150;
@@ -227,7 +227,8 @@ void CParser::ParseProcedure(ProcKind kind, CClassDef* owner, bool isPublic) {
     for (const auto& other : siblings) {
         if (other->name != proc->name) continue;
         const bool property = kind != ProcKind::Sub && kind != ProcKind::Function;
-        const bool otherProperty = other->kind != ProcKind::Sub && other->kind != ProcKind::Function;
+        const bool otherProperty =
+            other->kind != ProcKind::Sub && other->kind != ProcKind::Function;
         if (group(other->kind) == group(kind) || property != otherProperty)
             Fail(err::kNameRedefined);
         if (other->kind == ProcKind::PropertyGet) getter = other.get();

@@ -48,7 +48,8 @@ class CParser {
     // Expressions (ParserExpressions.cpp).
   public:
     // A whole text that is one expression, for Eval.
-    static ExprPtr ParseExpressionText(std::u16string_view source, std::unique_ptr<CProgram>& owner);
+    static ExprPtr ParseExpressionText(std::u16string_view source,
+                                       std::unique_ptr<CProgram>& owner);
 
   private:
     ExprPtr ParseExpression();

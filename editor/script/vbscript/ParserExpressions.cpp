@@ -20,12 +20,15 @@ struct OpText {
 // The binary operators and their levels, lowest first; Not sits at level 5,
 // unary minus at 12 and ^ at 13.
 const OpText kBinary[] = {
-    {u"imp", BinOp::Imp, true, 0}, {u"eqv", BinOp::Eqv, true, 1}, {u"xor", BinOp::Xor, true, 2},
-    {u"or", BinOp::Or, true, 3},   {u"and", BinOp::And, true, 4}, {u"=", BinOp::Eq, false, 6},
-    {u"<>", BinOp::Ne, false, 6},  {u"<", BinOp::Lt, false, 6},   {u">", BinOp::Gt, false, 6},
-    {u"<=", BinOp::Le, false, 6},  {u">=", BinOp::Ge, false, 6},  {u"is", BinOp::Is, true, 6},
-    {u"&", BinOp::Concat, false, 7}, {u"+", BinOp::Add, false, 8}, {u"-", BinOp::Sub, false, 8},
-    {u"mod", BinOp::Mod, true, 9}, {u"\\", BinOp::IntDiv, false, 10}, {u"*", BinOp::Mul, false, 11},
+    {u"imp", BinOp::Imp, true, 0},     {u"eqv", BinOp::Eqv, true, 1},
+    {u"xor", BinOp::Xor, true, 2},     {u"or", BinOp::Or, true, 3},
+    {u"and", BinOp::And, true, 4},     {u"=", BinOp::Eq, false, 6},
+    {u"<>", BinOp::Ne, false, 6},      {u"<", BinOp::Lt, false, 6},
+    {u">", BinOp::Gt, false, 6},       {u"<=", BinOp::Le, false, 6},
+    {u">=", BinOp::Ge, false, 6},      {u"is", BinOp::Is, true, 6},
+    {u"&", BinOp::Concat, false, 7},   {u"+", BinOp::Add, false, 8},
+    {u"-", BinOp::Sub, false, 8},      {u"mod", BinOp::Mod, true, 9},
+    {u"\\", BinOp::IntDiv, false, 10}, {u"*", BinOp::Mul, false, 11},
     {u"/", BinOp::Div, false, 11},
 };
 
@@ -188,8 +191,7 @@ ExprPtr CParser::ParsePrimary() {
             e->text = Cur().text;
             Next();
             return e;
-        }
-        else if (IsKeyword(t))
+        } else if (IsKeyword(t))
             Fail(err::kExpectedExpression);
         else
             e->kind = ExprKind::Name;

@@ -241,9 +241,8 @@ class CRegExp : public IHostObject {
         if (ignoreCase_) flags |= std::regex_constants::icase;
         if (multiline_) flags |= std::regex_constants::multiline;
         // The pattern compiler recurses too: a deeply nested pattern gets the big stack.
-        Guarded(pattern_.size() * 4, [&] {
-            compiled_ = std::make_unique<std::wregex>(Wide(pattern_), flags);
-        });
+        Guarded(pattern_.size() * 4,
+                [&] { compiled_ = std::make_unique<std::wregex>(Wide(pattern_), flags); });
         return *compiled_;
     }
 
@@ -278,8 +277,8 @@ class CRegExp : public IHostObject {
         const std::wregex& re = Compiled();
         const std::wstring w = Wide(text), r = Wide(with);
         std::wstring out;
-        const auto flags =
-            global_ ? std::regex_constants::format_default : std::regex_constants::format_first_only;
+        const auto flags = global_ ? std::regex_constants::format_default
+                                   : std::regex_constants::format_first_only;
         Guarded(w.size(), [&] { out = std::regex_replace(w, re, r, flags); });
         return CVariant::Str(Narrow(out));
     }

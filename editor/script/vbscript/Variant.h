@@ -42,9 +42,9 @@ class CVariant {
     static CVariant Str(std::u16string s);
     static CVariant Obj(std::shared_ptr<IHostObject> o); // null is Nothing
     static CVariant Arr(std::shared_ptr<CArray> a);
-    static CVariant Byte(std::int32_t b);    // 0..255; the caller checks the range
-    static CVariant Single(double d);        // rounded to float precision
-    static CVariant Currency(double d);      // rounded to four decimals
+    static CVariant Byte(std::int32_t b); // 0..255; the caller checks the range
+    static CVariant Single(double d);     // rounded to float precision
+    static CVariant Currency(double d);   // rounded to four decimals
 
     VarKind Kind() const { return kind_; }
     SubKind Sub() const { return sub_; }

@@ -82,8 +82,7 @@ const Row kRows[] = {
      "Class C\nEnd Class\nSet a = New C\nSet b = New C\nSet c = a\nr = (a Is c) & (a Is b) & "
      "(a Is Nothing)",
      "String TrueFalseFalse"},
-    {"TypeNameIsTheClass", "Class MyThing\nEnd Class\nr = TypeName(New MyThing)",
-     "String MyThing"},
+    {"TypeNameIsTheClass", "Class MyThing\nEnd Class\nr = TypeName(New MyThing)", "String MyThing"},
     {"IsObject", "Class C\nEnd Class\nr = IsObject(New C) & VarType(New C)", "String True9"},
     {"DefaultPropertyWithArgument",
      "Class L\n Private items(2)\n Public Default Property Get Item(i)\n  Item = items(i)\n"
@@ -171,8 +170,8 @@ const Row kRows[] = {
     {"GetRefCalls",
      "Function Twice(x)\n Twice = x * 2\nEnd Function\nSet f = GetRef(\"Twice\")\nr = f(21)",
      "Integer 42"},
-    {"GetRefSub",
-     "Dim r\nSub Mark()\n r = \"marked\"\nEnd Sub\nSet f = GetRef(\"mark\")\nf()", "String marked"},
+    {"GetRefSub", "Dim r\nSub Mark()\n r = \"marked\"\nEnd Sub\nSet f = GetRef(\"mark\")\nf()",
+     "String marked"},
     {"OptionExplicitFirst", "' comment\n\nOption Explicit\nDim r\nr = 1", "Integer 1"},
 };
 
@@ -289,10 +288,11 @@ TEST(ClassLifetimeTest, TerminateRunsForLiveObjectsWhenTheEngineCloses) {
 // A long chain of objects goes without a stack overflow, each Terminate once.
 TEST(ClassLifetimeTest, LongChainOfObjectsIsReleased) {
     vbstest::Harness h;
-    ASSERT_TRUE(h.Run("Dim head, gone\nClass Node\n Public NextNode\n Sub Class_Terminate\n"
-                      "  gone = gone + 1\n End Sub\nEnd Class\nSet head = Nothing\nFor i = 1 To 100000\n"
-                      " Set n = New Node\n Set n.NextNode = head\n Set head = n\nNext\n"
-                      "Set n = Nothing\nr = gone\nSet head = Nothing"))
+    ASSERT_TRUE(
+        h.Run("Dim head, gone\nClass Node\n Public NextNode\n Sub Class_Terminate\n"
+              "  gone = gone + 1\n End Sub\nEnd Class\nSet head = Nothing\nFor i = 1 To 100000\n"
+              " Set n = New Node\n Set n.NextNode = head\n Set head = n\nNext\n"
+              "Set n = Nothing\nr = gone\nSet head = Nothing"))
         << h.LastError();
     EXPECT_EQ(h.Value("r"), "Empty");
     EXPECT_EQ(h.Value("gone"), "Long 100000");
@@ -308,17 +308,19 @@ TEST(ClassLifetimeTest, LongChainOfObjectsIsReleased) {
 
 TEST(ClassLifetimeTest, ErrorInTerminateEndsOnlyTheHandler) {
     vbstest::Harness h;
-    ASSERT_TRUE(h.Run("Dim r\nClass C\n Sub Class_Terminate\n  r = \"in\"\n  x = 1 / 0\n  r = \"after\"\n"
-                      " End Sub\nEnd Class\nSet o = New C\nSet o = Nothing\nr = r & \" out\""))
+    ASSERT_TRUE(
+        h.Run("Dim r\nClass C\n Sub Class_Terminate\n  r = \"in\"\n  x = 1 / 0\n  r = \"after\"\n"
+              " End Sub\nEnd Class\nSet o = New C\nSet o = Nothing\nr = r & \" out\""))
         << h.LastError();
     EXPECT_EQ(h.Value("r"), "String in out");
 }
 
 TEST(ClassLifetimeTest, ObjectKeptByItsOwnTerminateStaysUsable) {
     vbstest::Harness h;
-    ASSERT_TRUE(h.Run("Dim keep\nClass C\n Public n\n Sub Class_Terminate\n  Set keep = Me\n End Sub\n"
-                      "End Class\nSet o = New C\no.n = 5\nSet o = Nothing\nr = keep.n\n"
-                      "Set keep = Nothing"))
+    ASSERT_TRUE(
+        h.Run("Dim keep\nClass C\n Public n\n Sub Class_Terminate\n  Set keep = Me\n End Sub\n"
+              "End Class\nSet o = New C\no.n = 5\nSet o = Nothing\nr = keep.n\n"
+              "Set keep = Nothing"))
         << h.LastError();
     EXPECT_EQ(h.Value("r"), "Integer 5");
 }

@@ -49,8 +49,7 @@ TEST(LanguageScriptTest, RegExpCountsChineseTextByCharacters) {
 
 TEST(LanguageScriptTest, RuntimeCodeRunsInItsCallersScope) {
     vbstest::Harness h;
-    EXPECT_EQ(RunScript(h, "RuntimeCode.vbs"),
-              "21|局部 10|全局 100|made 42|twice 200|ref 8");
+    EXPECT_EQ(RunScript(h, "RuntimeCode.vbs"), "21|局部 10|全局 100|made 42|twice 200|ref 8");
 }
 
 } // namespace

@@ -9,7 +9,7 @@ namespace {
 
 struct Row {
     const char* name;
-    const char* script; // after "Set re = New RegExp"
+    const char* script;   // after "Set re = New RegExp"
     const char* expected; // Describe() of r
 };
 
@@ -64,11 +64,13 @@ const Row kRows[] = {
      "Boolean True"},
     {"Classes", "re.Pattern = \"^\\s*\\w+\\s\\d{2,3}\\b\"\nr = re.Test(\"  ab_9 123\")",
      "Boolean True"},
-    {"NonCapturingGroup", "re.Pattern = \"(?:ab)+(c)?\"\nSet m = re.Execute(\"xababc\")(0)\n"
+    {"NonCapturingGroup",
+     "re.Pattern = \"(?:ab)+(c)?\"\nSet m = re.Execute(\"xababc\")(0)\n"
      "r = m.Value & m.SubMatches.Count",
      "String ababc1"},
     {"Lazy", "re.Pattern = \"<.*?>\"\nr = re.Execute(\"<a><b>\")(0).Value", "String <a>"},
-    {"Lookahead", "re.Pattern = \"\\d+(?=元)\"\nr = re.Execute(\"价格 35元\")(0).Value", "String 35"},
+    {"Lookahead", "re.Pattern = \"\\d+(?=元)\"\nr = re.Execute(\"价格 35元\")(0).Value",
+     "String 35"},
     {"ChineseByCharacters",
      "re.Pattern = \"汉.\"\nre.Global = True\nSet ms = re.Execute(\"说汉字和汉语\")\n"
      "r = ms.Count & ms(0) & ms(0).FirstIndex & ms(1) & ms(1).FirstIndex & ms(1).Length",
@@ -85,7 +87,8 @@ const Row kRows[] = {
      "re.Pattern = \"a\"\nre.Global = True\nr = Len(re.Replace(String(50000, \"a\"), \"bb\"))",
      "Long 100000"},
     {"TypeNames",
-     "re.Pattern = \"(a)\"\nSet ms = re.Execute(\"a\")\nr = TypeName(ms) & \" \" & TypeName(ms(0)) & "
+     "re.Pattern = \"(a)\"\nSet ms = re.Execute(\"a\")\nr = TypeName(ms) & \" \" & TypeName(ms(0)) "
+     "& "
      "\" \" & TypeName(ms(0).SubMatches)",
      "String IMatchCollection2 IMatch2 ISubMatches"},
 };
@@ -132,7 +135,8 @@ TEST_P(RegExpErrorTest, RaisesVbScriptError) {
     EXPECT_FALSE(h.Run(script));
     ASSERT_EQ(h.errors.size(), 1u);
     EXPECT_EQ(h.errors[0].number, GetParam().number) << vbs::Utf16ToUtf8(h.errors[0].description);
-    EXPECT_EQ(h.errors[0].line, static_cast<int>(std::count(script.begin(), script.end(), '\n')) + 1);
+    EXPECT_EQ(h.errors[0].line,
+              static_cast<int>(std::count(script.begin(), script.end(), '\n')) + 1);
     EXPECT_NE(vbs::Utf16ToUtf8(h.errors[0].description), "Unknown runtime error");
 }
 
