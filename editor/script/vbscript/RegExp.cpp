@@ -19,9 +19,25 @@ using Args = std::vector<CVariant>;
 
 // The standard library's matcher recurses once per character it matches;
 // long texts get a thread with a stack big enough for them. The stack is
-// only reserved: pages are used as the recursion reaches them.
+// only reserved: pages are used as the recursion reaches them. How much
+// stack a character takes grows with the pattern's groups, alternatives
+// and repeats (measured: 320 bytes for ".*", 750 for "^(a|b)*$", 1100 for
+// "^((a|b)(c|d)?|x)*$"); a text longer than the stack can hold for the
+// pattern is refused with "Out of stack space" rather than crashing.
 constexpr std::size_t kInlineLength = 1000;
-constexpr std::size_t kBigStack = std::size_t{512} << 20;
+constexpr std::size_t kBigStack = std::size_t{1024} << 20;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t kBytesPerStep = 1200; // sanitizer builds take about three times the stack
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr std::size_t kBytesPerStep = 1200;
+#else
+constexpr std::size_t kBytesPerStep = 400;
+#endif
+#else
+constexpr std::size_t kBytesPerStep = 400;
+#endif
+constexpr std::size_t kMaxPattern = 32768;
 
 void RunOnBigStack(const std::function<void()>& work) {
     struct Job {
@@ -234,8 +250,21 @@ class CRegExp : public IHostObject {
         return false;
     }
 
+    // The longest text the big stack holds a match of for this pattern.
+    std::size_t MaxText() const {
+        std::size_t steps = 2;
+        for (char16_t c : pattern_)
+            if (c == u'(' || c == u'|' || c == u'*' || c == u'+' || c == u'?' || c == u'{') ++steps;
+        return kBigStack / (kBytesPerStep * steps);
+    }
+
+    void CheckText(const std::wstring& text) const {
+        if (text.size() > MaxText()) throw CVbError::Runtime(err::kOutOfStack);
+    }
+
     const std::wregex& Compiled() {
         if (compiled_) return *compiled_;
+        if (pattern_.size() > kMaxPattern) throw CVbError::Runtime(err::kOutOfStack);
         if (LoneQuantifier(pattern_)) throw CVbError::Runtime(err::kRegExpUnexpectedQuantifier);
         auto flags = std::regex_constants::ECMAScript;
         if (ignoreCase_) flags |= std::regex_constants::icase;
@@ -249,6 +278,7 @@ class CRegExp : public IHostObject {
     CVariant Test(const std::u16string& text) {
         const std::wregex& re = Compiled();
         const std::wstring w = Wide(text);
+        CheckText(w);
         bool found = false;
         Guarded(w.size(), [&] { found = std::regex_search(w, re); });
         return CVariant::Bool(found);
@@ -257,6 +287,7 @@ class CRegExp : public IHostObject {
     CVariant Execute(const std::u16string& text) {
         const std::wregex& re = Compiled();
         const std::wstring w = Wide(text);
+        CheckText(w);
         std::vector<CVariant> matches;
         Guarded(w.size(), [&] {
             for (auto it = std::wsregex_iterator(w.begin(), w.end(), re);
@@ -276,6 +307,7 @@ class CRegExp : public IHostObject {
     CVariant Replace(const std::u16string& text, const std::u16string& with) {
         const std::wregex& re = Compiled();
         const std::wstring w = Wide(text), r = Wide(with);
+        CheckText(w);
         std::wstring out;
         const auto flags = global_ ? std::regex_constants::format_default
                                    : std::regex_constants::format_first_only;

@@ -124,6 +124,10 @@ const ErrorRow kErrors[] = {
     {"MatchIndexOutOfRange", "re.Pattern = \"a\"\nx = re.Execute(\"a\")(1)", 5},
     {"TestWithoutArgument", "x = re.Test()", 450},
     {"NoSuchMember", "x = re.Nope", 438},
+    // Beyond what the matcher's stack holds for the pattern: refused, not a crash.
+    {"TextTooLongForPattern",
+     "re.Pattern = \"^((a|b)(c|d)?|x)*$\"\nx = re.Test(String(2000000, \"a\"))", 28},
+    {"PatternTooLong", "re.Pattern = String(40000, \"a\")\nx = re.Test(\"a\")", 28},
     {"MatchIsReadOnly", "re.Pattern = \"a\"\nre.Execute(\"a\")(0).Value = 1", 438},
 };
 
