@@ -49,15 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const binary_text::Limits limits{512, 400};
     if (binary_text::ReadXBin(bytes, limits, &p, nullptr)) CheckPicture(p);
     const int width = size > 0 ? 1 + data[0] : 160;
-    if (binary_text::ReadBin(bytes.substr(size > 0 ? 1 : 0), width, limits, &p, nullptr))
-        CheckPicture(p);
+    if (binary_text::ReadBin(bytes.substr(size > 0 ? 1 : 0), width, limits, &p, nullptr)) CheckPicture(p);
 
     for (const int cp : {437, 950}) {
         const std::string utf8 = codepage::ToUtf8(cp, bytes);
         std::size_t replaced = 0;
         const std::string back = codepage::FromUtf8(cp, utf8, &replaced, true);
-        if (cp == 437)
-            Check(back == bytes || replaced > 0 || bytes.find('\0') != std::string_view::npos);
+        if (cp == 437) Check(back == bytes || replaced > 0 || bytes.find('\0') != std::string_view::npos);
     }
     return 0;
 }
