@@ -81,15 +81,13 @@ void CInterpreter::Run(std::unique_ptr<CProgram> program) {
 }
 
 void CInterpreter::PopFrame() {
+    // The frame's variables go while it is still on the stack: a
+    // Class_Terminate they start pushes its own frame above this one
+    // (references into the deque stay valid) and never looks below.
     Frame& top = frames_.back();
-    if (top.locals.empty() && !top.me && top.withs.empty()) {
-        frames_.pop_back();
-        return;
-    }
-    Scope locals;
-    locals.swap(top.locals);
-    const std::shared_ptr<CClassObject> me = std::move(top.me);
-    const std::vector<CVariant> withs = std::move(top.withs);
+    top.locals.clear();
+    top.withs.clear();
+    top.me.reset();
     frames_.pop_back();
 }
 
@@ -348,24 +346,27 @@ void CInterpreter::ExecAssign(const CStmt& s) {
     SlotPtr slot = Lookup(t.base->name);
     if (!slot || !slot->value.IsArray())
         throw CVbError::Runtime(err::kTypeMismatch, u"Type mismatch: '" + t.base->text + u"'");
-    const std::shared_ptr<CArray> array = slot->value.ArrValue();
     std::vector<std::int32_t> index;
     for (const ExprPtr& a : t.args) {
         if (!a) throw CVbError::Runtime(err::kSubscript);
         index.push_back(ToLong(Eval(*a)));
     }
-    const std::int64_t offset = array->Offset(index);
+    // The indices may have run code that changed the variable.
+    if (!slot->value.IsArray()) throw CVbError::Runtime(err::kTypeMismatch);
+    CArray& array = *slot->value.ArrValue();
+    const std::int64_t offset = array.Offset(index);
     if (offset < 0) throw CVbError::Runtime(err::kSubscript);
-    CVariant& place = array->items[static_cast<std::size_t>(offset)];
+    CVariant& place = array.items[static_cast<std::size_t>(offset)];
     if (!place.IsObject() && !place.IsArray()) {
         place = std::move(value);
         return;
     }
+    const std::shared_ptr<CArray> keep = slot->value.ArrValue();
     Release(place);
     // Erase in a Class_Terminate may have emptied the array meanwhile.
-    if (array->Offset(index) != offset || static_cast<std::size_t>(offset) >= array->items.size())
+    if (keep->Offset(index) != offset || static_cast<std::size_t>(offset) >= keep->items.size())
         throw CVbError::Runtime(err::kSubscript);
-    Overwrite(array->items[static_cast<std::size_t>(offset)], std::move(value));
+    Overwrite(keep->items[static_cast<std::size_t>(offset)], std::move(value));
 }
 
 void CInterpreter::ExecErase(const CStmt& s) {

@@ -136,8 +136,6 @@ class CInterpreter {
     Flow ExecWith(const CStmt& s);
     CVariant Invoke(const CProcedure& proc, std::vector<SlotPtr> args,
                     std::shared_ptr<CClassObject> me = nullptr);
-    // Frames leave the stack before their variables go, so that a
-    // Class_Terminate those variables start finds the stack whole.
     void PopFrame();
     bool CallScriptObject(const std::shared_ptr<IHostObject>& object, const CExpr& target,
                           const std::vector<ExprPtr>& args, CVariant& result);

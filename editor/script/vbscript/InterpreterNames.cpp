@@ -170,6 +170,8 @@ CVariant& CInterpreter::Element(const CVariant& array, const std::vector<ExprPtr
         if (!a) throw CVbError::Runtime(err::kSubscript);
         index.push_back(ToLong(Eval(*a)));
     }
+    // An index may have called code that put something else in the variable.
+    if (!array.IsArray() || !array.ArrValue()) throw CVbError::Runtime(err::kTypeMismatch);
     CArray& a = *array.ArrValue();
     const std::int64_t offset = a.Offset(index);
     if (offset < 0) throw CVbError::Runtime(err::kSubscript);

@@ -13,7 +13,7 @@ class IHostObject;
 struct CArray;
 
 // Ordered so that the numeric kinds compare by how wide they are.
-enum class VarKind : std::uint8_t {
+enum class VarKind {
     Empty,
     Null,
     Boolean,

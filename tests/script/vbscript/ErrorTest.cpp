@@ -74,6 +74,11 @@ INSTANTIATE_TEST_SUITE_P(Rows, SyntaxErrorTest, ::testing::ValuesIn(kSyntax), Ro
 
 // Run-time errors: the number and the line of the statement that failed.
 const Row kRuntime[] = {
+    // An index that calls code which puts something else in the variable.
+    {"IndexReplacesArrayRead",
+     "Function F()\n a = 1\n F = 0\nEnd Function\na = Array(1, 2)\nr = a(F())", 13, 6},
+    {"IndexReplacesArrayWrite",
+     "Function F()\n a = 1\n F = 0\nEnd Function\na = Array(1, 2)\na(F()) = 5", 13, 6},
     {"TypeMismatch", "x = 1\ny = \"a\" * 2", 13, 2},
     {"TextThatIsNoNumberAgainstALiteral", "s = \"abc\"\nIf s = 1 Then x = 1", 13, 2},
     {"SubscriptOutOfRange", "Dim a(2)\na(3) = 1", 9, 2},
