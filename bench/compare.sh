@@ -7,6 +7,7 @@
 # of the same bytes, which shows how fast the machine is at the time).
 #
 #   bash bench/compare.sh [BUILD_DIR] [--runs N]
+#   bash bench/compare.sh --help
 #
 # Builds nothing: it takes the binaries in BUILD_DIR (default build/). The
 # inputs come from make_bench_input with fixed seeds, so every run measures
@@ -14,15 +15,40 @@
 # (default 3; 11 for the tiny file), and reports the median time and the
 # median peak resident memory. A peer that is not installed is skipped.
 # Outputs go to a temporary folder on the same disk as /tmp, removed at the end.
+# The start-up rows run cellscribe-cli banner, info and export-page on an
+# 80 x 24 picture beside figlet (the same text in the same font) and aha (the
+# same file), each as a loop of many runs, and give the ratio to the peer;
+# export-page once to /dev/null (a device is written directly) and once to a
+# file, whose atomic save adds a sync to the disk (aha's redirected output
+# is not synced). /dev/stdout would not do: redirected to a file it is that
+# file, saved atomically.
 set -euo pipefail
+
+usage() {
+    cat <<'USAGE'
+usage: bash bench/compare.sh [BUILD_DIR] [--runs N]
+       bash bench/compare.sh --help
+Measures the built programs beside their peers (aha, ansi2html, ansi2txt,
+figlet) in one run and prints a table: the canvas paint, Slimcode --html and
+--optimise, cellscribe-cli's start-up, convert, export-page and render, and
+the in-process converter and optimiser pass. BUILD_DIR defaults to build/;
+N paired runs per row (default 3), medians. It builds nothing.
+USAGE
+}
 
 here="$(cd "$(dirname "$0")/.." && pwd)"
 bin="$here/build"
 runs=3
 while [ $# -gt 0 ]; do
     case "$1" in
-    --runs) runs="$2"; shift 2 ;;
-    *) bin="$(cd "$1" && pwd)"; shift ;;
+    --help | -h) usage; exit 0 ;;
+    --runs)
+        [ $# -ge 2 ] || { echo "compare.sh: --runs needs a number" >&2; usage >&2; exit 2; }
+        runs="$2"; shift 2 ;;
+    -*) echo "compare.sh: unknown option \"$1\"" >&2; usage >&2; exit 2 ;;
+    *)
+        [ -d "$1" ] || { echo "compare.sh: $1 is not a folder" >&2; exit 2; }
+        bin="$(cd "$1" && pwd)"; shift ;;
     esac
 done
 for b in make_bench_input cellscribe-cli Slimcode bench_paint_gui bench_optimiser; do
@@ -135,10 +161,51 @@ row "\`cellscribe-cli convert\` of a 512 x 65504 page ($((page / 1000000)) MB)" 
 row "\`cellscribe-cli export-page\` of the same page" \
     "$(mbps export "$page") MB/s, $(mib export) MiB peak" "$peers"
 
+echo "cellscribe-cli start-up on an 80 x 24 picture ..."
+# 23 lines ended by CR LF measure as 24 rows.
+"$bin/make_bench_input" page 80 23 >"$work/small.ans"
+font="$bin/plugin/fonts/standard.fnt"
+loops=200 # runs per timed loop: a start-up is a few milliseconds
+loop() { echo "i=0; while [ \$i -lt $loops ]; do $1; i=\$((i + 1)); done"; }
+cmds=(cli_banner "$(loop "'$bin/cellscribe-cli' banner --font '$font' Cellscribe >/dev/null")"
+    cli_info "$(loop "'$bin/cellscribe-cli' info '$work/small.ans' >/dev/null")"
+    cli_export "$(loop "'$bin/cellscribe-cli' export-page '$work/small.ans' /dev/null")"
+    cli_export_file "$(loop "'$bin/cellscribe-cli' export-page '$work/small.ans' '$work/small.ced.ans'")")
+have figlet && cmds+=(figlet "$(loop "figlet -f standard Cellscribe >/dev/null")")
+have aha && cmds+=(aha_small "$(loop "aha < '$work/small.ans' > '$work/small.aha'")")
+paired "$runs" "${cmds[@]}"
+per_run() { awk -v s="$(seconds "$1")" -v n="$loops" 'BEGIN {printf "%.2f", s*1000/n}'; }
+libs=$(ldd "$bin/cellscribe-cli" | awk '{print $1}' |
+    grep -cvE '^(linux-vdso|/lib64/ld-linux|libc\.so|libm\.so|libstdc\+\+\.so|libgcc_s\.so)' || true)
+startup_row() { # NAME WHAT PEER PEER_TEXT
+    local now="$(per_run "$1") ms a run, $(mib "$1") MiB" peer="-"
+    if have "$3"; then
+        now="$now; $(awk -v a="$(seconds "$1")" -v b="$(seconds "$4")" 'BEGIN {printf "%.2f", a/b}')x the time of $3"
+        peer="$3 $(per_run "$4") ms, $(mib "$4") MiB"
+    fi
+    row "$2" "$now" "$peer"
+}
+startup_row cli_banner "\`cellscribe-cli banner\` of a short text ($libs libraries beyond libc, libm, libstdc++, libgcc)" figlet figlet
+startup_row cli_info "\`cellscribe-cli info\` of an 80 x 24 file" aha aha_small
+startup_row cli_export "\`cellscribe-cli export-page\` of the same file to /dev/null (written directly, no sync)" aha aha_small
+startup_row cli_export_file "\`cellscribe-cli export-page\` of the same file to a file (saved atomically: synced, then renamed)" aha aha_small
+
 echo "cellscribe-cli render of 512 x 4096 cells ..."
 paired "$runs" render "'$bin/cellscribe-cli' render '$work/render.ans' '$work/render.png'"
 row "\`cellscribe-cli render\` of 512 x 4096 cells" \
     "$(seconds render) s, $(mib render) MiB peak, PNG $(($(size "$work/render.png") / 1000000)) MB" "-"
+
+# CP437 scene art: ansilove's own example, rendered by both.
+scene=$(ls /usr/share/doc/ansilove/examples/burps/bs-alove.ans 2>/dev/null | head -1)
+if [ -n "$scene" ] && have ansilove; then
+    echo "cellscribe-cli render of CP437 art beside ansilove ..."
+    cp "$scene" "$work/scene.ans"
+    paired "$runs" scene "'$bin/cellscribe-cli' render '$work/scene.ans' '$work/scene.png'" \
+        ansilove "ansilove -o '$work/scene-al.png' '$work/scene.ans'"
+    row "\`cellscribe-cli render\` of CP437 art with SAUCE ($(size "$work/scene.ans") bytes)" \
+        "$(seconds scene) s, $(mib scene) MiB peak" \
+        "ansilove $(seconds ansilove) s, $(mib ansilove) MiB; ratio $(ratio "$(seconds scene)" "$(seconds ansilove)")"
+fi
 
 echo "In-process HTML converter and optimiser pass ..."
 "$bin/bench_optimiser" --benchmark_filter='^BM_(Memcpy|ConvertToHtmlInto|ConvertToHtmlParallel/4/real_time|OptimisePassInto|OptimisePassIntoWarmMemo|OptimisePassParts/4/real_time)$' \

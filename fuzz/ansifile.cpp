@@ -5,6 +5,7 @@
 #include <string>
 
 #include "document/CellscribeDoc.h"
+#include "document/Sauce.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string bytes(reinterpret_cast<const char*>(data), size);
@@ -14,9 +15,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.pageWidth = 40;
     options.pageHeight = 10;
     std::string error;
-    // A text whose second line is "<AnsiDocument>" belongs to the other target.
+    // A text whose second line is "<AnsiDocument>" belongs to the other
+    // target; an XBIN or BIN picture may be refused (too large, cut short).
     if (!doc.OpenFromBytes(bytes, options, &error) && !doc.OpenWasTruncated()) {
-        if (bytes.find("<AnsiDocument>") == std::string::npos) __builtin_trap();
+        const sauce::Split split = sauce::SplitFile(bytes);
+        const bool picture = bytes.rfind("XBIN\x1A", 0) == 0 ||
+                             (split.record && split.record->dataType == sauce::kDataBinaryText);
+        if (bytes.find("<AnsiDocument>") == std::string::npos && !picture) __builtin_trap();
+        if (doc.FrameCount() != 1 || doc.PageWidth() != 80) __builtin_trap(); // left as it was
     }
     if (doc.PageWidth() < 1 || doc.PageWidth() > CCellscribeDoc::kMaxPageWidth ||
         doc.PageHeight() < 1 || doc.PageHeight() > CCellscribeDoc::kMaxPageHeight)

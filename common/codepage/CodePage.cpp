@@ -110,6 +110,14 @@ const char* DisplayName(int codePage) {
     }
 }
 
+bool IsLeadAt(int codePage, const std::uint8_t* row, int width, int column) {
+    return codePage != kCp437 && gbk::IsLeadAt(row, width, column);
+}
+
+int CharStart(int codePage, const std::uint8_t* row, int width, int column) {
+    return codePage == kCp437 ? column : gbk::CharStart(row, width, column);
+}
+
 char32_t Cp437ToUnicode(std::uint8_t b) {
     return kCp437Glyphs[b];
 }

@@ -29,6 +29,11 @@ inline std::size_t CharLength(int codePage, const std::uint8_t* p, std::size_t r
     return (remaining >= 2 && OpensTwoByte(codePage, p[0])) ? 2 : 1;
 }
 
+// The walk of gbk::IsLeadAt and gbk::CharStart in `codePage`: in CP437
+// every cell is a character of its own.
+bool IsLeadAt(int codePage, const std::uint8_t* row, int width, int column);
+int CharStart(int codePage, const std::uint8_t* row, int width, int column);
+
 // Bytes of `codePage` to UTF-8. CP437 gives every byte its glyph's Unicode
 // form, the control range 0x01-0x1F and 0x7F as the pictures the VGA font
 // draws (☺☻♥…⌂) and 0x00 as a blank, so a text shows on a modern terminal as

@@ -2,11 +2,22 @@
 // "cannot read FILE: it is a FIFO".
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
 
 namespace file {
+
+// The same reasons as data, for a program that words them itself (the
+// editor, in its interface language).
+struct FileFailure {
+    enum class Kind { None, System, NotRegular, OverLimit };
+    Kind kind = Kind::None;
+    int errorNumber = 0;     // System: the error number
+    mode_t mode = 0;         // NotRegular: what the file is
+    std::uint64_t limit = 0; // OverLimit: the bound in bytes
+};
 
 // The system's text for an error number, starting lower case
 // ("permission denied", "no space left on device").

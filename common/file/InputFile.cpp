@@ -28,6 +28,22 @@ bool Fail(std::string* reason, std::string text) {
     return false;
 }
 
+// The reason as text and, when asked for, as data.
+void FailSystem(std::string* reason, FileFailure* failure, int error) {
+    Fail(reason, ErrnoReason(error));
+    if (failure) *failure = {FileFailure::Kind::System, error, 0, 0};
+}
+
+void FailKind(std::string* reason, FileFailure* failure, mode_t mode) {
+    Fail(reason, KindReason(mode));
+    if (failure) *failure = {FileFailure::Kind::NotRegular, 0, mode, 0};
+}
+
+void FailOverLimit(std::string* reason, FileFailure* failure, std::uint64_t limit) {
+    Fail(reason, OverLimitReason(limit));
+    if (failure) *failure = {FileFailure::Kind::OverLimit, 0, 0, limit};
+}
+
 // One read, retried on EINTR: bytes read, 0 at the end, -1 on error.
 ssize_t ReadSome(int fd, char* into, std::size_t room) {
     for (;;) {
@@ -125,40 +141,42 @@ bool ReadExpected(int fd, std::size_t expected, CReadBuffer& bytes, int& error) 
 } // namespace
 
 ReadStatus ReadRegularFile(const std::string& path, std::size_t maxBytes, CReadBuffer& bytes,
-                           std::string* reason) {
+                           std::string* reason, FileFailure* failure) {
     bytes.Release();
     std::size_t size = 0;
     ReadStatus status;
     Fd f;
-    f.fd = OpenRegularFile(path, maxBytes, size, status, reason);
+    f.fd = OpenRegularFile(path, maxBytes, size, status, reason, failure);
     if (f.fd < 0) return status;
-    auto failed = [&](std::string why) {
+    auto failed = [&](int error) {
         bytes.Release();
-        Fail(reason, std::move(why));
+        FailSystem(reason, failure, error);
         return ReadStatus::Failed;
     };
     // The size is only a hint: the file may grow or shrink while it is read.
     const std::size_t expected = size < maxBytes ? size : maxBytes;
     bytes.Reserve(expected);
     int error = 0;
-    if (!ReadExpected(f.fd, expected, bytes, error)) return failed(ErrnoReason(error));
+    if (!ReadExpected(f.fd, expected, bytes, error)) return failed(error);
     if (bytes.size() < expected) return ReadStatus::Ok;
     // Whatever the file grew by since, read on from where the shares ended.
-    if (::lseek(f.fd, static_cast<off_t>(bytes.size()), SEEK_SET) < 0)
-        return failed(ErrnoReason(errno));
+    if (::lseek(f.fd, static_cast<off_t>(bytes.size()), SEEK_SET) < 0) return failed(errno);
     char chunk[65536];
     for (;;) {
         const ssize_t r = ReadSome(f.fd, chunk, sizeof chunk);
-        if (r < 0) return failed(ErrnoReason(errno));
+        if (r < 0) return failed(errno);
         if (r == 0) return ReadStatus::Ok;
-        if (static_cast<std::size_t>(r) > maxBytes - bytes.size())
-            return failed(OverLimitReason(maxBytes));
+        if (static_cast<std::size_t>(r) > maxBytes - bytes.size()) {
+            bytes.Release();
+            FailOverLimit(reason, failure, maxBytes);
+            return ReadStatus::Failed;
+        }
         bytes.Append(chunk, static_cast<std::size_t>(r));
     }
 }
 
 int OpenRegularFile(const std::string& path, std::size_t maxBytes, std::size_t& size,
-                    ReadStatus& status, std::string* reason) {
+                    ReadStatus& status, std::string* reason, FileFailure* failure) {
     size = 0;
     status = ReadStatus::Failed;
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a
@@ -167,21 +185,21 @@ int OpenRegularFile(const std::string& path, std::size_t maxBytes, std::size_t& 
     f.fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (f.fd < 0) {
         const int error = errno;
-        Fail(reason, ErrnoReason(error));
+        FailSystem(reason, failure, error);
         if (error == ENOENT || error == ENOTDIR) status = ReadStatus::Missing;
         return -1;
     }
     struct stat st;
     if (::fstat(f.fd, &st) != 0) {
-        Fail(reason, ErrnoReason(errno));
+        FailSystem(reason, failure, errno);
         return -1;
     }
     if (!S_ISREG(st.st_mode)) {
-        Fail(reason, KindReason(st.st_mode));
+        FailKind(reason, failure, st.st_mode);
         return -1;
     }
     if (st.st_size < 0 || static_cast<std::uint64_t>(st.st_size) > maxBytes) {
-        Fail(reason, OverLimitReason(maxBytes));
+        FailOverLimit(reason, failure, maxBytes);
         return -1;
     }
     const int flags = ::fcntl(f.fd, F_GETFL);

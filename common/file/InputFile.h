@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 
+#include "file/FileReason.h"
 #include "file/ReadBuffer.h"
 
 namespace file {
@@ -21,16 +22,17 @@ ReadStatus ReadRegularFile(const std::string& path, std::size_t maxBytes, std::s
 
 // ReadRegularFile into a buffer that is not zero-filled first. A large file
 // is read by a few threads, each a share of it, where the program allows
-// workers (workers::Allow).
+// workers (workers::Allow). `failure` (when given) holds the reason as data.
 ReadStatus ReadRegularFile(const std::string& path, std::size_t maxBytes, CReadBuffer& bytes,
-                           std::string* reason = nullptr);
+                           std::string* reason = nullptr, FileFailure* failure = nullptr);
 
 // Opens `path` for reading under the rules of ReadRegularFile and hands the
 // descriptor over (the caller closes it), with the size the file announces;
 // -1 with `status` and `reason` when it is refused. For readers that fill a
 // buffer of their own.
 int OpenRegularFile(const std::string& path, std::size_t maxBytes, std::size_t& size,
-                    ReadStatus& status, std::string* reason = nullptr);
+                    ReadStatus& status, std::string* reason = nullptr,
+                    FileFailure* failure = nullptr);
 
 // Reads an open descriptor to its end; fails when it holds more than `maxBytes`.
 bool ReadDescriptor(int fd, std::size_t maxBytes, std::string& bytes,

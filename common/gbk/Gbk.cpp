@@ -48,12 +48,26 @@ std::string FromUtf16(std::u16string_view utf16) {
     return iconv_text::Convert("CP936", "UTF-16LE", bytes.data(), bytes.size(), 2, "?");
 }
 
+namespace {
+
+// ASCII is the same in GBK and UTF-8: such a text needs no converter, and a
+// short run of the command-line tool need not load one.
+bool IsAscii(std::string_view text) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+} // namespace
+
 std::string ToUtf8(std::string_view cp936) {
+    if (IsAscii(cp936)) return std::string(cp936);
     return iconv_text::Convert("UTF-8", "CP936", cp936.data(), cp936.size(), 1, "\xEF\xBF\xBD");
 }
 
 std::string FromUtf8(std::string_view utf8, std::size_t* replaced) {
     if (replaced) *replaced = 0;
+    if (IsAscii(utf8)) return std::string(utf8);
     return iconv_text::Convert("CP936", "UTF-8", utf8.data(), utf8.size(), 1, "?", true, replaced);
 }
 

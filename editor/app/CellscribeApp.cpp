@@ -40,6 +40,17 @@ std::string LocalPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
+QString DisplayPath(const std::string& path) {
+    return QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(path)));
+}
+
+// A relative path from the current folder, as bytes.
+std::string AbsolutePath(const std::string& path) {
+    if (!path.empty() && path[0] == '/') return path;
+    const QByteArray here = QFile::encodeName(QDir::currentPath());
+    return here.toStdString() + (here.endsWith('/') ? "" : "/") + path;
+}
+
 } // namespace
 
 CCellscribeApp::CCellscribeApp(QObject* parent)
@@ -208,6 +219,10 @@ void CCellscribeApp::AddToRecentFileList(const QString& path) {
     recentFiles_->Add(LocalPath(QFileInfo(path).absoluteFilePath()));
 }
 
+void CCellscribeApp::AddToRecentFilePath(const std::string& path) {
+    recentFiles_->Add(AbsolutePath(path));
+}
+
 void CCellscribeApp::WriteRecentFileList() {
     WriteProfile([this](profile::CProfile& p) { recentFiles_->WriteList(p); });
 }
@@ -264,6 +279,17 @@ void CCellscribeApp::ShowErrorF(const char* format, ...) {
 // --- start-up and shutdown -----------------------------------------------------------
 
 bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& executableDir) {
+    std::vector<std::string> bytes;
+    for (const QString& a : arguments)
+        bytes.push_back(LocalPath(a));
+    return StartUp(bytes, executableDir);
+}
+
+bool CCellscribeApp::StartUp(const std::vector<std::string>& byteArguments,
+                             const QString& executableDir) {
+    QStringList arguments;
+    for (const std::string& a : byteArguments)
+        arguments << QFile::decodeName(QByteArray::fromStdString(a));
     QStringList rest;
     const QString homeOption = TakeHomeOption(arguments, &rest);
     folders::Inputs inputs = folders::CurrentInputs(LocalPath(homeOption));
@@ -305,18 +331,17 @@ bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& execut
     FillLanguageMenu();
     frame_->UpdateCommandStates();
 
-    std::vector<std::string> restArguments;
-    for (const QString& a : rest)
-        restArguments.push_back(LocalPath(a));
+    const std::vector<std::string> fileArguments = FileArguments(byteArguments);
     QStringList files;
-    for (const std::string& f : FileArguments(restArguments))
-        files << QFile::decodeName(f.c_str());
+    for (const std::string& f : fileArguments)
+        files << QFile::decodeName(QByteArray::fromStdString(f));
     // The others first: a first file that cannot be opened ends this start.
     OpenInOtherEditors(files, homeOption);
-    const QString path = files.isEmpty() ? QString() : files.first();
-    if (path.isEmpty()) {
+    // The first as its bytes: a name that is not valid UTF-8 opens as it is.
+    const std::string path = fileArguments.empty() ? std::string() : fileArguments.front();
+    if (path.empty()) {
         document_->NewDocument(options_->Document());
-    } else if (!OpenDocumentFile(path)) {
+    } else if (!OpenDocumentPath(path)) {
         frame_.reset();
         return false;
     }
@@ -363,22 +388,26 @@ bool CCellscribeApp::NewDocument() {
 }
 
 bool CCellscribeApp::OpenDocumentFile(const QString& path) {
+    return OpenDocumentPath(LocalPath(path));
+}
+
+bool CCellscribeApp::OpenDocumentPath(const std::string& path) {
     if (frame_ && frame_->isVisible() && !frame_->MaybeSave()) return false;
     std::string error;
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    const QFileInfo info(absolute);
-    const int unreadable = !info.exists()       ? ENOENT
-                           : info.isDir()       ? EISDIR
-                           : !info.isReadable() ? EACCES
-                                                : 0;
-    if (!document_->Open(LocalPath(absolute), options_->Document(), &error)) {
+    file::FileFailure failure;
+    const std::string absolute = AbsolutePath(path);
+    if (!document_->Open(absolute, options_->Document(), &error, &failure)) {
         QString text;
-        if (unreadable) {
-            // The file itself could not be read: say why in the interface language.
-            text = ui::Format(str::CannotOpenFileBecause, QDir::toNativeSeparators(absolute),
-                              shell::FileErrorReason(unreadable));
+        // Say why in the interface language: the file itself could not be
+        // read, or what it holds is no document that opens.
+        if (failure.kind != file::FileFailure::Kind::None) {
+            text = ui::Format(str::CannotOpenFileBecause, DisplayPath(absolute),
+                              shell::FileFailureReason(failure));
+        } else if (document_->LastOpenProblem().kind != OpenProblem::Kind::None) {
+            text = ui::Format(str::CannotOpenFileBecause, DisplayPath(absolute),
+                              shell::OpenProblemReason(document_->LastOpenProblem()));
         } else {
-            text = ui::Format(str::CannotOpenFile, QDir::toNativeSeparators(absolute));
+            text = ui::Format(str::CannotOpenFile, DisplayPath(absolute));
             if (!error.empty()) text += QStringLiteral("\n") + QString::fromUtf8(error.c_str());
         }
         ShowError(text);
@@ -386,7 +415,7 @@ bool CCellscribeApp::OpenDocumentFile(const QString& path) {
         document_->NewDocument(options_->Document());
         return false;
     }
-    AddToRecentFileList(absolute);
+    AddToRecentFilePath(absolute);
     if (frame_) {
         frame_->RebuildRecentFileMenu();
         frame_->ShowOpenReport();

@@ -51,6 +51,9 @@ class CCellscribeApp : public QObject,
     // Start-up with the program's arguments (without the program name) and
     // the executable's folder. False ends the process.
     bool StartUp(const QStringList& arguments, const QString& executableDir);
+    // The same with the arguments as the process got them: a file name is
+    // opened as these bytes, whatever its encoding.
+    bool StartUp(const std::vector<std::string>& arguments, const QString& executableDir);
     // Starts a program with arguments, detached; false when it could not start.
     using ProcessLauncher = std::function<bool(const QString&, const QStringList&)>;
     // How further files of the command line reach editors of their own
@@ -123,6 +126,7 @@ class CCellscribeApp : public QObject,
     // --- recent files -------------------------------------------------------
     CRecentFileList& RecentFiles() override { return *recentFiles_; }
     void AddToRecentFileList(const QString& path) override;
+    void AddToRecentFilePath(const std::string& path) override;
     // Applies a changed MRUCount: the old list is written and read back at
     // the new capacity.
     void RebuildRecentFileList();
@@ -142,6 +146,7 @@ class CCellscribeApp : public QObject,
     // Opens a file after the save prompt. A file that cannot be read is
     // reported and leaves a new empty document; answers false then.
     bool OpenDocumentFile(const QString& path) override;
+    bool OpenDocumentPath(const std::string& path) override;
     // Shows the open dialog ("打开"), then OpenDocumentFile.
     void OnFileOpen();
 

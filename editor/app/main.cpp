@@ -22,8 +22,9 @@ int main(int argc, char* argv[]) {
         QGuiApplication::setDesktopFileName(QStringLiteral("cellscribe"));
 
         CCellscribeApp app;
-        QStringList arguments = QApplication::arguments();
-        arguments.removeFirst();
+        // Qt has taken its own options out of argv; what is left stays bytes,
+        // so a file name that is not valid UTF-8 opens as it is named.
+        const std::vector<std::string> arguments(argv + 1, argv + argc);
         if (!app.StartUp(arguments, QApplication::applicationDirPath())) return 1;
         const int code = qtApp.exec();
         const int exitCode = app.ExitInstance();

@@ -11,6 +11,7 @@
 #include "command/CommandIds.h"
 #include "command/CommandRegistry.h"
 #include "command/RangeIds.h"
+#include "codepage/CodePage.h"
 #include "gbk/Gbk.h"
 #include "lang/StringIds.h"
 #include "lang/StringTable.h"
@@ -133,8 +134,12 @@ void CCharBox::ConfigureCharSets() {
 
 void CCharBox::InsertIntoPage(char16_t ch) {
     if (!session_.HasPage()) return;
-    const std::string bytes = gbk::FromUtf16(std::u16string(1, ch));
-    if (bytes.empty()) return;
+    // The character in the page's code page: GBK as always, else its own byte.
+    const int codePage = session_.Page().CodePage();
+    const std::string bytes =
+        codePage == codepage::kGbk ? gbk::FromUtf16(std::u16string(1, ch))
+                                   : codepage::FromUtf8(codePage, QString(QChar(ch)).toStdString());
+    if (bytes.empty() || (codePage != codepage::kGbk && bytes == "?" && ch != u'?')) return;
     session_.BeginComposition();
     session_.TypeBytes(bytes);
     emit characterInserted(ch);

@@ -9,6 +9,7 @@
 
 #include "command/CommandRegistry.h"
 #include "command/RangeIds.h"
+#include "codepage/CodePage.h"
 #include "gbk/Gbk.h"
 #include "session/EditSession.h"
 
@@ -41,8 +42,12 @@ void CRecentCharsBar::PushRecentChar(char16_t ch) {
 void CRecentCharsBar::Insert(int index) {
     if (index < 0 || index >= CRecentChars::kCount || !session_.HasPage()) return;
     const char16_t ch = chars_.At(index);
-    const std::string bytes = gbk::FromUtf16(std::u16string(1, ch));
-    if (bytes.empty()) return;
+    // The character in the page's code page: GBK as always, else its own byte.
+    const int codePage = session_.Page().CodePage();
+    const std::string bytes =
+        codePage == codepage::kGbk ? gbk::FromUtf16(std::u16string(1, ch))
+                                   : codepage::FromUtf8(codePage, QString(QChar(ch)).toStdString());
+    if (bytes.empty() || (codePage != codepage::kGbk && bytes == "?" && ch != u'?')) return;
     // A double-byte character is one undo step; a single byte begins its own.
     if (bytes.size() == 2) session_.BeginComposition();
     session_.TypeBytes(bytes);

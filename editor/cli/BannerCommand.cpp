@@ -7,6 +7,8 @@
 #include "gbk/Gbk.h"
 #include "number/StrictInt.h"
 
+#include <cerrno>
+
 namespace {
 
 bool ParseSpacing(const std::string& text, int& spacing) {
@@ -79,6 +81,13 @@ int CliBanner(const std::vector<std::string>& args, std::ostream& out, std::ostr
         out.put('\n');
         pos = end + 2;
     }
+    errno = 0;
     out.flush();
-    return out ? kCliOk : kCliFailed;
+    if (out) return kCliOk;
+    // `out` is standard output when the program runs: name it, with the
+    // system's reason when the failed write left one.
+    err << "cellscribe-cli: "
+        << file::FailureMessage("write", "standard output", file::ErrnoReason(errno ? errno : EIO))
+        << "\n";
+    return kCliFailed;
 }

@@ -59,6 +59,36 @@ bool ParseCliArgs(const std::vector<std::string>& args, std::size_t positionals,
     parsed.animation.Reset();
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a == "--codepage" || a == "--encoding" || a == "--to") {
+            if (i + 1 >= args.size()) {
+                err << "cellscribe-cli: " << a << " needs a value\n";
+                return false;
+            }
+            const std::string& value = args[++i];
+            if (a == "--codepage") {
+                const auto cp = number::ParseStrictInt(value, 0, INT_MAX);
+                if (!cp || (*cp != 936 && *cp != 437 && *cp != 950)) {
+                    err << "cellscribe-cli: bad code page " << Quoted(value)
+                        << " (936, 437 or 950)\n";
+                    return false;
+                }
+                parsed.codePage = static_cast<int>(*cp);
+            } else if (a == "--encoding") {
+                if (value != "utf-8" && value != "UTF-8" && value != "native") {
+                    err << "cellscribe-cli: bad encoding " << Quoted(value) << " (utf-8 or native)\n";
+                    return false;
+                }
+                parsed.utf8 = value != "native";
+            } else {
+                if (value != "document" && value != "ans" && value != "bin" && value != "xbin") {
+                    err << "cellscribe-cli: bad form " << Quoted(value)
+                        << " (document, ans, bin or xbin)\n";
+                    return false;
+                }
+                parsed.to = value;
+            }
+            continue;
+        }
         if (a == "--option" || a == "--frame") {
             if (i + 1 >= args.size()) {
                 err << "cellscribe-cli: " << a << " needs a value\n";

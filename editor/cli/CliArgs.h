@@ -16,6 +16,12 @@ struct CliArgs {
     AnimationExportSettings animation;
     bool hasFrame = false;
     long long frame = 1; // 1-based
+    // --codepage 936|437|950: the code page a text is read in (0: the file decides).
+    int codePage = 0;
+    // --encoding utf-8: text written as UTF-8 instead of the document's code page.
+    bool utf8 = false;
+    // --to document|ans|bin|xbin: the form `convert` writes.
+    std::string to = "document";
 };
 
 // False, with one line on `err`, for anything the subcommand does not take.

@@ -7,9 +7,12 @@
 #include <functional>
 
 #include "animation/AnimationExport.h"
+#include "codepage/CodePage.h"
 #include "cli/CliArgs.h"
 #include "document/CellscribeDoc.h"
 #include "document/PageText.h"
+#include "document/SceneSave.h"
+#include "document/Utf8Text.h"
 #include "file/FileLimits.h"
 #include "file/FileReason.h"
 #include "file/OutputFile.h"
@@ -20,10 +23,12 @@
 
 namespace {
 
-bool OpenInput(CCellscribeDoc& doc, const std::string& path, const CAppOptions& options,
+bool OpenInput(CCellscribeDoc& doc, const std::string& path, const CliArgs& args,
                std::ostream& err) {
     std::string reason;
-    if (!doc.Open(path, options.Document(), &reason)) {
+    DocumentOptions documentOptions = args.options.Document();
+    documentOptions.codePage = args.codePage;
+    if (!doc.Open(path, documentOptions, &reason)) {
         err << "cellscribe-cli: " << file::FailureMessage("read", path, reason) << "\n";
         return false;
     }
@@ -33,15 +38,16 @@ bool OpenInput(CCellscribeDoc& doc, const std::string& path, const CAppOptions& 
     if (report.readAsUtf8 && report.replacedCharacters > 0)
         err << "cellscribe-cli: " << file::Printable(path) << ": read as UTF-8; "
             << report.replacedCharacters << " character"
-            << (report.replacedCharacters == 1 ? "" : "s") << " that GBK lacks became \"?\"\n";
+            << (report.replacedCharacters == 1 ? "" : "s") << " that "
+            << (doc.CodePage() == 936 ? "GBK" : codepage::DisplayName(doc.CodePage()))
+            << " lacks became \"?\"\n";
     if (report.droppedColumns > 0 || report.droppedRows > 0) {
         err << "cellscribe-cli: " << file::Printable(path) << ": does not fit the "
             << doc.PageWidth() << " x " << doc.PageHeight() << " page;";
         if (report.droppedColumns > 0) err << " " << report.droppedColumns << " columns";
         if (report.droppedColumns > 0 && report.droppedRows > 0) err << " and";
         if (report.droppedRows > 0)
-            err << " " << report.droppedRows << (report.droppedRowsUncounted ? " or more" : "")
-                << " rows";
+            err << " " << report.droppedRows << " rows";
         err << " dropped\n";
     }
     return true;
@@ -63,9 +69,9 @@ bool WriteOutput(const std::string& path, const std::function<void(const PieceSi
 
 // A property for a terminal: UTF-8, one line, and no control byte that the
 // terminal would act on (a property may hold escape sequences).
-std::string PrintableProperty(const std::string& gbkText) {
+std::string PrintableProperty(const std::string& text, int codePage = 936) {
     std::string out;
-    for (unsigned char c : gbk::ToUtf8(gbkText)) {
+    for (unsigned char c : codepage::ToUtf8(codePage, text)) {
         if (c == '\r') continue;
         if (c == '\n') {
             out += "\\n";
@@ -92,7 +98,7 @@ int CliInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     CliArgs p;
     if (!ParseCliArgs(args, 1, false, p, err)) return kCliFailed;
     CCellscribeDoc doc;
-    if (!OpenInput(doc, p.positional[0], p.options, err)) return kCliFailed;
+    if (!OpenInput(doc, p.positional[0], p, err)) return kCliFailed;
     out << "PageWidth: " << doc.PageWidth() << "\n";
     out << "PageHeight: " << doc.PageHeight() << "\n";
     out << "PageCount: " << doc.FrameCount() << "\n";
@@ -102,7 +108,35 @@ int CliInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     out << "\n";
     out << "Author: " << PrintableProperty(doc.author) << "\n";
     out << "Keywords: " << PrintableProperty(doc.keywords) << "\n";
-    out << "Comment: " << PrintableProperty(doc.comment) << "\n";
+    out << "Comment: " << PrintableProperty(doc.comment, doc.CodePage()) << "\n";
+    // Scene art: its code page and what its SAUCE record says. A board
+    // document has neither, and its lines stay as they always were.
+    const SceneInfo& scene = doc.Scene();
+    if (!scene.IsBoardDefault()) {
+        out << "CodePage: " << scene.codePage << "\n";
+        out << "IceColours: " << (scene.iceColours ? 1 : 0) << "\n";
+        out << "LetterSpacing: " << scene.letterSpacing << "\n";
+    }
+    if (scene.sauce) {
+        const sauce::Record& r = *scene.sauce;
+        const auto field = [&](const char* name, const std::string& value) {
+            out << "Sauce" << name << ": " << PrintableProperty(value, codepage::kCp437) << "\n";
+        };
+        field("Title", r.title);
+        field("Author", r.author);
+        field("Group", r.group);
+        field("Date", r.date);
+        out << "SauceFileSize: " << r.fileSize << "\n";
+        out << "SauceDataType: " << int(r.dataType) << "\n";
+        out << "SauceFileType: " << int(r.fileType) << "\n";
+        for (int i = 0; i < 4; ++i)
+            out << "SauceTInfo" << i + 1 << ": " << r.tInfo[i] << "\n";
+        out << "SauceFlags: " << int(r.flags) << "\n";
+        field("Font", r.fontName);
+        out << "SauceComments: " << r.comments.size() << "\n";
+        for (const std::string& line : r.comments)
+            field("Comment", line);
+    }
     return kCliOk;
 }
 
@@ -110,9 +144,26 @@ int CliConvert(const std::vector<std::string>& args, std::ostream&, std::ostream
     CliArgs p;
     if (!ParseCliArgs(args, 2, false, p, err)) return kCliFailed;
     CCellscribeDoc doc;
-    if (!OpenInput(doc, p.positional[0], p.options, err)) return kCliFailed;
+    if (!OpenInput(doc, p.positional[0], p, err)) return kCliFailed;
     const AnsiOutputOptions output = p.options.Output();
-    const auto produce = [&](const PieceSink& sink) { doc.SaveToSink(output, sink); };
+    const auto produce = [&](const PieceSink& sink) {
+        if (p.to == "bin") {
+            sink(BinFileOfFrame(doc, 0));
+        } else if (p.to == "xbin") {
+            sink(XBinFileOfFrame(doc, 0));
+        } else if (p.to == "ans") {
+            // Scene art: single ESC, the page's own code page, its SAUCE record after it.
+            std::size_t written = 0;
+            WritePageAnsiText(doc, 0, output, 0, [&](std::string_view piece) {
+                written += piece.size();
+                return sink(piece);
+            });
+            const std::string tail = doc.SauceTailFor(written);
+            if (!tail.empty()) sink(tail);
+        } else {
+            doc.SaveToSink(output, sink);
+        }
+    };
     return WriteOutput(p.positional[1], produce, err) ? kCliOk : kCliFailed;
 }
 
@@ -120,12 +171,19 @@ int CliExportPage(const std::vector<std::string>& args, std::ostream&, std::ostr
     CliArgs p;
     if (!ParseCliArgs(args, 2, true, p, err)) return kCliFailed;
     CCellscribeDoc doc;
-    if (!OpenInput(doc, p.positional[0], p.options, err)) return kCliFailed;
+    if (!OpenInput(doc, p.positional[0], p, err)) return kCliFailed;
     const int frame = CliFrameIndex(p, doc.FrameCount(), err);
     if (frame < 0) return kCliFailed;
     const AnsiOutputOptions output = p.options.Output();
     const auto produce = [&](const PieceSink& sink) {
-        WritePageAnsiText(doc, frame, output, CliEscForm(output.escType), sink);
+        if (!p.utf8) {
+            WritePageAnsiText(doc, frame, output, CliEscForm(output.escType), sink);
+            return;
+        }
+        // For modern terminals: single ESC whatever EscType says.
+        CUtf8Text utf8(doc.CodePage(), sink);
+        WritePageAnsiText(doc, frame, output, 0, utf8.Sink());
+        utf8.Finish();
     };
     return WriteOutput(p.positional[1], produce, err) ? kCliOk : kCliFailed;
 }
@@ -134,7 +192,7 @@ int CliExportAnimation(const std::vector<std::string>& args, std::ostream&, std:
     CliArgs p;
     if (!ParseCliArgs(args, 2, false, p, err)) return kCliFailed;
     CCellscribeDoc doc;
-    if (!OpenInput(doc, p.positional[0], p.options, err)) return kCliFailed;
+    if (!OpenInput(doc, p.positional[0], p, err)) return kCliFailed;
     const AnsiOutputOptions output = p.options.Output();
     const int escForm = CliEscForm(output.escType);
     const std::string& path = p.positional[1];
@@ -170,9 +228,12 @@ int CliExportAnimation(const std::vector<std::string>& args, std::ostream&, std:
 
 const std::vector<CliCommand>& BuiltinCliCommands() {
     static const std::vector<CliCommand> commands = {
-        {"info", "FILE [--option KEY=VALUE]...", CliInfo},
-        {"convert", "IN OUT [--option KEY=VALUE]...", CliConvert},
-        {"export-page", "IN OUT [--frame N] [--option KEY=VALUE]...", CliExportPage},
+        {"info", "FILE [--codepage N] [--option KEY=VALUE]...", CliInfo},
+        {"convert", "IN OUT [--codepage N] [--to document|ans|bin|xbin] [--option KEY=VALUE]...",
+         CliConvert},
+        {"export-page",
+         "IN OUT [--frame N] [--codepage N] [--encoding utf-8] [--option KEY=VALUE]...",
+         CliExportPage},
         {"export-animation", "IN OUT [--option KEY=VALUE]...", CliExportAnimation},
         {"banner", "--font FILE.fnt [--spacing N] TEXT", CliBanner},
     };
@@ -191,6 +252,11 @@ help::Page CliHelp(const std::vector<CliCommand>& commands) {
         {"--frame N", "the frame to use, counted from 1 (export-page, render)"},
         {"--option KEY=VALUE", "an editor option by its settings key name, as EscType=0"},
         {"--cell-width W", "the width of a cell in pixels (render)"},
+        {"--codepage N", "read the file as code page 936 (GBK), 437 (CP437) or 950 (Big5); "
+                         "without it a SAUCE record means CP437, else GBK"},
+        {"--encoding utf-8", "write the page as UTF-8 for modern terminals (export-page)"},
+        {"--to FORM", "what convert writes: document (the default), ans (ANSI text with its SAUCE "
+                      "record), bin or xbin"},
         {"--font FILE.fnt", "the banner font (banner)"},
         {"--spacing N", "the columns between banner letters (banner)"},
         {"--help", "this text"},

@@ -8,14 +8,25 @@
 #include "number/StrictInt.h"
 #include "settings/AppOptions.h"
 #include "render/RenderToPng.h"
+#include "cli/RenderUsage.h"
 
 int CliRender(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
     std::vector<std::string> files;
     long long frame = 1; // counted from 1, as the editor numbers frames
     long long cellWidth = 8;
+    long long codePage = 0; // the file decides
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--frame" || a == "--cell-width") {
+        if (a == "--codepage") {
+            const auto v = i + 1 < args.size() ? number::ParseStrictInt(args[i + 1], 0, INT_MAX)
+                                               : std::nullopt;
+            if (!v || (*v != 936 && *v != 437 && *v != 950)) {
+                err << "cellscribe-cli: --codepage needs 936, 437 or 950\n";
+                return kCliFailed;
+            }
+            codePage = *v;
+            ++i;
+        } else if (a == "--frame" || a == "--cell-width") {
             if (i + 1 >= args.size()) {
                 err << "cellscribe-cli: " << a << " needs a value\n";
                 return kCliFailed;
@@ -46,7 +57,9 @@ int CliRender(const std::vector<std::string>& args, std::ostream&, std::ostream&
     options.ResetOptions();
     CCellscribeDoc doc;
     std::string error;
-    if (!doc.Open(files[0], options.Document(), &error)) {
+    DocumentOptions documentOptions = options.Document();
+    documentOptions.codePage = static_cast<int>(codePage);
+    if (!doc.Open(files[0], documentOptions, &error)) {
         err << "cellscribe-cli: " << file::FailureMessage("read", files[0], error) << "\n";
         return kCliFailed;
     }
@@ -69,7 +82,7 @@ int CliRender(const std::vector<std::string>& args, std::ostream&, std::ostream&
 const std::vector<CliCommand>& CliCommandsWithRender() {
     static const std::vector<CliCommand> commands = [] {
         std::vector<CliCommand> all = BuiltinCliCommands();
-        all.push_back({"render", "IN OUT.png [--frame N] [--cell-width W]", CliRender});
+        all.push_back({"render", kRenderUsage, CliRender});
         return all;
     }();
     return commands;

@@ -2,7 +2,7 @@
 
 #include "cli/CliCommands.h"
 #include "program/GuardedMain.h"
-#include "cli/RenderCommand.h"
+#include "cli/RenderLoader.h"
 #include "workers/Workers.h"
 
 int main(int argc, char** argv) {
@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     // No window to keep answering: large files are read and written by a few threads.
     workers::Allow(0);
     const int status = program::RunGuarded("cellscribe-cli", [&] {
-        return RunCli(args, CliCommandsWithRender(), std::cout, std::cerr);
+        return RunCli(args, CliCommandsWithRenderModule(), std::cout, std::cerr);
     });
     return program::FinishStandardOutput("cellscribe-cli", status);
 }

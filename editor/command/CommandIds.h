@@ -60,4 +60,5 @@ constexpr int RecentChars = 31012, AnimationBar = 31013;
 
 namespace pane {
 constexpr int Position = 801, DragSize = 802, Insert = 803;
+constexpr int CodePage = 804; // the document's code page
 } // namespace pane

@@ -1,7 +1,9 @@
 #include "document/CellscribeDoc.h"
 
 #include <algorithm>
+#include <climits>
 
+#include "codepage/CodePage.h"
 #include "document/DocumentFile.h"
 #include "document/PageText.h"
 #include "document/TextBounds.h"
@@ -56,6 +58,9 @@ bool CCellscribeDoc::FitsMemoryBound(std::size_t frames, int width, int height) 
 
 std::unique_ptr<CAnsiPage> CCellscribeDoc::NewPage() const {
     auto page = std::make_unique<CAnsiPage>();
+    page->SetCodePage(scene_.codePage);
+    page->SetIceColours(scene_.iceColours);
+    page->SetPalette(ScenePalette());
     page->Resize(pageWidth_, pageHeight_, CellAttr::Reset(defaultHighlight_));
     page->UndoLog().SetCaretHost(caretHost_);
     return page;
@@ -77,6 +82,9 @@ void CCellscribeDoc::CreatePages(int frameCount, int width, int height, int defa
     fresh.reserve(frameCount);
     for (int i = 0; i < frameCount; ++i) {
         auto page = std::make_unique<CAnsiPage>();
+        page->SetCodePage(scene_.codePage);
+        page->SetIceColours(scene_.iceColours);
+        page->SetPalette(ScenePalette());
         page->Resize(w, h, CellAttr::Reset(highlight));
         page->UndoLog().SetCaretHost(caretHost_);
         fresh.push_back(std::move(page));
@@ -117,6 +125,8 @@ void CCellscribeDoc::NewDocument(const DocumentOptions& options) {
     path_.clear();
     modified_ = false;
     openTruncated_ = false;
+    scene_ = SceneInfo();
+    if (codepage::IsKnown(options.codePage)) scene_.codePage = options.codePage;
     saveKind_ = FileKind::Document;
     saveKindSettled_ = true;
     CreatePages(1, options.pageWidth, options.pageHeight, options.defaultHighlight);
@@ -439,7 +449,8 @@ std::string CCellscribeDoc::FileTitle() const {
 }
 
 std::string CCellscribeDoc::SaveToBytes(const AnsiOutputOptions& output) const {
-    return WriteDocumentFile(pages_, pageWidth_, pageHeight_, author, keywords, comment, output);
+    return WriteDocumentFile(pages_, pageWidth_, pageHeight_, author, keywords, comment, output,
+                             scene_);
 }
 
 bool CCellscribeDoc::Save(const std::string& path, const AnsiOutputOptions& output,
@@ -450,7 +461,7 @@ bool CCellscribeDoc::Save(const std::string& path, const AnsiOutputOptions& outp
 bool CCellscribeDoc::SaveToSink(const AnsiOutputOptions& output, const PieceSink& sink,
                                 std::size_t pieceBytes) const {
     return WriteDocumentPieces(pages_, pageWidth_, pageHeight_, author, keywords, comment, output,
-                               sink, pieceBytes);
+                               sink, pieceBytes, scene_);
 }
 
 bool CCellscribeDoc::Save(const std::string& path, FileKind kind, const AnsiOutputOptions& output,
@@ -459,11 +470,19 @@ bool CCellscribeDoc::Save(const std::string& path, FileKind kind, const AnsiOutp
     // once every piece is written.
     file::COutputFile out;
     if (!out.Open(path, error)) return false;
-    const PieceSink sink = [&out](std::string_view piece) { return out.Write(piece); };
-    if (kind == FileKind::Document)
+    std::size_t written = 0;
+    const PieceSink sink = [&out, &written](std::string_view piece) {
+        written += piece.size();
+        return out.Write(piece);
+    };
+    if (kind == FileKind::Document) {
         SaveToSink(output, sink);
-    else
+    } else {
         WritePageAnsiText(*this, currentFrame_, output, 0, sink); // single ESC, as others read it
+        // Scene art keeps its SAUCE record after the text.
+        const std::string tail = SauceTailFor(written);
+        if (!tail.empty()) sink(tail);
+    }
     if (!out.Commit(error)) return false;
     for (auto& page : pages_)
         page->MarkSaved(false);
@@ -479,15 +498,26 @@ void CCellscribeDoc::SettleSaveKind(FileKind kind) {
 }
 
 bool CCellscribeDoc::Open(const std::string& path, const DocumentOptions& options,
-                          std::string* error) {
+                          std::string* error, file::FileFailure* failure) {
     file::CReadBuffer bytes;
-    if (file::ReadRegularFile(path, textfile::kMaxTextFileBytes, bytes, error) !=
+    if (failure) *failure = file::FileFailure();
+    if (file::ReadRegularFile(path, textfile::kMaxTextFileBytes, bytes, error, failure) !=
         file::ReadStatus::Ok) {
         openTruncated_ = false;
         openReport_ = OpenReport();
+        openProblem_ = OpenProblem();
         return false;
     }
-    if (!OpenFromBytes(bytes.View(), options, error)) return false;
+    // A .bin file holds character and attribute pairs, which nothing in it announces.
+    DocumentOptions byName = options;
+    const std::size_t dot = path.find_last_of('.');
+    if (dot != std::string::npos && path.find('/', dot) == std::string::npos) {
+        std::string ext = path.substr(dot + 1);
+        for (char& c : ext)
+            c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        byName.binaryText = byName.binaryText || ext == "bin";
+    }
+    if (!OpenFromBytes(bytes.View(), byName, error)) return false;
     path_ = path;
     Notify([](IDocumentObserver& o) { o.OnDocumentStateChanged(); });
     return true;
@@ -529,9 +559,11 @@ bool CCellscribeDoc::OpenAnsiText(std::string_view bytes, const DocumentOptions&
     CreatePages(1, width, height, options.defaultHighlight);
     ReadAnsiPage(CurrentPage(), kept, marks, defaultHighlight_);
     if (goesOn) {
-        // At least one line of content follows the tallest page's last row.
-        openReport_.droppedRows = kMaxPageHeight + 1 - pageHeight_;
-        openReport_.droppedRowsUncounted = true;
+        // The lines past the tallest page are counted by their line ends
+        // alone: the report says exactly how many rows were dropped.
+        const std::size_t past = CountLines(text.substr(rowsEnd + 1));
+        openReport_.droppedRows = static_cast<int>(
+            std::min<std::size_t>(past + (kMaxPageHeight - pageHeight_), INT_MAX));
     } else {
         // A final line end starts no line of content.
         const bool emptyLastLine =
@@ -546,6 +578,7 @@ bool CCellscribeDoc::OpenFromBytes(std::string_view bytes, const DocumentOptions
                                    std::string* error) {
     openTruncated_ = false;
     openReport_ = OpenReport();
+    openProblem_ = OpenProblem();
     const int oldWidth = pageWidth_, oldHeight = pageHeight_;
     DocumentOptions defaults = options;
     defaults.pageWidth = ClampInt(options.pageWidth, 1, kMaxPageWidth);
@@ -553,7 +586,8 @@ bool CCellscribeDoc::OpenFromBytes(std::string_view bytes, const DocumentOptions
 
     DocumentHeader header;
     std::size_t bodyStart = 0;
-    HeaderStatus status = ReadDocumentHeader(bytes, defaults, header, bodyStart, error);
+    HeaderStatus status =
+        ReadDocumentHeader(bytes, defaults, header, bodyStart, error, &openProblem_);
     if (status == HeaderStatus::Failed) return false; // the document is left as it was
     if (status == HeaderStatus::Ok) {
         // Pages are built only for lines the file really holds: a short body
@@ -563,10 +597,10 @@ bool CCellscribeDoc::OpenFromBytes(std::string_view bytes, const DocumentOptions
         const std::size_t lines = CountBodyLines(bytes, bodyStart, needed);
         if (lines < needed) {
             openTruncated_ = true;
-            if (error)
-                *error = "the document ends inside frame " +
-                         std::to_string(lines / header.pageHeight + 1) + " of " +
-                         std::to_string(header.pageCount);
+            openProblem_ = {OpenProblem::Kind::EndsInsideFrame,
+                            {std::to_string(lines / header.pageHeight + 1),
+                             std::to_string(header.pageCount)}};
+            if (error) *error = OpenProblemText(openProblem_);
             return false;
         }
     }
@@ -574,7 +608,17 @@ bool CCellscribeDoc::OpenFromBytes(std::string_view bytes, const DocumentOptions
     bool ok = true;
     // The properties change only once the new pages exist: when they
     // cannot be made, the open document stays as it was.
-    if (status == HeaderStatus::NotADocument) {
+    bool sceneFailed = false;
+    if (status == HeaderStatus::NotADocument &&
+        OpenSceneText(bytes, defaults, error, &sceneFailed)) {
+        modified_ = false;
+        saveKind_ = FileKind::AnsiText;
+        saveKindSettled_ = false;
+    } else if (sceneFailed) {
+        return false; // the document is left as it was
+    } else if (status == HeaderStatus::NotADocument) {
+        scene_ = SceneInfo();
+        if (codepage::IsKnown(defaults.codePage)) scene_.codePage = defaults.codePage;
         OpenAnsiText(bytes, defaults);
         modified_ = false;
         saveKind_ = FileKind::AnsiText;
@@ -583,6 +627,7 @@ bool CCellscribeDoc::OpenFromBytes(std::string_view bytes, const DocumentOptions
         keywords.clear();
         comment.clear();
     } else {
+        scene_ = header.scene;
         CreatePages(header.pageCount, header.pageWidth, header.pageHeight,
                     options.defaultHighlight);
         modified_ = false;

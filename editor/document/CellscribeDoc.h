@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "document/FileKind.h"
+#include "document/OpenProblem.h"
+#include "document/SceneInfo.h"
+#include "file/FileReason.h"
 #include "page/AnsiOptions.h"
 #include "page/AnsiPage.h"
 #include "page/CellRect.h"
@@ -50,15 +53,17 @@ struct DocumentOptions {
     bool autoSizeNotCe3Doc = true; // AutoSizeNotCe3Doc
     int defaultHighlight = 0;      // DefaultHighlight
     bool detectUtf8 = true;        // DetectUtf8
+    // The code page of a new document, or of a text that is opened: 0 lets
+    // the file decide (SAUCE names CP437, else the board's GBK).
+    int codePage = 0;
+    // A file to read as BIN (character and attribute pairs), as its name says.
+    bool binaryText = false;
 };
 
 // What the last open found beyond success or failure, for the caller to tell
 // the user: content that did not fit the page, and a text read as UTF-8.
 struct OpenReport {
     int droppedRows = 0; // lines beyond the page's last row
-    // The text goes on past the tallest page, whose lines are not counted:
-    // droppedRows is then the least number of lines dropped.
-    bool droppedRowsUncounted = false;
     int droppedColumns = 0; // cells of the widest line beyond the last column
     bool readAsUtf8 = false;
     std::size_t replacedCharacters = 0; // UTF-8 characters GBK lacks, now '?'
@@ -145,7 +150,22 @@ class CCellscribeDoc {
     void SetTimings(const std::vector<int>& selected, int timing);
 
     // --- properties ---------------------------------------------------------
-    std::string author, keywords, comment; // GBK bytes
+    std::string author, keywords, comment; // bytes of the document's code page
+    // The code page, iCE colours, SAUCE record, palette and font of scene art.
+    const SceneInfo& Scene() const { return scene_; }
+    int CodePage() const { return scene_.codePage; }
+    // SAUCE's title, group and date, as the document keeps them (empty without a record).
+    std::string SauceTitle() const;
+    // Takes over title, group and date into the SAUCE record (made when missing),
+    // marking it edited so that the next ANSI save writes it anew.
+    void SetSauceFields(const std::string& title, const std::string& group, const std::string& date);
+    void SetSaveWithoutSauce(bool without) { scene_.saveWithoutSauce = without; }
+    // Takes every frame into `codePage`, each character keeping its cells;
+    // what the code page lacks becomes "?" and is counted in `replaced`. The
+    // undo logs start over. False for a code page that is not known.
+    bool ChangeCodePage(int codePage, std::size_t* replaced = nullptr);
+    // The SAUCE bytes an ANSI save of `contentLength` bytes appends, or "" for none.
+    std::string SauceTailFor(std::size_t contentLength) const;
     // Document properties dialog: takes over what differs, resizes when needed.
     // False when the new size was refused (the properties are taken over all the same).
     bool ApplyProperties(const std::string& newAuthor, const std::string& newKeywords,
@@ -181,7 +201,10 @@ class CCellscribeDoc {
     void SettleSaveKind(FileKind kind);
     // Opens a document file, or any other file as ANSI text into one frame.
     // `error` gets the reason alone ("it is a FIFO"); the caller names the file.
-    bool Open(const std::string& path, const DocumentOptions& options, std::string* error);
+    // `failure` (when given) says as data why the file itself could not be
+    // read; it stays Kind::None when the bytes were read but are no document.
+    bool Open(const std::string& path, const DocumentOptions& options, std::string* error,
+              file::FileFailure* failure = nullptr);
     // The same from bytes already in memory (the path stays as it was).
     bool OpenFromBytes(std::string_view bytes, const DocumentOptions& options, std::string* error);
     // The document file's bytes as Save writes them.
@@ -194,6 +217,8 @@ class CCellscribeDoc {
     // left as it was: nothing is built for frames the file does not hold.
     bool OpenWasTruncated() const { return openTruncated_; }
     const OpenReport& LastOpenReport() const { return openReport_; }
+    // Why the last open refused bytes it had read (Kind::None otherwise).
+    const OpenProblem& LastOpenProblem() const { return openProblem_; }
 
   private:
     void CreatePages(int frameCount, int width, int height, int defaultHighlight);
@@ -204,6 +229,14 @@ class CCellscribeDoc {
     std::vector<int> ValidFrames(std::vector<int> selected) const;
     void SyncCaretFromView();
     bool OpenAnsiText(std::string_view bytes, const DocumentOptions& options);
+    // Scene files: SAUCE-marked ANSI (CP437 unless the record names another
+    // code page), BIN and XBIN. False when `bytes` are none of them and the
+    // board's reader should take them.
+    bool OpenSceneText(std::string_view bytes, const DocumentOptions& options, std::string* error,
+                       bool* failed);
+    void ApplyScenePages();
+    // The palette the pages point at; it lives in scene_.
+    const std::uint32_t* ScenePalette() const { return const_cast<SceneInfo&>(scene_).PagePalette(); }
     template <typename F> void Notify(F f);
 
     std::vector<std::unique_ptr<CAnsiPage>> pages_;
@@ -219,6 +252,8 @@ class CCellscribeDoc {
     std::string path_;
     bool openTruncated_ = false;
     OpenReport openReport_;
+    OpenProblem openProblem_;
     FileKind saveKind_ = FileKind::Document;
     bool saveKindSettled_ = true;
+    SceneInfo scene_;
 };

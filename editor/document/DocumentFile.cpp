@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "codepage/CodePage.h"
 #include "document/CellscribeDoc.h"
 #include "document/PropertyText.h"
+#include "file/FileReason.h"
 #include "file/HugePages.h"
 #include "page/AnsiPage.h"
 #include "page/AnsiReader.h"
@@ -31,12 +33,45 @@ long long HeaderNumber(std::string_view s) {
     return negative ? -v : v;
 }
 
-bool CheckRange(const char* what, long long value, long long lo, long long hi, std::string* error) {
-    if (value >= lo && value <= hi) return true;
-    if (error)
-        *error = std::string("the document's ") + what + " " + std::to_string(value) +
-                 " is outside " + std::to_string(lo) + ".." + std::to_string(hi);
+// A header value and the text it was read from, which a message quotes:
+// the saturated number would misstate what the file says.
+struct HeaderValue {
+    long long number;
+    std::string written;
+};
+
+HeaderValue ReadHeaderValue(std::string_view s) {
+    std::size_t from = 0;
+    while (from < s.size() && (s[from] == ' ' || s[from] == '\t'))
+        ++from;
+    std::size_t end = from;
+    if (end < s.size() && (s[end] == '-' || s[end] == '+')) ++end;
+    const std::size_t digits = end;
+    while (end < s.size() && s[end] >= '0' && s[end] <= '9')
+        ++end;
+    // Read as 0 without digits: the field itself is what the file says.
+    std::string written(end > digits ? s.substr(from, end - from) : s.substr(from));
+    // A message stays one readable line, whatever the file holds.
+    constexpr std::size_t kShown = 40;
+    if (written.size() > kShown)
+        written = written.substr(0, kShown) + "... (" + std::to_string(written.size()) + " bytes)";
+    return {HeaderNumber(s), end > digits ? written : "\"" + file::Printable(written) + "\""};
+}
+
+HeaderValue DefaultValue(int value) {
+    return {value, std::to_string(value)};
+}
+
+bool Fail(OpenProblem problem, std::string* error, OpenProblem* out) {
+    if (error) *error = OpenProblemText(problem);
+    if (out) *out = std::move(problem);
     return false;
+}
+
+bool CheckRange(OpenProblem::Kind kind, const HeaderValue& value, long long lo, long long hi,
+                std::string* error, OpenProblem* problem) {
+    if (value.number >= lo && value.number <= hi) return true;
+    return Fail({kind, {value.written, std::to_string(lo), std::to_string(hi)}}, error, problem);
 }
 
 void AppendNumber(std::string& out, int n) {
@@ -52,6 +87,108 @@ void AppendProperty(std::string& out, const char* tag, const std::string& value)
     out += "</";
     out += tag;
     out += ">\r\n";
+}
+
+// Binary fields (a SAUCE record, a palette, a font) as hexadecimal text, so
+// that no zero byte or line end ever stands in the header.
+std::string Hex(std::string_view bytes) {
+    static const char kDigits[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (const char c : bytes) {
+        out += kDigits[static_cast<unsigned char>(c) >> 4];
+        out += kDigits[static_cast<unsigned char>(c) & 15];
+    }
+    return out;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// Bytes of a hexadecimal field; nothing when it holds anything else.
+std::string FromHex(std::string_view text) {
+    std::string out;
+    if (text.size() % 2 != 0) return out;
+    out.reserve(text.size() / 2);
+    for (std::size_t i = 0; i < text.size(); i += 2) {
+        const int hi = HexDigit(text[i]), lo = HexDigit(text[i + 1]);
+        if (hi < 0 || lo < 0) return {};
+        out += static_cast<char>(hi * 16 + lo);
+    }
+    return out;
+}
+
+void AppendField(std::string& out, const char* tag, const std::string& value) {
+    out += "\t<";
+    out += tag;
+    out += '>';
+    out += value;
+    out += "</";
+    out += tag;
+    out += ">\r\n";
+}
+
+// The scene's fields, written only for a document that has them, so a board
+// document's file stays as it always was.
+void AppendScene(std::string& out, const SceneInfo& scene) {
+    if (scene.codePage != 936) AppendField(out, "CodePage", std::to_string(scene.codePage));
+    if (scene.iceColours) AppendField(out, "IceColours", "1");
+    if (scene.letterSpacing) AppendField(out, "LetterSpacing", std::to_string(scene.letterSpacing));
+    if (scene.sauce && !scene.sauceTail.empty()) AppendField(out, "Sauce", Hex(scene.sauceTail));
+    if (scene.saveWithoutSauce) AppendField(out, "SaveWithoutSauce", "1");
+    if (scene.palette)
+        AppendField(out, "Palette",
+                    Hex(std::string_view(reinterpret_cast<const char*>(scene.palette->data()),
+                                         scene.palette->size())));
+    if (!scene.font.empty()) {
+        AppendField(out, "FontHeight", std::to_string(scene.fontHeight));
+        AppendField(out, "Font", Hex(std::string_view(reinterpret_cast<const char*>(scene.font.data()),
+                                                      scene.font.size())));
+    }
+}
+
+// Reads one scene field into `scene`; false for a tag of another kind.
+bool ReadSceneField(std::string_view tag, std::string_view value, SceneInfo& scene) {
+    if (tag == "CodePage") {
+        const long long cp = HeaderNumber(value);
+        if (codepage::IsKnown(static_cast<int>(cp))) scene.codePage = static_cast<int>(cp);
+    } else if (tag == "IceColours") {
+        scene.iceColours = HeaderNumber(value) != 0;
+    } else if (tag == "LetterSpacing") {
+        const long long pixels = HeaderNumber(value);
+        scene.letterSpacing = pixels == 8 || pixels == 9 ? static_cast<int>(pixels) : 0;
+    } else if (tag == "Sauce") {
+        // Kept only when it still reads as a record.
+        const std::string tail = FromHex(value);
+        sauce::Split split = sauce::SplitFile(tail);
+        if (split.record && split.contentLength == 0) {
+            scene.sauce = std::move(split.record);
+            scene.sauceTail = tail;
+        }
+    } else if (tag == "SaveWithoutSauce") {
+        scene.saveWithoutSauce = HeaderNumber(value) != 0;
+    } else if (tag == "Palette") {
+        const std::string bytes = FromHex(value);
+        if (bytes.size() == 48) {
+            std::array<std::uint8_t, 48> palette;
+            for (std::size_t i = 0; i < 48; ++i)
+                palette[i] = static_cast<std::uint8_t>(bytes[i]) & 0x3F;
+            scene.palette = palette;
+        }
+    } else if (tag == "FontHeight") {
+        const long long h = HeaderNumber(value);
+        if (h >= 1 && h <= 32) scene.fontHeight = static_cast<int>(h);
+    } else if (tag == "Font") {
+        const std::string bytes = FromHex(value);
+        scene.font.assign(bytes.begin(), bytes.end());
+    } else {
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -72,7 +209,7 @@ bool CLineCursor::Next(std::string_view& line) {
 
 HeaderStatus ReadDocumentHeader(std::string_view bytes, const DocumentOptions& defaults,
                                 DocumentHeader& header, std::size_t& bodyStart,
-                                std::string* error) {
+                                std::string* error, OpenProblem* problem) {
     CLineCursor cursor(bytes);
     std::string_view line;
     if (!cursor.Next(line) || !cursor.Next(line) || line != "<AnsiDocument>")
@@ -81,7 +218,8 @@ HeaderStatus ReadDocumentHeader(std::string_view bytes, const DocumentOptions& d
     header = DocumentHeader();
     header.pageWidth = defaults.pageWidth;
     header.pageHeight = defaults.pageHeight;
-    long long count = 1, width = defaults.pageWidth, height = defaults.pageHeight;
+    HeaderValue countValue = DefaultValue(1), widthValue = DefaultValue(defaults.pageWidth),
+                heightValue = DefaultValue(defaults.pageHeight);
     bool ended = false;
     while (cursor.Next(line)) {
         if (line == "</Header>") {
@@ -97,11 +235,11 @@ HeaderStatus ReadDocumentHeader(std::string_view bytes, const DocumentOptions& d
         std::string_view tag = line.substr(open + 1, close - open - 1);
         std::string_view value = line.substr(close + 1, next - close - 1);
         if (tag == "PageCount") {
-            count = HeaderNumber(value);
+            countValue = ReadHeaderValue(value);
         } else if (tag == "PageWidth") {
-            width = HeaderNumber(value);
+            widthValue = ReadHeaderValue(value);
         } else if (tag == "PageHeight") {
-            height = HeaderNumber(value);
+            heightValue = ReadHeaderValue(value);
         } else if (tag == "PageTiming") {
             header.timings.clear();
             std::size_t pos = 0;
@@ -122,27 +260,33 @@ HeaderStatus ReadDocumentHeader(std::string_view bytes, const DocumentOptions& d
             header.keywords = DecodePropertyText(value);
         } else if (tag == "Comment") {
             header.comment = DecodePropertyText(value);
+        } else {
+            ReadSceneField(tag, value, header.scene);
         }
     }
+    using Kind = OpenProblem::Kind;
     if (!ended) {
-        if (error) *error = "the document's header is cut short (no \"</Header>\" line)";
+        Fail({Kind::HeaderCutShort, {}}, error, problem);
         return HeaderStatus::Failed;
     }
-    if (!CheckRange("page count", count, 1, CCellscribeDoc::kMaxFrameCount, error) ||
-        !CheckRange("page width", width, 1, CCellscribeDoc::kMaxPageWidth, error) ||
-        !CheckRange("page height", height, 1, CCellscribeDoc::kMaxPageHeight, error))
+    if (!CheckRange(Kind::PageCountOutOfRange, countValue, 1, CCellscribeDoc::kMaxFrameCount,
+                    error, problem) ||
+        !CheckRange(Kind::PageWidthOutOfRange, widthValue, 1, CCellscribeDoc::kMaxPageWidth, error,
+                    problem) ||
+        !CheckRange(Kind::PageHeightOutOfRange, heightValue, 1, CCellscribeDoc::kMaxPageHeight,
+                    error, problem))
         return HeaderStatus::Failed;
+    const long long count = countValue.number, width = widthValue.number,
+                    height = heightValue.number;
     if (!CCellscribeDoc::FitsMemoryBound(static_cast<std::size_t>(count), static_cast<int>(width),
                                          static_cast<int>(height))) {
-        if (error) {
-            unsigned long long cells = static_cast<unsigned long long>(count) *
-                                       static_cast<unsigned long long>(width) *
-                                       static_cast<unsigned long long>(height);
-            *error = "the document's " + std::to_string(count) + " pages of " +
-                     std::to_string(width) + " x " + std::to_string(height) + " cells (" +
-                     std::to_string(cells) + " cells) exceed the limit of " +
-                     std::to_string(CCellscribeDoc::kMaxDocumentCells) + " cells";
-        }
+        const unsigned long long cells = static_cast<unsigned long long>(count) *
+                                         static_cast<unsigned long long>(width) *
+                                         static_cast<unsigned long long>(height);
+        Fail({Kind::TooManyCells,
+              {std::to_string(count), std::to_string(width), std::to_string(height),
+               std::to_string(cells), std::to_string(CCellscribeDoc::kMaxDocumentCells)}},
+             error, problem);
         return HeaderStatus::Failed;
     }
     header.pageCount = static_cast<int>(count);
@@ -215,11 +359,12 @@ namespace {
 void AppendDocument(CWriterBuffer& out, const std::vector<std::unique_ptr<CAnsiPage>>& pages,
                     int pageWidth, int pageHeight, const std::string& author,
                     const std::string& keywords, const std::string& comment,
-                    AnsiOutputOptions output) {
+                    AnsiOutputOptions output, const SceneInfo& scene) {
     // Saved documents keep `reverse`.
     output.convertReverse = false;
-    std::string head = "<?xml version=\"1.0\" encoding=\"gbk\" ?>\r\n<AnsiDocument>\r\n"
-                       "<Header>\r\n\t<Version>3</Version>\t\r\n";
+    const char* encoding = scene.codePage == 437 ? "ibm437" : scene.codePage == 950 ? "big5" : "gbk";
+    std::string head = std::string("<?xml version=\"1.0\" encoding=\"") + encoding +
+                       "\" ?>\r\n<AnsiDocument>\r\n<Header>\r\n\t<Version>3</Version>\t\r\n";
     head += "\t<PageCount>";
     AppendNumber(head, static_cast<int>(pages.size()));
     head += "</PageCount>\r\n\t<PageWidth>";
@@ -235,6 +380,7 @@ void AppendDocument(CWriterBuffer& out, const std::vector<std::unique_ptr<CAnsiP
     AppendProperty(head, "Author", author);
     AppendProperty(head, "Keywords", keywords);
     AppendProperty(head, "Comment", comment);
+    AppendScene(head, scene);
     head += "</Header>\r\n<Body>\r\n<![CDATA[\r\n";
     out.Append(head);
     for (const auto& page : pages) {
@@ -249,14 +395,14 @@ void AppendDocument(CWriterBuffer& out, const std::vector<std::unique_ptr<CAnsiP
 std::string WriteDocumentFile(const std::vector<std::unique_ptr<CAnsiPage>>& pages, int pageWidth,
                               int pageHeight, const std::string& author,
                               const std::string& keywords, const std::string& comment,
-                              const AnsiOutputOptions& output) {
+                              const AnsiOutputOptions& output, const SceneInfo& scene) {
     std::string text;
     // Room for plain pages; the writer reserves more when colour codes need it.
     text.reserve(256 + pages.size() * (static_cast<std::size_t>(pageWidth) + 8) * pageHeight);
     file::AdviseHugePages(text.data(), text.capacity());
     {
         CWriterBuffer out(text);
-        AppendDocument(out, pages, pageWidth, pageHeight, author, keywords, comment, output);
+        AppendDocument(out, pages, pageWidth, pageHeight, author, keywords, comment, output, scene);
     }
     return text;
 }
@@ -264,9 +410,9 @@ std::string WriteDocumentFile(const std::vector<std::unique_ptr<CAnsiPage>>& pag
 bool WriteDocumentPieces(const std::vector<std::unique_ptr<CAnsiPage>>& pages, int pageWidth,
                          int pageHeight, const std::string& author, const std::string& keywords,
                          const std::string& comment, const AnsiOutputOptions& output,
-                         const PieceSink& sink, std::size_t pieceBytes) {
+                         const PieceSink& sink, std::size_t pieceBytes, const SceneInfo& scene) {
     CWriterBuffer out(sink, pieceBytes);
-    AppendDocument(out, pages, pageWidth, pageHeight, author, keywords, comment, output);
+    AppendDocument(out, pages, pageWidth, pageHeight, author, keywords, comment, output, scene);
     out.Flush();
     return !out.Failed();
 }

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "document/OpenProblem.h"
+#include "document/SceneInfo.h"
 #include "page/AnsiOptions.h"
 #include "page/PieceSink.h"
 
@@ -37,6 +39,8 @@ struct DocumentHeader {
     int pageHeight = 24;
     std::vector<int> timings;
     std::string author, keywords, comment;
+    // Optional fields: a file without them is a GBK board document.
+    SceneInfo scene;
 };
 
 enum class HeaderStatus {
@@ -48,7 +52,8 @@ enum class HeaderStatus {
 // Reads and checks the header. On Ok, `bodyStart` is the offset of the first
 // frame line (after the "<Body>" and "<![CDATA[" lines).
 HeaderStatus ReadDocumentHeader(std::string_view bytes, const DocumentOptions& defaults,
-                                DocumentHeader& header, std::size_t& bodyStart, std::string* error);
+                                DocumentHeader& header, std::size_t& bodyStart, std::string* error,
+                                OpenProblem* problem = nullptr);
 
 // The lines a CLineCursor would find from `bodyStart`, counted no further
 // than `enough`: whether the body holds every frame, before any is built.
@@ -68,10 +73,11 @@ int ReadDocumentFrames(std::string_view bytes, std::size_t bodyStart, int pageHe
 std::string WriteDocumentFile(const std::vector<std::unique_ptr<CAnsiPage>>& pages, int pageWidth,
                               int pageHeight, const std::string& author,
                               const std::string& keywords, const std::string& comment,
-                              const AnsiOutputOptions& output);
+                              const AnsiOutputOptions& output, const SceneInfo& scene = {});
 // The same bytes handed to `sink` in pieces of `pieceBytes`, never held
 // whole; false when the sink refused a piece (the rest is not made).
 bool WriteDocumentPieces(const std::vector<std::unique_ptr<CAnsiPage>>& pages, int pageWidth,
                          int pageHeight, const std::string& author, const std::string& keywords,
                          const std::string& comment, const AnsiOutputOptions& output,
-                         const PieceSink& sink, std::size_t pieceBytes = kOutputPieceBytes);
+                         const PieceSink& sink, std::size_t pieceBytes = kOutputPieceBytes,
+                         const SceneInfo& scene = {});

@@ -1,5 +1,7 @@
 #include "document/TextBounds.h"
 
+#include <cstring>
+
 namespace {
 
 // The bytes are searched a window at a time, for both bytes while the window
@@ -31,4 +33,17 @@ TextBounds FindTextBounds(std::string_view bytes, int maxRows) {
     }
     bounds.firstZero = bytes.find('\0', pos);
     return bounds;
+}
+
+std::size_t CountLines(std::string_view text) {
+    std::size_t lines = 0;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+        const void* lf = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+        if (!lf) break;
+        ++lines;
+        p = static_cast<const char*>(lf) + 1;
+    }
+    return lines + (!text.empty() && text.back() != '\n' ? 1 : 0);
 }

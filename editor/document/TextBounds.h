@@ -16,3 +16,7 @@ struct TextBounds {
 
 // Every byte is searched for zero once; line ends only up to line `maxRows`.
 TextBounds FindTextBounds(std::string_view bytes, int maxRows);
+
+// The lines of a text, as a page would take them: its line ends, and a last
+// line without one. Only line ends are looked for: nothing is measured.
+std::size_t CountLines(std::string_view text);

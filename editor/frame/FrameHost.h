@@ -46,6 +46,8 @@ class IRecentFiles {
     virtual ~IRecentFiles() = default;
     virtual CRecentFileList& RecentFiles() = 0;
     virtual void AddToRecentFileList(const QString& path) = 0;
+    // A path as the file system has it (bytes, any name).
+    virtual void AddToRecentFilePath(const std::string& path) = 0;
 };
 
 class IDocumentOpener {
@@ -53,6 +55,9 @@ class IDocumentOpener {
     virtual ~IDocumentOpener() = default;
     // After the save prompt; false when the user cancelled or it failed.
     virtual bool OpenDocumentFile(const QString& path) = 0;
+    // The same for a path as the file system has it: file names are bytes,
+    // and one that is not valid UTF-8 has no QString that names it.
+    virtual bool OpenDocumentPath(const std::string& path) = 0;
 };
 
 struct FrameHost {

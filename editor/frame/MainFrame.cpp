@@ -226,6 +226,7 @@ void CMainFrame::createStatusBar() {
         panes_[id] = label;
     };
     // 801 and 802 are sized by eight blanks of the status font, like their strings.
+    addPane(pane::CodePage, QStringLiteral("Big5 (950)"));
     addPane(pane::Position, QStringLiteral("00000,00000"));
     addPane(pane::DragSize, QStringLiteral("000x000"));
     addPane(1, QStringLiteral("CAP")); // Caps Lock

@@ -161,7 +161,8 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     void setToolImages();
     // The pen character box's text back into the profile.
     void SaveStampChar();
-    bool saveTo(const QString& path, FileKind kind);
+    // `absolute`: the target as the file system names it (bytes).
+    bool saveTo(const std::string& absolute, FileKind kind);
     // The first save of a file that was not a document: keep ANSI text or
     // make it a document. False when the user cancelled.
     bool askSaveKind(FileKind* kind);

@@ -5,6 +5,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
 #include <QToolBar>
@@ -20,6 +21,7 @@
 #include "shell/ExportAnimationWizard.h"
 #include "command/CommandIds.h"
 #include "frame/MainFrame.h"
+#include "codepage/CodePage.h"
 #include "lang/StringIds.h"
 #include "profile/Profile.h"
 #include "settings/OptionsModel.h"
@@ -48,6 +50,8 @@ QString DocumentName(const CCellscribeDoc& document) {
 void CMainFrame::UpdateTitle() {
     setWindowTitle(QStringLiteral("%1[*] - %2")
                        .arg(DocumentName(document_), QString::fromLatin1(frame_names::kAppName)));
+    if (QLabel* pane = StatusPane(pane::CodePage))
+        pane->setText(QString::fromLatin1(codepage::DisplayName(document_.CodePage())));
     updateModifiedMark();
 }
 
@@ -104,20 +108,20 @@ bool CMainFrame::askSaveKind(FileKind* kind) {
     }
 }
 
-bool CMainFrame::saveTo(const QString& path, FileKind kind) {
+bool CMainFrame::saveTo(const std::string& absolute, FileKind kind) {
     std::string error;
-    const QString absolute = QFileInfo(path).absoluteFilePath();
     errno = 0;
-    if (!document_.Save(QFile::encodeName(absolute).toStdString(), kind, options_->Output(),
-                        &error)) {
+    if (!document_.Save(absolute, kind, options_->Output(), &error)) {
         const int reason = errno;
-        shell::ShowErrorMessage(ui::Format(str::SaveFailed, QDir::toNativeSeparators(absolute),
-                                           shell::FileErrorReason(reason)));
+        shell::ShowErrorMessage(ui::Format(
+            str::SaveFailed,
+            QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(absolute))),
+            shell::FileErrorReason(reason)));
         return false;
     }
     // Later saves of this document write the same kind without asking.
     document_.SettleSaveKind(kind);
-    host_.recentFiles.AddToRecentFileList(absolute);
+    host_.recentFiles.AddToRecentFilePath(absolute);
     UpdateTitle();
     return true;
 }
@@ -126,7 +130,8 @@ bool CMainFrame::DoFileSave() {
     if (document_.Path().empty()) return DoSaveAs();
     FileKind kind = document_.SaveKind();
     if (!document_.SaveKindSettled() && !askSaveKind(&kind)) return false;
-    return saveTo(QFile::decodeName(QByteArray::fromStdString(document_.Path())), kind);
+    // The path as the file was opened: its bytes, whatever their encoding.
+    return saveTo(document_.Path(), kind);
 }
 
 bool CMainFrame::DoSaveAs() {
@@ -135,7 +140,7 @@ bool CMainFrame::DoSaveAs() {
     FileKind kind = document_.SaveKind();
     const QString path = file_dialogs::AskSavePath(this, suggestion, &kind);
     if (path.isEmpty()) return false;
-    return saveTo(path, kind);
+    return saveTo(QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString(), kind);
 }
 
 // --- recent files ----------------------------------------------------------------------
@@ -156,9 +161,8 @@ void CMainFrame::RebuildRecentFileMenu() {
         action->setObjectName(QStringLiteral("Command%1").arg(cmd::FileMru1 + i));
         action->setData(cmd::FileMru1 + i);
         const std::string path = list.Path(i);
-        connect(action, &QAction::triggered, this, [this, path] {
-            host_.opener.OpenDocumentFile(QFile::decodeName(QByteArray::fromStdString(path)));
-        });
+        connect(action, &QAction::triggered, this,
+                [this, path] { host_.opener.OpenDocumentPath(path); });
         fileMenu_->insertAction(anchor, action);
         recentActions_.push_back(action);
     }
@@ -206,11 +210,30 @@ void CMainFrame::onFrameProperties() {
 
 void CMainFrame::onDocProperties() {
     CDocPropertiesDialog dialog(this);
+    dialog.SetCodePage(document_.CodePage());
     dialog.SetValues(document_.author, document_.keywords, document_.comment, document_.PageWidth(),
                      document_.PageHeight());
+    const sauce::Record none;
+    const sauce::Record& record = document_.Scene().sauce ? *document_.Scene().sauce : none;
+    dialog.SetSauceValues(record.title, record.group, record.date);
     if (shell::ExecDialog(dialog) != QDialog::Accepted) return;
     document_.ApplyProperties(dialog.Author(), dialog.Keywords(), dialog.Comment(),
                               dialog.PageWidth(), dialog.PageHeight());
+    if (dialog.SauceTitle() != record.title || dialog.SauceGroup() != record.group ||
+        dialog.SauceDate() != record.date)
+        document_.SetSauceFields(dialog.SauceTitle(), dialog.SauceGroup(), dialog.SauceDate());
+    if (dialog.CodePage() != document_.CodePage()) {
+        std::size_t replaced = 0;
+        document_.ChangeCodePage(dialog.CodePage(), &replaced);
+        if (replaced > 0) {
+            shell::MessageRequest request;
+            request.parent = this;
+            request.icon = QMessageBox::Information;
+            request.text = ui::String(str::CodePageReplaced).arg(replaced);
+            request.buttons = QMessageBox::Ok;
+            shell::ShowMessage(request);
+        }
+    }
     UpdateTitle();
 }
 

@@ -181,8 +181,9 @@ CellRect CTextInput::TypeByte(CAnsiPage& page, std::uint8_t b) {
     CUndoLog& log = page.UndoLog();
     CellRect changed;
 
-    // 0x80 is a character of its own (the euro sign), not a lead byte.
-    const bool dbcs = state.leadPending || b > 0x80;
+    // 0x80 is a character of its own (the euro sign), not a lead byte; in
+    // CP437 every byte is a character of its own.
+    const bool dbcs = state.leadPending || (page.CodePage() != 437 && b > 0x80);
     const bool trail = state.leadPending;
 
     // A double-byte character cannot start in the last column. The one case

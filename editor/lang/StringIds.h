@@ -33,6 +33,15 @@ constexpr int KeyColumnDescription = 1017, ShortcutCategories = 1043;
 constexpr int ReasonNoPermission = 1241, ReasonNotFound = 1242, ReasonNoSpace = 1243;
 constexpr int ReasonReadOnly = 1244, ReasonIsFolder = 1245, ReasonOther = 1246;
 constexpr int CannotOpenFileBecause = 1247;
+// More of the same: what the named file is when it is no regular file, a file
+// over the size limit ("%s" MiB), and the name errors of the system.
+constexpr int ReasonIsFifo = 1500, ReasonIsCharDevice = 1501, ReasonIsBlockDevice = 1502;
+constexpr int ReasonIsSocket = 1503, ReasonNotRegular = 1504, ReasonTooLarge = 1505;
+constexpr int ReasonNameTooLong = 1506, ReasonTooManyLinks = 1507, ReasonNotAFolder = 1508;
+// Why read bytes are no document that opens; the "%s" as OpenProblem's values.
+constexpr int ReasonHeaderCutShort = 1509, ReasonPageCountRange = 1510;
+constexpr int ReasonPageWidthRange = 1511, ReasonPageHeightRange = 1512;
+constexpr int ReasonTooManyCells = 1513, ReasonEndsInsideFrame = 1514;
 constexpr int AnimationExported = 1018, DefaultFrameProlog = 1042;
 // The integer a field must hold ("%s" lowest, "%s" highest).
 constexpr int IntegerRange = 1260;
@@ -41,11 +50,12 @@ constexpr int AskSaveKind = 1280, SaveKeepAnsi = 1281, SaveAsDocument = 1282;
 constexpr int AnsiTextFilter = 1283; // one description and pattern line pair
 constexpr int OpenDroppedColumns = 1284, OpenDroppedRows = 1285, OpenReadAsUtf8 = 1286;
 constexpr int OpenReplacedChars = 1287, OpenReportSeparator = 1288;
-constexpr int OpenDroppedRowsOrMore = 1289; // a text past the tallest page, its rows not counted
 // Character sets
 constexpr int DefaultCharSet = 1002, NewCharSet = 1025, CharSetCaption = 1026;
 constexpr int CharSetAskSave = 1027, CharGrid = 1089;
 constexpr int NotImplemented = 1230;
+// A change of code page: "%1" characters the new code page lacks became "?".
+constexpr int CodePageReplaced = 1800;
 // A file given beside the first, opened by an editor process of its own.
 constexpr int CannotStartEditorFor = 1350;
 } // namespace str
@@ -105,6 +115,7 @@ constexpr int FrameTiming = 1;
 // Document properties
 constexpr int DocSize = 1, DocWidth = 2, DocHeight = 3, DocAuthor = 4, DocKeywords = 5;
 constexpr int DocComment = 6, DocMore = 7;
+constexpr int DocCodePage = 1800, DocSauceTitle = 1801, DocSauceGroup = 1802, DocSauceDate = 1803;
 // Toolbar customisation
 constexpr int CustomizeAdd = 1, CustomizeRemove = 2, CustomizeUp = 3, CustomizeDown = 4;
 constexpr int CustomizeReset = 5, CustomizeAvailable = 6, CustomizeCurrent = 7;

@@ -151,7 +151,10 @@ std::string TipPart(const std::string& text) {
 }
 
 std::string Format(const std::string& text, std::initializer_list<std::string> args) {
-    std::vector<std::string> values(args);
+    return Format(text, std::vector<std::string>(args));
+}
+
+std::string Format(const std::string& text, const std::vector<std::string>& values) {
     std::string out;
     std::size_t next = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -87,4 +87,5 @@ std::string PromptPart(const std::string& text);
 std::string TipPart(const std::string& text);
 // Fills the "%s" of a text in order; a missing argument leaves "".
 std::string Format(const std::string& text, std::initializer_list<std::string> args);
+std::string Format(const std::string& text, const std::vector<std::string>& args);
 } // namespace lang

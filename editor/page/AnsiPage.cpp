@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "codepage/CodePage.h"
 #include "gbk/Gbk.h"
 #include "file/HugePages.h"
 #include "page/PackedAttr.h"
@@ -81,6 +82,9 @@ void CAnsiPage::CopyFrom(const CAnsiPage& source) {
     if (!HasRows()) {
         Resize(source.width_, source.height_);
         timing = source.timing;
+        codePage_ = source.codePage_;
+        iceColours_ = source.iceColours_;
+        palette_ = source.palette_;
     }
     if (source.width_ == width_ && source.height_ == height_) {
         text_.CopyFrom(source.text_);
@@ -112,5 +116,5 @@ bool CAnsiPage::IsModified() const {
 
 bool CAnsiPage::IsLeadCell(int column, int row) const {
     if (row < 0 || row >= height_) return false;
-    return gbk::IsLeadAt(TextRow(row), width_, column);
+    return codepage::IsLeadAt(codePage_, TextRow(row), width_, column);
 }

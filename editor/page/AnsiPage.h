@@ -1,4 +1,5 @@
-// One frame of a picture: width x height cells, each one GBK byte and one CellAttr.
+// One frame of a picture: width x height cells, each one byte of the
+// document's code page (GBK unless the document says otherwise) and one CellAttr.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +39,18 @@ class CAnsiPage {
 
     // True when the byte at (column, row) begins a double-byte character.
     bool IsLeadCell(int column, int row) const;
+
+    // The code page of the page's bytes (codepage::kGbk, kCp437, kBig5): it
+    // decides which bytes pair into two-cell characters. Set by the document.
+    int CodePage() const { return codePage_; }
+    void SetCodePage(int codePage) { codePage_ = codePage; }
+    // iCE colours: blink shows as a bright background instead of blinking.
+    bool IceColours() const { return iceColours_; }
+    void SetIceColours(bool on) { iceColours_ = on; }
+    // The 16 colours the page is drawn in (0xRRGGBB): the board's, the VGA's
+    // for CP437, or a picture's own, which the document keeps alive.
+    const std::uint32_t* Palette() const { return palette_; }
+    void SetPalette(const std::uint32_t* palette) { palette_ = palette ? palette : kPalette; }
 
     std::uint8_t Byte(int column, int row) const { return text_[Index(column, row)]; }
     CellAttr Attr(int column, int row) const { return Unpack(attrs_[Index(column, row)]); }
@@ -102,4 +115,7 @@ class CAnsiPage {
     CCellArray<PackedAttr> attrs_;
     int width_ = 0;
     int height_ = 0;
+    int codePage_ = 936;
+    bool iceColours_ = false;
+    const std::uint32_t* palette_ = kPalette;
 };

@@ -9,6 +9,7 @@
 #include <string>
 #include <type_traits>
 
+#include "codepage/CodePage.h"
 #include "gbk/Gbk.h"
 #include "page/AttrTransfer.h"
 #include "page/AnsiPage.h"
@@ -303,7 +304,7 @@ AnsiCaret ReadLines(CAnsiPage& page, int column, int row, std::string_view text,
             }
             // The last column: a half character may not start there.
             std::uint8_t b = bytes[i++];
-            if (gbk::IsLeadByte(b)) {
+            if (codepage::OpensTwoByte(page.CodePage(), b)) {
                 if (trailOk < 0) trailOk = width >= 2 && page.IsLeadCell(width - 2, y);
                 if (!trailOk) continue; // try the next byte at the same column
             }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "codepage/CodePage.h"
 #include "gbk/Gbk.h"
 #include "page/AnsiPage.h"
 #include "page/AnsiRows.h"
@@ -57,9 +58,10 @@ int SkipSameLook(const packed::Attr* attrs, int i, int end, packed::Attr look) {
 }
 
 // Edge repair of one row: where the rectangle cuts a double-byte character.
-void RepairEdges(const std::uint8_t* row, int width, int& start, int& end, bool& leadingSpace) {
-    leadingSpace = start > 0 && gbk::IsLeadAt(row, width, start - 1); // written as a space
-    if (gbk::IsLeadAt(row, width, end)) --end;                        // left out
+void RepairEdges(int codePage, const std::uint8_t* row, int width, int& start, int& end,
+                 bool& leadingSpace) {
+    leadingSpace = start > 0 && codepage::IsLeadAt(codePage, row, width, start - 1); // a space
+    if (codepage::IsLeadAt(codePage, row, width, end)) --end;                        // left out
     if (leadingSpace) ++start;
 }
 
@@ -98,7 +100,7 @@ void WriteAnsiRows(CWriterBuffer& out, const CAnsiPage& page, int left, int righ
         const std::uint8_t* text = page.TextRow(y);
         const CAnsiPage::PackedAttr* attrs = page.AttrRow(y);
         bool leadingSpace = false;
-        if (start <= end) RepairEdges(text, width, start, end, leadingSpace);
+        if (start <= end) RepairEdges(page.CodePage(), text, width, start, end, leadingSpace);
         if (leadingSpace) out.Append(" ", 1);
 
         int run = start;
@@ -159,7 +161,7 @@ bool StateAfterRow(const CAnsiPage& page, int y, int left, int right,
     bool leadingSpace = false;
     const std::uint8_t* text = page.TextRow(y);
     const CAnsiPage::PackedAttr* attrs = page.AttrRow(y);
-    if (start <= end) RepairEdges(text, page.Width(), start, end, leadingSpace);
+    if (start <= end) RepairEdges(page.CodePage(), text, page.Width(), start, end, leadingSpace);
     // After a cell that is not blank the state is that cell's look, whatever
     // it was before (the cell either matched it or was written).
     int last = end;
@@ -227,7 +229,7 @@ std::string WritePlainText(const CAnsiPage& page, int left, int top, int right, 
         int end = right;
         bool leadingSpace = false;
         const std::uint8_t* text = page.TextRow(y);
-        if (start <= end) RepairEdges(text, width, start, end, leadingSpace);
+        if (start <= end) RepairEdges(page.CodePage(), text, width, start, end, leadingSpace);
         std::size_t rowStart = out.size();
         if (leadingSpace) out.push_back(' ');
         if (start <= end) out.append(reinterpret_cast<const char*>(text + start), end - start + 1);

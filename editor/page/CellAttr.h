@@ -39,7 +39,14 @@ static_assert(sizeof(CellAttr) == 32, "CellAttr crosses the clipboard raw");
 
 // 0xRRGGBB of palette entries 0-7 (normal) and 8-15 (bright).
 extern const std::uint32_t kPalette[16];
+// The VGA text mode's palette, which the scene's CP437 art is drawn in.
+extern const std::uint32_t kVgaPalette[16];
 
 // Colour rules shared by the renderers and the writer; both answer 0xRRGGBB.
 std::uint32_t TextColour(const CellAttr& a);
 std::uint32_t BackgroundColour(const CellAttr& a);
+// With iCE colours (scene art) blink does not blink: it makes the background bright.
+std::uint32_t IceBackgroundColour(const CellAttr& a);
+// The same rules as palette indexes (0-15), for a page drawn in another palette.
+int TextColourIndex(const CellAttr& a);
+int BackgroundColourIndex(const CellAttr& a, bool iceColours);

@@ -11,10 +11,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "codepage/CodePage.h"
 #include "gbk/Gbk.h"
 #include "page/AnsiPage.h"
 #include "render/CellGlyphs.h"
 #include "render/GbkDecode.h"
+#include "render/VgaFont.h"
+#include "render/VgaGlyphs.h"
 #include "render/ViewFonts.h"
 
 namespace {
@@ -247,6 +250,8 @@ void CCanvasPainter::PaintRow(QPainter& p, const CAnsiPage& page, int row, int f
     const std::uint8_t* text = page.TextRow(row);
     const CAnsiPage::PackedAttr* attrs = page.AttrRow(row);
 
+    const bool ice = page.IceColours();
+    const std::uint32_t* palette = page.Palette();
     const int n = last - first + 1;
     std::vector<CellLook> looks(static_cast<std::size_t>(n));
     CAnsiPage::PackedAttr prevPacked = 0;
@@ -259,11 +264,11 @@ void CCanvasPainter::PaintRow(QPainter& p, const CAnsiPage& page, int row, int f
         }
         const CellAttr a = CAnsiPage::Unpack(packedAttr);
         CellLook& l = looks[i];
-        l.bg = backgroundLayer ? Rgb(BackgroundColour(a)) : Rgb(0);
-        l.fg = textLayer ? Rgb(TextColour(a)) : l.bg;
+        l.bg = backgroundLayer ? Rgb(palette[BackgroundColourIndex(a, ice)]) : Rgb(0);
+        l.fg = textLayer ? Rgb(palette[TextColourIndex(a)]) : l.bg;
         l.font = a.font;
         l.underline = a.underline != 0;
-        l.hidden = style.blinkPhase && a.blink;
+        l.hidden = style.blinkPhase && a.blink && !ice;
         prevPacked = packedAttr;
         prevLook = l;
     }
@@ -344,11 +349,19 @@ void CCanvasPainter::PaintRow(QPainter& p, const CAnsiPage& page, int row, int f
             runPositions.append(QPointF(x, y));
         };
 
-        for (int c = first; c <= last;) {
-            const bool pair = gbk::IsLeadByte(text[c]) && c + 1 < width;
+        // CP437 is drawn with the VGA font, a cell a glyph.
+        const vga_font::Font* vga =
+            page.CodePage() == codepage::kCp437 ? vga_font::Default() : nullptr;
+        for (int c = first; vga && c <= last; ++c) {
+            const CellLook& look = looks[c - first];
+            if (look.hidden || text[c] == ' ' || text[c] == 0 || text[c] == 0xFF) continue;
+            p.drawImage(QPoint(c * w, top), vga_glyphs::Glyph(*vga, text[c], look.fg, w, h));
+        }
+        for (int c = first; !vga && c <= last;) {
+            const bool pair = codepage::OpensTwoByte(page.CodePage(), text[c]) && c + 1 < width;
             const int span = pair ? 2 : 1;
-            const char32_t cp =
-                pair ? gbkdecode::Pair(text[c], text[c + 1]) : gbkdecode::Single(text[c]);
+            const char32_t cp = pair ? gbkdecode::Pair(page.CodePage(), text[c], text[c + 1])
+                                     : gbkdecode::Single(page.CodePage(), text[c]);
             const CellLook& lead = looks[c - first];
             const bool secondInView = pair && c + 1 <= last;
             const CellLook* trail = secondInView ? &looks[c + 1 - first] : nullptr;

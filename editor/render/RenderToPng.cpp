@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "page/AnsiPage.h"
+#include "render/BatchRuntimeDir.h"
 #include "render/CanvasPainter.h"
 #include "render/PngStream.h"
 #include "render/ViewFonts.h"
@@ -37,6 +38,7 @@ bool EnsureGuiApplication(std::string* error) {
         return Fail(error, "rendering needs a QGuiApplication, not a QCoreApplication");
     // Fonts need a platform; offscreen works without a display.
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ProvideBatchRuntimeDir();
     static int argc = 1;
     static char name[] = "cellscribe-render";
     static char* argv[] = {name, nullptr};

@@ -6,6 +6,7 @@
 
 #include "shell/DialogButtons.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -17,23 +18,28 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "codepage/CodePage.h"
 #include "document/CellscribeDoc.h"
 #include "gbk/Gbk.h"
 
 namespace {
-QString FromGbk(const std::string& bytes) {
-    QString text = QString::fromStdU16String(gbk::ToUtf16(bytes));
+QString FromGbk(const std::string& bytes, int codePage = 936) {
+    QString text = codePage == 936 ? QString::fromStdU16String(gbk::ToUtf16(bytes))
+                                   : QString::fromStdString(codepage::ToUtf8(codePage, bytes));
     // The document keeps Windows line ends; the edit shows plain ones.
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return text;
 }
-std::string ToGbk(QString text, bool multiLine) {
+std::string ToGbk(QString text, bool multiLine, int codePage = 936) {
     if (multiLine) {
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     }
+    if (codePage != 936) return codepage::FromUtf8(codePage, text.toStdString());
     return gbk::FromUtf16(text.toStdU16String());
 }
+
+constexpr int kCodePages[] = {936, 437, 950};
 } // namespace
 
 CDocPropertiesDialog::CDocPropertiesDialog(QWidget* parent) : QDialog(parent) {
@@ -61,7 +67,29 @@ CDocPropertiesDialog::CDocPropertiesDialog(QWidget* parent) : QDialog(parent) {
     ui::Tag(authorLabel, dlg::DocProperties, dlg::DocAuthor);
     authorLabel->setBuddy(author_);
     auto* authorForm = new QFormLayout;
+    codePage_ = new QComboBox(this);
+    codePage_->setObjectName(QStringLiteral("codePage"));
+    for (int cp : kCodePages)
+        codePage_->addItem(QString::fromLatin1(codepage::DisplayName(cp)), cp);
+    auto* codePageLabel = new QLabel(this);
+    ui::Tag(codePageLabel, dlg::DocProperties, dlg::DocCodePage);
+    codePageLabel->setBuddy(codePage_);
+    authorForm->addRow(codePageLabel, codePage_);
     authorForm->addRow(authorLabel, author_);
+    // The scene's SAUCE record: what its ANSI save writes after the text.
+    const auto addLine = [&](QLineEdit*& edit, int control, int maxLength) {
+        edit = new QLineEdit(this);
+        edit->setMaxLength(maxLength);
+        auto* label = new QLabel(this);
+        ui::Tag(label, dlg::DocProperties, control);
+        label->setBuddy(edit);
+        authorForm->addRow(label, edit);
+    };
+    addLine(sauceTitle_, dlg::DocSauceTitle, 35);
+    addLine(sauceGroup_, dlg::DocSauceGroup, 20);
+    addLine(sauceDate_, dlg::DocSauceDate, 8);
+    sauceDate_->setInputMask(QStringLiteral("00000000;_"));
+    sauceDate_->setPlaceholderText(QStringLiteral("CCYYMMDD"));
 
     extra_ = new QWidget(this);
     extra_->setFixedHeight(kMoreHeight);
@@ -110,23 +138,50 @@ void CDocPropertiesDialog::ToggleMore() {
     adjustSize();
 }
 
+void CDocPropertiesDialog::SetCodePage(int codePage) {
+    textCodePage_ = codepage::IsKnown(codePage) ? codePage : 936;
+    codePage_->setCurrentIndex(codePage_->findData(textCodePage_));
+}
+
+int CDocPropertiesDialog::CodePage() const {
+    return codePage_->currentData().toInt();
+}
+
+void CDocPropertiesDialog::SetSauceValues(const std::string& title, const std::string& group,
+                                          const std::string& date) {
+    // SAUCE fields are CP437 text whatever the document's code page.
+    sauceTitle_->setText(FromGbk(title, 437));
+    sauceGroup_->setText(FromGbk(group, 437));
+    sauceDate_->setText(QString::fromLatin1(date.c_str()));
+}
+
+std::string CDocPropertiesDialog::SauceTitle() const {
+    return ToGbk(sauceTitle_->text(), false, 437);
+}
+std::string CDocPropertiesDialog::SauceGroup() const {
+    return ToGbk(sauceGroup_->text(), false, 437);
+}
+std::string CDocPropertiesDialog::SauceDate() const {
+    return sauceDate_->text().trimmed().toStdString();
+}
+
 void CDocPropertiesDialog::SetValues(const std::string& author, const std::string& keywords,
                                      const std::string& comment, int width, int height) {
-    author_->setText(FromGbk(author));
-    keywords_->setText(FromGbk(keywords));
-    comment_->setPlainText(FromGbk(comment));
+    author_->setText(FromGbk(author, textCodePage_));
+    keywords_->setText(FromGbk(keywords, textCodePage_));
+    comment_->setPlainText(FromGbk(comment, textCodePage_));
     width_->setValue(width);
     height_->setValue(height);
 }
 
 std::string CDocPropertiesDialog::Author() const {
-    return ToGbk(author_->text(), true);
+    return ToGbk(author_->text(), true, textCodePage_);
 }
 std::string CDocPropertiesDialog::Keywords() const {
-    return ToGbk(keywords_->text(), true);
+    return ToGbk(keywords_->text(), true, textCodePage_);
 }
 std::string CDocPropertiesDialog::Comment() const {
-    return ToGbk(comment_->toPlainText(), true);
+    return ToGbk(comment_->toPlainText(), true, textCodePage_);
 }
 int CDocPropertiesDialog::PageWidth() const {
     return width_->value();

@@ -1,8 +1,10 @@
 #include "shell/FileErrors.h"
 
 #include <cerrno>
+#include <sys/stat.h>
 
 #include "lang/StringIds.h"
+#include "lang/StringTable.h"
 #include "shell/UiText.h"
 
 namespace shell {
@@ -13,8 +15,13 @@ QString FileErrorReason(int errorNumber) {
     case EPERM:
         return ui::String(str::ReasonNoPermission);
     case ENOENT:
-    case ENOTDIR:
         return ui::String(str::ReasonNotFound);
+    case ENOTDIR:
+        return ui::String(str::ReasonNotAFolder);
+    case ENAMETOOLONG:
+        return ui::String(str::ReasonNameTooLong);
+    case ELOOP:
+        return ui::String(str::ReasonTooManyLinks);
     case ENOSPC:
     case EDQUOT:
         return ui::String(str::ReasonNoSpace);
@@ -25,6 +32,52 @@ QString FileErrorReason(int errorNumber) {
     default:
         return ui::Format(str::ReasonOther, QString::number(errorNumber));
     }
+}
+
+QString OpenProblemReason(const OpenProblem& problem) {
+    int id = 0;
+    switch (problem.kind) {
+    case OpenProblem::Kind::None:
+        return QString();
+    case OpenProblem::Kind::HeaderCutShort:
+        id = str::ReasonHeaderCutShort;
+        break;
+    case OpenProblem::Kind::PageCountOutOfRange:
+        id = str::ReasonPageCountRange;
+        break;
+    case OpenProblem::Kind::PageWidthOutOfRange:
+        id = str::ReasonPageWidthRange;
+        break;
+    case OpenProblem::Kind::PageHeightOutOfRange:
+        id = str::ReasonPageHeightRange;
+        break;
+    case OpenProblem::Kind::TooManyCells:
+        id = str::ReasonTooManyCells;
+        break;
+    case OpenProblem::Kind::EndsInsideFrame:
+        id = str::ReasonEndsInsideFrame;
+        break;
+    }
+    return QString::fromStdString(lang::Format(lang::String(id), problem.values));
+}
+
+QString FileFailureReason(const file::FileFailure& failure) {
+    switch (failure.kind) {
+    case file::FileFailure::Kind::System:
+        return FileErrorReason(failure.errorNumber);
+    case file::FileFailure::Kind::OverLimit:
+        return ui::Format(str::ReasonTooLarge, QString::number(failure.limit >> 20));
+    case file::FileFailure::Kind::NotRegular:
+        if (S_ISDIR(failure.mode)) return ui::String(str::ReasonIsFolder);
+        if (S_ISFIFO(failure.mode)) return ui::String(str::ReasonIsFifo);
+        if (S_ISCHR(failure.mode)) return ui::String(str::ReasonIsCharDevice);
+        if (S_ISBLK(failure.mode)) return ui::String(str::ReasonIsBlockDevice);
+        if (S_ISSOCK(failure.mode)) return ui::String(str::ReasonIsSocket);
+        return ui::String(str::ReasonNotRegular);
+    case file::FileFailure::Kind::None:
+        break;
+    }
+    return QString();
 }
 
 } // namespace shell

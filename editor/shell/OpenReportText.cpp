@@ -15,9 +15,7 @@ QString OpenReportText(const OpenReport& report) {
     if (report.droppedColumns > 0)
         parts << ui::Format(str::OpenDroppedColumns, QString::number(report.droppedColumns));
     if (report.droppedRows > 0)
-        parts << ui::Format(report.droppedRowsUncounted ? str::OpenDroppedRowsOrMore
-                                                        : str::OpenDroppedRows,
-                            QString::number(report.droppedRows));
+        parts << ui::Format(str::OpenDroppedRows, QString::number(report.droppedRows));
     return parts.join(ui::String(str::OpenReportSeparator));
 }
 

@@ -1,5 +1,7 @@
 #include "tools/PenTool.h"
 
+#include "codepage/CodePage.h"
+#include "gbk/Gbk.h"
 #include "page/AnsiPage.h"
 #include "page/UndoLog.h"
 #include "session/EditSession.h"
@@ -8,9 +10,14 @@
 void CPenTool::BeginStroke(CEditSession& session) {
     // Only the box's first character draws: "a中" must not pair 'a' with the
     // lead byte of 中 and leave a lone lead in the row.
-    const std::string& box = session.PenChar();
+    // The box holds GBK; a document of another code page draws its own byte
+    // of the same character ("?" where it has none).
+    const int codePage = session.Page().CodePage();
+    const std::string box = codePage == codepage::kGbk
+                                ? session.PenChar()
+                                : codepage::FromUtf8(codePage, gbk::ToUtf8(session.PenChar()));
     const auto first = box.empty() ? std::uint8_t(' ') : static_cast<std::uint8_t>(box[0]);
-    if (first < 0x80)
+    if (first < 0x80 || codePage == codepage::kCp437)
         penChar_ = std::string(1, static_cast<char>(first));
     else if (first >= 0x81 && box.size() >= 2)
         penChar_ = box.substr(0, 2);

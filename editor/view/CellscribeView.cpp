@@ -10,9 +10,11 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "document/Utf8Text.h"
 #include "gbk/Gbk.h"
 #include "input/CanvasLayout.h"
 #include "page/AnsiPage.h"
+#include "page/BlinkRuns.h"
 #include "settings/OptionsModel.h"
 #include "shell/UiText.h"
 #include "lang/StringIds.h"
@@ -74,7 +76,7 @@ CCellscribeView::CCellscribeView(CEditSession& session, COptionsModel& options, 
     }
     SetPane(803, QString());
     RecalcLayout(0, 0, true);
-    blinkTimer_.start(kBlinkMs, this);
+    UpdateBlinkTimer();
 }
 
 CCellscribeView::~CCellscribeView() {
@@ -120,6 +122,7 @@ void CCellscribeView::RecalcLayout(int clientWidth, int clientHeight, bool force
     UpdateScrollSizes();
     session_.UpdateCaret();
     viewport()->update();
+    UpdateBlinkTimer();
 }
 
 void CCellscribeView::UpdateScrollSizes() {
@@ -139,6 +142,7 @@ void CCellscribeView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     RecalcLayout(viewport()->width(), viewport()->height(), false);
     UpdateScrollSizes();
+    UpdateBlinkTimer();
 }
 
 QPoint CCellscribeView::ScrollOffset() const {
@@ -147,6 +151,7 @@ QPoint CCellscribeView::ScrollOffset() const {
 
 void CCellscribeView::scrollContentsBy(int, int) {
     viewport()->update();
+    UpdateBlinkTimer();
 }
 
 // --- painting --------------------------------------------------------------------
@@ -203,7 +208,9 @@ void CCellscribeView::InvalidateCells(int left, int top, int right, int bottom) 
 void CCellscribeView::SetBlinkPhase(bool phase) {
     if (blinkPhase_ == phase) return;
     blinkPhase_ = phase;
-    viewport()->update();
+    // The phase shows only in blinking cells.
+    for (const CellRect& run : BlinkRuns(Page(), VisibleCells()))
+        viewport()->update(BlinkRunPixels(run));
 }
 
 void CCellscribeView::SetFontTable(const std::array<QString, 5>& faces) {
@@ -211,8 +218,43 @@ void CCellscribeView::SetFontTable(const std::array<QString, 5>& faces) {
     viewport()->update();
 }
 
+CellRect CCellscribeView::VisibleCells() const {
+    if (cellWidth_ <= 0) return CellRect{};
+    const QPoint off = ScrollOffset();
+    const int w = cellWidth_, h = 2 * cellWidth_;
+    const QSize size = viewport()->size();
+    if (size.isEmpty()) return CellRect{};
+    return CellRect{off.x() / w, off.y() / h, (off.x() + size.width() - 1) / w,
+                    (off.y() + size.height() - 1) / h};
+}
+
+QRect CCellscribeView::CellsPixels(const CellRect& cells) const {
+    const QPoint off = ScrollOffset();
+    const int w = cellWidth_, h = 2 * cellWidth_;
+    return QRect(cells.left * w - off.x(), cells.top * h - off.y(), cells.Width() * w,
+                 cells.Height() * h);
+}
+
+// A glyph's anti-aliased edge may reach a pixel into the cell beside it:
+// the run is repainted with a cell on each side, so no such pixel stays.
+QRect CCellscribeView::BlinkRunPixels(const CellRect& run) const {
+    return CellsPixels(CellRect{run.left - 1, run.top, run.right + 1, run.bottom});
+}
+
+// The timer runs only while a blinking cell is in view: an idle page
+// without one is never repainted.
 void CCellscribeView::RestartBlinkTimer() {
-    blinkTimer_.start(kBlinkMs, this);
+    if (HasBlinkingCell(Page(), VisibleCells())) {
+        blinkTimer_.start(kBlinkMs, this);
+    } else {
+        blinkTimer_.stop();
+        blinkPhase_ = false; // no cell in view shows it
+    }
+}
+
+void CCellscribeView::UpdateBlinkTimer() {
+    if (!blinkTimer_.isActive() || !HasBlinkingCell(Page(), VisibleCells()))
+        RestartBlinkTimer();
 }
 
 void CCellscribeView::StopBlinkTimer() {
@@ -221,8 +263,14 @@ void CCellscribeView::StopBlinkTimer() {
 
 void CCellscribeView::timerEvent(QTimerEvent* event) {
     if (event->timerId() == blinkTimer_.timerId()) {
+        const std::vector<CellRect> runs = BlinkRuns(Page(), VisibleCells());
+        if (runs.empty()) {
+            RestartBlinkTimer();
+            return;
+        }
         blinkPhase_ = !blinkPhase_;
-        viewport()->update();
+        for (const CellRect& run : runs)
+            viewport()->update(BlinkRunPixels(run));
     } else if (event->timerId() == caretTimer_.timerId()) {
         caretOn_ = !caretOn_;
         viewport()->update(CaretRect());
@@ -362,7 +410,7 @@ void CCellscribeView::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     const bool characterKey = key < Qt::Key_Escape || key == Qt::Key_Tab || key == Qt::Key_Backtab;
     if (!characterKey || (event->modifiers() & Qt::AltModifier) || event->text().isEmpty()) return;
-    const std::string bytes = gbk::FromUtf8(event->text().toStdString());
+    const std::string bytes = TextFromUnicode(doc_.CodePage(), event->text().toStdString());
     // A key that delivers a whole double-byte character acts as a composition
     // of its own, so its undo does not swallow the typing before it.
     if (std::any_of(bytes.begin(), bytes.end(),
@@ -387,7 +435,7 @@ void CCellscribeView::inputMethodEvent(QInputMethodEvent* event) {
     }
     if (!event->commitString().isEmpty()) {
         if (!composing_) session_.BeginComposition();
-        TypeBytes(gbk::FromUtf8(event->commitString().toStdString()));
+        TypeBytes(TextFromUnicode(doc_.CodePage(), event->commitString().toStdString()));
     }
     if (event->preeditString().isEmpty()) composing_ = false;
     event->accept();
@@ -562,6 +610,7 @@ void CCellscribeView::wheelEvent(QWheelEvent* event) {
 void CCellscribeView::OnFrameShown(int) {
     session_.UpdateCaret();
     viewport()->update();
+    UpdateBlinkTimer();
 }
 
 void CCellscribeView::OnPageSizeChanged() {
@@ -569,12 +618,17 @@ void CCellscribeView::OnPageSizeChanged() {
     session_.UpdateCaret();
     UpdateScrollSizes();
     viewport()->update();
+    UpdateBlinkTimer();
 }
 
 void CCellscribeView::OnCellsChanged(int frame, const CellRect& cells) {
-    if (frame == doc_.CurrentFrame()) InvalidateCells(cells);
+    if (frame != doc_.CurrentFrame()) return;
+    InvalidateCells(cells);
+    // Cells in view that start or stop blinking start or stop the timer.
+    if (!cells.Intersected(VisibleCells()).IsEmpty()) UpdateBlinkTimer();
 }
 
 void CCellscribeView::OnContentChanged() {
     viewport()->update();
+    UpdateBlinkTimer();
 }

@@ -82,6 +82,8 @@ class CCellscribeView : public QAbstractScrollArea,
     // paint event would (no caret).
     QImage RenderPagePixels(const QRect& pageRect);
     bool BlinkPhase() const { return blinkPhase_; }
+    // Whether the blink timer runs (only while a blinking cell is in view).
+    bool BlinkTimerActive() const { return blinkTimer_.isActive(); }
     void SetBlinkPhase(bool phase);
     bool LoadBackgroundPicture(const QString& path);
     bool HasBackgroundPicture() const { return !picture_.isNull(); }
@@ -189,8 +191,16 @@ class CCellscribeView : public QAbstractScrollArea,
     bool InPage(int column, int row) const;
     void ShowToolCursor(ToolCursor cursor);
     void SetPane(int id, const QString& text);
+    // The blink timer restarted when a blinking cell is in view, else stopped.
     void RestartBlinkTimer();
+    // Started when a blinking cell came into view, stopped when none is left;
+    // a running timer keeps its beat.
+    void UpdateBlinkTimer();
     void StopBlinkTimer();
+    // The page cells the viewport shows (some may lie past the page).
+    CellRect VisibleCells() const;
+    QRect CellsPixels(const CellRect& cells) const; // window pixels
+    QRect BlinkRunPixels(const CellRect& run) const;
     void ApplyFontToSelection();
     bool HandleEditKey(QKeyEvent* event);
     CPointerTool* Pointer() const;

@@ -22,6 +22,7 @@ CommandState Enabled(bool on) {
 
 void CCellscribeView::SetClipboardFolder(const std::string& folder) {
     clipboard_ = std::make_unique<CQtClipboard>(folder, [this] { return options_->EscType; });
+    clipboard_->SetCodePage([this] { return doc_.CodePage(); });
     selectionCommands_ = std::make_unique<CSelectionCommands>(
         session_, *clipboard_, [this] { return options_->Output(); });
 }

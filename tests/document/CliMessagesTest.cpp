@@ -119,7 +119,7 @@ TEST(CliMessages, DroppedContentIsToldAndStillSucceeds) {
                            ": does not fit the 80 x 24 page; 10 columns and 6 rows dropped\n");
 }
 
-TEST(CliMessages, RowsPastTheTallestPageAreToldAsALeastCount) {
+TEST(CliMessages, RowsPastTheTallestPageAreCountedExactly) {
     ScratchDir dir;
     const std::string out = dir.File("out.ans");
     auto lines = [](int count) {
@@ -136,12 +136,14 @@ TEST(CliMessages, RowsPastTheTallestPageAreToldAsALeastCount) {
         std::string told;   // after "does not fit the "
     } rows[] = {
         {"the tallest page fits", tallest, nullptr, ""},
-        {"one line past it", tallest + 1, nullptr, "1 x 65535 page; 1 or more rows dropped"},
-        {"many lines past it", tallest + 300, nullptr, "1 x 65535 page; 1 or more rows dropped"},
+        {"one line past it", tallest + 1, nullptr, "1 x 65535 page; 1 rows dropped"},
+        {"many lines past it", tallest + 300, nullptr, "1 x 65535 page; 300 rows dropped"},
+        {"five times the tallest page and more", tallest + 332465, nullptr,
+         "1 x 65535 page; 332465 rows dropped"},
         {"the option size, within the tallest page", tallest, "AutoSizeNotCe3Doc=0",
          "80 x 24 page; 65511 rows dropped"},
         {"the option size, past the tallest page", tallest + 300, "AutoSizeNotCe3Doc=0",
-         "80 x 24 page; 65512 or more rows dropped"},
+         "80 x 24 page; 65811 rows dropped"},
     };
     for (const auto& r : rows) {
         const std::string in = dir.File("tall.txt");

@@ -289,6 +289,35 @@ TEST(DocumentFile, BadHeadersFailCleanlyAndLeaveTheDocumentAsItWas) {
     }
 }
 
+TEST(DocumentFile, OutOfRangeHeaderValuesAreToldAsWritten) {
+    const struct {
+        const char* name;
+        std::string line;
+        std::string error;
+    } rows[] = {
+        {"the smallest 64-bit number", "<PageWidth>-9223372036854775808</PageWidth>",
+         "the document's page width -9223372036854775808 is outside 1..512"},
+        {"past every integer", "<PageCount>99999999999999999999</PageCount>",
+         "the document's page count 99999999999999999999 is outside 1..65535"},
+        {"blanks before, text after", "<PageHeight>  +0070000px</PageHeight>",
+         "the document's page height +0070000 is outside 1..65535"},
+        {"no digits", "<PageWidth>wide</PageWidth>",
+         "the document's page width \"wide\" is outside 1..512"},
+        {"a control byte", "<PageWidth>\x1b[2J</PageWidth>",
+         "the document's page width \"\\x1B[2J\" is outside 1..512"},
+        {"very long", "<PageCount>" + std::string(300, '7') + "</PageCount>",
+         "the document's page count " + std::string(40, '7') +
+             "... (300 bytes) is outside 1..65535"},
+    };
+    for (const auto& r : rows) {
+        CCellscribeDoc doc;
+        std::string error;
+        EXPECT_FALSE(doc.OpenFromBytes(Doc(r.line + "\r\n", ""), DocumentOptions(), &error))
+            << r.name;
+        EXPECT_EQ(error, r.error) << r.name;
+    }
+}
+
 TEST(DocumentFile, FileCutShortInTheFramesFailsAndKeepsTheDocument) {
     CCellscribeDoc source;
     MakeRandomDocument(source, 3, 6, 4, 11);

@@ -36,33 +36,32 @@ TEST(OpenReport, CountsWhatDoesNotFitThePage) {
         std::string text;
         DocumentOptions options;
         int droppedRows, droppedColumns;
-        bool uncounted; // past the tallest page: droppedRows is the least
     } rows[] = {
-        {"fits", Lines(3, "abc"), Autosize(), 0, 0, false},
-        {"too wide", Lines(2, wide), Autosize(), 0, 88, false},
-        {"exactly the tallest page", Lines(tallest, "x"), Autosize(), 0, 0, false},
+        {"fits", Lines(3, "abc"), Autosize(), 0, 0},
+        {"too wide", Lines(2, wide), Autosize(), 0, 88},
+        {"exactly the tallest page", Lines(tallest, "x"), Autosize(), 0, 0},
         {"the tallest page without a final line end", Lines(tallest - 1, "x") + "x", Autosize(), 0,
-         0, false},
-        {"one line past the tallest page", Lines(tallest + 1, "x"), Autosize(), 1, 0, true},
-        {"an empty line past the tallest page", Lines(tallest, "x") + "\n", Autosize(), 1, 0, true},
-        {"too long", Lines(tallest + 5, "x"), Autosize(), 1, 0, true},
-        {"both", wide + "\r\n" + Lines(tallest + 1, "y"), Autosize(), 1, 88, true},
+         0},
+        {"one line past the tallest page", Lines(tallest + 1, "x"), Autosize(), 1, 0},
+        {"an empty line past the tallest page", Lines(tallest, "x") + "\n", Autosize(), 1, 0},
+        {"too long", Lines(tallest + 5, "x"), Autosize(), 5, 0},
+        {"too long, the last line without its end", Lines(tallest + 5, "x") + "x", Autosize(), 6,
+         0},
+        {"both", wide + "\r\n" + Lines(tallest + 1, "y"), Autosize(), 2, 88},
         // Without autosize the option size is the page; beyond it is dropped.
-        {"option size", Lines(30, std::string(90, 'z')), DocumentOptions{80, 24, false, 0}, 6, 10,
-         false},
+        {"option size", Lines(30, std::string(90, 'z')), DocumentOptions{80, 24, false, 0}, 6, 10},
         {"option size, the tallest page", Lines(tallest, "z"), DocumentOptions{80, 24, false, 0},
-         tallest - 24, 0, false},
+         tallest - 24, 0},
         {"option size, past the tallest page", Lines(tallest + 9, "z"),
-         DocumentOptions{80, 24, false, 0}, tallest + 1 - 24, 0, true},
-        {"no final line end", "a\r\nbcd", DocumentOptions{2, 1, false, 0}, 1, 1, false},
+         DocumentOptions{80, 24, false, 0}, tallest + 9 - 24, 0},
+        {"no final line end", "a\r\nbcd", DocumentOptions{2, 1, false, 0}, 1, 1},
         {"escape codes take no cells", "\x1b[31m" + std::string(80, 'r') + "\x1b[m",
-         DocumentOptions{80, 24, false, 0}, 0, 0, false},
+         DocumentOptions{80, 24, false, 0}, 0, 0},
     };
     for (const Row& r : rows) {
         CCellscribeDoc doc;
         ASSERT_TRUE(doc.OpenFromBytes(r.text, r.options, nullptr)) << r.name;
         EXPECT_EQ(doc.LastOpenReport().droppedRows, r.droppedRows) << r.name;
-        EXPECT_EQ(doc.LastOpenReport().droppedRowsUncounted, r.uncounted) << r.name;
         EXPECT_EQ(doc.LastOpenReport().droppedColumns, r.droppedColumns) << r.name;
         EXPECT_FALSE(doc.LastOpenReport().readAsUtf8) << r.name;
     }
@@ -85,22 +84,20 @@ TEST(OpenReport, ConvertedTextsStopAtTheTallestPageToo) {
         const char* name;
         std::string bytes;
         int height, droppedRows;
-        bool uncounted, readAsUtf8;
+        bool readAsUtf8;
     } rows[] = {
-        {"UTF-16, the tallest page", utf16(Lines(tallest, "u")), tallest, 0, false, false},
-        {"UTF-16, past it", utf16(Lines(tallest + 3, "u")), tallest, 1, true, false},
-        {"UTF-8, the tallest page", Lines(tallest, utf8Line), tallest, 0, false, true},
-        {"UTF-8, past it", Lines(tallest + 3, utf8Line), tallest, 1, true, true},
+        {"UTF-16, the tallest page", utf16(Lines(tallest, "u")), tallest, 0, false},
+        {"UTF-16, past it", utf16(Lines(tallest + 3, "u")), tallest, 3, false},
+        {"UTF-8, the tallest page", Lines(tallest, utf8Line), tallest, 0, true},
+        {"UTF-8, past it", Lines(tallest + 3, utf8Line), tallest, 3, true},
         {"UTF-8 ending at a zero byte right after the tallest page",
-         Lines(tallest, utf8Line) + std::string(1, '\0') + Lines(3, utf8Line), tallest, 0, false,
-         true},
+         Lines(tallest, utf8Line) + std::string(1, '\0') + Lines(3, utf8Line), tallest, 0, true},
     };
     for (const Row& r : rows) {
         CCellscribeDoc doc;
         ASSERT_TRUE(doc.OpenFromBytes(r.bytes, Autosize(), nullptr)) << r.name;
         EXPECT_EQ(doc.PageHeight(), r.height) << r.name;
         EXPECT_EQ(doc.LastOpenReport().droppedRows, r.droppedRows) << r.name;
-        EXPECT_EQ(doc.LastOpenReport().droppedRowsUncounted, r.uncounted) << r.name;
         EXPECT_EQ(doc.LastOpenReport().readAsUtf8, r.readAsUtf8) << r.name;
         EXPECT_EQ(RowText(doc.Page(0), tallest - 1).substr(0, 1), r.readAsUtf8 ? "\xc4" : "u")
             << r.name;

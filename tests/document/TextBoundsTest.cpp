@@ -69,3 +69,22 @@ TEST(TextBounds, AgreesWithSearchingForEachByteApart) {
         ASSERT_EQ(b.rowsEnd, rowsEnd) << "sample " << sample;
     }
 }
+
+TEST(TextBounds, CountLinesTakesLineEndsAndALastLineWithoutOne) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::size_t lines;
+    } cases[] = {
+        {"empty", "", 0},
+        {"one line end", "\n", 1},
+        {"a line without its end", "abc", 1},
+        {"CR LF lines", "a\r\nb\r\n", 2},
+        {"the last without its end", "a\r\nb", 2},
+        {"empty lines", "\n\n\n", 3},
+        {"a lone CR is no line end", "a\rb", 1},
+        {"many", std::string(332465, '\n'), 332465},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CountLines(c.text), c.lines) << c.name;
+}

@@ -98,7 +98,7 @@ complete_words() {
 }
 [ "$(complete_words cellscribe-cli export-)" = "export-page export-animation" ] ||
     fail "completion of a subcommand: $(complete_words cellscribe-cli export-)"
-[ "$(complete_words cellscribe-cli render a.ced --c)" = "--cell-width" ] ||
+[ "$(complete_words cellscribe-cli render a.ced --c)" = "--cell-width --codepage" ] ||
     fail "completion of an option: $(complete_words cellscribe-cli render a.ced --c)"
 [ "$(complete_words cellscribe-cli render a.ced --frame '')" = "" ] ||
     fail "a frame number completed as a file"

@@ -9,7 +9,7 @@
 #include "OptimiserCli.h"
 #include "ProgramRun.h"
 #include "app/StartupArguments.h"
-#include "cli/RenderCommand.h"
+#include "cli/RenderLoader.h"
 #include "program/HelpPage.h"
 
 namespace {
@@ -40,7 +40,7 @@ std::vector<Program> Programs() {
     return {
         {CELLSCRIBE_PATH, "Cellscribe.1", EditorHelp(), "unknown option"},
         {SLIMCODE_PATH, "Slimcode.1", slim::OptimiserHelp(), "unknown option"},
-        {CELLSCRIBE_CLI_PATH, "cellscribe-cli.1", CliHelp(CliCommandsWithRender()),
+        {CELLSCRIBE_CLI_PATH, "cellscribe-cli.1", CliHelp(CliCommandsWithRenderModule()),
          "unknown command"},
     };
 }

@@ -8,7 +8,7 @@
 #include "BashCompletion.h"
 #include "OptimiserCli.h"
 #include "app/StartupArguments.h"
-#include "cli/RenderCommand.h"
+#include "cli/RenderLoader.h"
 #include "program/HelpPage.h"
 
 namespace {
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = argv[1];
-    const auto& commands = CliCommandsWithRender();
+    const auto& commands = CliCommandsWithRenderModule();
     bool ok = Write(folder + "/Cellscribe.1", help::ManPage(EditorHelp()));
     ok = Write(folder + "/Slimcode.1", help::ManPage(slim::OptimiserHelp())) && ok;
     ok = Write(folder + "/cellscribe-cli.1", help::ManPage(CliHelp(commands))) && ok;

@@ -2,6 +2,7 @@
 
 #include "clipboard/EscTypeRule.h"
 #include "clipboard/PrivateFormat.h"
+#include "document/Utf8Text.h"
 #include "gbk/Gbk.h"
 
 namespace {
@@ -10,8 +11,9 @@ const QString kPlainUtf8 = QStringLiteral("text/plain;charset=utf-8");
 } // namespace
 
 CDelayedTextMime::CDelayedTextMime(CClipboardTempFile file, std::function<int()> escType,
-                                   std::function<std::string()> title)
-    : file_(std::move(file)), escType_(std::move(escType)), title_(std::move(title)) {}
+                                   std::function<std::string()> title, int codePage)
+    : file_(std::move(file)), escType_(std::move(escType)), title_(std::move(title)),
+      codePage_(codePage) {}
 
 bool CDelayedTextMime::hasFormat(const QString& mimeType) const {
     return formats().contains(mimeType);
@@ -33,7 +35,7 @@ QString CDelayedTextMime::RenderText() const {
     // The title matters only to EscType 2: no window-system round trip otherwise.
     const std::string title = (escType == 2 && title_) ? title_() : std::string();
     const std::string text = clipformat::RenderForReceiver(doubleEscText_, escType, title);
-    return QString::fromStdString(gbk::ToUtf8(text));
+    return QString::fromStdString(TextToUnicode(codePage_, text));
 }
 
 void CDelayedTextMime::RenderFinal() {

@@ -16,7 +16,7 @@ class CDelayedTextMime : public QMimeData {
     // `escType` and `title` are asked at every request, so an option change
     // or another receiving window counts; `title` may be empty.
     CDelayedTextMime(CClipboardTempFile file, std::function<int()> escType,
-                     std::function<std::string()> title);
+                     std::function<std::string()> title, int codePage = 936);
 
     void SetPrivateBlock(const QByteArray& bytes) { private_ = bytes; }
 
@@ -37,6 +37,7 @@ class CDelayedTextMime : public QMimeData {
     CClipboardTempFile file_;
     std::function<int()> escType_;
     std::function<std::string()> title_;
+    int codePage_;
     QByteArray private_;
     // The file is read once and removed; later requests render from here.
     mutable bool taken_ = false;

@@ -7,6 +7,7 @@
 #include "clipboard/PrivateFormat.h"
 #include "clipboard/qt/DelayedTextMime.h"
 #include "clipboard/qt/ForegroundTitle.h"
+#include "document/Utf8Text.h"
 #include "gbk/Gbk.h"
 
 namespace {
@@ -23,7 +24,7 @@ bool CQtClipboard::PutCopy(const std::string& privateBlock, const std::string& a
     if (!clipboard) return false;
     // Unwritable file: the text is empty, the block still crosses.
     if (!file_.Write(ansiText)) file_.Write(std::string());
-    auto* mime = new CDelayedTextMime(file_, escType_, ForegroundWindowTitle);
+    auto* mime = new CDelayedTextMime(file_, escType_, ForegroundWindowTitle, CodePage());
     mime->SetPrivateBlock(QByteArray(privateBlock.data(), static_cast<int>(privateBlock.size())));
     clipboard->setMimeData(mime);
     return true;
@@ -32,7 +33,7 @@ bool CQtClipboard::PutCopy(const std::string& privateBlock, const std::string& a
 bool CQtClipboard::PutPlainText(const std::string& gbkText) {
     QClipboard* clipboard = Clipboard();
     if (!clipboard) return false;
-    clipboard->setText(QString::fromStdString(gbk::ToUtf8(gbkText)));
+    clipboard->setText(QString::fromStdString(TextToUnicode(CodePage(), gbkText)));
     return true;
 }
 
@@ -49,7 +50,7 @@ std::optional<std::string> CQtClipboard::PlainText() const {
     QClipboard* clipboard = Clipboard();
     const QMimeData* mime = clipboard ? clipboard->mimeData() : nullptr;
     if (!mime || !mime->hasText()) return std::nullopt;
-    return gbk::FromUtf8(mime->text().toStdString());
+    return TextFromUnicode(CodePage(), mime->text().toStdString());
 }
 
 bool CQtClipboard::OffersPaste() const {

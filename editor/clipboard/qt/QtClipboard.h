@@ -24,7 +24,14 @@ class CQtClipboard : public IClipboard {
     // render it now, so it outlives the program and its temporary file.
     void RenderAtExit();
 
+    // The code page of the document the text comes from and goes into (GBK
+    // unless told): asked at every copy and paste.
+    void SetCodePage(std::function<int()> codePage) { codePage_ = std::move(codePage); }
+
   private:
+    int CodePage() const { return codePage_ ? codePage_() : 936; }
+
     CClipboardTempFile file_;
     std::function<int()> escType_;
+    std::function<int()> codePage_;
 };

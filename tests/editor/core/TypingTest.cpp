@@ -320,6 +320,19 @@ TEST(Typing, LeadPendingHoldsExactlyBetweenLeadAndTrail) {
     EXPECT_EQ(page.Byte(1, 0), 0x40);
 }
 
+TEST(Typing, EveryByteIsACellOfItsOwnInCp437) {
+    CAnsiPage page;
+    page.SetCodePage(437);
+    page.Resize(4, 1);
+    CTextInput input;
+    input.state.caretX = 2;
+    TypeBytes(input, page, "\xDB\xB0");
+    EXPECT_FALSE(input.state.leadPending);
+    EXPECT_EQ(RowText(page, 0), "  \xDB\xB0");
+    EXPECT_EQ(input.state.caretX, 3) << "the last column takes a byte too";
+    EXPECT_FALSE(page.IsLeadCell(2, 0));
+}
+
 TEST(Typing, ADroppedTrailDoesNotTurnTheNextLetterIntoATrail) {
     CAnsiPage page;
     page.Resize(4, 1);

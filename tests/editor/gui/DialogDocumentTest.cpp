@@ -1,6 +1,8 @@
 // The document commands' dialogs and the save prompt, answered through the
 // shell hooks.
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,6 +18,7 @@
 #include "shell/DocPropertiesDialog.h"
 #include "shell/FramePropertiesDialog.h"
 #include "shell/InsertFramesDialog.h"
+#include "shell/ShellHooks.h"
 
 using namespace testing_gui;
 
@@ -30,6 +33,7 @@ class DialogDocumentTest : public QObject {
     void insertFramesRemembersValues();
     void insertFramesDefaults();
     void documentPropertiesApply();
+    void documentPropertiesChangeTheCodePage();
     void moreButtonTogglesFields();
     void framePropertiesSetTiming();
     void navigationEnabling_data();
@@ -214,6 +218,44 @@ void DialogDocumentTest::documentPropertiesApply() {
     doc.SetModifiedFlag(false);
     for (int i = 0; i < doc.FrameCount(); ++i)
         doc.Page(i).MarkSaved(false);
+}
+
+void DialogDocumentTest::documentPropertiesChangeTheCodePage() {
+    Editor editor;
+    QVERIFY(editor.Start());
+    CCellscribeDoc& doc = editor.app->Document();
+    // 中 has no CP437 form; ─ (A9 A4) becomes C4 and a blank.
+    doc.CurrentPage().SetByte(0, 0, 0xD6);
+    doc.CurrentPage().SetByte(1, 0, 0xD0);
+    doc.CurrentPage().SetByte(2, 0, 0xA9);
+    doc.CurrentPage().SetByte(3, 0, 0xA4);
+    QString told;
+    const shell::MessageHook previous = shell::SetMessageHook([&](const shell::MessageRequest& request) {
+        told = request.text;
+        return QMessageBox::Ok;
+    });
+    QString shownCodePage;
+    DialogAnswer fill([&](QDialog& d) {
+        auto& dialog = dynamic_cast<CDocPropertiesDialog&>(d);
+        shownCodePage = dialog.codePageBox()->currentText();
+        dialog.codePageBox()->setCurrentIndex(dialog.codePageBox()->findData(437));
+        dialog.sauceTitleEdit()->setText(QStringLiteral("Harbour"));
+        const QByteArray dir = qgetenv("CELLSCRIBE_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) dialog.grab().save(QString::fromLocal8Bit(dir) + "/doc-properties.png");
+        return int(QDialog::Accepted);
+    });
+    QVERIFY(editor.app->MainFrame()->ExecuteCommand(cmd::DocProperties));
+    shell::SetMessageHook(previous);
+    QCOMPARE(shownCodePage, QStringLiteral("GBK (936)"));
+    QCOMPARE(doc.CodePage(), 437);
+    QCOMPARE(int(doc.CurrentPage().Byte(0, 0)), int('?'));
+    QCOMPARE(int(doc.CurrentPage().Byte(2, 0)), 0xC4);
+    QVERIFY2(told.contains(QLatin1String("1")), qPrintable(told));
+    QCOMPARE(doc.SauceTitle(), std::string("Harbour"));
+    QLabel* pane = editor.app->MainFrame()->findChild<QLabel*>(QStringLiteral("Pane804"));
+    QVERIFY(pane);
+    QCOMPARE(pane->text(), QStringLiteral("CP437"));
+    doc.SetModifiedFlag(false);
 }
 
 void DialogDocumentTest::moreButtonTogglesFields() {

@@ -267,9 +267,9 @@ void FileSaveTest::statusBarTellsWhatTheOpenDropped_data() {
     QByteArray tall;
     for (int i = 0; i < 65535 + 3; ++i)
         tall += "t\n";
-    QTest::newRow("too tall") << tall << QStringLiteral("页面外至少 1 行已丢弃");
+    QTest::newRow("too tall") << tall << QStringLiteral("页面外的 3 行已丢弃");
     QTest::newRow("both") << QByteArray(513, 'w') + "\n" + tall
-                          << QStringLiteral("页面外的 1 列已丢弃；页面外至少 1 行已丢弃");
+                          << QStringLiteral("页面外的 1 列已丢弃；页面外的 4 行已丢弃");
     QByteArray tallest;
     for (int i = 0; i < 65535; ++i)
         tallest += "t\n";
