@@ -49,20 +49,31 @@ void CClassObject::Deleter::operator()(CClassObject* object) const noexcept {
     }
 }
 
-// The last reference is gone. Class_Terminate runs with a fresh reference
-// as Me; when that one goes too, the object is freed (unless the handler
-// stored Me somewhere, which keeps it alive as VBScript does).
+// The last reference is gone. An object whose Class_Terminate is still to
+// run is handed to its interpreter, which runs the handler where no value
+// is half stored (after the statement that let the object go); everything
+// else is freed at once, which runs no script code.
 void CClassObject::Finish(CClassObject* object) noexcept {
     CInterpreter* interp = object->Interp();
     if (interp && object->BeginTerminate()) {
-        try {
-            std::shared_ptr<CClassObject> again(object, Deleter{});
-            interp->RunTerminate(again);
-        } catch (...) {
-            // An error in Class_Terminate ends only the handler.
-        }
+        interp->QueueTerminate(object);
         return;
     }
+    delete object;
+}
+
+void CClassObject::RunTerminate(CClassObject* object, CInterpreter& interp) noexcept {
+    try {
+        // A fresh reference is Me; when it goes the object is freed, unless
+        // the handler stored Me somewhere, which keeps it alive as in VBScript.
+        std::shared_ptr<CClassObject> again(object, Deleter{});
+        interp.RunTerminate(again);
+    } catch (...) {
+        // An error in Class_Terminate ends only the handler.
+    }
+}
+
+void CClassObject::Discard(CClassObject* object) noexcept {
     delete object;
 }
 

@@ -47,6 +47,15 @@ class CClassObject : public IHostObject, public std::enable_shared_from_this<CCl
         void operator()(CClassObject* object) const noexcept;
     };
     static void Finish(CClassObject* object) noexcept;
+
+  public:
+    // For the interpreter's queue of objects whose Class_Terminate is due:
+    // run it (the object is freed when its last reference goes), or free
+    // the object without it (the engine is closing).
+    static void RunTerminate(CClassObject* object, CInterpreter& interp) noexcept;
+    static void Discard(CClassObject* object) noexcept;
+
+  private:
     CClassObject(const CClassDef& def, CInterpreter& interp, std::weak_ptr<void> alive)
         : def_(&def), typeName_(def.text), interp_(&interp), alive_(std::move(alive)) {}
     CInterpreter* Interp() const { return alive_.expired() ? nullptr : interp_; }

@@ -22,6 +22,8 @@ CInterpreter::~CInterpreter() {
     // cycles among the script's objects are broken so that nothing leaks.
     alive_.reset();
     ReleaseObjects();
+    for (CClassObject* object : dueTerminates_)
+        CClassObject::Discard(object);
 }
 
 void CInterpreter::AddNamedItem(const std::u16string& name, std::shared_ptr<IHostObject> object,
@@ -43,7 +45,9 @@ void CInterpreter::Reset() {
         while (!frames_.empty())
             PopFrame();
     }
+    RunDueTerminates();
     ReleaseObjects();
+    RunDueTerminates();
     // Objects and procedure references a host still holds stop calling back.
     alive_ = std::make_shared<int>(0);
     globals_.clear();
@@ -75,9 +79,11 @@ void CInterpreter::Run(std::unique_ptr<CProgram> program) {
         ExecBlock(p.body);
     } catch (...) {
         PopFrame();
+        RunDueTerminates();
         throw;
     }
     PopFrame();
+    RunDueTerminates();
 }
 
 void CInterpreter::PopFrame() {
@@ -114,7 +120,9 @@ CVariant CInterpreter::CallProcedure(const std::u16string& name,
     std::vector<SlotPtr> slots;
     for (const CVariant& a : args)
         slots.push_back(std::make_shared<CSlot>(CSlot{a.Copy(), false}));
-    return Invoke(*proc, std::move(slots));
+    CVariant result = Invoke(*proc, std::move(slots));
+    RunDueTerminates();
+    return result;
 }
 
 CVariant CInterpreter::Invoke(const CProcedure& proc, std::vector<SlotPtr> args,
@@ -154,7 +162,9 @@ CInterpreter::Flow CInterpreter::ExecBlock(const StmtList& list) {
         try {
             CheckInterrupt();
             flow = Exec(*s);
+            RunDueTerminates();
         } catch (CVbError& e) {
+            RunDueTerminates();
             if (e.line == 0) e.line = s->line;
             // An interrupt is the host stopping the script: no handler may swallow it.
             if (e.stopped || frames_.empty() || !frames_.back().resumeNext) throw;

@@ -34,10 +34,10 @@ using MessageBoxFn =
 // A fixed array (Dim a(3)) of the given upper bounds.
 CVariant MakeFixedArray(const std::vector<std::int32_t>& upper);
 
-// Storing a value as VBScript does: the old value goes first (its
-// Class_Terminate may run and may change the very place being stored to),
-// then the new one is stored. Release may run script code, so a caller
-// finds the place again before it calls Overwrite, which runs none.
+// Storing a value as VBScript does: the old value goes first, then the new
+// one is stored. No script code runs in between (a Class_Terminate waits
+// for the end of the statement), but a caller still finds the place again
+// before Overwrite, since freeing the old value may free other objects.
 inline void Release(CVariant& place) {
     CVariant old = std::move(place);
 }
@@ -45,9 +45,8 @@ inline void Overwrite(CVariant& place, CVariant&& value) {
     CVariant written = std::move(place); // what a Class_Terminate left there goes afterwards
     place = std::move(value);
 }
-// Both steps, for a place that stays where it is while script code runs.
-// A value that holds no object (neither an object nor an array) goes
-// without running any code, so it is simply replaced.
+// Both steps, for a place that stays where it is. A value that holds no
+// object (neither an object nor an array) is simply replaced.
 inline void Store(CVariant& place, CVariant&& value) {
     if (place.IsObject() || place.IsArray()) {
         Release(place);
@@ -106,6 +105,12 @@ class CInterpreter {
     bool ObjectSet(CClassObject& object, const std::u16string& name,
                    const std::vector<CVariant>& args, const CVariant& value, bool isSet);
     void RunTerminate(const std::shared_ptr<CClassObject>& object);
+    // An object whose last reference went; its Class_Terminate runs at the
+    // next point where no value is being stored (RunDueTerminates).
+    void QueueTerminate(CClassObject* object) { dueTerminates_.push_back(object); }
+    void RunDueTerminates() {
+        if (!dueTerminates_.empty()) RunQueuedTerminates();
+    }
     CVariant CallRef(const CProcedure& proc, const std::vector<CVariant>& args);
     int ShowMessageBox(const std::u16string& text, const std::u16string& title, int flags);
     // Rnd's generator, which Randomize reseeds.
@@ -147,6 +152,7 @@ class CInterpreter {
     bool Accessible(const CClassDef& def, bool isPublic) const;
     const CProcedure* ObjectMember(const CClassDef& def, const std::u16string& name) const;
     void ReleaseObjects();
+    void RunQueuedTerminates();
 
     // Expressions and names (InterpreterNames.cpp).
     CVariant Eval(const CExpr& e);
@@ -175,6 +181,8 @@ class CInterpreter {
     // Every script object made, so that closing the engine can break cycles.
     std::vector<std::weak_ptr<CClassObject>> objects_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    std::deque<CClassObject*> dueTerminates_;
+    bool runningTerminates_ = false;
     std::unordered_map<std::u16string, CVariant> constants_;
     std::vector<std::pair<std::u16string, Item>> items_;
     Scope globals_;

@@ -1,6 +1,8 @@
 // Script classes and code compiled while the script runs: New, the members
 // of script objects, Class_Initialize and Class_Terminate; Eval, Execute,
 // ExecuteGlobal and GetRef.
+#include <algorithm>
+
 #include "Builtins.h"
 #include "Convert.h"
 #include "Interpreter.h"
@@ -86,6 +88,25 @@ void CInterpreter::RunTerminate(const std::shared_ptr<CClassObject>& object) {
     const CProcedure* term = object->Def().Method(u"class_terminate");
     if (!term || frames_.size() >= kMaxCallDepth) return;
     Invoke(*term, {}, object);
+}
+
+// Runs the Class_Terminate of each object queued, in the order the objects
+// went; those that go while one runs come next, before older ones, so a
+// whole tree of objects ends depth first as in VBScript.
+void CInterpreter::RunQueuedTerminates() {
+    if (runningTerminates_) return; // the loop below takes what is added meanwhile
+    runningTerminates_ = true;
+    while (!dueTerminates_.empty()) {
+        CClassObject* object = dueTerminates_.front();
+        dueTerminates_.pop_front();
+        const std::size_t before = dueTerminates_.size();
+        CClassObject::RunTerminate(object, *this);
+        // Move what this one let go in front of the older entries.
+        std::rotate(dueTerminates_.begin(),
+                    dueTerminates_.begin() + static_cast<std::ptrdiff_t>(before),
+                    dueTerminates_.end());
+    }
+    runningTerminates_ = false;
 }
 
 // Empties the fields of every object still alive. Freeing one may free

@@ -13,18 +13,7 @@ class IHostObject;
 struct CArray;
 
 // Ordered so that the numeric kinds compare by how wide they are.
-enum class VarKind {
-    Empty,
-    Null,
-    Boolean,
-    Integer,
-    Long,
-    Double,
-    Date,
-    String,
-    Object,
-    Array
-};
+enum class VarKind { Empty, Null, Boolean, Integer, Long, Double, Date, String, Object, Array };
 
 // Narrower subtypes that compute as their wider kind (Byte as Integer,
 // Single and Currency as Double) but keep their own TypeName and VarType.

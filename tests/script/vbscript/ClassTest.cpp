@@ -65,10 +65,12 @@ const Row kRows[] = {
      "Dim r\nClass C\n Public name\n Private Sub Class_Terminate\n  r = \"bye \" & name\n End Sub\n"
      "End Class\nSet o = New C\no.name = \"x\"\nSet o = Nothing",
      "String bye x"},
-    {"TerminateKeepsArrayElementWhole",
-     "Class C\n Private Sub Class_Terminate\n  a(0) = \"t\"\n End Sub\nEnd Class\n"
+    // Class_Terminate runs when the statement that let the object go ends,
+    // never while a value is half stored: here after a(0) holds "v".
+    {"TerminateRunsAfterTheStatement",
+     "Class C\n Private Sub Class_Terminate\n  a(0) = a(0) & \"t\"\n End Sub\nEnd Class\n"
      "Dim a(1)\nSet a(0) = New C\na(0) = \"v\"\nr = a(0)",
-     "String v"},
+     "String vt"},
     {"MeIsTheObject",
      "Class C\n Public Function Self\n  Set Self = Me\n End Function\nEnd Class\n"
      "Set o = New C\nr = o.Self Is o",
@@ -323,6 +325,40 @@ TEST(ClassLifetimeTest, ObjectKeptByItsOwnTerminateStaysUsable) {
               "Set keep = Nothing"))
         << h.LastError();
     EXPECT_EQ(h.Value("r"), "Integer 5");
+}
+
+// A host object that keeps what the script stores in it, like a property
+// of the object model.
+class CKeeper : public vbs::IHostObject {
+  public:
+    bool GetProperty(const std::u16string& name, vbs::CVariant& value) override {
+        if (vbs::AsciiLower(name) != u"kept") return false;
+        value = kept_;
+        return true;
+    }
+    bool SetProperty(const std::u16string& name, const vbs::CVariant& value) override {
+        if (vbs::AsciiLower(name) != u"kept") return false;
+        kept_ = value; // a plain store: the old object goes inside it
+        return true;
+    }
+    bool CallMethod(const std::u16string&, const std::vector<vbs::CVariant>&,
+                    vbs::CVariant&) override {
+        return false;
+    }
+
+  private:
+    vbs::CVariant kept_;
+};
+
+// The host drops the last reference in the middle of its own store; the
+// handler that reads that very property runs only after the store is done.
+TEST(ClassLifetimeTest, TerminateWaitsForTheHostsStore) {
+    vbstest::Harness h;
+    h.engine.AddNamedItem(u"Model", std::make_shared<CKeeper>(), true);
+    ASSERT_TRUE(h.Run("Dim seen\nClass C\n Sub Class_Terminate\n  seen = \"saw \" & Kept\n"
+                      " End Sub\nEnd Class\nSet Kept = New C\nKept = 5\nr = seen"))
+        << h.LastError();
+    EXPECT_EQ(h.Value("r"), "String saw 5");
 }
 
 // Methods are reached through the object by the host too (an event handler
