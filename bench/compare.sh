@@ -2,9 +2,11 @@
 # Measures the programs beside their peers in one run and prints the table of
 # speed and memory: the canvas paint, Slimcode's HTML converter and optimiser
 # (big and tiny input), cellscribe-cli convert and export-page on a
-# 512 x 65504 page, render of 512 x 4096 cells, and the HTML converter and
+# 512 x 65504 page, render of 512 x 4096 cells, the GIF export of
+# night-harbour.ced beside the render of its frames, and the HTML converter and
 # one optimiser pass in-process (on one thread and on four, beside a memcpy
-# of the same bytes, which shows how fast the machine is at the time).
+# of the same bytes, which shows how fast the machine is at the time), and
+# the editor's fill and delete with their undo and redo (bench_undo_gui).
 #
 #   bash bench/compare.sh [BUILD_DIR] [--runs N]
 #   bash bench/compare.sh --help
@@ -195,6 +197,21 @@ paired "$runs" render "'$bin/cellscribe-cli' render '$work/render.ans' '$work/re
 row "\`cellscribe-cli render\` of 512 x 4096 cells" \
     "$(seconds render) s, $(mib render) MiB peak, PNG $(($(size "$work/render.png") / 1000000)) MB" "-"
 
+echo "cellscribe-cli export-animation --format gif of night-harbour.ced ..."
+# The GIF export beside what it stands on: rendering the same frames as PNG
+# stills, one `render --frame N` a frame.
+nh="$here/examples/night-harbour.ced"
+nh_frames=$("$bin/cellscribe-cli" info "$nh" | awk -F': ' '$1 == "PageCount" {print $2}')
+nh_stills=""
+for ((f = 1; f <= nh_frames; f++)); do
+    nh_stills+="'$bin/cellscribe-cli' render '$nh' '$work/nh-$f.png' --frame $f; "
+done
+paired "$runs" gif "'$bin/cellscribe-cli' export-animation '$nh' '$work/nh.gif' --format gif" \
+    stills "$nh_stills"
+row "\`cellscribe-cli export-animation --format gif\` of night-harbour.ced ($nh_frames frames)" \
+    "$(seconds gif) s, $(mib gif) MiB peak, GIF $(($(size "$work/nh.gif") / 1000)) KB" \
+    "its frames rendered as PNGs by $nh_frames \`render --frame N\`: $(seconds stills) s"
+
 # CP437 scene art: ansilove's own example, rendered by both.
 scene=$(ls /usr/share/doc/ansilove/examples/burps/bs-alove.ans 2>/dev/null | head -1)
 if [ -n "$scene" ] && have ansilove; then
@@ -222,6 +239,57 @@ row "the HTML converter in-process on 10 MB of board text" \
 row "one optimiser pass in-process on the same text" \
     "one thread $(inproc BM_OptimisePassInto) MB/s ($(inproc BM_OptimisePassIntoWarmMemo) with the memo of an earlier pass); four threads $(inproc BM_OptimisePassParts/4/real_time) MB/s" \
     "$memcpy"
+
+# The editor's fill and Ctrl+A Delete with their undo and redo, in-process
+# through the session and a shown view, on a blank 512 x 65535 page.
+if [ -x "$bin/bench_undo_gui" ]; then
+    echo "Editor fill, delete, undo and redo ..."
+    "$bin/bench_undo_gui" --benchmark_format=csv >"$work/undo.csv" 2>/dev/null
+    # undo_field NAME COLUMN: a counter of the benchmark row NAME, by its header.
+    undo_field() {
+        awk -F, -v name="\"$1/iterations:3\"" -v col="\"$2\"" '
+            NR == 1 { for (i = 1; i <= NF; i++) if ($i == col) c = i }
+            $1 == name { printf "%.0f", $c }' "$work/undo.csv"
+    }
+    for what in EditorFill EditorSelectAllDelete; do
+        case "$what" in
+        EditorFill) label="fill of a blank 512 x 65535 page, in the editor" ;;
+        *) label="Ctrl+A, Delete on that page, in the editor" ;;
+        esac
+        edit="$(undo_field "BM_$what" edit_ms)"
+        undo="$(undo_field "BM_$what" undo_ms)"
+        redo="$(undo_field "BM_$what" redo_ms)"
+        row "$label; its undo and redo" \
+            "$edit ms; undo $undo ms, redo $redo ms, each to the repaint; RSS +$(undo_field "BM_$what" added_MiB) MiB, undo peak +$(undo_field "BM_$what" undo_peak_MiB) MiB" \
+            "limit 150 ms ($(ratio "$edit" 150)x, undo $(ratio "$undo" 150)x, redo $(ratio "$redo" 150)x); RSS limit +100 MiB"
+    done
+fi
+
+# The VBScript engine beside the JScript engine and python3 on the same two
+# loops (one run each: the VBScript string loop takes seconds).
+if [ -x "$bin/bench_vbscript" ]; then
+    echo "VBScript, JScript and python3 loops ..."
+    "$bin/bench_vbscript" --benchmark_filter='^BM_Loop(VBScript|JScript)/' --benchmark_format=csv \
+        >"$work/loops.csv" 2>/dev/null || true
+    # The real time of a loop in milliseconds.
+    loop_ms() { awk -F, -v name="\"$1\"" '$1 == name {printf "%.1f", $4}' "$work/loops.csv"; }
+    py_ms() {
+        have python3 || return 0
+        python3 -c "import time
+t=time.perf_counter()
+$1
+print('%.1f' % ((time.perf_counter()-t)*1000))"
+    }
+    # How many times b the time a is, or "-" when one is missing.
+    times_of() { awk -v a="$1" -v b="$2" 'BEGIN { if (a > 0 && b > 0) printf "%.1fx", a / b; else printf "-" }'; }
+    vs=$(loop_ms BM_LoopVBScript/0) js=$(loop_ms BM_LoopJScript/0)
+    ps=$(py_ms $'s = ""\nfor i in range(100000): s = s + "ab"')
+    va=$(loop_ms BM_LoopVBScript/1) ja=$(loop_ms BM_LoopJScript/1)
+    pa=$(py_ms $'a = 0\nfor i in range(10000000): a = a + 1')
+    row "VBScript loops: 100 000 \`s = s & \"ab\"\`, then 10 M \`a = a + 1\`" \
+        "$vs ms, $va ms" \
+        "JScript $js ms, $ja ms (VBScript takes $(times_of "$vs" "$js"), $(times_of "$va" "$ja")); python3 $ps ms, $pa ms (VBScript takes $(times_of "$vs" "$ps"), $(times_of "$va" "$pa"))"
+fi
 
 echo
 echo "Binaries: $bin; $runs paired runs per row, medians; $(nproc) processors, load $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -1,9 +1,16 @@
 // The VBScript engine: parsing a long script, and running loops of
-// arithmetic, string building and procedure calls, in statements a second.
+// arithmetic, string building and procedure calls, in statements a second;
+// and the same two loops in VBScript and in the JScript engine side by side
+// (100 000 appends of "ab", 10 M integer additions), items being turns.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <string>
+
+#ifdef CELLSCRIBE_BENCH_JSCRIPT
+#include <QCoreApplication>
+#include <QJSEngine>
+#endif
 
 #include "script/vbscript/Parser.h"
 #include "script/vbscript/VbEngine.h"
@@ -89,9 +96,62 @@ void BM_Run(benchmark::State& state) {
     state.SetLabel(std::string(c.label) + ", items are statements");
 }
 
+// The loops both engines run; the turn counts are in the text.
+struct Loop {
+    const char* label;
+    const char16_t* vbs;
+    const char* js;
+    int turns;
+};
+
+const Loop kLoops[] = {
+    {"append \"ab\" 100000 times", u"s = \"\"\nFor i = 1 To 100000\n s = s & \"ab\"\nNext",
+     "var s = ''; for (var i = 1; i <= 100000; i++) { s = s + 'ab'; } s.length;", 100000},
+    {"10 M integer additions", u"a = 0\nFor i = 1 To 10000000\n a = a + 1\nNext",
+     "var a = 0; for (var i = 1; i <= 10000000; i++) { a = a + 1; } a;", 10000000},
+};
+
+void BM_LoopVBScript(benchmark::State& state) {
+    const Loop& loop = kLoops[state.range(0)];
+    for (auto _ : state) {
+        vbs::CVbEngine engine;
+        engine.Parse(loop.vbs);
+        const bool ok = engine.Run();
+        benchmark::DoNotOptimize(ok);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * loop.turns);
+    state.SetLabel(loop.label);
+}
+
+#ifdef CELLSCRIBE_BENCH_JSCRIPT
+void BM_LoopJScript(benchmark::State& state) {
+    const Loop& loop = kLoops[state.range(0)];
+    for (auto _ : state) {
+        QJSEngine engine;
+        const QJSValue r = engine.evaluate(QString::fromUtf8(loop.js));
+        benchmark::DoNotOptimize(r.toNumber());
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * loop.turns);
+    state.SetLabel(loop.label);
+}
+#endif
+
 } // namespace
 
+BENCHMARK(BM_LoopVBScript)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+#ifdef CELLSCRIBE_BENCH_JSCRIPT
+BENCHMARK(BM_LoopJScript)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+#endif
 BENCHMARK(BM_CopyText);
 BENCHMARK(BM_Parse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+#ifdef CELLSCRIBE_BENCH_JSCRIPT
+    QCoreApplication app(argc, argv); // the JavaScript engine wants one
+#endif
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

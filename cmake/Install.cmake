@@ -11,6 +11,10 @@ if(CELLSCRIBE_GUI)
     install(TARGETS Cellplug.Banner LIBRARY DESTINATION ${CELLSCRIBE_LIB_DEST}/plugin)
 endif()
 install(TARGETS Slimcode cellscribe-cli RUNTIME DESTINATION bin)
+if(TARGET CellscribeRender)
+    # render and the picture exports of cellscribe-cli, loaded when they run.
+    install(TARGETS CellscribeRender LIBRARY DESTINATION ${CELLSCRIBE_LIB_DEST})
+endif()
 
 install(FILES ${PROJECT_SOURCE_DIR}/editor/resources/language/ceeng.ini
         DESTINATION ${CELLSCRIBE_DATA_DEST}/language)

@@ -1,10 +1,14 @@
 // A settings file from arbitrary bytes, read into the options record, the
 // export, insert-frame and flip-table settings, then written back and read
-// again: what was read must survive the round trip, and the flip tables
-// read from the file must answer for any character.
+// again: every number read lies in its key's range (a value outside it is
+// the default, and listed), what was read survives the round trip, and the
+// flip tables read from the file answer for any character.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "document/CellscribeDoc.h"
 #include "edit/Flip.h"
@@ -15,6 +19,31 @@ namespace {
 
 void Check(bool ok) {
     if (!ok) __builtin_trap();
+}
+
+// Every number in range; each listed key one of the table's, holding its
+// default; a key not listed holds what the file says, when it says a number.
+template <typename R>
+void CheckRanges(const R& record, const std::vector<std::string>& replaced,
+                 const profile::CProfile& file, const char* section) {
+    for (const auto& k : R::Keys()) {
+        if (!k.intField) continue;
+        const int v = record.*k.intField;
+        Check(v >= k.minValue && v <= k.maxValue);
+        bool listed = false;
+        for (const std::string& r : replaced)
+            listed = listed || r.compare(0, std::strlen(k.key) + 1, std::string(k.key) + "=") == 0;
+        if (listed) Check(v == k.intDefault);
+        if (!listed && file.HasKey(section, k.key))
+            Check(v == file.GetInt(section, k.key, v));
+    }
+    for (const std::string& r : replaced) {
+        bool known = false;
+        for (const auto& k : R::Keys())
+            known = known || (k.intField && r.compare(0, std::strlen(k.key) + 1,
+                                                      std::string(k.key) + "=") == 0);
+        Check(known);
+    }
 }
 
 template <typename R> bool SameFields(const R& a, const R& b) {
@@ -37,9 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     CAppOptions options;
     options.ResetOptions();
-    options.LoadOptions(file);
+    std::vector<std::string> replaced;
+    options.LoadOptions(file, &replaced);
+    CheckRanges(options, replaced, file, CAppOptions::kSection);
     AnimationExportSettings animation;
-    animation.Load(file);
+    std::vector<std::string> replacedExport;
+    animation.Load(file, &replacedExport);
+    CheckRanges(animation, replacedExport, file, AnimationExportSettings::kSection);
     InsertFrameSettings insert;
     insert.Load(file);
     const FlipTableSettings flips = FlipTableSettings::Load(file);
@@ -52,8 +85,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(again.Parse(file.Serialise()));
     CAppOptions options2;
     options2.ResetOptions();
-    options2.LoadOptions(again);
+    std::vector<std::string> replacedAgain;
+    options2.LoadOptions(again, &replacedAgain);
     Check(SameFields(options, options2));
+    // What a save wrote back is never out of range.
+    Check(replacedAgain.empty());
     AnimationExportSettings animation2;
     animation2.Load(again);
     Check(SameFields(animation, animation2));

@@ -17,7 +17,7 @@ floor_of() {
     editor/page) floor=1 ;;
     editor/document | editor/edit | editor/input | editor/animation | editor/settings) floor=2 ;;
     editor/session | editor/tools | editor/command | editor/lang | editor/keys) floor=2 ;;
-    editor/charset) floor=2 ;;
+    editor/charset | editor/recovery) floor=2 ;;
     editor/clipboard | editor/script | editor/script/vbscript | editor/script/vbscript/*) floor=2 ;;
     editor/render | editor/clipboard/qt) floor=3 ;;
     editor/cli) floor=4 ;;

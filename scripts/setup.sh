@@ -21,6 +21,11 @@ packages=(
     libxcb1-dev
     # the PNG export compresses its bands with zlib
     zlib1g-dev
+    # the animated GIF export writes through giflib
+    libgif-dev
+    # the tests read the animation exports back: a terminal emulator for the asciicast,
+    # asciinema itself, ImageMagick for the GIF and pixel comparisons, Pillow for the APNG
+    python3-pyte asciinema imagemagick python3-pil
     # bench/compare.sh measures these peers beside the programs
     aha colorized-logs
     # FIGlet's fonts, from which flf2fnt makes the banner fonts (checked by a test)
@@ -33,6 +38,9 @@ packages=(
     ansilove python3-pyte
     # Qt's own Chinese texts (standard buttons, file dialogs) for the Chinese interface
     qt6-translations-l10n
+    # the escape-code corpus test: real files with private modes, 256 colours and
+    # cursor moves (neofetch, toilet; ansilove's example art and python3-pyte above)
+    neofetch toilet
     # the install test checks the desktop entries, the file types, the manual pages and
     # the icons with the desktop's own tools; dpkg-dev lets cpack find the package's dependencies
     desktop-file-utils libxml2-utils shared-mime-info man-db groff-base file dpkg-dev

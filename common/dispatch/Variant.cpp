@@ -69,6 +69,23 @@ CVariant CVariant::Bytes(std::string_view bytes) {
     return v;
 }
 
+CVariant CVariant::Array(const std::vector<CVariant>& items) {
+    CVariant v;
+    if (CP_FAILED(cp_variant_set_array(&v.v_, static_cast<uint32_t>(items.size())))) return v;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        CVariant(items[i]).Detach(v.v_.u.a.items[i]);
+    return v;
+}
+
+std::vector<CVariant> CVariant::Items() const {
+    std::vector<CVariant> out;
+    if (v_.type != CP_VT_ARRAY) return out;
+    out.reserve(v_.u.a.count);
+    for (uint32_t i = 0; i < v_.u.a.count; ++i)
+        out.emplace_back(v_.u.a.items[i]);
+    return out;
+}
+
 CVariant CVariant::Adopt(cp_variant& raw) {
     CVariant v;
     v.v_ = raw;
@@ -86,6 +103,12 @@ CVariant::CVariant(const cp_variant& borrowed) {
     case CP_VT_OBJECT:
         v_ = borrowed;
         if (v_.u.obj) v_.u.obj->vtbl->add_ref(v_.u.obj);
+        break;
+    case CP_VT_ARRAY:
+        // A deep copy: the elements belong to the array that holds them.
+        if (CP_FAILED(cp_variant_set_array(&v_, borrowed.u.a.count))) break;
+        for (uint32_t i = 0; i < borrowed.u.a.count; ++i)
+            CVariant(borrowed.u.a.items[i]).Detach(v_.u.a.items[i]);
         break;
     default:
         v_ = borrowed;
@@ -204,7 +227,7 @@ bool CVariant::ConvertTo(cp_vartype type, CVariant& out) const {
         out = CVariant(ToDouble(&ok));
         return ok;
     case CP_VT_STRING:
-        if (v_.type == CP_VT_OBJECT) return false;
+        if (v_.type == CP_VT_OBJECT || v_.type == CP_VT_ARRAY) return false;
         out = CVariant(std::string_view(ToString()));
         return true;
     case CP_VT_OBJECT:
@@ -212,8 +235,12 @@ bool CVariant::ConvertTo(cp_vartype type, CVariant& out) const {
         out = CVariant(Object());
         return true;
     case CP_VT_BYTES:
-        if (v_.type == CP_VT_OBJECT) return false;
+        if (v_.type == CP_VT_OBJECT || v_.type == CP_VT_ARRAY) return false;
         out = Bytes(ToString());
+        return true;
+    case CP_VT_ARRAY:
+        if (v_.type != CP_VT_ARRAY) return false;
+        out = *this;
         return true;
     }
     return false;
@@ -232,6 +259,8 @@ bool operator==(const CVariant& a, const CVariant& b) {
         return true;
     case CP_VT_OBJECT:
         return a.Object() == b.Object();
+    case CP_VT_ARRAY:
+        return a.Items() == b.Items();
     case CP_VT_DOUBLE:
         return a.Raw().u.d == b.Raw().u.d;
     case CP_VT_STRING:

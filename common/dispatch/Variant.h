@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dispatch/cellplug.h"
 
@@ -24,6 +25,8 @@ class CVariant {
     // An integer of a given width, CP_VT_I2 or CP_VT_I4.
     CVariant(cp_vartype type, std::int32_t value);
     static CVariant Bytes(std::string_view bytes);
+    // A CP_VT_ARRAY of copies of `items`; empty when memory runs out.
+    static CVariant Array(const std::vector<CVariant>& items);
     // A copy of a value the caller keeps.
     explicit CVariant(const cp_variant& borrowed);
     // Takes over `raw` and leaves it empty.
@@ -37,6 +40,9 @@ class CVariant {
     cp_vartype Type() const { return static_cast<cp_vartype>(v_.type); }
     bool IsEmpty() const { return v_.type == CP_VT_EMPTY; }
     bool IsNumeric() const;
+    bool IsArray() const { return v_.type == CP_VT_ARRAY; }
+    // The elements of an array, copied; none for any other value.
+    std::vector<CVariant> Items() const;
 
     // Coercions; `ok` (when given) says whether the value converted.
     bool ToBool(bool* ok = nullptr) const;

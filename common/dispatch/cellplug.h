@@ -49,6 +49,19 @@ typedef int32_t cp_result;
 
 typedef int32_t cp_dispid;
 #define CP_DISPID_UNKNOWN ((cp_dispid)-1)
+/* The default member: what "obj(args)" calls when no member is named. An
+ * object without one answers CP_E_MEMBERNOTFOUND for this id. */
+#define CP_DISPID_VALUE ((cp_dispid)0)
+
+/* Collections. An object that can be walked with "For Each" (VBScript) or
+ * "new Enumerator(obj)" (JScript) answers the name CP_NEWENUM_NAME, read
+ * as a property or called without arguments, with an enumerator: an object
+ * whose method CP_ENUM_NEXT_NAME, called without arguments, answers CP_OK
+ * and the next element in its result, or CP_FALSE and an empty result once
+ * every element has been given. The enumerator holds its own references,
+ * so the collection may change while it is walked. */
+#define CP_NEWENUM_NAME "_NewEnum"
+#define CP_ENUM_NEXT_NAME "Next"
 
 /* Invoke flags; a property read may also be asked as a method call. */
 #define CP_INVOKE_METHOD 1u
@@ -63,7 +76,12 @@ typedef enum cp_vartype {
     CP_VT_DOUBLE = 4,
     CP_VT_STRING = 5, /* UTF-8 text */
     CP_VT_OBJECT = 6,
-    CP_VT_BYTES = 7 /* raw bytes, such as GBK text */
+    CP_VT_BYTES = 7, /* raw bytes, such as GBK text */
+    /* A list of values, held in a; each element is owned by the array and
+     * cleared with it. Libraries built before arrays existed never see one
+     * unless a caller passes it, and then treat it as a value they cannot
+     * convert. */
+    CP_VT_ARRAY = 8
 } cp_vartype;
 
 struct cp_object;
@@ -79,6 +97,10 @@ typedef struct cp_variant {
             uint32_t len;
         } s;
         struct cp_object* obj; /* owned reference, may be null */
+        struct {
+            struct cp_variant* items; /* malloc'd, count elements; null when count is 0 */
+            uint32_t count;
+        } a;
     } u;
 } cp_variant;
 
@@ -184,10 +206,16 @@ static inline void cp_variant_init(cp_variant* v) {
 }
 
 static inline void cp_variant_clear(cp_variant* v) {
-    if (v->type == CP_VT_STRING || v->type == CP_VT_BYTES)
+    if (v->type == CP_VT_STRING || v->type == CP_VT_BYTES) {
         free(v->u.s.data);
-    else if (v->type == CP_VT_OBJECT && v->u.obj)
+    } else if (v->type == CP_VT_ARRAY) {
+        uint32_t i;
+        for (i = 0; i < v->u.a.count; ++i)
+            cp_variant_clear(&v->u.a.items[i]);
+        free(v->u.a.items);
+    } else if (v->type == CP_VT_OBJECT && v->u.obj) {
         v->u.obj->vtbl->release(v->u.obj);
+    }
     cp_variant_init(v);
 }
 
@@ -202,6 +230,24 @@ static inline cp_result cp_variant_set_string(cp_variant* v, int32_t type, const
     v->type = type;
     v->u.s.data = copy;
     v->u.s.len = len;
+    return CP_OK;
+}
+
+/* Makes v an array of count empty elements, which the caller fills;
+ * CP_E_OUTOFMEMORY on failure (v is then empty). */
+static inline cp_result cp_variant_set_array(cp_variant* v, uint32_t count) {
+    cp_variant* items = NULL;
+    if (count) {
+        items = (cp_variant*)calloc(count, sizeof *items); /* all zero: CP_VT_EMPTY */
+        if (!items) {
+            cp_variant_clear(v);
+            return CP_E_OUTOFMEMORY;
+        }
+    }
+    cp_variant_clear(v);
+    v->type = CP_VT_ARRAY;
+    v->u.a.items = items;
+    v->u.a.count = count;
     return CP_OK;
 }
 

@@ -1,6 +1,7 @@
 #include "app/AppPlugins.h"
 
 #include <QImage>
+#include <QStatusBar>
 
 #include "app/AppScripting.h"
 #include "app/CellscribeApp.h"
@@ -8,6 +9,7 @@
 #include "frame/MainFrame.h"
 #include "plugin/PluginManager.h"
 #include "plugin/PluginPage.h"
+#include "plugin/PluginProblemText.h"
 #include "shell/OptionsPageList.h"
 
 namespace {
@@ -40,6 +42,9 @@ void CAppPlugins::Load(CMainFrame& frame) {
     frame.SetExtraButtons(buttons);
     manager_->BindKeymap(frame.Keymap());
     frame.UpdateCommandStates();
+    // Once, at start-up; the plug-in page keeps the details.
+    const QString problems = plugin_text::StatusLine(manager_->Problems().size());
+    if (!problems.isEmpty()) frame.statusBar()->showMessage(problems);
 }
 
 void CAppPlugins::Shutdown() {

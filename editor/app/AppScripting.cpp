@@ -1,10 +1,14 @@
 #include "app/AppScripting.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QFile>
 #include <QMenu>
+#include <QTimer>
 
 #include "app/CellscribeApp.h"
+#include "app/ScriptBox.h"
 #include "app/ScriptMessageBox.h"
 #include "app/X11StopKey.h"
 #include "command/CommandIds.h"
@@ -12,6 +16,7 @@
 #include "command/RangeIds.h"
 #include "frame/MainFrame.h"
 #include "lang/StringTable.h"
+#include "plugin/ComponentRegistry.h"
 #include "script/ScriptTexts.h"
 #include "script/jscript/CQtScriptTimers.h"
 #include "script/jscript/EditorEngines.h"
@@ -65,12 +70,21 @@ class CRegistryScriptMenu : public script::IScriptMenu {
 
 CAppScripting::CAppScripting(CCellscribeApp& app)
     : app_(app), timers_(std::make_unique<jscript::CQtScriptTimers>()),
-      stopKey_(std::make_shared<CX11StopKey>()) {
+      stopKey_(std::make_shared<CX11StopKey>()),
+      components_(std::make_unique<CComponentRegistry>(app_.SettingsDirectory() +
+                                                       "/Components.ini")) {
     script::CScriptHost::Config config;
+    config.components = [registry = components_.get()](const std::string& progId) {
+        return registry->Create(progId);
+    };
     config.appDirectory = app_.AppDirectory();
     config.userDirectory = app_.SettingsDirectory();
     config.engines = jscript::MakeEditorEngine;
     config.ui = this;
+    // The options' bound, as it stands when a script starts.
+    config.memoryLimit = [this]() -> std::uint64_t {
+        return static_cast<std::uint64_t>(app_.Options()->ScriptMemoryLimit) << 20;
+    };
     // Ctrl+Break stops a script whose code does not return.
     config.stopKey = [key = stopKey_] { return key->Held(); };
     host_ = std::make_unique<script::CScriptHost>(config);
@@ -79,8 +93,10 @@ CAppScripting::CAppScripting(CCellscribeApp& app)
 }
 
 CAppScripting::~CAppScripting() {
-    // The final release stops the script before the timers go.
+    // The final release stops the script before the timers go, and before
+    // the libraries of the objects it made.
     host_.reset();
+    components_.reset();
 }
 
 void CAppScripting::AttachFrame(CMainFrame* frame) {
@@ -119,6 +135,10 @@ void CAppScripting::OnRunScript() {
 std::string CAppScripting::LanguageString(int id, const std::string& builtIn) {
     const std::string& text = lang::String(id);
     return text.empty() ? builtIn : text;
+}
+
+void CAppScripting::Later(std::function<void()> task) {
+    QTimer::singleShot(0, this, std::move(task));
 }
 
 void CAppScripting::ShowError(const std::string& text) {
@@ -163,5 +183,23 @@ int CAppScripting::MessageBox(const std::string& text, const std::string& captio
     QWidget* owner = frame_ && frame_->isVisible() ? frame_ : nullptr;
     const shell::MessageRequest request = script_box::Request(
         QString::fromStdString(text), QString::fromStdString(caption), type, owner);
-    return script_box::Answer(shell::ShowMessage(request), type);
+    if (shell::HasMessageHook()) return script_box::Answer(shell::ShowMessage(request), type);
+    // A box with the way out: Ctrl+Break in it, and the Script menu's stop.
+    CScriptBox::Exits exits;
+    if (frame_) {
+        exits.scriptMenu = frame_->findChild<QMenu*>(QStringLiteral("ScriptMenu"));
+        exits.stop = frame_->Action(cmd::StopScript);
+    }
+    exits.stopRequested = [this] { host_->StopScript(); };
+    exits.stopKeyHeld = [key = stopKey_] { return key->Held(); };
+    CScriptBox box(request, exits);
+    boxes_.push_back(&box);
+    const QMessageBox::StandardButton pressed = box.Run();
+    boxes_.erase(std::remove(boxes_.begin(), boxes_.end(), &box), boxes_.end());
+    return script_box::Answer(pressed, type);
+}
+
+void CAppScripting::CloseMessageBoxes() {
+    for (CScriptBox* box : boxes_)
+        box->Close();
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <QObject>
 
@@ -19,6 +20,8 @@ class CMainFrame;
 class QMenu;
 
 class CX11StopKey;
+class CComponentRegistry;
+class CScriptBox;
 
 namespace jscript {
 class CQtScriptTimers;
@@ -46,6 +49,7 @@ class CAppScripting : public QObject,
     void ShowError(const std::string& text) override;
     void ShowScriptError(const std::string& text) override;
     std::string LanguageString(int id, const std::string& builtIn) override;
+    void Later(std::function<void()> task) override;
     // IScriptWindowHost
     int CaretX() const override;
     int CaretY() const override;
@@ -53,14 +57,20 @@ class CAppScripting : public QObject,
     int PageWidth() const override;
     int PageHeight() const override;
     int MessageBox(const std::string& text, const std::string& caption, int type) override;
+    void CloseMessageBoxes() override;
 
   private:
     void FillMenu(QMenu* menu);
+    // The script's boxes open now, newest last.
+    std::vector<CScriptBox*> boxes_;
 
     CCellscribeApp& app_;
     CMainFrame* frame_ = nullptr;
     std::unique_ptr<jscript::CQtScriptTimers> timers_;
     // Shared with the host's watchdog thread, which asks it.
     std::shared_ptr<CX11StopKey> stopKey_;
+    // CreateObject's components: the list the plug-ins register into. Its
+    // libraries stay loaded until the host, and every object it made, is gone.
+    std::unique_ptr<CComponentRegistry> components_;
     std::unique_ptr<script::CScriptHost> host_;
 };

@@ -12,6 +12,7 @@
 #include <QProcess>
 
 #include "app/AppPlugins.h"
+#include "app/AppRecovery.h"
 #include "app/AppScripting.h"
 #include "app/StartupArguments.h"
 #include "command/CommandIds.h"
@@ -22,6 +23,8 @@
 #include "lang/StringIds.h"
 #include "render/ViewFonts.h"
 #include "profile/Profile.h"
+#include "number/StrictInt.h"
+#include "textfile/TextFile.h"
 #include "shell/AboutDialog.h"
 #include "shell/FileDialogs.h"
 #include "shell/FileErrors.h"
@@ -61,6 +64,8 @@ CCellscribeApp::CCellscribeApp(QObject* parent)
 }
 
 CCellscribeApp::~CCellscribeApp() {
+    // A write under way finishes; the copy stays, as after a crash.
+    recovery_.reset();
     // Plug-ins first: they were given the script host's Application object.
     plugins_.reset();
     // The script host's final release stops a running script while the
@@ -278,6 +283,33 @@ void CCellscribeApp::ShowErrorF(const char* format, ...) {
 
 // --- start-up and shutdown -----------------------------------------------------------
 
+namespace {
+
+// Why a file the profile could not load was refused, for the start-up list.
+std::string UnreadableReason(const std::string& path) {
+    std::string bytes, reason;
+    if (textfile::ReadFileBytes(path, bytes, profile::kMaxProfileBytes, &reason) ==
+            textfile::ReadStatus::Failed &&
+        !reason.empty())
+        return " (" + reason + ")";
+    return {};
+}
+
+} // namespace
+
+// One message for everything start-up replaced or could not read, and the
+// same lines on standard error.
+void CCellscribeApp::ReportStartupProblems(const std::vector<std::string>& problems) {
+    if (problems.empty()) return;
+    QString text = ui::String(str::StartupProblems);
+    std::fprintf(stderr, "Cellscribe: %s\n", text.toStdString().c_str());
+    for (const std::string& p : problems) {
+        std::fprintf(stderr, "  %s\n", p.c_str());
+        text += QStringLiteral("\n") + QString::fromLocal8Bit(p.c_str());
+    }
+    ShowError(text);
+}
+
 bool CCellscribeApp::StartUp(const QStringList& arguments, const QString& executableDir) {
     std::vector<std::string> bytes;
     for (const QString& a : arguments)
@@ -300,12 +332,39 @@ bool CCellscribeApp::StartUp(const std::vector<std::string>& byteArguments,
     // The keyboard dialog's reset reads the built-in shortcuts back from here.
     WriteProfileBinary(kBarProfile, "DefaultAccelerators", CKeymap().Encode());
 
+    // What start-up had to replace or do without, told once below.
+    std::vector<std::string> problems;
+    profile::CProfile settings;
+    if (!settings.Load(profilePath_))
+        problems.push_back(ui::String(str::StartupSettingsUnreadable).toStdString() + " " +
+                           profilePath_ + UnreadableReason(profilePath_));
+    const std::string charSets = CharSetPath();
+    profile::CProfile charSetFile;
+    if (!charSetFile.Load(charSets))
+        problems.push_back(ui::String(str::StartupCharSetsUnreadable).toStdString() + " " +
+                           charSets + UnreadableReason(charSets));
+
     // The built-in language is the default: the program's own texts are Chinese.
-    language_->SetCodePage(GetProfileInt(kBarProfile, kCodePageKey, CLanguage::kBuiltinCodePage));
+    int codePage = CLanguage::kBuiltinCodePage;
+    if (settings.HasKey(kBarProfile, kCodePageKey)) {
+        const std::string text = settings.GetString(kBarProfile, kCodePageKey);
+        const std::optional<long long> v = number::ParseStrictInt(text, 0, 65535);
+        if (v && CLanguage::IsKnownCodePage(static_cast<int>(*v)))
+            codePage = static_cast<int>(*v);
+        else
+            problems.push_back(std::string(kBarProfile) + "/" + kCodePageKey + "=" + text);
+    }
+    language_->SetCodePage(codePage);
+    if (language_->FileUnreadable())
+        problems.push_back(ui::String(str::StartupLanguageUnreadable).toStdString() + " " +
+                           language_->LanguageFile());
     qt_translation::Apply(language_->CodePage());
 
     CAppOptions loaded;
-    loaded.LoadOptions(ReadProfile());
+    std::vector<std::string> replaced;
+    loaded.LoadOptions(settings, &replaced);
+    for (const std::string& r : replaced)
+        problems.push_back(std::string(CAppOptions::kSection) + "/" + r);
     // The picture layer needs a picture chosen in this run.
     loaded.DisplayMode &= ~4;
     options_.Replace(loaded);
@@ -330,6 +389,7 @@ bool CCellscribeApp::StartUp(const std::vector<std::string>& byteArguments,
     });
     FillLanguageMenu();
     frame_->UpdateCommandStates();
+    ReportStartupProblems(problems);
 
     const std::vector<std::string> fileArguments = FileArguments(byteArguments);
     QStringList files;
@@ -348,6 +408,8 @@ bool CCellscribeApp::StartUp(const std::vector<std::string>& byteArguments,
     plugins_ = std::make_unique<CAppPlugins>(*this);
     plugins_->Load(*frame_);
     frame_->ActivateFrame();
+    recovery_ = std::make_unique<CAppRecovery>(*this);
+    recovery_->Start();
     if (options_->RunStartupScript == 1) scripting_->Host().RunAutoRunScript();
     return true;
 }
@@ -357,6 +419,8 @@ int CCellscribeApp::ExitInstance() {
     if (scripting_) scripting_->Host().FireQuit();
     // Plug-ins go after OnQuit, while the script host still stands.
     if (plugins_) plugins_->Shutdown();
+    // A clean exit leaves nothing to recover.
+    if (recovery_) recovery_->Shutdown();
     if (frame_ && frame_->View()) frame_->View()->RenderClipboardAtExit();
     WriteRecentFileList();
     return 0;

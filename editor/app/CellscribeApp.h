@@ -31,6 +31,7 @@ class CMainFrame;
 class CCommandRegistry;
 class CAppScripting;
 class CAppPlugins;
+class CAppRecovery;
 
 class CCellscribeApp : public QObject,
                        public ISettingsStore,
@@ -134,6 +135,7 @@ class CCellscribeApp : public QObject,
 
     // --- messages -------------------------------------------------------------
     void ShowError(const QString& text);
+    void ReportStartupProblems(const std::vector<std::string>& problems);
     // printf-style; the format and string arguments are UTF-8.
     void ShowErrorF(const char* format, ...);
 
@@ -160,6 +162,8 @@ class CCellscribeApp : public QObject,
     CAppScripting& Scripting() { return *scripting_; }
     // The plug-ins, loaded at the first activation of the frame.
     CAppPlugins& Plugins() { return *plugins_; }
+    // Recovery copies of the modified document; null before start-up ends.
+    CAppRecovery* Recovery() { return recovery_.get(); }
 
   private:
     void ComputeDirectories(const folders::Folders& found);
@@ -181,6 +185,7 @@ class CCellscribeApp : public QObject,
     std::unique_ptr<CAppScripting> scripting_;
     // Released before the script host: a plug-in may hold the Application object.
     std::unique_ptr<CAppPlugins> plugins_;
+    std::unique_ptr<CAppRecovery> recovery_;
     std::unique_ptr<CMainFrame> frame_;
     // Cleared by Qt when the dialog closes and deletes itself.
     QPointer<CReplaceDialog> replaceDialog_;

@@ -7,7 +7,7 @@ namespace {
 using SB = QMessageBox::StandardButton;
 
 // MB_CANCELTRYCONTINUE has no Qt buttons of its own: Retry stands for
-// "Try Again" and Ignore for "Continue".
+// "Try Again" and Ignore for "Continue", with their own captions.
 QMessageBox::StandardButtons Buttons(int group) {
     switch (group) {
     case 1:
@@ -66,6 +66,10 @@ shell::MessageRequest Request(const QString& text, const QString& caption, int t
     // MB_DEFBUTTON1 to 3: a box that asks before something is lost can make
     // its safe answer the one Enter gives.
     request.defaultButton = NthButton(type & 0xF, (type >> 8) & 0xF);
+    if ((type & 0xF) == 6)
+        request.buttonTexts = {{SB::Cancel, QStringLiteral("取消")},
+                               {SB::Retry, QStringLiteral("重试")},
+                               {SB::Ignore, QStringLiteral("继续")}};
     return request;
 }
 

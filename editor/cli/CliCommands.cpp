@@ -41,6 +41,10 @@ bool OpenInput(CCellscribeDoc& doc, const std::string& path, const CliArgs& args
             << (report.replacedCharacters == 1 ? "" : "s") << " that "
             << (doc.CodePage() == 936 ? "GBK" : codepage::DisplayName(doc.CodePage()))
             << " lacks became \"?\"\n";
+    if (report.bytesAfterZero > 0)
+        err << "cellscribe-cli: " << file::Printable(path) << ": the text ends at a zero byte; "
+            << report.bytesAfterZero << " byte" << (report.bytesAfterZero == 1 ? "" : "s")
+            << " from it on dropped\n";
     if (report.droppedColumns > 0 || report.droppedRows > 0) {
         err << "cellscribe-cli: " << file::Printable(path) << ": does not fit the "
             << doc.PageWidth() << " x " << doc.PageHeight() << " page;";
@@ -252,6 +256,9 @@ help::Page CliHelp(const std::vector<CliCommand>& commands) {
         {"--frame N", "the frame to use, counted from 1 (export-page, render)"},
         {"--option KEY=VALUE", "an editor option by its settings key name, as EscType=0"},
         {"--cell-width W", "the width of a cell in pixels (render)"},
+        {"--format TYPE",
+         "asciicast, gif or apng: the animation as a file for players (export-animation)"},
+        {"--progress", "a progress line on standard error (export-animation with --format)"},
         {"--codepage N", "read the file as code page 936 (GBK), 437 (CP437) or 950 (Big5); "
                          "without it a SAUCE record means CP437, else GBK"},
         {"--encoding utf-8", "write the page as UTF-8 for modern terminals (export-page)"},
@@ -267,7 +274,8 @@ help::Page CliHelp(const std::vector<CliCommand>& commands) {
     p.description = {
         "cellscribe-cli runs the editor's document operations without a window: info prints "
         "what a file holds, convert saves any file the editor opens as a document, export-page "
-        "writes one frame as ANSI text, export-animation the whole animation, render paints a "
+        "writes one frame as ANSI text, export-animation the whole animation (the board text, "
+        "or with --format an asciicast, an animated GIF or an APNG), render paints a "
         "frame into a PNG picture and banner composes TEXT (UTF-8) in a banner font and prints "
         "it in GBK."};
     return p;

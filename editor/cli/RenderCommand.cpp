@@ -1,5 +1,7 @@
 #include "cli/RenderCommand.h"
 
+#include "cli/AnimationFileCommand.h"
+
 #include <climits>
 #include <ostream>
 
@@ -82,6 +84,9 @@ int CliRender(const std::vector<std::string>& args, std::ostream&, std::ostream&
 const std::vector<CliCommand>& CliCommandsWithRender() {
     static const std::vector<CliCommand> commands = [] {
         std::vector<CliCommand> all = BuiltinCliCommands();
+        for (CliCommand& c : all)
+            if (std::string(c.name) == "export-animation")
+                c = {"export-animation", kExportAnimationFileUsage, CliExportAnimationFile};
         all.push_back({"render", kRenderUsage, CliRender});
         return all;
     }();

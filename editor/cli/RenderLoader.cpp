@@ -6,18 +6,25 @@
 
 #include "cli/RenderEntry.h"
 #include "cli/RenderUsage.h"
+#include "folders/ProgramFolders.h"
 
 std::string CliRenderModulePath() {
-    char exe[PATH_MAX];
-    const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (n <= 0) return cli_render::kModulePath;
-    std::string dir(exe, static_cast<std::size_t>(n));
-    dir.erase(dir.find_last_of('/') + 1);
-    return dir + cli_render::kModulePath;
+    const std::string dir = folders::RunningExecutableDir();
+    if (dir.empty()) return cli_render::kModulePath;
+    // Installed, the module lies with the suite's other libraries in
+    // PREFIX/lib/cellscribe; in a build tree in lib/ beside the program.
+    if (folders::IsInstalledLayout(dir, folders::SystemProbe()))
+        return folders::Resolve(folders::Inputs{{}, {}, dir, {}, {}}, folders::SystemProbe())
+                   .programLibrary +
+               "/" + cli_render::kInstalledModule;
+    return dir + "/" + cli_render::kModulePath;
 }
 
-int CliRenderFromModule(const std::vector<std::string>& args, std::ostream& out,
-                        std::ostream& err) {
+namespace {
+
+// Loads the module and runs its entry `entryName`.
+int RunModuleEntry(const char* entryName, const std::vector<std::string>& args, std::ostream& out,
+                   std::ostream& err) {
     const std::string path = CliRenderModulePath();
     void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
@@ -25,10 +32,9 @@ int CliRenderFromModule(const std::vector<std::string>& args, std::ostream& out,
         err << "cellscribe-cli: render cannot start: " << (why ? why : path.c_str()) << "\n";
         return kCliFailed;
     }
-    auto entry = reinterpret_cast<cli_render::RenderMainFn>(::dlsym(module, cli_render::kEntryName));
+    auto entry = reinterpret_cast<cli_render::RenderMainFn>(::dlsym(module, entryName));
     if (!entry) {
-        err << "cellscribe-cli: render cannot start: " << path << " has no "
-            << cli_render::kEntryName << "\n";
+        err << "cellscribe-cli: render cannot start: " << path << " has no " << entryName << "\n";
         return kCliFailed;
     }
     std::vector<const char*> argv;
@@ -43,9 +49,29 @@ int CliRenderFromModule(const std::vector<std::string>& args, std::ostream& out,
     return entry(static_cast<int>(args.size()), argv.data());
 }
 
+// "export-animation": the board text here; the cast and the pictures (they
+// paint with the render floor) in the module.
+int ExportAnimationMaybeFromModule(const std::vector<std::string>& args, std::ostream& out,
+                                   std::ostream& err) {
+    for (const std::string& a : args)
+        if (a == "--format" || a == "--progress")
+            return RunModuleEntry(cli_render::kAnimationEntryName, args, out, err);
+    return CliExportAnimation(args, out, err);
+}
+
+} // namespace
+
+int CliRenderFromModule(const std::vector<std::string>& args, std::ostream& out,
+                        std::ostream& err) {
+    return RunModuleEntry(cli_render::kEntryName, args, out, err);
+}
+
 const std::vector<CliCommand>& CliCommandsWithRenderModule() {
     static const std::vector<CliCommand> commands = [] {
         std::vector<CliCommand> all = BuiltinCliCommands();
+        for (CliCommand& c : all)
+            if (std::string(c.name) == "export-animation")
+                c = {"export-animation", kExportAnimationFileUsage, ExportAnimationMaybeFromModule};
         all.push_back({"render", kRenderUsage, CliRenderFromModule});
         return all;
     }();

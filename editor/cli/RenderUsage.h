@@ -2,3 +2,6 @@
 #pragma once
 
 constexpr const char kRenderUsage[] = "IN OUT.png [--frame N] [--cell-width W] [--codepage N]";
+// "export-animation" with the picture and cast formats, which the render module runs.
+constexpr const char kExportAnimationFileUsage[] =
+    "IN OUT [--format asciicast|gif|apng] [--progress] [--codepage N] [--option KEY=VALUE]...";

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "page/AnsiPage.h"
+#include "page/PackedAttr.h"
 #include "page/UndoLog.h"
 
 CClipBlock CClipBlock::Collect(const CAnsiPage& page, const CellRect& rect) {
@@ -57,14 +58,15 @@ CellRect EraseCells(CAnsiPage& page, const CellRect& rect, int defaultHighlight)
     const CellRect r = rect.Intersected(CellRect{0, 0, page.Width() - 1, page.Height() - 1});
     if (r.IsEmpty()) return {};
     page.UndoLog().RecordRect(r.left, r.top, r.right, r.bottom);
-    const CellAttr blank = CellAttr::Reset(defaultHighlight);
+    const packed::Attr blank = packed::Reset(defaultHighlight);
     CellRect touched = r;
     for (int row = r.top; row <= r.bottom; ++row) {
         int from = r.left, to = r.right;
         if (from > 0 && page.IsLeadCell(from - 1, row)) --from;
         if (to < page.Width() - 1 && page.IsLeadCell(to, row)) ++to;
-        for (int column = from; column <= to; ++column)
-            page.SetCell(column, row, ' ', blank);
+        const std::size_t n = static_cast<std::size_t>(to - from + 1);
+        std::fill_n(page.TextRow(row) + from, n, std::uint8_t(' '));
+        std::fill_n(page.AttrRow(row) + from, n, blank);
         touched = touched.United(CellRect{from, row, to, row});
     }
     return touched;

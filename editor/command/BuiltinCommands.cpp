@@ -81,6 +81,10 @@ const std::vector<CommandInfo>& All() {
         C(cmd::CanvasFixedColumns),
         C(cmd::CanvasFixedCell),
         C(cmd::ViewGrid, 17, Ctrl('G')),
+        // Not in the keymap's records, whose stored form is fixed: the frame
+        // gives it this key when no record has taken it.
+        C(cmd::ViewOnionSkin, -1, ShortcutKey{'O', key_flag::Virtual | key_flag::Control | key_flag::Shift}),
+        C(cmd::ViewOnionNext),
         C(cmd::ViewSeamless, -1, F(11)),
         C(cmd::DisplayModeButton, 9),
         C(cmd::FontSong),

@@ -29,6 +29,8 @@ constexpr int LayerText = 31023, LayerBackground = 31024, LayerPicture = 31025;
 constexpr int CanvasFitWindow = 31002, CanvasFitWidth = 31003, CanvasFixedColumns = 31004,
               CanvasFixedCell = 31005;
 constexpr int ViewGrid = 31008, ViewSeamless = 30032;
+// Onion skin: the frame before (and, as an option, the one after) shown faintly
+constexpr int ViewOnionSkin = 33000, ViewOnionNext = 33001;
 constexpr int DisplayModeButton = 31020;
 constexpr int FontSong = 31031, FontHei = 31032, FontKai = 31033, FontButton = 31034;
 // Tools: the modes 32000-32005 are radio items; 32006-32009 act on the selection

@@ -96,7 +96,8 @@ std::vector<MenuItem> BuildMenuBar() {
                        Submenu(Commands({CanvasFitWindow, CanvasFitWidth, CanvasFixedColumns,
                                          CanvasFixedCell}),
                                "CanvasMenu"),
-                       Command(ViewGrid), Command(ViewSeamless)}})),
+                       Command(ViewGrid), Command(ViewSeamless), sep, Command(ViewOnionSkin),
+                       Command(ViewOnionNext)}})),
         Submenu(Commands({VerticalInput})),
         Submenu(
             {Command(Options), Command(KeyboardSettings),

@@ -540,6 +540,11 @@ bool CCellscribeDoc::OpenAnsiText(std::string_view bytes, const DocumentOptions&
         rowsEnd = AnsiRowsEnd(text, kMaxPageHeight);
     }
     openReport_.readAsUtf8 = decoded.kind == textfile::TextKind::Utf8;
+    // UTF-16 holds zero bytes of its own; in the byte forms the text ends at
+    // the first one.
+    if (decoded.kind == textfile::TextKind::Bytes || decoded.kind == textfile::TextKind::Utf8)
+        if (raw.firstZero != std::string_view::npos)
+            openReport_.bytesAfterZero = bytes.size() - raw.firstZero;
     openReport_.replacedCharacters = decoded.replaced;
     // Lines past the tallest page are never kept, so they are neither
     // measured, read nor counted: the text is cut after the last one kept.
@@ -571,6 +576,18 @@ bool CCellscribeDoc::OpenAnsiText(std::string_view bytes, const DocumentOptions&
         openReport_.droppedRows = std::max(0, extent.rows - (emptyLastLine ? 1 : 0) - pageHeight_);
     }
     openReport_.droppedColumns = extent.rows > 0 ? std::max(0, extent.columns - pageWidth_) : 0;
+    return true;
+}
+
+bool CCellscribeDoc::OpenRecovered(std::string_view bytes, const std::string& originalPath,
+                                   FileKind saveKind, bool saveKindSettled,
+                                   const DocumentOptions& options, std::string* error) {
+    if (!OpenFromBytes(bytes, options, error)) return false;
+    path_ = originalPath;
+    saveKind_ = saveKind;
+    saveKindSettled_ = saveKindSettled;
+    modified_ = false; // so the change below is announced once
+    SetModifiedFlag(true);
     return true;
 }
 
@@ -640,6 +657,8 @@ bool CCellscribeDoc::OpenFromBytes(std::string_view bytes, const DocumentOptions
             pages_[i]->timing = HeaderTiming(header, i);
         ok = ReadDocumentFrames(bytes, bodyStart, pageHeight_, defaultHighlight_, pages_) ==
              FrameCount();
+        // A document's lines end at their first zero byte.
+        openReport_.bytesAfterZero = BytesCutAtZeros(bytes);
         PointAtCurrentPage();
     }
     if (oldWidth != pageWidth_ || oldHeight != pageHeight_)

@@ -67,6 +67,9 @@ struct OpenReport {
     int droppedColumns = 0; // cells of the widest line beyond the last column
     bool readAsUtf8 = false;
     std::size_t replacedCharacters = 0; // UTF-8 characters GBK lacks, now '?'
+    // A text ends at its first zero byte, a document's line at its first:
+    // the bytes from there on, not read.
+    std::size_t bytesAfterZero = 0;
 };
 
 class CCellscribeDoc {
@@ -207,6 +210,11 @@ class CCellscribeDoc {
               file::FileFailure* failure = nullptr);
     // The same from bytes already in memory (the path stays as it was).
     bool OpenFromBytes(std::string_view bytes, const DocumentOptions& options, std::string* error);
+    // A recovery copy's document: read from `bytes`, then standing for the
+    // file at `originalPath` (empty: untitled) with the save form it had, and
+    // modified, since none of it is in that file yet.
+    bool OpenRecovered(std::string_view bytes, const std::string& originalPath, FileKind saveKind,
+                       bool saveKindSettled, const DocumentOptions& options, std::string* error);
     // The document file's bytes as Save writes them.
     std::string SaveToBytes(const AnsiOutputOptions& output) const;
     // The same bytes handed to `sink` in pieces of `pieceBytes`; false when

@@ -207,6 +207,21 @@ bool CLineCursor::Next(std::string_view& line) {
     return true;
 }
 
+std::size_t BytesCutAtZeros(std::string_view bytes) {
+    if (!std::memchr(bytes.data(), 0, bytes.size())) return 0;
+    std::size_t cut = 0;
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        const void* lf = std::memchr(bytes.data() + pos, '\n', bytes.size() - pos);
+        std::size_t end = lf ? static_cast<const char*>(lf) - bytes.data() : bytes.size();
+        const std::size_t next = lf ? end + 1 : end;
+        if (lf && end > pos && bytes[end - 1] == '\r') --end;
+        if (const void* zero = std::memchr(bytes.data() + pos, 0, end - pos))
+            cut += end - static_cast<std::size_t>(static_cast<const char*>(zero) - bytes.data());
+        pos = next;
+    }
+    return cut;
+}
+
 HeaderStatus ReadDocumentHeader(std::string_view bytes, const DocumentOptions& defaults,
                                 DocumentHeader& header, std::size_t& bodyStart,
                                 std::string* error, OpenProblem* problem) {

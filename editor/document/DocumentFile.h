@@ -33,6 +33,10 @@ class CLineCursor {
     std::size_t pos_;
 };
 
+// The bytes the line cursor leaves out of the lines of `bytes`: in each, from
+// its first zero byte to its end. 0 without a zero byte (one search).
+std::size_t BytesCutAtZeros(std::string_view bytes);
+
 struct DocumentHeader {
     int pageCount = 1;
     int pageWidth = 80;

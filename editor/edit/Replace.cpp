@@ -6,6 +6,7 @@
 #include "document/CellscribeDoc.h"
 #include "gbk/Gbk.h"
 #include "page/AnsiPage.h"
+#include "page/UndoLog.h"
 
 std::string PadReplacement(std::string_view replacement, std::size_t findLength) {
     std::string out(replacement);
@@ -52,9 +53,21 @@ template <typename F> void ForEachMatch(std::string_view text, std::string_view 
 bool ReplaceInPage(CAnsiPage& page, const CellRect& r, const std::string& find,
                    const std::string& replacement, bool replaceText, const ReplaceRequest& req,
                    int fgTo, int bgTo) {
+    CUndoLog& undo = page.UndoLog();
     bool changed = false;
+    // A row is saved for undo the first time one of its cells is about to
+    // change; the step begins with the first such row.
+    bool rowSaved = false;
+    auto beforeChange = [&](int y) {
+        if (rowSaved) return;
+        if (!changed) undo.BeginStepAtCaret();
+        undo.RecordCells(CellRect{r.left, y, r.right, y});
+        rowSaved = changed = true;
+    };
     std::string copy;
+    copy.reserve(static_cast<std::size_t>(r.right - r.left + 1));
     for (int y = r.top; y <= r.bottom; ++y) {
+        rowSaved = false;
         std::uint8_t* row = page.TextRow(y);
         if (replaceText) {
             copy.assign(reinterpret_cast<const char*>(row + r.left),
@@ -62,8 +75,8 @@ bool ReplaceInPage(CAnsiPage& page, const CellRect& r, const std::string& find,
             ForEachMatch(copy, find, [&](std::size_t at) {
                 std::uint8_t* dst = row + r.left + at;
                 if (std::memcmp(dst, replacement.data(), replacement.size()) != 0) {
+                    beforeChange(y);
                     std::memcpy(dst, replacement.data(), replacement.size());
-                    changed = true;
                 }
             });
         }
@@ -80,8 +93,8 @@ bool ReplaceInPage(CAnsiPage& page, const CellRect& r, const std::string& find,
                 cellChanged = true;
             }
             if (cellChanged) {
+                beforeChange(y);
                 page.SetAttr(x, y, a);
-                changed = true;
             }
         }
     }
@@ -119,9 +132,20 @@ bool ReplaceInRange(CCellscribeDoc& doc, const ReplaceRequest& req, const CellRe
         first = 0;
         last = doc.FrameCount() - 1;
     }
+    // Every page changes, or (memory running out) none does.
     for (int i = first; i <= last; ++i)
-        changed |=
-            ReplaceInPage(doc.Page(i), r, req.find, replacement, replaceText, req, fgTo, bgTo);
+        doc.Page(i).UndoLog().BeginEdit();
+    try {
+        for (int i = first; i <= last; ++i)
+            changed |=
+                ReplaceInPage(doc.Page(i), r, req.find, replacement, replaceText, req, fgTo, bgTo);
+    } catch (...) {
+        for (int i = first; i <= last; ++i)
+            doc.Page(i).UndoLog().RollBack();
+        throw;
+    }
+    for (int i = first; i <= last; ++i)
+        doc.Page(i).UndoLog().EndEdit();
     if (changed) doc.NotifyContentChanged();
     return true;
 }

@@ -32,6 +32,7 @@ struct ReplaceRequest {
 };
 
 // False, changing nothing, for the selection scope without a selection and
-// for colour values outside their lists. Not recorded in the undo log; marks
-// the document modified when a cell changed.
+// for colour values outside their lists. Each page with a changed cell gets
+// one undo step (its changed rows, at the caret); the document is marked
+// modified. When memory runs out, no page has changed.
 bool ReplaceInRange(CCellscribeDoc& doc, const ReplaceRequest& request, const CellRect* selection);

@@ -11,6 +11,7 @@
 
 #include "command/CommandIds.h"
 #include "frame/ToolbarImages.h"
+#include "keys/KeyNames.h"
 #include "lang/StringTable.h"
 #include "shell/UiText.h"
 #include "view/QtKeys.h"
@@ -109,6 +110,22 @@ void CCommandActions::applyShortcuts() {
         owned[entry.command] = qt_keys::ToSequence(entry.key);
     }
     shortcutTexts_ = keymap_.ShortcutTexts();
+    // A command the keymap keeps no record of has its built-in key, unless a
+    // record has taken that key.
+    for (auto& [id, action] : actions_) {
+        const CommandInfo* info = commands_.Info(id);
+        if (!info || info->shortcut.IsNone() || owned.count(id)) continue;
+        const auto& records = keymap_.Records();
+        const bool recorded = std::any_of(records.begin(), records.end(),
+                                          [id = id](const AcceleratorRecord& r) {
+                                              return r.command == id;
+                                          });
+        if (recorded) continue;
+        if (std::find(taken.begin(), taken.end(), info->shortcut) != taken.end()) continue;
+        taken.push_back(info->shortcut);
+        owned[id] = qt_keys::ToSequence(info->shortcut);
+        shortcutTexts_[id] = key_names::Name(info->shortcut);
+    }
     for (auto& [id, action] : actions_) {
         const auto it = owned.find(id);
         action->setShortcut(it != owned.end() ? it->second : QKeySequence());

@@ -19,6 +19,7 @@
 #include "frame/FrameHost.h"
 #include "keys/Keymap.h"
 
+struct AnimationExportSettings;
 class CCellscribeView;
 class CColorBoxBar;
 class CToolboxBar;
@@ -174,6 +175,8 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     void onShowCanvasMenu();
     void onPreview();
     void onExportAnimation();
+    // The animation as a file of the wizard's file type (MainFrameAnimationFile.cpp).
+    void exportAnimationFile(const AnimationExportSettings& settings);
     void showAnimationMenu(const QPoint& globalPos);
 
     FrameHost host_;

@@ -264,6 +264,10 @@ void CMainFrame::onExportAnimation() {
     if (shell::ExecDialog(wizard) != QDialog::Accepted) return;
     settings = wizard.Settings();
     host_.settings.WriteProfile([&settings](profile::CProfile& p) { settings.Save(p); });
+    if (settings.FileType != AnimationExportSettings::kTextOnClipboard) {
+        exportAnimationFile(settings);
+        return;
+    }
     const std::string text = ExportAnimation(document_, settings, options_->Output());
     COptionsModel& options = options_;
     if (!PutAnimationOnClipboard(host_.settings.WritableDirectory(), text,

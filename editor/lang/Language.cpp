@@ -106,6 +106,11 @@ const char* CLanguage::CodeOf(int codePage) {
     }
 }
 
+bool CLanguage::IsKnownCodePage(int codePage) {
+    return codePage == 0 || codePage == 437 || codePage == 932 || codePage == 936 ||
+           codePage == 950;
+}
+
 std::string CLanguage::FileName(const std::string& appDirectory, int codePage) {
     return appDirectory + "/language/ce" + CodeOf(codePage == 0 ? 437 : codePage) + ".ini";
 }
@@ -157,7 +162,11 @@ void CLanguage::SetCodePage(int codePage) {
     }
     useBuiltIn_ = codePage == kBuiltinCodePage && codePage_ == kBuiltinCodePage;
     CStringTable table;
-    if (!useBuiltIn_ && !ReadFile(languageFile_, &table)) useBuiltIn_ = true;
+    fileUnreadable_ = false;
+    if (!useBuiltIn_ && !ReadFile(languageFile_, &table)) {
+        useBuiltIn_ = true;
+        fileUnreadable_ = true;
+    }
     codePage_ = codePage;
     // The built-in texts first, so a menu a previous language had changed
     // gets its own texts back before the new file's replace them.

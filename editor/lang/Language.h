@@ -38,6 +38,11 @@ class CLanguage {
     void SetCodePage(int codePage);
     int CodePage() const { return codePage_; }
     bool UseBuiltIn() const { return useBuiltIn_; }
+    // The last SetCodePage wanted a language file that could not be read
+    // (missing, unreadable or too large); the built-in texts stand in.
+    bool FileUnreadable() const { return fileUnreadable_; }
+    // The code pages that have a language of their own (0 is 437).
+    static bool IsKnownCodePage(int codePage);
     const std::string& LanguageFile() const { return languageFile_; }
     // The current table's string `id`.
     std::string LoadText(int id) const;
@@ -59,6 +64,7 @@ class CLanguage {
     std::string userDirectory_;
     int codePage_;
     bool useBuiltIn_ = true;
+    bool fileUnreadable_ = false;
     std::string languageFile_;
     std::vector<LanguageEntry> entries_;
 };

@@ -43,6 +43,12 @@ constexpr int ReasonHeaderCutShort = 1509, ReasonPageCountRange = 1510;
 constexpr int ReasonPageWidthRange = 1511, ReasonPageHeightRange = 1512;
 constexpr int ReasonTooManyCells = 1513, ReasonEndsInsideFrame = 1514;
 constexpr int AnimationExported = 1018, DefaultFrameProlog = 1042;
+// The animation as a file: the failure ("%s" path, "%s" reason), the limit
+// ("%s" size), progress, the save dialog and its filters, success ("%s" path).
+constexpr int AnimationFileFailed = 1300, AnimationFileTooLarge = 1301;
+constexpr int AnimationFileProgress = 1302, AnimationFileTitle = 1303;
+constexpr int AsciicastFilter = 1304, GifFilter = 1305, ApngFilter = 1306;
+constexpr int AnimationFileExported = 1307;
 // The integer a field must hold ("%s" lowest, "%s" highest).
 constexpr int IntegerRange = 1260;
 // Saving a file that was not a document, and what an open could not keep.
@@ -50,10 +56,28 @@ constexpr int AskSaveKind = 1280, SaveKeepAnsi = 1281, SaveAsDocument = 1282;
 constexpr int AnsiTextFilter = 1283; // one description and pattern line pair
 constexpr int OpenDroppedColumns = 1284, OpenDroppedRows = 1285, OpenReadAsUtf8 = 1286;
 constexpr int OpenReplacedChars = 1287, OpenReportSeparator = 1288;
+constexpr int OpenDroppedAfterZero = 1550; // the bytes from a text's first zero byte on
+// Start-up: the heading of the list of what it replaced or could not read.
+constexpr int StartupProblems = 1551, StartupSettingsUnreadable = 1552;
+constexpr int StartupLanguageUnreadable = 1553, StartupCharSetsUnreadable = 1554;
 // Character sets
 constexpr int DefaultCharSet = 1002, NewCharSet = 1025, CharSetCaption = 1026;
 constexpr int CharSetAskSave = 1027, CharGrid = 1089;
 constexpr int NotImplemented = 1230;
+// Plug-ins skipped at start-up and bad component list entries: the page's
+// heading, one reason per kind ("%s" the file first), the status bar's line.
+constexpr int PluginProblemsHeading = 1600, PluginUnreadable = 1601, PluginNotElf = 1602;
+constexpr int PluginWrongClass = 1603, PluginNotLibrary = 1604, PluginHeadersOutside = 1605;
+constexpr int PluginSegmentOutside = 1606, PluginLoadFailed = 1607, PluginNoRegister = 1608;
+constexpr int PluginRegisterFailed = 1609, PluginRegisterCrashed = 1610;
+constexpr int PluginRegisterTimedOut = 1611, PluginNotCreatable = 1612, PluginNoInit = 1613;
+constexpr int PluginProgIdClash = 1614, PluginEntryIncomplete = 1615;
+constexpr int PluginEntryMissingFile = 1616, PluginEntryBadFile = 1617;
+constexpr int PluginProblemsStatus = 1618;
+// Recovery copies: the start-up question and its buttons, the options.
+constexpr int RecoveryTitle = 1630, RecoveryQuestion = 1631, RecoveryOpen = 1632;
+constexpr int RecoveryKeep = 1633, RecoveryDiscard = 1634, RecoveryUntitled = 1635;
+constexpr int RecoveryCannotRead = 1636, RecoveryWriteFailed = 1637, RecoveryNoMemory = 1638;
 // A change of code page: "%1" characters the new code page lacks became "?".
 constexpr int CodePageReplaced = 1800;
 // A file given beside the first, opened by an editor process of its own.
@@ -89,8 +113,14 @@ constexpr int EscGroup = 2079, ConvertReverseCheck = 1080, LightEscCheck = 1094,
 // Plug-ins page
 constexpr int PluginList = 1088, PluginConfig = 1082, PluginAbout = 1083;
 constexpr int PluginFileName = 1084, PluginDescription = 1085;
+// The plug-in page's list of skipped files and bad entries.
+constexpr int PluginProblems = 1600;
+// General page: recovery copies on or off and their interval in seconds.
+constexpr int RecoveryCheck = 1601, RecoveryIntervalLabel = 1602, RecoveryIntervalEdit = 1603;
 // Scripts page
 constexpr int StartupScriptCheck = 1007, PromptScriptCheck = 1005;
+// The script page's memory bound: its label and its field.
+constexpr int ScriptMemoryLabel = 1400, ScriptMemoryEdit = 1401;
 // Keyboard dialog
 constexpr int KeyList = 1029, KeyHotKey = 1032, KeyReset = 1034;
 // The export wizard and its three pages.
@@ -100,6 +130,11 @@ constexpr int ExportFlipPage = 1015;
 constexpr int WizardBack = 1, WizardNext = 2, WizardCancel = 3, WizardFinish = 4;
 // Export type page
 constexpr int ExportTypePrompt = 1, ExportTypeFlip = 2, ExportTypeDelay = 3;
+constexpr int ExportTypeAsciicast = 1300, ExportTypeGif = 1301, ExportTypeApng = 1302;
+// The page of the file types, whose texts the wizard's section holds
+constexpr int ExportFileTimingBase = 1303, ExportFileTimingUnit = 1304;
+constexpr int ExportFileCellWidth = 1305, ExportFileCellUnit = 1306;
+constexpr int ExportFileBlinkPhases = 1307;
 // Delay animation page
 constexpr int ExportTimingBase = 1, ExportTimingUnit = 2, ExportMaxLineLen = 3;
 // Flip-page animation page

@@ -1,6 +1,6 @@
 // The reader is a two-state machine per line: plain text, stored byte by byte
-// at the insertion column, and collecting an escape (ESC, then ESC, digits,
-// ";" and "[" up to a final byte), which is dispatched as a whole.
+// at the insertion column, and collecting an escape as terminals delimit it
+// (EscapeAt), which is dispatched as a whole.
 #include "page/AnsiReader.h"
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 
 #include "codepage/CodePage.h"
 #include "gbk/Gbk.h"
+#include "sgr/SgrWalk.h"
 #include "page/AttrTransfer.h"
 #include "page/AnsiPage.h"
 #include "page/PackedAttr.h"
@@ -19,17 +20,6 @@
 namespace {
 
 constexpr std::uint8_t kEsc = 0x1B;
-
-// Bytes that continue an escape: ESC, digits, ";" and "[".
-struct EscapeBodyTable {
-    bool body[256] = {};
-    constexpr EscapeBodyTable() {
-        body[kEsc] = body[int{';'}] = body[int{'['}] = true;
-        for (int c = '0'; c <= '9'; ++c)
-            body[c] = true;
-    }
-};
-constexpr EscapeBodyTable kEscapeBody;
 
 bool IsDigit(std::uint8_t b) {
     return b >= '0' && b <= '9';
@@ -55,22 +45,10 @@ class LineText {
     std::string expanded_;
 };
 
-// End of the escape that starts at `esc` (one past its final byte), and
-// whether it had a final byte at all.
-std::size_t EscapeEnd(std::string_view line, std::size_t esc, bool& hasFinal) {
-    const auto* p = reinterpret_cast<const std::uint8_t*>(line.data());
-    std::size_t j = esc + 1;
-    while (j < line.size() && kEscapeBody.body[p[j]])
-        ++j;
-    hasFinal = j < line.size();
-    return hasFinal ? j + 1 : line.size();
-}
-
 // Each SGR code of the dialect as a mask of the fields it keeps and the bits
-// it sets, so applying one is a branch-free (attr & keep) | set. Codes
-// outside the dialect keep nothing and end the sequence.
+// it sets, so applying one is a branch-free (attr & keep) | set.
 struct SgrCodeTable {
-    static constexpr unsigned kCodes = 48;
+    static constexpr unsigned kCodes = 50;
     packed::Attr keep[kCodes] = {};
     packed::Attr set[kCodes] = {};
     bool known[kCodes] = {};
@@ -82,6 +60,9 @@ struct SgrCodeTable {
         Define(4, all, kUnderline);
         Define(5, all, kBlink);
         Define(7, all, kReverse);
+        Define(22, all & ~kBold, 0); // normal intensity
+        Define(39, all & ~kForegroundMask, 7u << kForegroundShift); // default colours
+        Define(49, all & ~kBackgroundMask, 0);
         for (unsigned n = 0; n < 8; ++n) {
             Define(30 + n, all & ~kForegroundMask, n << kForegroundShift);
             Define(40 + n, all & ~kBackgroundMask, n << kBackgroundShift);
@@ -128,68 +109,99 @@ inline AttrTransfer Combine(const AttrTransfer& next, const AttrTransfer& before
     return t;
 }
 
-// One SGR code on the state; false for a code outside the dialect, which
-// ends the sequence.
-template <typename State> inline bool ApplySgrCode(unsigned code, State& state) {
-    if (code >= SgrCodeTable::kCodes || !kSgrCodes.known[code]) return false;
-    Then(state, kSgrCodes.keep[code], kSgrCodes.set[code]);
-    return true;
+// An SGR parameter text (digits, ";" and ":") applied to the state one code
+// at a time in order, as terminals do: codes the editor has no attribute for
+// are skipped, and an extended colour is one code. Empty pieces change
+// nothing. The 16-colour model keeps brightness in bold: 90-97 are the
+// foregrounds with bold, 22 ends bold; a background has eight colours, so
+// 100-107 and bright extended backgrounds take their plain form.
+template <typename State>
+void ApplySgrText(const std::uint8_t* p, std::size_t from, std::size_t to, State& next) {
+    using namespace packed;
+    constexpr unsigned all = 0xFFFF;
+    sgr::Walk(
+        p, from, to,
+        [&](unsigned code) {
+            if (code < SgrCodeTable::kCodes && kSgrCodes.known[code])
+                Then(next, kSgrCodes.keep[code], kSgrCodes.set[code]);
+            else if (code >= 90 && code <= 97)
+                Then(next, all & ~kForegroundMask, ((code - 90) << kForegroundShift) | kBold);
+            else if (code >= 100 && code <= 107)
+                Then(next, all & ~kBackgroundMask, (code - 100) << kBackgroundShift);
+        },
+        [&](bool background, unsigned c) {
+            if (background)
+                Then(next, all & ~kBackgroundMask, (c & 7u) << kBackgroundShift);
+            else
+                Then(next, all & ~kForegroundMask,
+                     ((c & 7u) << kForegroundShift) | (c >= 8 ? kBold : 0u));
+        });
 }
 
-// Collects the escape that starts at p[i] (ESC) and applies it to `attr` in
-// the same pass: the escape ends at the first byte that is not ESC, a digit,
-// ";" or "[" (its final byte). Returns the position after it. An escape cut
-// off by the line end, or outside the dialect, leaves `attr` alone.
+// Where an escape that starts at p[i] (ESC) ends, one past its last byte.
+// A control sequence (ESC "[", or ESC ESC "[" as the board spells it) runs
+// over parameter and intermediate bytes (0x20-0x3F) to its final byte; any
+// other escape is ESC, intermediates (0x20-0x2F) and one final byte. A byte
+// that may not stand in the middle ends the escape and belongs to it, except
+// an ESC, which begins the next escape (the one before is dropped); so does
+// the line end. `body` and `finalAt` tell a control sequence's parameters and
+// final byte (finalAt is n when it has none).
+struct EscapeSpan {
+    std::size_t end;
+    std::size_t body = 0;
+    std::size_t finalAt = 0;
+    bool control = false;
+};
+inline EscapeSpan EscapeAt(const std::uint8_t* p, std::size_t n, std::size_t i) {
+    EscapeSpan s{n};
+    std::size_t j = i + 1;
+    if (j < n && p[j] == '[') {
+        s.control = true;
+        j += 1;
+    } else if (j + 1 < n && p[j] == kEsc && p[j + 1] == '[') {
+        s.control = true;
+        j += 2;
+    } else if (j < n && p[j] == kEsc) {
+        s.end = j; // a lone ESC before another escape
+        return s;
+    }
+    s.body = j;
+    const std::uint8_t top = s.control ? 0x3F : 0x2F;
+    while (j < n && p[j] >= 0x20 && p[j] <= top)
+        ++j;
+    s.finalAt = j;
+    if (j >= n) {
+        s.finalAt = n;
+        s.end = n;
+    } else if (p[j] == kEsc) {
+        s.finalAt = n;
+        s.end = j;
+    } else {
+        s.end = j + 1;
+    }
+    return s;
+}
+
+// Reads the escape that starts at p[i] (ESC) and applies it to `attr`; returns
+// the position after it. Only SGR ("m", parameters of digits, ";" and ":")
+// and the font code ("I") act; every other escape, and one cut off by the
+// line end, is consumed and leaves `attr` alone.
 template <typename State>
 std::size_t ReadEscape(const std::uint8_t* p, std::size_t n, std::size_t i, State& attr,
                        int defaultHighlight) {
-    std::size_t j = i + 1;
-    // ESC [ and ESC ESC [ are the same introducer.
-    bool introduced = false;
-    if (j < n && p[j] == '[') {
-        introduced = true;
-        j += 1;
-    } else if (j + 1 < n && p[j] == kEsc && p[j + 1] == '[') {
-        introduced = true;
-        j += 2;
-    }
-    const std::size_t paramStart = j;
-    bool digitsOnly = true; // the parameters hold only digits and ";"
-    bool stopped = false;   // a code outside the dialect was met
-    State next = attr;
-    unsigned code = 0; // the piece being read
-    bool inNumber = false;
-    // Piece by piece: a run of digits, then what ends it.
-    while (j < n) {
-        code = 0;
-        const std::size_t digits = j;
-        while (j < n && IsDigit(p[j])) {
-            code = code * 10 + (p[j] - '0');
-            if (code > 100000) code = 100000; // no code of the dialect; never overflows
-            ++j;
+    const EscapeSpan s = EscapeAt(p, n, i);
+    if (!s.control || s.finalAt >= n) return s.end;
+    const std::uint8_t final = p[s.finalAt];
+    const std::size_t paramStart = s.body, j = s.finalAt;
+    if (final == 'm') {
+        if (!sgr::IsSgrText(p, paramStart, j)) return s.end; // private or malformed
+        if (j == paramStart) {
+            attr = KnownState<State>(packed::Reset(defaultHighlight)); // ESC[m resets
+            return s.end;
         }
-        inNumber = j > digits;
-        if (j >= n) break;
-        if (p[j] == ';') {
-            if (inNumber && !stopped) stopped = !ApplySgrCode(code, next);
-            inNumber = false;
-            ++j;
-            continue;
-        }
-        if (p[j] == kEsc || p[j] == '[') {
-            // No longer a sequence of the dialect; only its end matters now.
-            digitsOnly = false;
-            while (j < n && kEscapeBody.body[p[j]])
-                ++j;
-        }
-        break;
-    }
-    if (j >= n || !introduced) return j >= n ? n : j + 1;
-    const std::uint8_t final = p[j];
-    if (final == 'm' && digitsOnly) {
-        if (inNumber && !stopped) ApplySgrCode(code, next);
-        // ESC[m resets; ESC[;m has only empty pieces and changes nothing.
-        attr = (j == paramStart) ? KnownState<State>(packed::Reset(defaultHighlight)) : next;
+        State next = attr;
+        ApplySgrText(p, paramStart, j, next);
+        attr = next;
     } else if (final == 'I') {
         // Font 4 is a valid attribute that the writer emits as ESC[4I; reading it
         // back keeps documents whole.
@@ -199,7 +211,7 @@ std::size_t ReadEscape(const std::uint8_t* p, std::size_t n, std::size_t i, Stat
         else if (count == 1 && p[paramStart] >= '0' && p[paramStart] <= '4')
             Then(attr, ~packed::kFontMask, unsigned(p[paramStart] - '0') << packed::kFontShift);
     }
-    return j + 1;
+    return s.end;
 }
 
 // `n` cells of one attribute, four at a time: runs are short, and a plain
@@ -360,8 +372,7 @@ std::size_t VisibleBytes(std::string_view line) {
         }
         const std::size_t at = static_cast<const char*>(esc) - line.data();
         visible += at - i;
-        bool hasFinal;
-        i = EscapeEnd(line, at, hasFinal);
+        i = EscapeAt(reinterpret_cast<const std::uint8_t*>(line.data()), line.size(), at).end;
     }
     return visible;
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 // Eight 32-bit fields in this order and width: the private clipboard format
-// and the undo records store the record raw.
+// stores the record raw.
 struct CellAttr {
     std::int32_t blink = 0;
     std::int32_t underline = 0;

@@ -1,6 +1,9 @@
 #include "plugin/ComponentRegistry.h"
 
+#include <sys/stat.h>
+
 #include "plugin/PluginBoundary.h"
+#include "plugin/RegistrationProbe.h"
 #include "plugin/SharedLibrary.h"
 #include "profile/Profile.h"
 
@@ -8,30 +11,49 @@ namespace {
 
 constexpr const char* kClassKey = "CLSID";
 constexpr const char* kPathKey = "Path";
+constexpr const char* kLibraryExtension = ".so";
 
-// The registrar handed to a library: each call rewrites the list at once.
-struct RegistrarContext {
-    std::string iniPath;
-};
-
-cp_result RegisterClass(void* context, const char* progId, const char* clsid,
-                        const char* libraryPath) {
-    if (!context || !progId || !clsid || !libraryPath || !*progId) return CP_E_INVALIDARG;
-    const auto* c = static_cast<RegistrarContext*>(context);
-    profile::CProfile p;
-    if (!p.Load(c->iniPath)) return CP_E_FAIL;
-    if (!p.SetString(progId, kClassKey, clsid) || !p.SetString(progId, kPathKey, libraryPath))
-        return CP_E_INVALIDARG;
-    return p.Save(c->iniPath) ? CP_OK : CP_E_FAIL;
+bool FileExists(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-cp_result UnregisterClass(void* context, const char* progId) {
-    if (!context || !progId) return CP_E_INVALIDARG;
-    const auto* c = static_cast<RegistrarContext*>(context);
-    profile::CProfile p;
-    if (!p.Load(c->iniPath)) return CP_E_FAIL;
-    p.DeleteSection(progId);
-    return p.Save(c->iniPath) ? CP_OK : CP_E_FAIL;
+std::string BaseName(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+// The file that owns `progId` by its name: "<ProgID>.so".
+bool IsNamedAfter(const std::string& path, const std::string& progId) {
+    return BaseName(path) == progId + kLibraryExtension;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    struct stat x {
+    }, y{};
+    return stat(a.c_str(), &x) == 0 && stat(b.c_str(), &y) == 0 && x.st_dev == y.st_dev &&
+           x.st_ino == y.st_ino;
+}
+
+PluginProblem::Kind ProblemOf(ProbeOutcome outcome) {
+    switch (outcome) {
+    case ProbeOutcome::LoadFailed:
+        return PluginProblem::Kind::LoadFailed;
+    case ProbeOutcome::NoExport:
+        return PluginProblem::Kind::NoRegisterEntry;
+    case ProbeOutcome::Crashed:
+        return PluginProblem::Kind::RegisterCrashed;
+    case ProbeOutcome::TimedOut:
+        return PluginProblem::Kind::RegisterTimedOut;
+    default:
+        return PluginProblem::Kind::RegisterFailed;
+    }
 }
 
 } // namespace
@@ -42,17 +64,60 @@ CComponentRegistry::~CComponentRegistry() {
     Unload();
 }
 
+void CComponentRegistry::AddProblem(PluginProblem problem) {
+    problems_.push_back(std::move(problem));
+}
+
 bool CComponentRegistry::RegisterServer(const std::string& libraryPath) {
-    CSharedLibrary library;
-    if (!library.Open(libraryPath)) return false;
-    auto* entry =
-        reinterpret_cast<cp_register_server_fn>(library.Symbol(CP_EXPORT_REGISTER_SERVER));
-    if (!entry) return false;
-    RegistrarContext context{iniPath_};
-    const cp_registrar registrar{&context, &RegisterClass, &UnregisterClass};
-    cp_result result = CP_E_FAIL;
-    if (!plugin_boundary::Guard([&] { result = entry(&registrar); })) return false;
-    return CP_SUCCEEDED(result);
+    const std::string file = BaseName(libraryPath);
+    const elf_check::Verdict verdict = elf_check::CheckFile(libraryPath);
+    if (verdict != elf_check::Verdict::Ok) {
+        PluginProblem p{PluginProblem::Kind::FileCheck, file};
+        p.verdict = verdict;
+        AddProblem(std::move(p));
+        return false;
+    }
+    const ProbeResult probe = ProbeRegistration(libraryPath, kProbeTimeoutMs);
+    if (probe.outcome != ProbeOutcome::Registered) {
+        PluginProblem p{ProblemOf(probe.outcome), file};
+        p.signal = probe.signal;
+        p.detail = probe.loadError;
+        AddProblem(std::move(p));
+        return false;
+    }
+    profile::CProfile list;
+    if (!list.Load(iniPath_)) return false;
+    for (const std::string& progId : probe.unregistered) {
+        // A library removes only what it serves itself.
+        const auto path = list.Find(progId, kPathKey);
+        if (path && SameFile(*path, libraryPath)) list.DeleteSection(progId);
+    }
+    for (const ProbedClass& c : probe.registered) {
+        const auto existing = list.Find(c.progId, kPathKey);
+        std::string holder; // another file with a claim on the ProgID
+        if (existing && !SameFile(*existing, c.path) && FileExists(*existing))
+            holder = *existing;
+        else if (!existing && !IsNamedAfter(c.path, c.progId)) {
+            // The file named after the ProgID may come later in the folder:
+            // it owns the name, whichever is registered first.
+            const std::string owner = FolderOf(c.path) + "/" + c.progId + kLibraryExtension;
+            if (FileExists(owner) && !SameFile(owner, c.path)) holder = owner;
+        }
+        if (!holder.empty()) {
+            const bool takesOver =
+                IsNamedAfter(c.path, c.progId) && !IsNamedAfter(holder, c.progId);
+            PluginProblem p{PluginProblem::Kind::ProgIdClash, BaseName(c.path)};
+            p.progId = c.progId;
+            p.otherFile = holder;
+            p.winner = takesOver ? c.path : holder;
+            AddProblem(std::move(p));
+            if (!takesOver) continue;
+        }
+        if (!list.SetString(c.progId, kClassKey, c.clsid) ||
+            !list.SetString(c.progId, kPathKey, c.path))
+            return false;
+    }
+    return list.Save(iniPath_);
 }
 
 dispatch::CObjectRef CComponentRegistry::Create(const std::string& progId) {
@@ -76,9 +141,62 @@ dispatch::CObjectRef CComponentRegistry::Create(const std::string& progId) {
 CSharedLibrary* CComponentRegistry::Library(const std::string& path) {
     auto it = libraries_.find(path);
     if (it != libraries_.end()) return it->second.get();
+    // Checked at each first load: the file may have changed since it registered.
+    const elf_check::Verdict verdict = elf_check::CheckFile(path);
+    if (verdict != elf_check::Verdict::Ok) {
+        if (FileExists(path)) {
+            PluginProblem p{PluginProblem::Kind::FileCheck, BaseName(path)};
+            p.verdict = verdict;
+            AddProblem(std::move(p));
+        }
+        return nullptr;
+    }
     auto library = std::make_unique<CSharedLibrary>();
-    if (!library->Open(path)) return nullptr;
+    if (!library->Open(path)) {
+        PluginProblem p{PluginProblem::Kind::LoadFailed, BaseName(path)};
+        p.detail = library->LastError();
+        AddProblem(std::move(p));
+        return nullptr;
+    }
     return libraries_.emplace(path, std::move(library)).first->second.get();
+}
+
+bool CComponentRegistry::IsRegisteredTo(const std::string& progId, const std::string& path) const {
+    profile::CProfile list;
+    if (!list.Load(iniPath_)) return false;
+    const auto registered = list.Find(progId, kPathKey);
+    return registered && SameFile(*registered, path);
+}
+
+bool CComponentRegistry::IsRegistered(const std::string& progId) const {
+    profile::CProfile list;
+    return list.Load(iniPath_) && list.Find(progId, kPathKey).has_value();
+}
+
+void CComponentRegistry::AuditEntries() {
+    profile::CProfile list;
+    if (!list.Load(iniPath_)) return;
+    for (const std::string& section : list.Sections()) {
+        if (section.empty()) continue;
+        const auto clsid = list.Find(section, kClassKey);
+        const auto path = list.Find(section, kPathKey);
+        PluginProblem p{PluginProblem::Kind::EntryIncomplete, section};
+        if (!clsid || clsid->empty() || !path || path->empty()) {
+            AddProblem(std::move(p));
+            continue;
+        }
+        p.detail = *path;
+        if (!FileExists(*path)) {
+            p.kind = PluginProblem::Kind::EntryMissingFile;
+            AddProblem(std::move(p));
+            continue;
+        }
+        p.verdict = elf_check::CheckFile(*path);
+        if (p.verdict != elf_check::Verdict::Ok) {
+            p.kind = PluginProblem::Kind::EntryBadFile;
+            AddProblem(std::move(p));
+        }
+    }
 }
 
 void CComponentRegistry::Unload() {

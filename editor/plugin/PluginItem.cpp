@@ -73,11 +73,17 @@ std::string CPluginItem::ProgIdOf(const std::string& fileName) {
 dispatch::CObjectRef CPluginItem::NewInstance() const {
     const std::string progId = ProgIdOf(fileName_);
     if (progId.empty()) return {};
+    const std::string own = environment_.folder + "/" + fileName_;
+    // Registered to another file (a copy that took the name over earlier):
+    // this file registers again, and the registry decides who keeps it.
+    if (environment_.components.IsRegistered(progId) &&
+        !environment_.components.IsRegisteredTo(progId, own))
+        environment_.components.RegisterServer(own);
     if (auto object = environment_.components.Create(progId)) return object;
     // Not registered yet: the library registers itself, then one more try.
     // A library that registers its class under another ProgID stays unknown
     // under this one and is refused here.
-    if (!environment_.components.RegisterServer(environment_.folder + "/" + fileName_)) return {};
+    if (!environment_.components.RegisterServer(own)) return {};
     return environment_.components.Create(progId);
 }
 

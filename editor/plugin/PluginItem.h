@@ -58,6 +58,7 @@ class CPluginItem {
     bool HasBeginConfig() const { return HasMember("BeginConfig"); }
     bool HasShowAbout() const { return HasMember("ShowAbout"); }
     bool HasInit() const { return HasMember("Init"); }
+    bool HasInstance() const { return bool(instance_); }
 
     const std::string& GetFileName() const { return fileName_; }
     ShortcutKey Shortcut() const { return shortcut_; }

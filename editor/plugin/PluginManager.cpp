@@ -49,6 +49,7 @@ void CPluginManager::LoadAll(const std::string& folder, const std::string& disab
 
 void CPluginManager::LoadAll(const std::vector<std::string>& folders,
                              const std::string& disabledPlugins, cp_object* application) {
+    components_.AuditEntries();
     std::vector<std::pair<std::string, PluginEnvironment*>> files;
     for (const std::string& folder : folders) {
         environments_.push_back(std::make_unique<PluginEnvironment>(
@@ -65,7 +66,17 @@ void CPluginManager::LoadAll(const std::vector<std::string>& folders,
     for (const auto& [file, environment] : files) {
         if (Count() >= kMaxPlugins) break;
         auto item = std::make_unique<CPluginItem>(file, *environment);
-        if (!item->Create()) continue; // the item goes, writing its shortcut back
+        const std::size_t known = components_.Problems().size();
+        if (!item->Create()) {
+            // Each skipped file says why once; the registry has told the
+            // reasons it met on the way.
+            if (components_.Problems().size() == known)
+                components_.AddProblem(PluginProblem{item->HasInstance()
+                                                         ? PluginProblem::Kind::NoInit
+                                                         : PluginProblem::Kind::NotCreatable,
+                                                     file});
+            continue; // the item goes, writing its shortcut back
+        }
         item->SetEnabled(!IsListedDisabled(disabledPlugins, file));
         items_.push_back(std::move(item));
     }

@@ -34,6 +34,8 @@ class CPluginManager {
     void LoadAll(const std::vector<std::string>& folders, const std::string& disabledPlugins,
                  cp_object* application);
     int Count() const { return static_cast<int>(items_.size()); }
+    // Every library skipped and every bogus component list entry met so far.
+    const PluginProblems& Problems() const { return components_.Problems(); }
     // Null outside 0..Count()-1.
     CPluginItem* Item(int index) const;
     CPluginItem* ItemByCommand(int id) const;

@@ -6,11 +6,14 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include "lang/StringIds.h"
 #include "plugin/PluginItem.h"
 #include "plugin/PluginManager.h"
+#include "plugin/PluginProblemText.h"
+#include "shell/UiText.h"
 #include "settings/OptionsModel.h"
 
 namespace {
@@ -45,11 +48,26 @@ CPluginPage::CPluginPage(CPluginManager& plugins, QWidget* parent)
     frameLayout->addWidget(fileName_);
     frameLayout->addWidget(description_);
 
+    auto* heading = new QLabel(ui::String(str::PluginProblemsHeading), this);
+    problems_ = new QPlainTextEdit(this);
+    problems_->setObjectName(QStringLiteral("Control%1").arg(dlg::PluginProblems));
+    problems_->setReadOnly(true);
+    problems_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    problems_->setMaximumHeight(90);
+    QStringList lines;
+    for (const PluginProblem& problem : plugins.Problems())
+        lines << plugin_text::ProblemLine(problem);
+    problems_->setPlainText(lines.join(QLatin1Char('\n')));
+    heading->setVisible(!lines.isEmpty());
+    problems_->setVisible(!lines.isEmpty());
+
     auto* layout = new QGridLayout(this);
     layout->addWidget(list_, 0, 0, 3, 1);
     layout->addWidget(config_, 0, 1);
     layout->addWidget(about_, 1, 1);
     layout->addWidget(frame, 3, 0);
+    layout->addWidget(heading, 4, 0, 1, 2);
+    layout->addWidget(problems_, 5, 0, 1, 2);
     layout->setRowStretch(2, 1);
 
     for (int i = 0; i < plugins.Count(); ++i) {

@@ -2,7 +2,8 @@
 // the selected one's file name and description, and its Config and About.
 // OK applies the ticks (Init for a newly ticked plug-in, a fresh instance
 // for an unticked one) after SaveConfig; a page closed without OK sends
-// CancelConfig instead.
+// CancelConfig instead. Below, every library that was skipped and every bad
+// entry of the component list with its reason.
 #pragma once
 
 #include "shell/OptionsPage.h"
@@ -32,6 +33,9 @@ class CPluginPage : public COptionsPage {
     QPushButton* AboutButton() const { return about_; }
     QLabel* FileName() const { return fileName_; }
     QPlainTextEdit* Description() const { return description_; }
+    // The skipped libraries and bad component entries, one a line; hidden
+    // when there are none.
+    QPlainTextEdit* Problems() const { return problems_; }
 
   private:
     CPluginItem* ItemAt(int row) const;
@@ -43,6 +47,7 @@ class CPluginPage : public COptionsPage {
     QPushButton* about_;
     QLabel* fileName_;
     QPlainTextEdit* description_;
+    QPlainTextEdit* problems_;
     // Applied or cancelled: the configuration session is over.
     bool finished_ = false;
 };

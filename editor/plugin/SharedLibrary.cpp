@@ -7,6 +7,10 @@ bool CSharedLibrary::Open(const std::string& path) {
     // RTLD_NOW: a library with unresolved symbols fails here, not in the
     // middle of a call later.
     handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle_) {
+        const char* why = dlerror();
+        error_ = why ? why : "";
+    }
     return handle_ != nullptr;
 }
 

@@ -18,7 +18,10 @@ class CSharedLibrary {
     // Null when the library does not export `name`.
     void* Symbol(const char* name) const;
     void Close();
+    // dlerror's text after a failed Open.
+    const std::string& LastError() const { return error_; }
 
   private:
     void* handle_ = nullptr;
+    std::string error_;
 };

@@ -202,10 +202,60 @@ void CCanvasPainter::Paint(QPainter& p, const CAnsiPage& page, const QRect& clip
     if (!cells.IsEmpty()) {
         for (int row = cells.top; row <= cells.bottom; ++row)
             PaintRow(p, page, row, cells.left, cells.right, style, !pictureShown);
+        if (style.onionPrevious || style.onionNext) PaintOnionSkin(p, page, cells, style);
         if (style.showGrid) PaintGrid(p, page, cells, clip, style);
     }
     if (style.hasSelection) PaintSelection(p, style);
     p.restore();
+}
+
+void CCanvasPainter::PaintOnionSkin(QPainter& p, const CAnsiPage& page, const CellRect& cells,
+                                    const CanvasStyle& style) {
+    const int w = std::max(1, style.cellWidth);
+    const int h = 2 * w;
+    // Only the empty cells show the other frames: what is drawn stays clear.
+    QRegion empty;
+    for (int row = cells.top; row <= cells.bottom; ++row) {
+        const std::uint8_t* text = page.TextRow(row);
+        int runStart = -1;
+        for (int col = 0; col <= cells.right + 1; ++col) {
+            bool blank = false;
+            if (col <= cells.right) {
+                const std::uint8_t b = text[col];
+                const CellAttr a = page.Attr(col, row);
+                blank = (b == ' ' || b == 0) && !page.IsLeadCell(col, row) &&
+                        !(col > 0 && page.IsLeadCell(col - 1, row)) && !a.underline &&
+                        BackgroundColourIndex(a, page.IceColours()) == 0;
+            }
+            if (blank && runStart < 0) runStart = col;
+            if (!blank && runStart >= 0) {
+                if (col > cells.left) {
+                    const int from = std::max(runStart, cells.left);
+                    empty += QRect(from * w, row * h, (col - from) * w, h);
+                }
+                runStart = -1;
+            }
+        }
+    }
+    if (empty.isEmpty()) return;
+    CanvasStyle faint = style;
+    faint.onionPrevious = faint.onionNext = nullptr;
+    faint.blinkPhase = false;
+    faint.displayMode = kLayerText | kLayerBackground;
+    const struct {
+        const CAnsiPage* page;
+        qreal opacity;
+    } layers[] = {{style.onionNext, 0.18}, {style.onionPrevious, 0.32}};
+    for (const auto& layer : layers) {
+        const CAnsiPage* other = layer.page;
+        if (!other || other->Width() != page.Width() || other->Height() != page.Height()) continue;
+        p.save();
+        p.setClipRegion(empty, Qt::IntersectClip);
+        p.setOpacity(layer.opacity);
+        for (int row = cells.top; row <= cells.bottom; ++row)
+            PaintRow(p, *other, row, cells.left, cells.right, faint, true);
+        p.restore();
+    }
 }
 
 void CCanvasPainter::PaintPicture(QPainter& p, const CAnsiPage& page, const QRect& clip,

@@ -50,6 +50,8 @@ class CCanvasPainter {
                       const CanvasStyle& style);
     void PaintRow(QPainter& p, const CAnsiPage& page, int row, int first, int last,
                   const CanvasStyle& style, bool opaque);
+    void PaintOnionSkin(QPainter& p, const CAnsiPage& page, const CellRect& cells,
+                        const CanvasStyle& style);
     void PaintGrid(QPainter& p, const CAnsiPage& page, const CellRect& cells, const QRect& clip,
                    const CanvasStyle& style);
     void PaintSelection(QPainter& p, const CanvasStyle& style);

@@ -8,6 +8,8 @@
 
 #include "page/CellRect.h"
 
+class CAnsiPage;
+
 enum DisplayLayer : int {
     kLayerText = 1,
     kLayerBackground = 2,
@@ -29,6 +31,10 @@ struct CanvasStyle {
     CellRect selection;
     const QImage* picture = nullptr; // shown when displayMode has kLayerPicture
     int backPicMode = kPictureAtOrigin;
+    // Onion skin: frames drawn faintly where the page's cells are empty
+    // (a blank on black). Never part of the page or any export.
+    const CAnsiPage* onionPrevious = nullptr;
+    const CAnsiPage* onionNext = nullptr;
     QColor workspace = QColor(0xAB, 0xAB, 0xAB);
     // Faces by the cell's `font` value; 0 and 1 use viewFace.
     QString viewFace = QStringLiteral("宋体");

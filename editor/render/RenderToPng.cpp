@@ -32,6 +32,8 @@ bool Fail(std::string* error, const std::string& why) {
     return false;
 }
 
+} // namespace
+
 bool EnsureGuiApplication(std::string* error) {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return true;
     if (QCoreApplication::instance())
@@ -46,8 +48,6 @@ bool EnsureGuiApplication(std::string* error) {
     (void)app;
     return true;
 }
-
-} // namespace
 
 bool RenderFrameToPng(const CAnsiPage& page, const std::string& pngPath, int cellWidth,
                       std::string* error) {

@@ -14,3 +14,7 @@ constexpr int kMaxRenderCellWidth = 64;
 // through file::COutputFile (atomic, or directly to a device or FIFO).
 bool RenderFrameToPng(const CAnsiPage& page, const std::string& pngPath, int cellWidth = 8,
                       std::string* error = nullptr);
+
+// Makes an offscreen application for the fonts when the process has none;
+// false with a reason when it has one that cannot paint.
+bool EnsureGuiApplication(std::string* error);

@@ -2,12 +2,14 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <malloc.h>
 #include <system_error>
 #include <utility>
 
 #include "dispatch/TypeTable.h"
 #include "gbk/Gbk.h"
 #include "script/ScriptFiles.h"
+#include "script/ScriptingDictionary.h"
 #include "script/ScriptTexts.h"
 #include "script/TypeLibrary.h"
 #include "textfile/TextFile.h"
@@ -27,6 +29,13 @@ std::string WithoutTrailingSlash(std::string path) {
 bool IsReadableFile(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
+}
+
+// A file over the bound is refused before it is read.
+bool TooLargeToRead(const std::string& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    return !ec && size > CScriptHost::kMaxScriptBytes;
 }
 
 } // namespace
@@ -54,6 +63,32 @@ void CScriptHost::ShowError(const std::string& text) {
     EndModal();
 }
 
+std::string CScriptHost::TextWithMegabytes(int id, std::uint64_t megabytes) const {
+    std::string text = Text(id);
+    const std::size_t at = text.find("%1");
+    if (at != std::string::npos) text.replace(at, 2, std::to_string(megabytes));
+    return text;
+}
+
+void CScriptHost::RefuseLargeScript() {
+    ShowError(TextWithMegabytes(text::kScriptTooLarge, kMaxScriptBytes >> 20));
+}
+
+void CScriptHost::ReleaseMemory() {
+    // Freed blocks of a large script stay with the allocator otherwise.
+    if (retired_.empty() && !engine_) malloc_trim(0);
+}
+
+void CScriptHost::ReportWatchdogStop() {
+    if (std::exchange(stoppedForMemory_, false)) {
+        stoppedByKey_ = false;
+        ShowError(TextWithMegabytes(text::kScriptMemoryLimit, memoryLimit_ >> 20));
+        return;
+    }
+    // The user's own stop needs no word; a script stopped for its time does.
+    if (!std::exchange(stoppedByKey_, false)) ShowError(Text(text::kScriptTooLong));
+}
+
 void CScriptHost::Watch() {
     Unwatch();
     IScriptEngine* engine = engine_.get();
@@ -65,6 +100,7 @@ void CScriptHost::Watch() {
 void CScriptHost::Unwatch() {
     timedOut_ |= watchdog_.Disarm();
     stoppedByKey_ |= watchdog_.TakeStoppedByKey();
+    stoppedForMemory_ |= watchdog_.TakeStoppedForMemory();
 }
 
 void CScriptHost::BeginModal() {
@@ -78,7 +114,10 @@ void CScriptHost::EndModal() {
 }
 
 void CScriptHost::ReapRetired() {
-    if (depth_ == 0 && !leaving_) retired_.clear();
+    if (depth_ == 0 && !leaving_ && !retired_.empty()) {
+        retired_.clear();
+        ReleaseMemory();
+    }
 }
 
 bool CScriptHost::StartEngine(int kind) {
@@ -106,17 +145,36 @@ bool CScriptHost::StartEngine(int kind) {
 
 bool CScriptHost::RunScript(const std::string& text, int kind) {
     StopScript();
+    if (text.size() > kMaxScriptBytes) {
+        RefuseLargeScript();
+        return false;
+    }
     if (!StartEngine(kind)) {
         ShowError(Text(text::kEngineLoadFailed));
         return false;
     }
+    // The bound counts from what the editor holds now.
+    memoryLimit_ = config_.memoryLimit ? config_.memoryLimit() : 0;
+    const std::uint64_t resident = memoryLimit_ ? CScriptWatchdog::ResidentBytes() : 0;
+    watchdog_.SetMemoryCeiling(memoryLimit_ && resident ? resident + memoryLimit_ : 0);
+    // Parsing is watched like running: a huge text must not hold the editor.
+    timedOut_ = false;
+    Watch();
     engine_->ParseScriptText(gbk::ToUtf8(text), "Application", 0);
+    Unwatch();
+    if (std::exchange(timedOut_, false)) {
+        StopScript();
+        ReportWatchdogStop();
+        return true;
+    }
     // A script may stop itself while running (an error the watchdog caught).
     if (engine_ && !engine_->Connect()) ShowError("SetScriptState to CONNECTED failed\n");
     return true;
 }
 
 void CScriptHost::StopScript() {
+    // A box the script's code waits in goes with it, so the code can unwind.
+    if (engine_ && modal_ > 0) window_.CloseMessageBoxes();
     if (engine_) {
         if (depth_ > 0) {
             engine_->Interrupt();
@@ -125,6 +183,7 @@ void CScriptHost::StopScript() {
         if (!engine_->Close()) ShowError(Text(text::kEngineCloseFailed));
         if (depth_ > 0 || leaving_) retired_.push_back(std::move(engine_));
         engine_.reset();
+        ReleaseMemory();
     }
     running_ = 0;
     ReapRetired();
@@ -159,6 +218,12 @@ void CScriptHost::RunMenuScript(int commandId) {
 }
 
 void CScriptHost::RunScriptFile(const std::string& path) {
+    // Too large a file is refused before it is read.
+    if (TooLargeToRead(path)) {
+        StopScript();
+        RefuseLargeScript();
+        return;
+    }
     std::string text;
     if (!textfile::ReadTextFile(path, text)) {
         ShowError(Text(text::kCannotReadScript));
@@ -177,6 +242,10 @@ void CScriptHost::RunAutoRunScript() {
                                          std::pair{"/AutoRun.js", kJScript}}) {
             const std::string path = root + name;
             if (!IsReadableFile(path)) continue;
+            if (TooLargeToRead(path)) {
+                RefuseLargeScript();
+                return;
+            }
             std::string text;
             if (textfile::ReadTextFile(path, text)) RunScript(text, kind);
             return;
@@ -236,6 +305,13 @@ void CScriptHost::OnScriptError(const ScriptError& error) {
     EndModal();
 }
 
+cp_object* CScriptHost::CreateObject(const std::string& progId) {
+    // The built-in components come first: a plug-in cannot replace them.
+    if (dispatch::NamesEqual(progId, kDictionaryProgId)) return CScriptingDictionary::Create();
+    if (!config_.components) return nullptr;
+    return config_.components(progId).Detach();
+}
+
 void CScriptHost::OnEnterScript() {
     ++depth_;
     // A handler that starts inside a modal box is watched on its own.
@@ -250,14 +326,25 @@ void CScriptHost::OnLeaveScript() {
     }
     Unwatch();
     if (depth_ == 0) interrupted_ = false;
+    // An engine stopped while its code ran (the Stop command from a box)
+    // goes once that code has returned.
+    if (depth_ == 0 && !retired_.empty() && config_.ui)
+        config_.ui->Later([this, alive = std::weak_ptr<bool>(alive_)] {
+            if (alive.lock()) ReapRetired();
+        });
     if (depth_ > 0 || !std::exchange(timedOut_, false)) return;
     // A script that ran past the limit, or that the stop key interrupted, is
     // stopped as the Stop command would.
+    // The stopped engine's code is still on the stack, also while the
+    // message is up: it goes, with what it held, once that code has returned.
     leaving_ = true;
     StopScript();
+    ReportWatchdogStop();
     leaving_ = false;
-    // The user's own stop needs no word; a script stopped for its time does.
-    if (!std::exchange(stoppedByKey_, false)) ShowError("脚本运行时间过长，已停止运行。");
+    if (config_.ui)
+        config_.ui->Later([this, alive = std::weak_ptr<bool>(alive_)] {
+            if (alive.lock()) ReapRetired();
+        });
 }
 
 } // namespace script

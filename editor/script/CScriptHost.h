@@ -6,11 +6,15 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "dispatch/ObjectRef.h"
 #include "script/CCmdTargetPlus.h"
 #include "script/CScriptWatchdog.h"
 #include "script/CScriptWindow.h"
@@ -28,6 +32,10 @@ inline constexpr int FirstScriptEntry = 29100, ScriptEntryCount = 50;
 class CScriptHost : public CCmdTargetPlus, private IScriptSite {
   public:
     static constexpr const char* kVersion = "Cellscribe3.0.0010";
+    // The longest script text run, in bytes as the file holds them. Parsing
+    // takes a few hundred times the text in memory and cannot be stopped
+    // half-way, so the bound keeps it well inside the memory limit.
+    static constexpr std::size_t kMaxScriptBytes = 2u << 20;
 
     struct Config {
         std::string appDirectory;
@@ -38,6 +46,12 @@ class CScriptHost : public CCmdTargetPlus, private IScriptSite {
         // Whether the stop key (Ctrl+Break) is held, asked from another
         // thread while script code runs; none when null.
         CScriptWatchdog::StopKey stopKey;
+        // How much memory (bytes) a script may take beyond what the editor
+        // held when it started; asked at each start, 0 or null for no bound.
+        std::function<std::uint64_t()> memoryLimit;
+        // Components beyond the built-in ones (the plug-ins' registry),
+        // by ProgID; null or an empty answer for none.
+        std::function<dispatch::CObjectRef(const std::string& progId)> components;
         // The user's folder, whose Script folder and start-up scripts come
         // before the program's; empty when it is the program's folder.
         std::string userDirectory;
@@ -81,9 +95,18 @@ class CScriptHost : public CCmdTargetPlus, private IScriptSite {
     void OnScriptError(const ScriptError& error) override;
     void OnEnterScript() override;
     void OnLeaveScript() override;
+    cp_object* CreateObject(const std::string& progId) override;
 
     std::string Text(int id) const;
     void ShowError(const std::string& text);
+    // `id`'s text with "%1" replaced by `megabytes`.
+    std::string TextWithMegabytes(int id, std::uint64_t megabytes) const;
+    // A script too large to run: said, and nothing started.
+    void RefuseLargeScript();
+    // After a stop: what the stopped script held goes back to the system.
+    void ReleaseMemory();
+    // The stop the watchdog made, said as its reason asks.
+    void ReportWatchdogStop();
     // Modal boxes wait for the user, not for the script: the watchdog is
     // off while one is open.
     void BeginModal();
@@ -108,9 +131,13 @@ class CScriptHost : public CCmdTargetPlus, private IScriptSite {
     bool leaving_ = false;
     bool timedOut_ = false;
     bool stoppedByKey_ = false;
+    bool stoppedForMemory_ = false;
+    std::uint64_t memoryLimit_ = 0; // of the running script, for its message
     // Script code was told to stop: the error it unwinds with is no report.
     bool interrupted_ = false;
     CScriptWatchdog watchdog_;
+    // What a task handed to the UI's Later checks: the host still stands.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace script

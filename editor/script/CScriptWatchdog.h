@@ -1,11 +1,12 @@
 // CScriptWatchdog: a thread that interrupts script code which has run
-// without returning for longer than a limit, or while the user holds the
-// stop key. Script code runs on the window thread, so while it loops nothing
+// without returning for longer than a limit, while the user holds the stop
+// key, or once the process's resident memory passes a ceiling. Script code runs on the window thread, so while it loops nothing
 // else there can stop it; this thread can.
 #pragma once
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -32,12 +33,20 @@ class CScriptWatchdog {
     bool Fired();
     // Whether an interruption since the last call came from the stop key.
     bool TakeStoppedByKey();
+    // Whether one since the last call came from the memory ceiling.
+    bool TakeStoppedForMemory();
+    // The resident size (bytes) past which watched script code is stopped;
+    // 0 for none. Applies from the next Arm.
+    void SetMemoryCeiling(std::uint64_t bytes);
+    // The process's resident size in bytes, 0 when it cannot be read.
+    static std::uint64_t ResidentBytes();
     std::chrono::milliseconds Limit() const { return limit_; }
 
   private:
     void Run();
 
-    void FireLocked(bool byKey);
+    enum class Reason { Time, Key, Memory };
+    void FireLocked(Reason reason);
 
     const std::chrono::milliseconds limit_;
     const StopKey stopKey_;
@@ -45,9 +54,12 @@ class CScriptWatchdog {
     std::condition_variable wake_;
     Interrupt interrupt_;
     std::chrono::steady_clock::time_point deadline_;
+    std::chrono::steady_clock::time_point nextKeyLook_;
     bool armed_ = false;
     bool fired_ = false;
     bool byKey_ = false;
+    bool forMemory_ = false;
+    std::uint64_t ceiling_ = 0;
     bool quit_ = false;
     std::thread thread_;
 };

@@ -29,6 +29,9 @@ class CScriptWindow : public CCmdTargetPlus {
     int SetTimeout(int milliseconds);
     void ClearTimeout(int id);
     int MessageBox(const std::string& text, const std::string& caption, int type);
+    void CloseMessageBoxes() {
+        if (host_) host_->CloseMessageBoxes();
+    }
 
   protected:
     cp_result InvokeMember(const cp_member_desc& member, bool put,

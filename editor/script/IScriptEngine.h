@@ -62,6 +62,13 @@ class IScriptSite {
     // handler). Lets the host watch for a script that never returns.
     virtual void OnEnterScript() {}
     virtual void OnLeaveScript() {}
+    // A new object of the component registered as `progId` (CreateObject,
+    // new ActiveXObject), with a reference for the engine; null when no
+    // component of that name can be made.
+    virtual cp_object* CreateObject(const std::string& progId) {
+        (void)progId;
+        return nullptr;
+    }
 };
 
 class IScriptEngine {

@@ -2,6 +2,7 @@
 // application implements it; tests record the calls.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace script {
@@ -15,6 +16,10 @@ class IScriptHostUi {
     virtual void ShowScriptError(const std::string& text) = 0;
     // Language string `id`, or `builtIn` when no language file replaces it.
     virtual std::string LanguageString(int /*id*/, const std::string& builtIn) { return builtIn; }
+    // Runs `task` on the window thread once the current event is done (an
+    // engine stopped from inside its own code is destroyed that way);
+    // without an event loop the task may never run.
+    virtual void Later(std::function<void()> task) { (void)task; }
 };
 
 // The Script submenu, rebuilt each time it opens.

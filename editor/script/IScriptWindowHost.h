@@ -19,6 +19,9 @@ class IScriptWindowHost {
     // A modal box with the platform's type flags (buttons + icon + default
     // button); answers the IDOK.. code of the button pressed. Texts are UTF-8.
     virtual int MessageBox(const std::string& text, const std::string& caption, int type) = 0;
+    // Closes the script's message boxes that are open (the script is being
+    // stopped); each MessageBox waiting on one returns.
+    virtual void CloseMessageBoxes() {}
 };
 
 } // namespace script

@@ -16,6 +16,12 @@ const char* BuiltIn(int id) {
         return "停止运行";
     case kCannotReadScript:
         return "无法读取脚本文件";
+    case kScriptTooLarge:
+        return "脚本文件太大：脚本最多 %1 MB，这个脚本没有运行。";
+    case kScriptMemoryLimit:
+        return "脚本使用的内存超过了 %1 MB 的上限，已停止运行。";
+    case kScriptTooLong:
+        return "脚本运行时间过长，已停止运行。";
     }
     return "";
 }

@@ -63,8 +63,10 @@ void CEditSession::MoveCaretTo(int column, int row) {
 
 void CEditSession::TypeBytes(const std::string& bytes) {
     if (!HasPage()) return;
-    for (char ch : bytes)
-        Damage(input_.TypeByte(Page(), static_cast<std::uint8_t>(ch)));
+    Guarded([&] {
+        for (char ch : bytes)
+            Damage(input_.TypeByte(Page(), static_cast<std::uint8_t>(ch)));
+    });
     input_.Clamp(Page());
     NotifyCaret();
 }
@@ -72,7 +74,7 @@ void CEditSession::TypeBytes(const std::string& bytes) {
 void CEditSession::PressKey(EditKey key, bool ctrl) {
     if (!HasPage()) return;
     const bool wasInsert = input_.state.insertMode;
-    Damage(input_.PressKey(Page(), key, ctrl));
+    Guarded([&] { Damage(input_.PressKey(Page(), key, ctrl)); });
     input_.Clamp(Page());
     NotifyCaret(wasInsert != input_.state.insertMode ? session_change::InsertMode : 0);
 }
@@ -85,7 +87,7 @@ bool CEditSession::ColourKey(int digit, bool shift, bool alt) {
 
 void CEditSession::ClearToEndOfRow() {
     if (!HasPage()) return;
-    Damage(input_.ClearToEndOfRow(Page()));
+    Guarded([&] { Damage(input_.ClearToEndOfRow(Page())); });
 }
 
 void CEditSession::BeginComposition() {
@@ -142,7 +144,8 @@ void CEditSession::SetCurrentTool(int toolId) {
     if (currentTool_ == toolId) return;
     // The old tool finishes first: a floating block lands before the switch.
     ITool* old = CurrentToolObject();
-    const CellRect left = (old && HasPage()) ? old->Leave(*this) : CellRect{};
+    const CellRect left =
+        (old && HasPage()) ? Guarded([&] { return old->Leave(*this); }) : CellRect{};
     currentTool_ = toolId;
     Damage(left);
     Notify(session_change::Tool, reportedX_, reportedY_);
@@ -169,21 +172,21 @@ ToolResult CEditSession::PointerPress(int column, int row, unsigned modifiers) {
     if (!HasPage()) return {};
     ITool* tool = CurrentToolObject();
     if (!tool) return {};
-    return Finish(tool->Press(*this, column, row, modifiers));
+    return Finish(Guarded([&] { return tool->Press(*this, column, row, modifiers); }));
 }
 
 ToolResult CEditSession::PointerDrag(int column, int row, unsigned modifiers) {
     if (!HasPage()) return {};
     ITool* tool = CurrentToolObject();
     if (!tool) return {};
-    return Finish(tool->Drag(*this, column, row, modifiers));
+    return Finish(Guarded([&] { return tool->Drag(*this, column, row, modifiers); }));
 }
 
 ToolResult CEditSession::PointerRelease(int column, int row, unsigned modifiers) {
     if (!HasPage()) return {};
     ITool* tool = CurrentToolObject();
     if (!tool) return {};
-    return Finish(tool->Release(*this, column, row, modifiers));
+    return Finish(Guarded([&] { return tool->Release(*this, column, row, modifiers); }));
 }
 
 ToolCursor CEditSession::CurrentCursor() {
@@ -193,7 +196,15 @@ ToolCursor CEditSession::CurrentCursor() {
 
 bool CEditSession::ToolKey(int virtualKey, unsigned modifiers) {
     ITool* tool = CurrentToolObject();
-    return HasPage() && tool && tool->Key(*this, virtualKey, modifiers);
+    return HasPage() && tool && Guarded([&] { return tool->Key(*this, virtualKey, modifiers); });
+}
+
+void CEditSession::DamageAfterRollBack(const CellRect& cells) noexcept {
+    try {
+        Damage(cells);
+    } catch (...) {
+        // The page is whole again; only its picture may lag behind.
+    }
 }
 
 void CEditSession::Damage(const CellRect& cells) {

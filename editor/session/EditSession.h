@@ -9,12 +9,14 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "document/CellscribeDoc.h"
 #include "input/TextInput.h"
 #include "page/CellRect.h"
+#include "page/UndoLog.h"
 #include "session/IEditSessionObserver.h"
 #include "session/SelectionMode.h"
 #include "tools/ToolRegistry.h"
@@ -126,10 +128,17 @@ class CEditSession : public ICaretHost {
     // Reports cells changed by a tool or a command as the document's event.
     void Damage(const CellRect& cells);
 
+    // Runs an edit of the current page that completes or, when it throws
+    // (memory running out), leaves the page, its undo log and so the
+    // modified mark as they were before it; the exception goes on.
+    template <typename F> auto Guarded(F&& edit) -> decltype(edit());
+
     // The typing rules' own state, for tests and the last character.
     const CTextInput& Input() const { return input_; }
 
   private:
+    // Repaints what a rolled-back edit restored, as far as memory allows.
+    void DamageAfterRollBack(const CellRect& cells) noexcept;
     void Notify(unsigned changes, int oldX, int oldY);
     // Reports the caret (moved or not, so the view shows it solid) with `more`.
     void NotifyCaret(unsigned more = 0);
@@ -151,3 +160,21 @@ class CEditSession : public ICaretHost {
     int reportedX_ = 0;
     int reportedY_ = 0;
 };
+
+template <typename F> auto CEditSession::Guarded(F&& edit) -> decltype(edit()) {
+    CUndoLog& log = Page().UndoLog();
+    log.BeginEdit();
+    try {
+        if constexpr (std::is_void_v<decltype(edit())>) {
+            edit();
+            log.EndEdit();
+        } else {
+            auto result = edit();
+            log.EndEdit();
+            return result;
+        }
+    } catch (...) {
+        DamageAfterRollBack(log.RollBack());
+        throw;
+    }
+}

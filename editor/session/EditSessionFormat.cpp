@@ -18,9 +18,11 @@ void CEditSession::ApplyAttrStep(const CellRect& rect, const CellAttr& attr, uns
     CAnsiPage& page = Page();
     const CellRect r = rect.Intersected(CellRect{0, 0, page.Width() - 1, page.Height() - 1});
     if (r.IsEmpty()) return;
-    page.UndoLog().BeginStep(CaretX(), CaretY());
-    page.UndoLog().RecordRect(r.left, r.top, r.right, r.bottom);
-    Damage(ApplyAttr(page, r, attr, mask));
+    Guarded([&] {
+        page.UndoLog().BeginStep(CaretX(), CaretY());
+        page.UndoLog().RecordRect(r.left, r.top, r.right, r.bottom);
+        Damage(ApplyAttr(page, r, attr, mask));
+    });
 }
 
 bool CEditSession::ApplyToSelection(const CellAttr& attr, unsigned mask) {

@@ -6,6 +6,7 @@
 #include "page/AnsiPage.h"
 #include "page/AnsiReader.h"
 #include "page/AnsiWriter.h"
+#include "page/PackedAttr.h"
 #include "page/UndoLog.h"
 #include "session/EditSession.h"
 
@@ -40,11 +41,15 @@ bool CSelectionCommands::Copy() {
 void CSelectionCommands::Cut() {
     if (!session_.HasPage()) return;
     CAnsiPage& page = session_.Page();
-    page.UndoLog().BeginStep(session_.CaretX(), session_.CaretY());
     const CellRect rect = CopyRect();
     // A cut that could not reach the clipboard must not lose the cells.
-    if (!CopyRectToClipboard(rect)) return;
-    CellRect damaged = EraseCells(page, rect, session_.Document().DefaultHighlight());
+    bool copied = false;
+    CellRect damaged = session_.Guarded([&] {
+        page.UndoLog().BeginStep(session_.CaretX(), session_.CaretY());
+        copied = CopyRectToClipboard(rect);
+        return copied ? EraseCells(page, rect, session_.Document().DefaultHighlight()) : CellRect{};
+    });
+    if (!copied) return;
     if (damaged.top > 0) damaged.top -= 1;
     session_.ClearSelection();
     session_.Damage(damaged);
@@ -57,8 +62,10 @@ void CSelectionCommands::Paste() {
             clipBuffer_ = std::move(*block);
             CAnsiPage& page = session_.Page();
             const int x = session_.CaretX(), y = session_.CaretY();
-            page.UndoLog().BeginStep(x, y);
-            const CellRect placed = clipBuffer_.Place(page, x, y);
+            const CellRect placed = session_.Guarded([&] {
+                page.UndoLog().BeginStep(x, y);
+                return clipBuffer_.Place(page, x, y);
+            });
             const int caretX = std::min(page.Width() - 1, x + clipBuffer_.widthMinus1 + 1);
             const int caretY = std::min(page.Height() - 1, y + clipBuffer_.heightMinus1);
             clipBuffer_.Clear();
@@ -80,9 +87,10 @@ void CSelectionCommands::PasteSpecial(int pasteMode) {
 void CSelectionCommands::PasteText(const std::string& text, int pasteMode) {
     CAnsiPage& page = session_.Page();
     const int x = session_.CaretX(), y = session_.CaretY();
-    page.UndoLog().BeginStep(x, y);
-    const AnsiCaret end =
-        ReadAnsi(page, x, y, text, true, pasteMode, session_.Document().DefaultHighlight());
+    const AnsiCaret end = session_.Guarded([&] {
+        page.UndoLog().BeginStep(x, y);
+        return ReadAnsi(page, x, y, text, true, pasteMode, session_.Document().DefaultHighlight());
+    });
     session_.Damage(CellRect{0, y, page.Width() - 1, std::clamp(end.row, y, page.Height() - 1)});
     session_.SetCaretPosition(end.column, end.row);
     session_.UpdateCaret();
@@ -91,16 +99,18 @@ void CSelectionCommands::PasteText(const std::string& text, int pasteMode) {
 void CSelectionCommands::Delete() {
     if (!session_.HasPage()) return;
     CAnsiPage& page = session_.Page();
-    page.UndoLog().BeginStep(session_.CaretX(), session_.CaretY());
     const int highlight = session_.Document().DefaultHighlight();
-    if (session_.HasSelection()) {
-        CellRect damaged = EraseCells(page, session_.Selection(), highlight);
+    const bool selected = session_.HasSelection();
+    const CellRect rect = selected ? session_.Selection() : CopyRect();
+    CellRect damaged = session_.Guarded([&] {
+        page.UndoLog().BeginStep(session_.CaretX(), session_.CaretY());
+        return EraseCells(page, rect, highlight);
+    });
+    if (selected) {
         if (damaged.top > 0) damaged.top -= 1;
         session_.ClearSelection();
-        session_.Damage(damaged);
-        return;
     }
-    session_.Damage(EraseCells(page, CopyRect(), highlight));
+    session_.Damage(damaged);
 }
 
 void CSelectionCommands::SelectAll() {
@@ -112,10 +122,15 @@ void CSelectionCommands::SelectAll() {
 void CSelectionCommands::ClearScreen() {
     if (!session_.HasPage()) return;
     CAnsiPage& page = session_.Page();
-    const CellAttr blank = CellAttr::Reset(session_.Document().DefaultHighlight());
-    for (int row = 0; row < page.Height(); ++row)
-        for (int column = 0; column < page.Width(); ++column)
-            page.SetCell(column, row, ' ', blank);
+    const packed::Attr blank = packed::Reset(session_.Document().DefaultHighlight());
+    session_.Guarded([&] {
+        page.UndoLog().BeginStep(session_.CaretX(), session_.CaretY());
+        page.UndoLog().RecordCells(CellRect{0, 0, page.Width() - 1, page.Height() - 1});
+        for (int row = 0; row < page.Height(); ++row) {
+            std::fill_n(page.TextRow(row), page.Width(), std::uint8_t(' '));
+            std::fill_n(page.AttrRow(row), page.Width(), blank);
+        }
+    });
     session_.ClearSelection();
     session_.Damage(CellRect{0, 0, page.Width() - 1, page.Height() - 1});
     session_.SetCaretPosition(0, 0);
@@ -139,9 +154,11 @@ FlipStatus CSelectionCommands::Flip(bool horizontal, const std::string& gbkTable
     if (!CanFlip()) return FlipStatus::Done;
     CAnsiPage& page = session_.Page();
     const CellRect sel = session_.Selection();
-    const FlipStatus status =
-        horizontal ? FlipHorizontal(page, sel, gbkTable, session_.CaretX(), session_.CaretY())
+    const FlipStatus status = session_.Guarded([&] {
+        return horizontal
+                   ? FlipHorizontal(page, sel, gbkTable, session_.CaretX(), session_.CaretY())
                    : FlipVertical(page, sel, gbkTable, session_.CaretX(), session_.CaretY());
+    });
     if (status == FlipStatus::Done)
         session_.Damage(CellRect{std::max(0, sel.left - 1), sel.top,
                                  std::min(page.Width() - 1, sel.right + 1), sel.bottom});

@@ -25,14 +25,39 @@ template <typename R> void ResetFrom(R& record, const std::vector<SettingKey<R>>
     }
 }
 
+// Numbers are read as the profile reads them (leading blanks, a sign, the
+// digits; what follows them is ignored), but checked whole against the range
+// first: a value the profile would wrap round, or one outside the range, is
+// not used, so it never reaches the program or goes back into the file.
+bool InRange(const std::string& text, int lo, int hi) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    std::size_t end = i;
+    if (end < text.size() && (text[end] == '+' || text[end] == '-')) ++end;
+    const std::size_t digits = end;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+        ++end;
+    if (end == digits) return false;
+    return number::ParseStrictInt(std::string_view(text).substr(i, end - i), lo, hi).has_value();
+}
+
 template <typename R>
 void LoadFrom(R& record, const std::vector<SettingKey<R>>& keys, const char* section,
-              const profile::CProfile& profile) {
+              const profile::CProfile& profile, std::vector<std::string>* replaced) {
     for (const auto& k : keys) {
-        if (k.intField)
-            record.*k.intField = profile.GetInt(section, k.key, record.*k.intField);
-        else
+        if (k.intField) {
+            if (!profile.HasKey(section, k.key)) continue;
+            const std::string text = profile.GetString(section, k.key);
+            if (InRange(text, k.minValue, k.maxValue)) {
+                record.*k.intField = profile.GetInt(section, k.key, record.*k.intField);
+            } else {
+                record.*k.intField = k.intDefault;
+                if (replaced) replaced->push_back(std::string(k.key) + "=" + text);
+            }
+        } else {
             record.*k.stringField = profile.GetString(section, k.key, record.*k.stringField);
+        }
     }
 }
 
@@ -129,6 +154,7 @@ const std::vector<SettingKey<CAppOptions>>& CAppOptions::Keys() {
         IntKey<O>("DisplayMode", &O::DisplayMode, 3, 0, 7),
         IntKey<O>("RunStartupScript", &O::RunStartupScript, 1, 0, 1),
         IntKey<O>("PromptDocScript", &O::PromptDocScript, 0, 0, 1),
+        IntKey<O>("ScriptMemoryLimit", &O::ScriptMemoryLimit, 1024, 0, 1048576),
         IntKey<O>("MRUCount", &O::MRUCount, 4, 1, 16),
         IntKey<O>("VerticalInput", &O::VerticalInput, 0, 0, 1),
         IntKey<O>("DefaultHighlight", &O::DefaultHighlight, 0, 0, 1),
@@ -139,6 +165,10 @@ const std::vector<SettingKey<CAppOptions>>& CAppOptions::Keys() {
         IntKey<O>("PrevAniTimingBase", &O::PrevAniTimingBase, 200, 1, 2000),
         IntKey<O>("PrevFromCurFrame", &O::PrevFromCurFrame, 0, 0, 1),
         IntKey<O>("BackPicMode", &O::BackPicMode, 0, 0, 2),
+        // Recovery copies of modified documents, and the longest time in
+        // seconds that changes wait for one.
+        IntKey<O>("SaveRecovery", &O::SaveRecovery, 1, 0, 1),
+        IntKey<O>("RecoveryInterval", &O::RecoveryInterval, 30, 5, 3600),
     };
     return keys;
 }
@@ -148,8 +178,9 @@ void CAppOptions::ResetOptions() {
     wheelLines = 2;
 }
 
-void CAppOptions::LoadOptions(const profile::CProfile& profile) {
-    LoadFrom(*this, Keys(), kSection, profile);
+void CAppOptions::LoadOptions(const profile::CProfile& profile,
+                              std::vector<std::string>* replaced) {
+    LoadFrom(*this, Keys(), kSection, profile, replaced);
 }
 
 void CAppOptions::SaveOptions(profile::CProfile& profile) const {
@@ -193,6 +224,9 @@ const std::vector<SettingKey<AnimationExportSettings>>& AnimationExportSettings:
         IntKey<A>("ExportAnimate.GenerateProlog", &A::GenerateProlog, 1, 0, 1),
         IntKey<A>("ExportAnimate.FrameLineCount", &A::FrameLineCount, 21, 1, 100),
         IntKey<A>("ExportAnimate.MaxLineLen", &A::MaxLineLen, 250, 50, 500),
+        IntKey<A>("ExportAnimate.FileType", &A::FileType, 0, 0, 3),
+        IntKey<A>("ExportAnimate.BlinkPhases", &A::BlinkPhases, 1, 0, 1),
+        IntKey<A>("ExportAnimate.CellWidth", &A::CellWidth, 8, 1, 64),
     };
     return keys;
 }
@@ -201,8 +235,9 @@ void AnimationExportSettings::Reset() {
     ResetFrom(*this, Keys());
 }
 
-void AnimationExportSettings::Load(const profile::CProfile& profile) {
-    LoadFrom(*this, Keys(), kSection, profile);
+void AnimationExportSettings::Load(const profile::CProfile& profile,
+                                   std::vector<std::string>* replaced) {
+    LoadFrom(*this, Keys(), kSection, profile, replaced);
 }
 
 void AnimationExportSettings::Save(profile::CProfile& profile) const {

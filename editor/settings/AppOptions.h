@@ -47,6 +47,8 @@ class CAppOptions {
     int wheelLines; // not stored (default 2)
     int RunStartupScript;
     int PromptDocScript;
+    // MB a running script may take beyond the editor's own memory; 0 for no bound.
+    int ScriptMemoryLimit;
     int MRUCount;
     int VerticalInput;
     int DefaultHighlight;
@@ -57,13 +59,18 @@ class CAppOptions {
     int PrevAniTimingBase;
     int PrevFromCurFrame;
     int BackPicMode;
+    int SaveRecovery;
+    int RecoveryInterval; // seconds
 
     // Every field starts at its default from the key table.
     CAppOptions() { ResetOptions(); }
 
     void ResetOptions();
     // Each stored key read with the field's current value as default.
-    void LoadOptions(const profile::CProfile& profile);
+    // A value outside its key's range (or no number at all) leaves the
+    // default in place; `replaced`, when given, gets "Key=value" for each.
+    void LoadOptions(const profile::CProfile& profile,
+                     std::vector<std::string>* replaced = nullptr);
     // Writes every stored field (not wheelLines).
     void SaveOptions(profile::CProfile& profile) const;
 
@@ -85,11 +92,16 @@ struct AnimationExportSettings {
     int GenerateProlog;
     int FrameLineCount;
     int MaxLineLen;
+    // The file types beside the two texts above, which go to the clipboard.
+    enum FileTypes { kTextOnClipboard = 0, kAsciicast = 1, kGif = 2, kApng = 3 };
+    int FileType;
+    int BlinkPhases; // pictures show blinking cells in their two phases
+    int CellWidth;   // pixels of a cell in pictures (cells twice as high)
 
     // Every field starts at its default from the key table.
     AnimationExportSettings() { Reset(); }
     void Reset();
-    void Load(const profile::CProfile& profile);
+    void Load(const profile::CProfile& profile, std::vector<std::string>* replaced = nullptr);
     void Save(profile::CProfile& profile) const;
 
     // Keys are the full names ("ExportAnimate.TimingBase").

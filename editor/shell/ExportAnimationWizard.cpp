@@ -35,6 +35,7 @@ CExportAnimationWizard::CExportAnimationWizard(const AnimationExportSettings& se
     pages_->addWidget(MakeTypePage());
     pages_->addWidget(MakeDelayPage());
     pages_->addWidget(MakeFlipPage());
+    pages_->addWidget(MakeFilePage());
 
     back_ = new QPushButton(this);
     back_->setObjectName(QStringLiteral("WizardBack"));
@@ -71,11 +72,35 @@ QWidget* CExportAnimationWizard::MakeTypePage() {
     delay_ = new QRadioButton(page);
     delay_->setObjectName(QStringLiteral("TypeDelay"));
     ui::Tag(delay_, dlg::ExportTypePage, dlg::ExportTypeDelay);
-    (settings_.AnimateType == 1 ? delay_ : flip_)->setChecked(true);
+    auto radio = [page](const char* name, int control) {
+        auto* button = new QRadioButton(page);
+        button->setObjectName(QString::fromLatin1(name));
+        ui::Tag(button, dlg::ExportTypePage, control);
+        return button;
+    };
+    asciicast_ = radio("TypeAsciicast", dlg::ExportTypeAsciicast);
+    gif_ = radio("TypeGif", dlg::ExportTypeGif);
+    apng_ = radio("TypeApng", dlg::ExportTypeApng);
+    switch (settings_.FileType) {
+    case AnimationExportSettings::kAsciicast:
+        asciicast_->setChecked(true);
+        break;
+    case AnimationExportSettings::kGif:
+        gif_->setChecked(true);
+        break;
+    case AnimationExportSettings::kApng:
+        apng_->setChecked(true);
+        break;
+    default:
+        (settings_.AnimateType == 1 ? delay_ : flip_)->setChecked(true);
+    }
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(prompt);
     layout->addWidget(flip_);
     layout->addWidget(delay_);
+    layout->addWidget(asciicast_);
+    layout->addWidget(gif_);
+    layout->addWidget(apng_);
     layout->addStretch();
     return page;
 }
@@ -140,6 +165,45 @@ QWidget* CExportAnimationWizard::MakeFlipPage() {
     return page;
 }
 
+QWidget* CExportAnimationWizard::MakeFilePage() {
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("Dialog%1Files").arg(dlg::ExportWizard));
+    auto label = [page](int control) {
+        auto* l = new QLabel(page);
+        ui::Tag(l, dlg::ExportWizard, control);
+        return l;
+    };
+    QLabel* baseLabel = label(dlg::ExportFileTimingBase);
+    fileTimingBase_ = MakeSpin(page, 1, 500, settings_.TimingBase);
+    fileTimingBase_->setObjectName(QStringLiteral("FileTimingBase"));
+    baseLabel->setBuddy(fileTimingBase_);
+    QLabel* widthLabel = label(dlg::ExportFileCellWidth);
+    cellWidth_ = MakeSpin(page, 1, 64, settings_.CellWidth);
+    cellWidth_->setObjectName(QStringLiteral("CellWidth"));
+    widthLabel->setBuddy(cellWidth_);
+    blinkPhases_ = new QCheckBox(page);
+    blinkPhases_->setObjectName(QStringLiteral("BlinkPhases"));
+    ui::Tag(blinkPhases_, dlg::ExportWizard, dlg::ExportFileBlinkPhases);
+    blinkPhases_->setChecked(settings_.BlinkPhases != 0);
+    auto* grid = new QGridLayout(page);
+    grid->addWidget(baseLabel, 0, 0);
+    grid->addWidget(fileTimingBase_, 0, 1);
+    grid->addWidget(label(dlg::ExportFileTimingUnit), 0, 2);
+    grid->addWidget(widthLabel, 1, 0);
+    grid->addWidget(cellWidth_, 1, 1);
+    grid->addWidget(label(dlg::ExportFileCellUnit), 1, 2);
+    grid->addWidget(blinkPhases_, 2, 0, 1, 3);
+    grid->setRowStretch(3, 1);
+    return page;
+}
+
+int CExportAnimationWizard::ChosenFileType() const {
+    if (asciicast_->isChecked()) return AnimationExportSettings::kAsciicast;
+    if (gif_->isChecked()) return AnimationExportSettings::kGif;
+    if (apng_->isChecked()) return AnimationExportSettings::kApng;
+    return AnimationExportSettings::kTextOnClipboard;
+}
+
 void CExportAnimationWizard::UpdatePrologEnabled() {
     prologLabel_->setEnabled(prolog_->isChecked());
     prologText_->setEnabled(prolog_->isChecked());
@@ -162,6 +226,15 @@ void CExportAnimationWizard::Back() {
 void CExportAnimationWizard::Next() {
     if (!ValidateShownPage()) return;
     if (CurrentPage() == kTypePage) {
+        const int fileType = ChosenFileType();
+        if (fileType != AnimationExportSettings::kTextOnClipboard) {
+            // Pictures only: an asciicast has no pixels and its blink is the terminal's.
+            const bool pictures = fileType != AnimationExportSettings::kAsciicast;
+            cellWidth_->setEnabled(pictures);
+            blinkPhases_->setEnabled(pictures);
+            ShowPage(kFilePage);
+            return;
+        }
         ShowPage(delay_->isChecked() ? kDelayPage : kFlipPage);
         return;
     }
@@ -172,6 +245,7 @@ bool CExportAnimationWizard::ValidateShownPage() {
     std::vector<QSpinBox*> fields;
     if (CurrentPage() == kDelayPage) fields = {timingBase_, maxLineLen_};
     if (CurrentPage() == kFlipPage) fields = {lineCount_};
+    if (CurrentPage() == kFilePage) fields = {fileTimingBase_, cellWidth_};
     for (QSpinBox* field : fields) {
         // A spin box refuses out-of-range digits, but an emptied one is left holding
         // text that is no number at all.
@@ -194,8 +268,15 @@ bool CExportAnimationWizard::ValidateShownPage() {
 
 AnimationExportSettings CExportAnimationWizard::Settings() const {
     AnimationExportSettings s = settings_;
-    s.AnimateType = delay_->isChecked() ? 1 : 0;
-    s.TimingBase = timingBase_->value();
+    s.FileType = ChosenFileType();
+    if (s.FileType == AnimationExportSettings::kTextOnClipboard) {
+        s.AnimateType = delay_->isChecked() ? 1 : 0;
+        s.TimingBase = timingBase_->value();
+    } else {
+        s.TimingBase = fileTimingBase_->value();
+        s.CellWidth = cellWidth_->value();
+        s.BlinkPhases = blinkPhases_->isChecked() ? 1 : 0;
+    }
     s.MaxLineLen = maxLineLen_->value();
     s.AutoInsert = autoInsert_->isChecked() ? 1 : 0;
     s.GenerateProlog = prolog_->isChecked() ? 1 : 0;

@@ -1,6 +1,7 @@
 // The export wizard (dialog 1013): the choice of flip-page or delay
-// animation, then the page of settings for that kind. Finishing checks the
-// shown page; the caller stores the settings and builds the text.
+// animation (texts for the clipboard) or a file for players (asciicast, GIF,
+// APNG), then the page of settings for that kind. Finishing checks the shown
+// page; the caller stores the settings and makes the export.
 #pragma once
 
 #include <QDialog>
@@ -18,7 +19,7 @@ class QStackedWidget;
 class CExportAnimationWizard : public QDialog {
     Q_OBJECT
   public:
-    enum PageIndex { kTypePage = 0, kDelayPage = 1, kFlipPage = 2 };
+    enum PageIndex { kTypePage = 0, kDelayPage = 1, kFlipPage = 2, kFilePage = 3 };
 
     explicit CExportAnimationWizard(const AnimationExportSettings& settings,
                                     QWidget* parent = nullptr);
@@ -38,6 +39,8 @@ class CExportAnimationWizard : public QDialog {
     QWidget* MakeTypePage();
     QWidget* MakeDelayPage();
     QWidget* MakeFlipPage();
+    QWidget* MakeFilePage();
+    int ChosenFileType() const;
     void ShowPage(int index);
     void UpdatePrologEnabled();
 
@@ -47,6 +50,12 @@ class CExportAnimationWizard : public QDialog {
     QPushButton* next_ = nullptr;
     QRadioButton* flip_ = nullptr;
     QRadioButton* delay_ = nullptr;
+    QRadioButton* asciicast_ = nullptr;
+    QRadioButton* gif_ = nullptr;
+    QRadioButton* apng_ = nullptr;
+    QSpinBox* fileTimingBase_ = nullptr;
+    QSpinBox* cellWidth_ = nullptr;
+    QCheckBox* blinkPhases_ = nullptr;
     QSpinBox* timingBase_ = nullptr;
     QSpinBox* maxLineLen_ = nullptr;
     QCheckBox* autoInsert_ = nullptr;

@@ -1,5 +1,7 @@
 #include "shell/FileDialogs.h"
 
+#include "settings/AppOptions.h"
+
 #include <QStringList>
 
 #include "lang/StringIds.h"
@@ -86,6 +88,29 @@ QString AskSavePath(QWidget* parent, const QString& suggestion, FileKind* kind) 
     if (chosen == DocumentFilterEntry()) *kind = FileKind::Document;
     if (chosen == AnsiTextFilterEntry()) *kind = FileKind::AnsiText;
     return path;
+}
+
+QString AnimationFileExtension(int fileType) {
+    switch (fileType) {
+    case AnimationExportSettings::kAsciicast:
+        return QStringLiteral("cast");
+    case AnimationExportSettings::kGif:
+        return QStringLiteral("gif");
+    default:
+        return QStringLiteral("png");
+    }
+}
+
+QString AskAnimationFilePath(QWidget* parent, int fileType, const QString& suggestion) {
+    const int filter = fileType == AnimationExportSettings::kAsciicast ? str::AsciicastFilter
+                       : fileType == AnimationExportSettings::kGif     ? str::GifFilter
+                                                                       : str::ApngFilter;
+    shell::FileRequest request = Request(parent, true, suggestion);
+    request.caption = ui::String(str::AnimationFileTitle);
+    request.filter = FirstEntry(filter);
+    request.selectedFilter = request.filter;
+    request.defaultSuffix = AnimationFileExtension(fileType);
+    return shell::AskFileName(request);
 }
 
 } // namespace file_dialogs

@@ -29,4 +29,10 @@ QString AskOpenPath(QWidget* parent, const QString& directory = {});
 // user chose; the other types (terminal, text, HTML, all files) leave it as it was.
 QString AskSavePath(QWidget* parent, const QString& suggestion, FileKind* kind);
 
+// The save dialog of an animation file of `fileType` (AnimationExportSettings'
+// kAsciicast, kGif, kApng), suggesting `suggestion`; "" when cancelled.
+QString AskAnimationFilePath(QWidget* parent, int fileType, const QString& suggestion);
+// The extension of such a file: "cast", "gif", "png".
+QString AnimationFileExtension(int fileType);
+
 } // namespace file_dialogs

@@ -25,13 +25,21 @@ CGeneralPage::CGeneralPage(const CAppOptions& options, QWidget* parent)
     layout->addLayout(form);
     highlight_ = AddCheck(layout, dlg::DefaultHighlightCheck, options.DefaultHighlight);
     autoSize_ = AddCheck(layout, dlg::AutoSizeCheck, options.AutoSizeNotCe3Doc);
+    recovery_ = AddCheck(layout, dlg::RecoveryCheck, options.SaveRecovery);
+    auto* recoveryForm = new QFormLayout;
+    recoveryInterval_ = AddNumber(recoveryForm, dlg::RecoveryIntervalLabel,
+                                  dlg::RecoveryIntervalEdit, 5, 3600, options.RecoveryInterval);
+    layout->addLayout(recoveryForm);
+    recoveryInterval_->setEnabled(recovery_->isChecked());
+    connect(recovery_, &QCheckBox::toggled, recoveryInterval_, &QWidget::setEnabled);
     layout->addStretch();
 }
 
 bool CGeneralPage::Apply(COptionsModel& options) {
     int width = 0, height = 0, count = 0;
+    int interval = 0;
     if (!ReadNumber(width_, &width) || !ReadNumber(height_, &height) ||
-        !ReadNumber(mruCount_, &count))
+        !ReadNumber(mruCount_, &count) || !ReadNumber(recoveryInterval_, &interval))
         return false;
     // A changed MRUCount is heard by the application, which rebuilds the list.
     options.SetInt("PageWidth", width);
@@ -39,5 +47,7 @@ bool CGeneralPage::Apply(COptionsModel& options) {
     options.SetInt("MRUCount", count);
     options.SetInt("DefaultHighlight", highlight_->isChecked() ? 1 : 0);
     options.SetInt("AutoSizeNotCe3Doc", autoSize_->isChecked() ? 1 : 0);
+    options.SetInt("SaveRecovery", recovery_->isChecked() ? 1 : 0);
+    options.SetInt("RecoveryInterval", interval);
     return true;
 }

@@ -1,5 +1,6 @@
 // Options page "常规": the size of new canvases, the recent file count, the
-// default highlight and canvas fitting for files that are not documents.
+// default highlight and canvas fitting for files that are not documents,
+// recovery copies and their interval.
 #pragma once
 
 #include "shell/OptionsPage.h"
@@ -19,4 +20,6 @@ class CGeneralPage : public COptionsPage {
     CRangeSpinBox* mruCount_;
     QCheckBox* highlight_;
     QCheckBox* autoSize_;
+    QCheckBox* recovery_;
+    CRangeSpinBox* recoveryInterval_;
 };

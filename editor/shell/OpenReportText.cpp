@@ -12,6 +12,8 @@ QString OpenReportText(const OpenReport& report) {
     if (report.readAsUtf8) parts << ui::String(str::OpenReadAsUtf8);
     if (report.replacedCharacters > 0)
         parts << ui::Format(str::OpenReplacedChars, QString::number(report.replacedCharacters));
+    if (report.bytesAfterZero > 0)
+        parts << ui::Format(str::OpenDroppedAfterZero, QString::number(report.bytesAfterZero));
     if (report.droppedColumns > 0)
         parts << ui::Format(str::OpenDroppedColumns, QString::number(report.droppedColumns));
     if (report.droppedRows > 0)

@@ -5,6 +5,7 @@
 
 class CAppOptions;
 class QCheckBox;
+class CRangeSpinBox;
 
 class CScriptPage : public COptionsPage {
     Q_OBJECT
@@ -15,4 +16,5 @@ class CScriptPage : public COptionsPage {
   private:
     QCheckBox* startup_;
     QCheckBox* prompt_;
+    CRangeSpinBox* memory_;
 };

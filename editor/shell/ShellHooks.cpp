@@ -19,6 +19,10 @@ DialogHook& dialogHook() {
 }
 } // namespace
 
+bool HasMessageHook() {
+    return static_cast<bool>(messageHook());
+}
+
 MessageHook SetMessageHook(MessageHook hook) {
     std::swap(messageHook(), hook);
     return hook;

@@ -48,6 +48,8 @@ FileHook SetFileHook(FileHook hook);
 DialogHook SetDialogHook(DialogHook hook);
 
 QMessageBox::StandardButton ShowMessage(const MessageRequest& request);
+// Whether a test answers the message boxes (then no box is shown).
+bool HasMessageHook();
 QString AskFileName(const FileRequest& request);
 int ExecDialog(QDialog& dialog);
 

@@ -16,6 +16,7 @@ class CAnsiPage;
 // in foreground mode). Each changed cell is recorded in the page's current
 // undo step first. Answers the cells changed, as one rectangle around them.
 //
-// The region is walked with an explicit stack of column runs, so its size is
-// bounded by the heap and not by the call stack.
+// The region is walked along rows with an explicit stack of runs, so its
+// size is bounded by the heap and not by the call stack; each run is saved
+// for undo as one rectangle.
 CellRect FloodFill(CAnsiPage& page, int column, int row, bool foregroundMode, const CellAttr& attr);

@@ -169,6 +169,11 @@ CanvasStyle CCellscribeView::Style() const {
     s.workspace = workspace_;
     s.viewFace = QString::fromStdString(gbk::ToUtf8(options_->DefaultFont));
     s.fontTable = fontTable_;
+    if (onionSkin_) {
+        const int frame = doc_.CurrentFrame();
+        if (frame > 0) s.onionPrevious = &doc_.Page(frame - 1);
+        if (onionNext_ && frame + 1 < doc_.FrameCount()) s.onionNext = &doc_.Page(frame + 1);
+    }
     return s;
 }
 
@@ -606,6 +611,13 @@ void CCellscribeView::wheelEvent(QWheelEvent* event) {
 }
 
 // --- document notifications --------------------------------------------------------------------
+
+void CCellscribeView::SetOnionSkin(bool on, bool next) {
+    if (on == onionSkin_ && next == onionNext_) return;
+    onionSkin_ = on;
+    onionNext_ = next;
+    viewport()->update();
+}
 
 void CCellscribeView::OnFrameShown(int) {
     session_.UpdateCaret();

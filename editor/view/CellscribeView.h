@@ -84,6 +84,11 @@ class CCellscribeView : public QAbstractScrollArea,
     bool BlinkPhase() const { return blinkPhase_; }
     // Whether the blink timer runs (only while a blinking cell is in view).
     bool BlinkTimerActive() const { return blinkTimer_.isActive(); }
+    // Onion skin (off at start, not stored): the previous frame faintly in the
+    // empty cells, and with `next` the following frame too.
+    void SetOnionSkin(bool on, bool next);
+    bool OnionSkin() const { return onionSkin_; }
+    bool OnionNext() const { return onionNext_; }
     void SetBlinkPhase(bool phase);
     bool LoadBackgroundPicture(const QString& path);
     bool HasBackgroundPicture() const { return !picture_.isNull(); }
@@ -218,6 +223,8 @@ class CCellscribeView : public QAbstractScrollArea,
     CCanvasPainter painter_;
     int cellWidth_ = 0;
     bool blinkPhase_ = false;
+    bool onionSkin_ = false;
+    bool onionNext_ = false;
     QBasicTimer blinkTimer_; // timer 1: blinking cells
     QBasicTimer caretTimer_; // the caret's own flashing
     bool caretOn_ = false;

@@ -66,6 +66,12 @@ void CCellscribeView::RegisterCommands(CCommandRegistry& table) {
         [this] {
             return CommandState{options_->CanvasMode == 0, true, IsSeamlessSize()};
         });
+    table.Register(
+        cmd::ViewOnionSkin, [this] { SetOnionSkin(!onionSkin_, onionNext_); },
+        [this] { return Checked(onionSkin_); });
+    table.Register(
+        cmd::ViewOnionNext, [this] { SetOnionSkin(onionSkin_ || !onionNext_, !onionNext_); },
+        [this] { return Checked(onionNext_); });
     table.Register(57607, [this] { Print(); });
     table.Register(57609, [this] { PrintPreview(); });
 }
@@ -136,8 +142,10 @@ void CCellscribeView::SetFont(int font) {
 
 void CCellscribeView::ApplyFontToSelection() {
     if (!session_.HasSelection()) return;
-    session_.Damage(ApplyFontToRect(Page(), session_.Selection(), session_.CurrentAttr().font,
-                                    session_.CaretX(), session_.CaretY()));
+    session_.Damage(session_.Guarded([&] {
+        return ApplyFontToRect(Page(), session_.Selection(), session_.CurrentAttr().font,
+                               session_.CaretX(), session_.CaretY());
+    }));
 }
 
 // --- seamless view -------------------------------------------------------------------------

@@ -19,8 +19,10 @@ std::string_view CutAtZero(std::string_view bytes) {
 
 namespace {
 
-void CutBufferAtZero(ByteBuffer& text) {
-    text.Resize(CutAtZero(text.view()).size());
+void CutBufferAtZero(ByteBuffer& text, std::size_t* afterZero = nullptr) {
+    const std::size_t kept = CutAtZero(text.view()).size();
+    if (afterZero) *afterZero = text.size() - kept;
+    text.Resize(kept);
 }
 
 bool Fail(std::string* reason, std::string why) {
@@ -44,7 +46,8 @@ void FaultInShares(char* room, std::size_t bytes) {
 
 // A descriptor read to its end within the input bound, cut at its first zero
 // byte; `sizeHint` is the length the file announced.
-bool ReadDescriptorInto(int fd, std::size_t sizeHint, ByteBuffer& text, std::string* reason) {
+bool ReadDescriptorInto(int fd, std::size_t sizeHint, ByteBuffer& text, std::string* reason,
+                        std::size_t* afterZero) {
     text.Clear();
     const std::size_t limit = file::kMaxInputBytes;
     // One byte more than the length, so the end of a file that did not grow
@@ -73,7 +76,7 @@ bool ReadDescriptorInto(int fd, std::size_t sizeHint, ByteBuffer& text, std::str
         text.Clear();
         return Fail(reason, file::OverLimitReason(limit));
     }
-    CutBufferAtZero(text);
+    CutBufferAtZero(text, afterZero);
     return true;
 }
 
@@ -88,13 +91,14 @@ LoadStatus LoadAnsiFile(const std::string& path, std::string& text, std::string*
     return LoadStatus::Loaded;
 }
 
-LoadStatus LoadAnsiFile(const std::string& path, ByteBuffer& text, std::string* reason) {
+LoadStatus LoadAnsiFile(const std::string& path, ByteBuffer& text, std::string* reason,
+                        std::size_t* afterZero) {
     text.Clear();
     std::size_t size = 0;
     file::ReadStatus status;
     const int fd = file::OpenRegularFile(path, file::kMaxInputBytes, size, status, reason);
     if (fd < 0) return LoadStatus::Unreadable;
-    const bool ok = ReadDescriptorInto(fd, size, text, reason);
+    const bool ok = ReadDescriptorInto(fd, size, text, reason, afterZero);
     ::close(fd);
     if (!ok) return LoadStatus::Unreadable;
     // An empty file is told apart from one that starts with a zero byte.
@@ -102,7 +106,8 @@ LoadStatus LoadAnsiFile(const std::string& path, ByteBuffer& text, std::string* 
     return LoadStatus::Loaded;
 }
 
-bool LoadAnsiStream(std::istream& in, ByteBuffer& text, std::string* reason) {
+bool LoadAnsiStream(std::istream& in, ByteBuffer& text, std::string* reason,
+                    std::size_t* afterZero) {
     text.Clear();
     constexpr std::size_t kBlock = 1 << 20;
     for (;;) {
@@ -120,7 +125,7 @@ bool LoadAnsiStream(std::istream& in, ByteBuffer& text, std::string* reason) {
         text.Clear();
         return Fail(reason, file::OverLimitReason(file::kMaxInputBytes));
     }
-    CutBufferAtZero(text);
+    CutBufferAtZero(text, afterZero);
     return true;
 }
 

@@ -19,9 +19,13 @@ LoadStatus LoadAnsiFile(const std::string& path, std::string& text, std::string*
 
 // The same into a buffer, for large files: one read into room sized from the
 // file's length (files that do not know their length are read in blocks).
-LoadStatus LoadAnsiFile(const std::string& path, ByteBuffer& text, std::string* reason = nullptr);
+// `afterZero`, when given, gets the number of bytes cut off from the first
+// zero byte on (0 without one).
+LoadStatus LoadAnsiFile(const std::string& path, ByteBuffer& text, std::string* reason = nullptr,
+                        std::size_t* afterZero = nullptr);
 // Any stream, read whole within file::kMaxInputBytes and cut at its first zero byte.
-bool LoadAnsiStream(std::istream& in, ByteBuffer& text, std::string* reason = nullptr);
+bool LoadAnsiStream(std::istream& in, ByteBuffer& text, std::string* reason = nullptr,
+                    std::size_t* afterZero = nullptr);
 
 // Everything before the first zero byte: the texts are C strings at heart.
 std::string_view CutAtZero(std::string_view bytes);

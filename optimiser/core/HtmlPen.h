@@ -3,6 +3,7 @@
 // remembering it are single word operations.
 #pragma once
 
+#include "SgrKind.h"
 #include "SgrParams.h"
 #include "ShortKey.h"
 
@@ -54,8 +55,43 @@ struct PenChange {
     void ApplyTo(Pen& p) const { p.bits = (p.bits & keep) | set; }
 };
 
+// Parameter texts of the common kind are read as the optimiser reads them.
+// A private or malformed sequence changes nothing; one with extended or
+// bright colours or 22, 39 and 49 is read as the editor reads it: the
+// nearest of the sixteen colours, brightness as intensity, eight
+// backgrounds.
 inline PenChange ReadPenChange(std::string_view params) {
     PenChange c;
+    const SgrKind kind = params.empty() ? SgrKind::Rewritten : KindOf(params);
+    if (kind == SgrKind::NotSgr) return c;
+    if (kind == SgrKind::KeptAsIs) {
+        const auto* p = reinterpret_cast<const std::uint8_t*>(params.data());
+        sgr::Walk(
+            p, 0, params.size(),
+            [&](unsigned v) {
+                if (v == 22)
+                    c.Field(Pen::kIntensity, 0);
+                else if (v == 39)
+                    c.Field(Pen::kFg, 7);
+                else if (v == 49)
+                    c.Field(Pen::kBg, 0);
+                else if (v >= 90 && v <= 97)
+                    c.Field(Pen::kFg | Pen::kIntensity, (v - 90) | Pen::kIntensity);
+                else if (v >= 100 && v <= 107)
+                    c.Field(Pen::kBg, (v - 100) << 3);
+                else
+                    c.Code(static_cast<long>(v));
+            },
+            [&](bool background, unsigned colour) {
+                if (background)
+                    c.Field(Pen::kBg, (colour & 7u) << 3);
+                else if (colour >= 8)
+                    c.Field(Pen::kFg | Pen::kIntensity, (colour & 7u) | Pen::kIntensity);
+                else
+                    c.Field(Pen::kFg, colour & 7u);
+            });
+        return c;
+    }
     if (params.empty()) {
         c.Code(0);
     } else {

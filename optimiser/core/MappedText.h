@@ -29,6 +29,8 @@ class CMappedText {
 
     // The bytes before the file's first zero byte.
     std::string_view text() const { return text_; }
+    // The bytes of the file from its first zero byte on, not in text().
+    std::size_t afterZero() const { return length_ - text_.size(); }
     // The file was cut short while mapped: the text read was not the file's.
     bool Changed() const;
 

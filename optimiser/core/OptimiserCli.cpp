@@ -124,20 +124,30 @@ std::string Parse(const std::vector<std::string>& args, Options& o) {
 
 // The batch path's only file access: one read of the input, one write of the
 // result, both within the bounds of the file layer.
-bool ReadInput(const std::string& name, std::istream& in, ByteBuffer& text, std::string& reason) {
-    if (name != "-") return LoadAnsiFile(name, text, &reason) != LoadStatus::Unreadable;
-    if (&in != &std::cin) return LoadAnsiStream(in, text, &reason);
+bool ReadInput(const std::string& name, std::istream& in, ByteBuffer& text, std::string& reason,
+               std::size_t& afterZero) {
+    afterZero = 0;
+    if (name != "-") return LoadAnsiFile(name, text, &reason, &afterZero) != LoadStatus::Unreadable;
+    if (&in != &std::cin) return LoadAnsiStream(in, text, &reason, &afterZero);
     // The real standard input is read by its descriptor: a redirected file
     // says its size, and one too large is refused before reading.
     std::string bytes;
     if (!file::ReadDescriptor(0, file::kMaxInputBytes, bytes, &reason)) return false;
     text.Clear();
     text.Append(CutAtZero(bytes));
+    afterZero = bytes.size() - text.size();
     return true;
 }
 
 std::string InputName(const std::string& name) {
     return name == "-" ? file::kStandardInputName : name;
+}
+
+// The text ends at its first zero byte; the user hears what was left out.
+void ReportAfterZero(const std::string& name, std::size_t afterZero, std::ostream& err) {
+    if (afterZero == 0) return;
+    err << "Slimcode: " << file::Printable(InputName(name)) << ": the text ends at a zero byte; "
+        << afterZero << " byte" << (afterZero == 1 ? "" : "s") << " from it on dropped\n";
 }
 
 std::string OutputName(const Options& o) {
@@ -172,8 +182,10 @@ int WriteHtml(const Options& o, std::istream& in, std::ostream& out, std::ostrea
     if (o.input != "-" &&
         mapped.Open(o.input, kMapInputFrom, reason) == CMappedText::Result::Mapped) {
         text = mapped.text();
-    } else if (ReadInput(o.input, in, bytes, reason)) {
+        ReportAfterZero(o.input, mapped.afterZero(), err);
+    } else if (std::size_t afterZero; ReadInput(o.input, in, bytes, reason, afterZero)) {
         text = bytes.view();
+        ReportAfterZero(o.input, afterZero, err);
     } else {
         err << FileMessage(msg::kCannotRead, InputName(o.input), reason) << '\n';
         return kCliCannotRead;
@@ -256,10 +268,12 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     if (o.mode == Mode::Html) return WriteHtml(o, in, out, err);
     ByteBuffer text;
     std::string reason;
-    if (!ReadInput(o.input, in, text, reason)) {
+    std::size_t afterZero = 0;
+    if (!ReadInput(o.input, in, text, reason, afterZero)) {
         err << FileMessage(msg::kCannotRead, InputName(o.input), reason) << '\n';
         return kCliCannotRead;
     }
+    ReportAfterZero(o.input, afterZero, err);
     return RunOptimise(o, text, out, err);
 }
 

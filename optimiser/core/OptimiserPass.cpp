@@ -3,6 +3,7 @@
 #include "FastSgrStep.h"
 #include "PassOutput.h"
 #include "SequenceScan.h"
+#include "SgrKind.h"
 #include "SgrPacked.h"
 #include "SgrRewriteMemo.h"
 
@@ -69,6 +70,10 @@ bool Pass(std::string_view w, PassOutput& out, const PassEnds& from, SgrRewriteM
     // The state and the carry packed, so that a step through the memo is a
     // lookup on two words.
     std::uint32_t state = from.state, carry = 0;
+    // After an extended or bright colour the state holds what the rewrite
+    // cannot: it is kept unpacked, with the unknown fields out of range.
+    bool loose = false;
+    SgrState looseState;
     std::string spelt;
     // A pass begins with the start state written out as a sequence. It equals
     // the state, so it rewrites to nothing; what it does is let the first
@@ -80,7 +85,7 @@ bool Pass(std::string_view w, PassOutput& out, const PassEnds& from, SgrRewriteM
         const std::size_t esc =
             seen != std::string_view::npos && w[seen + 1] == '[' ? seen : FindEscBracket(w, p);
         if (esc == std::string_view::npos) break;
-        if (memo) {
+        if (memo && !loose) {
             PassCursor c{p, seen, state, carry};
             if (RunCommonSteps(w, esc, *memo, c, out)) {
                 p = c.p;
@@ -99,6 +104,38 @@ bool Pass(std::string_view w, PassOutput& out, const PassEnds& from, SgrRewriteM
             continue;
         }
         const std::size_t g = letter + 1;
+        const std::string_view own = w.substr(esc + 2, letter - esc - 2);
+        const SgrKind kind = KindOf(own);
+        if (kind != SgrKind::Rewritten || loose) {
+            // Numbers deferred into this sequence are written out before it.
+            out.Room(esc - p + kMaxSgrReplacement + 48);
+            out.Put(w.data() + p, esc - p, limit);
+            if (carry != 0) {
+                SgrState s = UnpackState(state);
+                SgrCarry c = UnpackCarry(carry);
+                out.Advance(RewriteSequence({}, false, true, s, c, out.Cursor()));
+                PackState(s, state);
+                carry = 0;
+            }
+            if (kind == SgrKind::NotSgr) {
+                // Not one sequence as terminals read it: left as text, the
+                // search goes on after its ESC.
+                out.Copy(w.data() + esc, 1, limit);
+                p = esc + 1;
+                seen = std::string_view::npos;
+                continue;
+            }
+            out.Copy(w.data() + esc, g - esc, limit);
+            SgrState s = loose ? looseState : UnpackState(state);
+            ApplyKeptSequence(own.empty() ? std::string_view("0") : own, s);
+            // Until the colours and the intensity are known again, every
+            // sequence stays as it stands.
+            loose = !PackState(s, state);
+            looseState = s;
+            p = s.bg == 40 ? TrimBlankRun(w, g, out) : g;
+            seen = std::string_view::npos;
+            continue;
+        }
         const SequenceEnd end = ReadSequenceEnd(w, g, letters);
         const Following f = end.read ? end.f : FollowingSgrAt(w, g, letters);
         // Without a following sequence nothing painted plays no part; one
@@ -139,6 +176,14 @@ bool Pass(std::string_view w, PassOutput& out, const PassEnds& from, SgrRewriteM
     }
     out.Guard(w.data() + p);
     if (p < w.size()) out.Copy(w.data() + p, w.size() - p, limit);
+    if (loose) {
+        // Only the background counts from here: whether it is black.
+        SgrState s = looseState;
+        s.fg = 37;
+        s.intensity = 0;
+        if (s.bg < 40 || s.bg > 47) s.bg = 41;
+        PackState(s, state);
+    }
     if (from.finalState) *from.finalState = state;
     if (from.trimEnd && PackedBackgroundIsBlack(state))
         out.Truncate(WithoutClosingBlanks(std::string_view(out.data(), out.size())));

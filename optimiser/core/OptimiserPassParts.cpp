@@ -1,5 +1,7 @@
 #include "OptimiserPassParts.h"
 
+#include "SgrKind.h"
+
 #include "ByteScan.h"
 #include "OptimiserPass.h"
 #include "SequenceScan.h"
@@ -83,6 +85,13 @@ std::size_t PartStart(std::string_view t, std::size_t from, std::size_t to, std:
         }
         const std::size_t g = letter + 1;
         const std::string_view params = t.substr(esc + 2, letter - esc - 2);
+        // As the pass reads them: a sequence that is none goes on after its
+        // ESC; one kept as it stands leaves a state no start is taken from.
+        const SgrKind kind = KindOf(params);
+        if (kind != SgrKind::Rewritten) {
+            esc = NextEscBracket(t, kind == SgrKind::NotSgr ? esc + 1 : g);
+            continue;
+        }
         if (StartsAfresh(params) && !FollowingSgrAt(t, g, letters).exists &&
             StateAfter(params, state))
             return g;

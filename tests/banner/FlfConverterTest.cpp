@@ -2,6 +2,8 @@
 // lines as description, and the fonts shipped from FIGlet's own files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -32,6 +34,31 @@ std::string Flf(const std::vector<std::string>& comments,
             text += r + "\n";
     }
     return text;
+}
+
+// The rows of a block without the blank columns every row has at its left
+// and the blanks at the ends; empty rows at the top and bottom go.
+std::vector<std::string> TrimmedRows(const std::string& text, const std::string& eol) {
+    std::vector<std::string> rows;
+    for (std::size_t at = 0; at <= text.size();) {
+        std::size_t end = text.find(eol, at);
+        if (end == std::string::npos) end = text.size();
+        std::string row = text.substr(at, end - at);
+        while (!row.empty() && row.back() == ' ')
+            row.pop_back();
+        rows.push_back(row);
+        at = end + eol.size();
+    }
+    while (!rows.empty() && rows.back().empty())
+        rows.pop_back();
+    while (!rows.empty() && rows.front().empty())
+        rows.erase(rows.begin());
+    std::size_t left = std::string::npos;
+    for (const std::string& r : rows)
+        if (!r.empty()) left = std::min(left, r.find_first_not_of(' '));
+    for (std::string& r : rows)
+        r = r.size() > left ? r.substr(left) : std::string();
+    return rows;
 }
 
 banner::CBannerFont Load(const std::string& fnt) {
@@ -85,6 +112,106 @@ TEST(FlfConverter, CommentLinesBecomeTheDescriptionAndStayText) {
         << d;
     // The comment "[~A]" did not become the glyph of A.
     EXPECT_EQ(font.Glyph("A"), (std::vector<std::string>{"AA", "AA"}));
+}
+
+// The shape the fuzzer found: a comment line holding a lone CR before
+// "[~]". The profile reader starts a line at a lone CR, so the converter
+// must not let one through.
+TEST(FlfConverter, ALoneCrInACommentCannotStartASection) {
+    const std::vector<std::string> comments[] = {
+        {"by someone\r[~]"},
+        {"\r[~]"},
+        {"x\r[A]\r[setting]\rfontheight=9"},
+        {"tab\t[~]", "\x01\r[##]\x7f"},
+    };
+    for (const auto& lines : comments) {
+        const auto c = flf::ConvertFlf(Flf(lines, {}), "cr");
+        ASSERT_TRUE(c.ok) << c.error;
+        // No lone CR is left anywhere in the description.
+        const std::string head = c.font.substr(0, c.font.find("[##]"));
+        for (std::size_t i = 0; i < head.size(); ++i)
+            if (head[i] == '\r') EXPECT_EQ(head[i + 1], '\n') << lines[0];
+        const auto font = Load(c.font);
+        EXPECT_EQ(font.FontHeight(), 2) << lines[0];
+        EXPECT_EQ(font.Glyph("~"), (std::vector<std::string>{"~~", "~~"})) << lines[0];
+        EXPECT_EQ(font.Glyph("A"), (std::vector<std::string>{"AA", "AA"})) << lines[0];
+    }
+}
+
+// A font whose letters FIGlet keeps apart only by their hard blanks says so,
+// and names the spacing; one whose blanks are all plain does not.
+TEST(FlfConverter, HardBlanksAtTheEdgesAreNamedWithTheSpacingThatKeepsLettersApart) {
+    auto font = [](const std::string& header, const std::string& edge) {
+        std::string text = header + " 0\n";
+        for (int code = 32; code <= 126; ++code)
+            for (int r = 0; r < 2; ++r)
+                text += std::string(1, char(code == '@' ? 'a' : code)) + edge + "@" +
+                        (r ? "@\n" : "\n");
+        return text;
+    };
+    struct Case {
+        const char* name;
+        std::string flf;
+        const char* warning; // a part of it, "" for none
+    } cases[] = {
+        {"a hard blank at the right, fitted", font("flf2a$ 2 1 8 0", "$"), "spacing 2 keeps them"},
+        {"two, full layout fitted", font("flf2a$ 2 1 8 -1 0 0 64", "$$"),
+         "spacing 3 sets most as far apart"},
+        {"two, full width", font("flf2a$ 2 1 8 -1", "$$"), "spacing 3 sets most"},
+        {"plain blanks only", font("flf2a$ 2 1 8 0", "  "), ""},
+        {"smushed", font("flf2a$ 2 1 8 1 0 0 128", "$"), ""},
+    };
+    for (const Case& k : cases) {
+        const auto c = flf::ConvertFlf(k.flf, "edge");
+        ASSERT_TRUE(c.ok) << k.name << ": " << c.error;
+        std::string all;
+        for (const std::string& w : c.warnings)
+            if (w.find("hard blanks") != std::string::npos) all += w;
+        if (*k.warning)
+            EXPECT_NE(all.find(k.warning), std::string::npos) << k.name << ": " << all;
+        else
+            EXPECT_EQ(all, "") << k.name;
+    }
+}
+
+// FIGlet's own fonts that set letters apart by hard blanks: the converter
+// names a spacing, and at it a word comes out as figlet itself prints it.
+TEST(FlfConverter, FigletsFittedFontsAtTheNamedSpacingLookAsFigletSetsThem) {
+    struct Case {
+        const char* name;
+        int spacing;
+        const char* word;
+    } cases[] = {{"banner", 2, "HIW"}, {"block", 3, "Hello"}, {"lean", 3, "Hello"}};
+    for (const Case& k : cases) {
+        const std::string path = std::string("/usr/share/figlet/") + k.name + ".flf";
+        const std::string bytes = ReadAll(path);
+        ASSERT_FALSE(bytes.empty()) << path << " is missing: install the figlet package";
+        const auto c = flf::ConvertFlf(bytes, k.name);
+        ASSERT_TRUE(c.ok) << k.name << ": " << c.error;
+        std::string all;
+        for (const std::string& w : c.warnings)
+            all += w;
+        EXPECT_NE(all.find("spacing " + std::to_string(k.spacing) +
+                           (k.spacing == 2 ? " keeps them apart" : " sets most")),
+                  std::string::npos)
+            << k.name << ": " << all;
+        // figlet's rows beside the composed ones, both without the blank
+        // columns at their ends.
+        const std::string command =
+            std::string("figlet -w 1000 -f ") + path + " " + k.word + " 2>/dev/null";
+        std::string figlet;
+        if (FILE* f = popen(command.c_str(), "r")) {
+            char buffer[4096];
+            std::size_t n;
+            while ((n = fread(buffer, 1, sizeof buffer, f)) > 0)
+                figlet.append(buffer, n);
+            pclose(f);
+        }
+        ASSERT_FALSE(figlet.empty()) << "figlet did not run: install the figlet package";
+        const auto loaded = Load(c.font);
+        const std::string composed = banner::ComposeBanner(loaded, k.word, k.spacing);
+        EXPECT_EQ(TrimmedRows(composed, "\r\n"), TrimmedRows(figlet, "\n")) << k.name;
+    }
 }
 
 TEST(FlfConverter, Latin1AndUtf8CommentsComeOutInGbk) {

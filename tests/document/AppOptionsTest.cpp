@@ -18,10 +18,14 @@ TEST(AppOptions, DefaultsOfTheTable) {
     EXPECT_EQ(o.MRUCount, 4);
     EXPECT_EQ(o.OutputLightEsc, 1);
     EXPECT_EQ(o.AutoSizeNotCe3Doc, 1);
+    EXPECT_EQ(o.ScriptMemoryLimit, 1024); // MB beyond the editor's own
     EXPECT_EQ(o.DetectUtf8, 1);
     EXPECT_TRUE(o.Document().detectUtf8);
     EXPECT_EQ(o.PrevAniTimingBase, 200);
     EXPECT_EQ(o.wheelLines, 2);
+    // Recovery copies are on, at most 30 s apart.
+    EXPECT_EQ(o.SaveRecovery, 1);
+    EXPECT_EQ(o.RecoveryInterval, 30);
     // ResetOptions brings a changed record back to the same defaults.
     CAppOptions changed;
     for (const auto& k : CAppOptions::Keys()) {
@@ -39,7 +43,7 @@ TEST(AppOptions, DefaultsOfTheTable) {
             EXPECT_EQ(changed.*k.stringField, o.*k.stringField) << k.key;
     }
     EXPECT_EQ(changed.wheelLines, 2);
-    EXPECT_EQ(CAppOptions::Keys().size(), 24u); // every field but wheelLines
+    EXPECT_EQ(CAppOptions::Keys().size(), 27u); // every field but wheelLines
 }
 
 TEST(AppOptions, LoadKeepsDefaultsForMissingKeysAndSaveWritesEveryKey) {
@@ -70,6 +74,71 @@ TEST(AppOptions, LoadKeepsDefaultsForMissingKeysAndSaveWritesEveryKey) {
     DocumentOptions d = o.Document();
     EXPECT_EQ(d.pageWidth, 132);
     EXPECT_TRUE(d.autoSizeNotCe3Doc);
+}
+
+// Every number is checked against its key's range as it is loaded: one
+// outside it, one the profile would wrap round, or none at all leaves the
+// default and is listed; a saved record then holds the default.
+TEST(AppOptions, LoadReplacesValuesOutsideTheirRangeAndListsThem) {
+    struct Row {
+        const char* line;
+        const char* key;
+        int expected;
+        bool replaced;
+    } rows[] = {
+        {"CanvasMode=99999999999999999999", "CanvasMode", 0, true},
+        {"CanvasMode=4294967297", "CanvasMode", 0, true}, // wraps round to 1
+        {"CanvasMode=3", "CanvasMode", 3, false},
+        {"CanvasMode=-1", "CanvasMode", 0, true},
+        {"PageWidth=513", "PageWidth", 80, true},
+        {"PageWidth=512", "PageWidth", 512, false},
+        {"PageWidth=0", "PageWidth", 80, true},
+        {"PageWidth=garbage", "PageWidth", 80, true},
+        {"PageWidth=", "PageWidth", 80, true},
+        {"PageWidth=  100 ; wide", "PageWidth", 100, false}, // read as the profile reads it
+        {"PageWidth=+90", "PageWidth", 90, false},
+        {"MRUCount=17", "MRUCount", 4, true},
+        {"MRUCount=16", "MRUCount", 16, false},
+        {"PrevAniTimingBase=2001", "PrevAniTimingBase", 200, true},
+    };
+    for (const Row& r : rows) {
+        profile::CProfile p;
+        ASSERT_TRUE(p.Parse(std::string("[Options]\n") + r.line + "\n"));
+        CAppOptions o;
+        std::vector<std::string> replaced;
+        o.LoadOptions(p, &replaced);
+        int value = 0;
+        for (const auto& k : CAppOptions::Keys())
+            if (std::string(k.key) == r.key) value = o.*k.intField;
+        EXPECT_EQ(value, r.expected) << r.line;
+        if (r.replaced) {
+            ASSERT_EQ(replaced.size(), 1u) << r.line;
+            EXPECT_EQ(replaced[0].substr(0, std::string(r.key).size() + 1),
+                      std::string(r.key) + "=")
+                << r.line;
+        } else {
+            EXPECT_TRUE(replaced.empty()) << r.line;
+        }
+        // What a save writes back is the value in use, never the bad one.
+        profile::CProfile out;
+        o.SaveOptions(out);
+        EXPECT_EQ(out.GetInt("Options", r.key, -12345), r.expected) << r.line;
+    }
+    // Several at once are all listed, in the table's order.
+    profile::CProfile p;
+    ASSERT_TRUE(p.Parse("[Options]\nEscType=7\nPageWidth=20\nCanvasMode=x\n"));
+    CAppOptions o;
+    std::vector<std::string> replaced;
+    o.LoadOptions(p, &replaced);
+    EXPECT_EQ(replaced, (std::vector<std::string>{"EscType=7", "CanvasMode=x"}));
+    EXPECT_EQ(o.PageWidth, 20);
+
+    AnimationExportSettings a;
+    replaced.clear();
+    ASSERT_TRUE(p.Parse("[Dialog]\nExportAnimate.MaxLineLen=49\n"));
+    a.Load(p, &replaced);
+    EXPECT_EQ(a.MaxLineLen, 250);
+    EXPECT_EQ(replaced, (std::vector<std::string>{"ExportAnimate.MaxLineLen=49"}));
 }
 
 TEST(AppOptions, SetFromTextChecksKeysAndRanges) {

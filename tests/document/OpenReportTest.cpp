@@ -9,6 +9,7 @@
 
 #include "DocHelpers.h"
 #include "document/CellscribeDoc.h"
+#include "document/DocumentFile.h"
 
 namespace {
 
@@ -124,6 +125,51 @@ TEST(OpenReport, Utf8TextIsConvertedAndItsLossesCounted) {
     ASSERT_TRUE(doc.OpenFromBytes(source.SaveToBytes(AnsiOutputOptions()), Autosize(), nullptr));
     EXPECT_FALSE(doc.LastOpenReport().readAsUtf8);
     EXPECT_EQ(RowText(doc.Page(0), 0).substr(0, 6), "\xe4\xbd\xa0\xe5\xa5\xbd");
+}
+
+// A text ends at its first zero byte; what lay from it on is counted, in
+// the byte forms. UTF-16 has zero bytes of its own and is not cut there.
+TEST(OpenReport, BytesFromAZeroByteOnAreCounted) {
+    struct Row {
+        const char* name;
+        std::string text;
+        std::size_t dropped;
+        const char* firstRow;
+    } rows[] = {
+        {"no zero byte", "abc", 0, "abc"},
+        {"zero byte at the end", std::string("abc\0", 4), 1, "abc"},
+        {"text after the zero byte", std::string("ab\0cd\r\nef", 9), 7, "ab"},
+        {"zero byte first", std::string("\0abc", 4), 4, " "},
+        {"UTF-8 text", std::string("\xe4\xbd\xa0\0x", 5), 2, "\xc4\xe3"},
+        {"UTF-16 keeps its zero bytes", std::string("\xff\xfe" "a\0b\0", 6), 0, "ab"},
+    };
+    for (const Row& r : rows) {
+        CCellscribeDoc doc;
+        ASSERT_TRUE(doc.OpenFromBytes(r.text, Autosize(), nullptr)) << r.name;
+        EXPECT_EQ(doc.LastOpenReport().bytesAfterZero, r.dropped) << r.name;
+        EXPECT_EQ(RowText(doc.Page(0), 0).substr(0, std::string(r.firstRow).size()), r.firstRow)
+            << r.name;
+    }
+}
+
+// A document's lines are cut at their first zero byte; the bytes cut are
+// counted over every line, the CR before a line end not among them.
+TEST(OpenReport, ZeroBytesInADocumentsLinesAreCounted) {
+    CCellscribeDoc source;
+    source.NewDocument(DocumentOptions{4, 2, false, 0});
+    const std::string saved = source.SaveToBytes(AnsiOutputOptions());
+    CCellscribeDoc doc;
+    ASSERT_TRUE(doc.OpenFromBytes(saved, Autosize(), nullptr));
+    EXPECT_EQ(doc.LastOpenReport().bytesAfterZero, 0u);
+    // The last line of the body gets "\0xy" before its line end.
+    std::string withZero = saved;
+    const std::size_t lastEnd = withZero.rfind("\r\n");
+    ASSERT_NE(lastEnd, std::string::npos);
+    withZero.insert(lastEnd, std::string("\0xy", 3));
+    ASSERT_TRUE(doc.OpenFromBytes(withZero, Autosize(), nullptr));
+    EXPECT_EQ(doc.LastOpenReport().bytesAfterZero, 3u);
+    EXPECT_EQ(BytesCutAtZeros(std::string("a\0b\r\nc\0\0\nd", 10)), 4u);
+    EXPECT_EQ(BytesCutAtZeros("plain\r\ntext"), 0u);
 }
 
 TEST(OpenReport, AFreshOpenForgetsTheLastReport) {

@@ -117,7 +117,11 @@ TEST(Replace, TextRulesAndScopes) {
         EXPECT_EQ(RowText(doc.Page(1), 0) != "abXabXab", r.otherPageChanged) << r.name;
         const bool changed = std::string(r.row0) != "abXabXab" || r.otherPageChanged;
         EXPECT_EQ(doc.IsModified(), changed) << r.name;
-        EXPECT_FALSE(doc.Page(0).UndoLog().HasSteps()) << r.name;
+        // A page that changed has one undo step that takes the change back.
+        EXPECT_EQ(doc.Page(0).UndoLog().StepCount(), std::string(r.row0) != "abXabXab" ? 1 : 0)
+            << r.name;
+        doc.Page(0).UndoLog().Undo();
+        EXPECT_EQ(RowText(doc.Page(0), 0), "abXabXab") << r.name;
     }
 }
 

@@ -21,7 +21,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --
 
 expected=(
     bin/Cellscribe bin/Slimcode bin/cellscribe-cli
-    lib/cellscribe/SlimcodeWindow.so lib/cellscribe/plugin/Cellplug.Banner.so
+    lib/cellscribe/SlimcodeWindow.so lib/cellscribe/CellscribeRender.so
+    lib/cellscribe/plugin/Cellplug.Banner.so
     share/cellscribe/CharSet.ini share/cellscribe/language/ceeng.ini
     share/cellscribe/Script/caret-walk.js share/cellscribe/Script/caret-walk.vbs
     share/cellscribe/Script/messagebox-demo.js share/cellscribe/Script/messagebox-demo.vbs
@@ -106,6 +107,9 @@ complete_words() {
 # The installed programs run from the prefix.
 "$prefix/bin/cellscribe-cli" info "$(dirname "$0")/../../examples/night-harbour.ced" >/dev/null ||
     fail "the installed cellscribe-cli cannot read the example"
+QT_QPA_PLATFORM=offscreen "$prefix/bin/cellscribe-cli" render \
+    "$(dirname "$0")/../../examples/night-harbour.ced" "$prefix/frame.png" ||
+    fail "the installed cellscribe-cli cannot render (its render module)"
 "$prefix/bin/Slimcode" --version >/dev/null || fail "the installed Slimcode does not answer"
 "$prefix/bin/Cellscribe" --version >/dev/null || fail "the installed Cellscribe does not answer"
 

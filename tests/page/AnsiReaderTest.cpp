@@ -57,9 +57,12 @@ TEST(AnsiReader, DialectTable) {
          {{0, 0, With({{"bold", 1}})}},
          1},
         {"ESC[0m clears bold whatever the default", "\x1b[0mA", {"A"}, {{0, 0, With({})}}, 1},
-        {"unknown code stops the sequence", "\x1b[31;2;44mX", {"X"}, {{0, 0, With({{"fg", 1}})}}},
+        {"unknown code is skipped, the rest applies",
+         "\x1b[31;2;44mX",
+         {"X"},
+         {{0, 0, With({{"fg", 1}, {"bg", 4}})}}},
         {"final byte x ends an ignored escape", "\x1b[1x2mA", {"2mA       "}, {{2, 0, With({})}}},
-        {"bracket inside parameters", "\x1b[31mB\x1b[1[2mA", {"BA"}, {{1, 0, With({{"fg", 1}})}}},
+        {"a bracket is a final byte", "\x1b[31mB\x1b[1[2mA", {"B2mA"}, {{3, 0, With({{"fg", 1}})}}},
         {"second ESC inside parameters",
          "\x1b[31mB\x1b[1;\x1b[2mA",
          {"BA"},
@@ -96,6 +99,94 @@ TEST(AnsiReader, DialectTable) {
         for (const CellCheck& check : c.cells)
             EXPECT_EQ(page.Attr(check.column, check.row), check.attr)
                 << c.name << " cell " << check.column << "," << check.row;
+    }
+}
+
+// Sequences as terminals delimit them: parameter bytes 0x30-0x3F and
+// intermediates 0x20-0x2F up to a final byte 0x40-0x7E; none of their bytes
+// shows. SGR codes apply one by one; the ones without an attribute are
+// skipped.
+TEST(AnsiReader, ReadsControlSequencesAsTerminalsDo) {
+    const CellAttr plain = With({});
+    const ReadCase cases[] = {
+        {"private and unknown sequences show nothing",
+         "\x1b[?25lA \x1b[?7hB \x1b[=5hC \x1b[>1mD",
+         {"A B C D   "},
+         {{6, 0, plain}}},
+        {"private SGR-like sequence changes nothing", "\x1b[>1mD", {"D"}, {{0, 0, plain}}},
+        {"every final byte ends a sequence",
+         "\x1b[2@a\x1b[1`b\x1b[3~c\x1b[1{d",
+         {"abcd      "},
+         {}},
+        {"intermediates belong to the sequence", "\x1b[1 qA\x1b[0\"pB", {"AB"}, {}},
+        {"charset designation is three bytes", "\x1b(BA\x1b)0B", {"AB"}, {}},
+        {"two-byte escapes", "\x1b" "7A\x1b" "8B\x1b" "MC", {"ABC"}, {}},
+        {"unknown codes skipped: 25 keeps white on white",
+         "\x1b[0;25;37;47m  X",
+         {"  X"},
+         {{2, 0, With({{"fg", 7}, {"bg", 7}})}}},
+        {"italic and strike-out are skipped", "\x1b[3;9;32mX", {"X"}, {{0, 0, With({{"fg", 2}})}}},
+        {"22 ends bold", "\x1b[1;31;22mX", {"X"}, {{0, 0, With({{"fg", 1}})}}},
+        {"39 and 49 are the default colours",
+         "\x1b[33;44;39;49mX",
+         {"X"},
+         {{0, 0, With({{"fg", 7}, {"bg", 0}})}}},
+        {"bright foregrounds are bold", "\x1b[92mX", {"X"}, {{0, 0, With({{"fg", 2}, {"bold", 1}})}}},
+        {"bright backgrounds take the plain one", "\x1b[105mX", {"X"}, {{0, 0, With({{"bg", 5}})}}},
+        {"256 colours: the sixteen themselves",
+         "\x1b[38;5;1mA\x1b[38;5;12mB",
+         {"AB"},
+         {{0, 0, With({{"fg", 1}})}, {1, 0, With({{"fg", 4}, {"bold", 1}})}}},
+        {"256 colours: 8 is bright black, not blink",
+         "\x1b[38;5;8mX",
+         {"X"},
+         {{0, 0, With({{"fg", 0}, {"bold", 1}})}}},
+        {"256 colours: cube and grey ramp",
+         "\x1b[38;5;196mA\x1b[0;38;5;22mB\x1b[0;38;5;250mC",
+         {"ABC"},
+         {{0, 0, With({{"fg", 1}})}, {1, 0, With({{"fg", 2}})}, {2, 0, plain}}},
+        {"24-bit colour is not black text",
+         "\x1b[38;2;10;20;30mA\x1b[0;38;2;250;250;80mB",
+         {"AB"},
+         {{0, 0, With({{"fg", 0}})}, {1, 0, With({{"fg", 3}, {"bold", 1}})}}},
+        {"extended background",
+         "\x1b[48;5;4mA\x1b[0;48;2;0;170;0mB",
+         {"AB"},
+         {{0, 0, With({{"bg", 4}})}, {1, 0, With({{"bg", 2}})}}},
+        {"colon form",
+         "\x1b[38:5:9mA\x1b[0;38:2::0:0:170mB\x1b[0;38:2:170:0:170mC",
+         {"ABC"},
+         {{0, 0, With({{"fg", 1}, {"bold", 1}})},
+          {1, 0, With({{"fg", 4}})},
+          {2, 0, With({{"fg", 5}})}}},
+        {"colon form shows none of its numbers", "\x1b[38:5:250mX", {"X "}, {{0, 0, plain}}},
+        {"codes after an extended colour apply",
+         "\x1b[38;5;2;4;41mX",
+         {"X"},
+         {{0, 0, With({{"fg", 2}, {"underline", 1}, {"bg", 1}})}}},
+        {"an incomplete extended colour changes nothing", "\x1b[32;38;5mX", {"X"},
+         {{0, 0, With({{"fg", 2}})}}},
+        {"an out-of-range index changes nothing", "\x1b[32;38;5;256mX", {"X"},
+         {{0, 0, With({{"fg", 2}})}}},
+        {"other codes with sub-numbers are skipped", "\x1b[4:3;31mX", {"X"},
+         {{0, 0, With({{"fg", 1}})}}},
+        {"ESC inside a sequence starts the next", "\x1b[1;\x1b[32mX", {"X"},
+         {{0, 0, With({{"fg", 2}})}}},
+    };
+    for (const ReadCase& c : cases) {
+        CAnsiPage page;
+        page.Resize(10, 3, CellAttr::Reset(c.defaultHighlight));
+        ReadAnsi(page, 0, 0, c.text, false, kPasteAll, c.defaultHighlight);
+        for (std::size_t r = 0; r < c.rows.size(); ++r)
+            EXPECT_EQ(RowText(page, static_cast<int>(r)).substr(0, c.rows[r].size()), c.rows[r])
+                << c.name << " row " << r;
+        for (const CellCheck& check : c.cells)
+            EXPECT_EQ(page.Attr(check.column, check.row), check.attr)
+                << c.name << " cell " << check.column << "," << check.row;
+        // Measuring agrees with reading: no byte of a sequence is counted.
+        EXPECT_EQ(MeasureAnsi(c.text).columns,
+                  static_cast<int>(c.rows[0].find_last_not_of(' ') + 1))
+            << c.name;
     }
 }
 
@@ -208,7 +299,7 @@ TEST(AnsiReader, RecordsEveryOverwrittenCellForUndo) {
     log.BeginStep(0, 0);
     ReadAnsi(page, 1, 0, "\x1b[31mab\ncd", true, kPasteAll, 0);
     ASSERT_NE(log.CurrentStep(), nullptr);
-    EXPECT_EQ(log.CurrentStep()->records.size(), 4u);
+    EXPECT_EQ(log.CurrentStep()->CellCount(), 4u);
     log.Undo();
     EXPECT_EQ(RowText(page, 0), "wxyz");
     EXPECT_EQ(RowText(page, 1), "    ");
@@ -226,6 +317,9 @@ TEST(AnsiMeasure, LinesAndVisibleBytes) {
         {"escapes are not counted", "\x1b[1;31mabc\x1b[m\r\nx", 3, 2},
         {"TAB counts four", "\tx", 5, 1},
         {"ignored escape keeps the bytes after its final", "\x1b[1x2m", 2, 1},
+        {"private sequences are not counted", "\x1b[?25lA\x1b[>1mB\x1b[=5hC", 3, 1},
+        {"colon form is not counted", "\x1b[38:5:250mAB", 2, 1},
+        {"escape with an intermediate is whole", "\x1b(BA\x1b[1 qB", 2, 1},
         {"line of escapes only", "\x1b[m", 1, 1},
         {"chinese counts bytes", "\xd6\xd0\xce\xc4", 4, 1},
     };

@@ -109,10 +109,8 @@ TEST_F(UndoLogTest, RecordRectWidensToWholeCharacters) {
     CUndoLog& log = page.UndoLog();
     log.BeginStep(0, 0);
     log.RecordRect(1, 0, 4, 0); // starts on a trail, ends on a lead
-    std::vector<int> columns;
-    for (const UndoRecord& r : log.CurrentStep()->records)
-        columns.push_back(r.column);
-    EXPECT_EQ(columns, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    ASSERT_EQ(log.CurrentStep()->Blocks().size(), 1u);
+    EXPECT_EQ(log.CurrentStep()->Blocks()[0].rect, (CellRect{0, 0, 5, 0}));
 }
 
 TEST_F(UndoLogTest, EachPageKeepsItsOwnHistoryAndResizeClearsIt) {

@@ -1,5 +1,6 @@
 #include "FlfConverter.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
 
@@ -78,6 +79,9 @@ struct Header {
     char hardBlank = '$';
     int height = 0;
     int commentLines = 0;
+    // How FIGlet sets letters side by side: fitted together (kerning), and
+    // then one column more (smushing), or at full width.
+    bool fits = true, smushes = false;
 };
 
 bool ParseHeader(std::string_view line, Header& h, std::string& error) {
@@ -102,17 +106,135 @@ bool ParseHeader(std::string_view line, Header& h, std::string& error) {
     }
     h.height = static_cast<int>(height);
     h.commentLines = static_cast<int>(comments);
+    // The full layout, when given, says it; else the old one (-1 full width,
+    // 0 fitted, above that smushed).
+    long direction = 0, fullLayout = -1;
+    if (in >> direction >> fullLayout && fullLayout >= 0) {
+        h.fits = (fullLayout & (64 | 128)) != 0;
+        h.smushes = (fullLayout & 128) != 0;
+    } else {
+        h.fits = oldLayout >= 0;
+        h.smushes = oldLayout > 0;
+    }
     return true;
 }
 
 // A description line that the profile reader would take for a section header,
-// or that would end the description, is set off so it stays text.
+// or that would end the description, is set off so it stays text. Control
+// bytes become blanks: a lone CR would start a line of its own there, which
+// could then be read as a section.
 std::string DescriptionLine(std::string_view line) {
     std::string text = ToGbk(line);
+    for (char& ch : text)
+        if (static_cast<std::uint8_t>(ch) < 0x20 || ch == 0x7F) ch = ' ';
     std::size_t first = text.find_first_not_of(" \t");
     if (first != std::string::npos && text[first] == '[') return "> " + text;
     return text;
 }
+
+// FIGlet keeps a glyph's hard blanks as it keeps ink when it fits letters
+// together, so letters
+// stay as far apart as their hard blanks make them; the banner composer
+// pushes each glyph against the last until spacing - 1 blanks are left, and
+// its blanks are all plain. For letters and digits set side by side, FIGlet's
+// distance is worked out from each row's edges; the smallest, plus one, is
+// the spacing that keeps every such pair at least as far apart as FIGlet
+// sets them. Only fonts with hard blanks in their glyphs are concerned.
+class HardBlankSpacing {
+  public:
+    HardBlankSpacing(char hardBlank, bool fits, bool smushes)
+        : hardBlank_(hardBlank), fits_(fits), smushes_(smushes) {}
+    void Row(int r, std::string_view row) {
+        if (static_cast<std::size_t>(r) >= current_.size()) current_.resize(r + 1);
+        Edge& e = current_[r];
+        e = Edge{};
+        e.width = static_cast<int>(row.size());
+        if (row.find(hardBlank_) != std::string_view::npos) hasHardBlanks_ = true;
+        const std::string blank = " \t";
+        const std::string blankOrHard = blank + hardBlank_;
+        const std::size_t solid = row.find_first_not_of(blank);
+        if (solid != std::string_view::npos) {
+            e.solid = true;
+            e.solidLead = static_cast<int>(solid);
+            e.solidTrail = static_cast<int>(row.size() - 1 - row.find_last_not_of(blank));
+        }
+        const std::size_t ink = row.find_first_not_of(blankOrHard);
+        if (ink != std::string_view::npos) {
+            e.ink = true;
+            e.inkLead = static_cast<int>(ink);
+            e.inkTrail = static_cast<int>(row.size() - 1 - row.find_last_not_of(blankOrHard));
+        }
+    }
+    void EndGlyph(int code) {
+        const bool letterOrDigit = (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') ||
+                                   (code >= 'a' && code <= 'z');
+        if (letterOrDigit) glyphs_.push_back(current_);
+        current_.clear();
+    }
+    struct Finding {
+        int apart = 0;   // letter pairs FIGlet sets at least a blank apart
+        int pairs = 0;   // letter pairs with ink in a common row
+        int typical = 0; // the distance most pairs have
+    };
+    // Nothing found in a font without hard blanks: the composer then joins
+    // what FIGlet joins.
+    Finding Find() const {
+        Finding f;
+        // Smushing overlaps letters by rules of their own shapes, which this
+        // reckoning does not follow; such fonts come out close to FIGlet at
+        // spacing 1.
+        if (!hasHardBlanks_ || smushes_) return f;
+        std::vector<int> count;
+        for (const auto& a : glyphs_) {
+            for (const auto& b : glyphs_) {
+                const int d = Distance(a, b);
+                if (d < 0) continue;
+                ++f.pairs;
+                if (d > 0) ++f.apart;
+                if (static_cast<std::size_t>(d) >= count.size()) count.resize(d + 1);
+                ++count[d];
+            }
+        }
+        if (!count.empty())
+            f.typical = static_cast<int>(std::max_element(count.begin(), count.end()) -
+                                         count.begin());
+        return f;
+    }
+
+  private:
+    struct Edge {
+        int width = 0;
+        bool solid = false, ink = false;
+        int solidLead = 0, solidTrail = 0, inkLead = 0, inkTrail = 0;
+    };
+    // The fewest blanks between the ink of `a` and `b` in one row once FIGlet
+    // has set them; -1 when no row holds ink of both.
+    int Distance(const std::vector<Edge>& a, const std::vector<Edge>& b) const {
+        int shift = -1;
+        if (fits_) {
+            for (std::size_t r = 0; r < a.size() && r < b.size(); ++r) {
+                if (!a[r].solid || !b[r].solid) continue;
+                const int d = a[r].solidTrail + b[r].solidLead;
+                if (shift < 0 || d < shift) shift = d;
+            }
+            if (shift >= 0 && smushes_) ++shift;
+        }
+        if (shift < 0) shift = 0;
+        int nearest = -1;
+        for (std::size_t r = 0; r < a.size() && r < b.size(); ++r) {
+            if (!a[r].ink || !b[r].ink) continue;
+            const int d = a[r].inkTrail + b[r].inkLead - shift;
+            if (nearest < 0 || d < nearest) nearest = d;
+        }
+        return nearest < 0 ? -1 : std::max(nearest, 0);
+    }
+
+    char hardBlank_;
+    bool fits_, smushes_;
+    std::vector<Edge> current_;
+    std::vector<std::vector<Edge>> glyphs_;
+    bool hasHardBlanks_ = false;
+};
 
 } // namespace
 
@@ -149,6 +271,7 @@ Conversion ConvertFlf(std::string_view flf, const std::string& name) {
     put("minspace=-3");
 
     std::size_t at = static_cast<std::size_t>(h.commentLines) + 1;
+    HardBlankSpacing spacing(h.hardBlank, h.fits, h.smushes);
     for (int code = 32; code <= 126; ++code, at += h.height) {
         const std::string character(1, static_cast<char>(code));
         if (at + h.height > lines.size()) {
@@ -162,6 +285,7 @@ Conversion ConvertFlf(std::string_view flf, const std::string& name) {
             // Blanks are settled on FIGlet's own bytes, before conversion
             // makes trail bytes that could equal the hard blank.
             std::string raw(StripEndMarks(lines[at + r]));
+            spacing.Row(r, raw);
             for (char& ch : raw) {
                 if (ch == h.hardBlank || ch == '\t') ch = ' ';
                 if (code == ' ' && ch == ' ') ch = '#';
@@ -179,6 +303,18 @@ Conversion ConvertFlf(std::string_view flf, const std::string& name) {
         put("[" + banner::GlyphSectionName(character) + "]");
         for (const std::string& row : rows)
             put(row);
+        spacing.EndGlyph(code);
+    }
+    // At spacing 1 the composer leaves no blank between the nearest ink of
+    // two letters; spacing 2 leaves one.
+    if (const HardBlankSpacing::Finding f = spacing.Find(); f.apart > 0) {
+        std::string w = "hard blanks became blanks: at spacing 1, " + std::to_string(f.apart) +
+                        " of " + std::to_string(f.pairs) +
+                        " letter pairs touch that FIGlet sets apart; spacing 2 keeps them apart";
+        if (f.typical + 1 > 2)
+            w += ", spacing " + std::to_string(f.typical + 1) +
+                 " sets most as far apart as FIGlet does";
+        c.warnings.push_back(w);
     }
     c.font = std::move(out);
     c.ok = true;

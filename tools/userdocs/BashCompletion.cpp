@@ -56,6 +56,8 @@ std::string BashCompletion(const std::string& program, const std::vector<CliComm
     // Values that are not file names: nothing to offer. Files: by extension where it is fixed.
     out += "    case \"$prev\" in\n";
     out += "    --frame | --spacing | --cell-width | --option) return ;;\n";
+    out += "    --format) COMPREPLY=($(compgen -W \"asciicast gif apng text\" -- \"$cur\")); "
+           "return ;;\n";
     out += "    --font) COMPREPLY=($(compgen -f -X '!*.fnt' -- \"$cur\") $(compgen -d -- \"$cur\")); "
            "return ;;\n";
     out += "    esac\n";

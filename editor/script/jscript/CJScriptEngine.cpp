@@ -4,6 +4,8 @@
 #include <QJSValue>
 #include <QStringList>
 
+#include <utility>
+
 #include "dispatch/TypeTable.h"
 #include "script/jscript/CJsBridge.h"
 #include "script/jscript/CJsEventSink.h"
@@ -59,12 +61,20 @@ std::string LineOf(const std::string& text, int line) {
 
 // The line in the script's own text: an error raised inside the glue code
 // (an object's failed call) is placed at the script line that called it.
+// A call too deep fails as the callee is entered, before it has a line of
+// its own (its frame shows the line of its first entry, or 0): the line is
+// the caller's, where the call that did not fit was made.
 int ScriptLine(const QJSValue& error) {
     const QStringList frames =
         error.property(QStringLiteral("stack")).toString().split(QLatin1Char('\n'));
+    const bool tooDeep =
+        error.property(QStringLiteral("name")).toString() == QLatin1String("RangeError") &&
+        error.property(QStringLiteral("message")).toString().contains(QLatin1String("call stack"));
+    bool skipped = !tooDeep;
     for (const QString& frame : frames) {
         const int at = frame.indexOf(QLatin1Char('@'));
         if (at < 0 || frame.contains(QLatin1String(kInternalFile))) continue;
+        if (!std::exchange(skipped, true) && frames.size() > 1) continue;
         bool ok = false;
         const int line = frame.section(QLatin1Char(':'), -1).toInt(&ok);
         if (ok) return line;
@@ -99,6 +109,8 @@ bool CJScriptEngine::InitNew() {
     js_ = std::make_unique<QJSEngine>();
     js_->installExtensions(QJSEngine::ConsoleExtension);
     bridge_ = std::make_unique<CJsBridge>(*js_);
+    bridge_->SetFactory(
+        [this](const std::string& progId) { return site_ ? site_->CreateObject(progId) : nullptr; });
     callHandler_ =
         js_->evaluate(QString::fromUtf8(kCallHandler), QString::fromLatin1(kInternalFile));
     closed_ = false;
@@ -164,6 +176,10 @@ void CJScriptEngine::DefineGlobals() {
                                    QJSValue(type.values[v].value));
         }
     }
+    // Components and collections: ActiveXObject, CreateObject, Enumerator, VBArray.
+    const QJSValue served = bridge_->Globals();
+    for (const char* name : {"ActiveXObject", "CreateObject", "Enumerator", "VBArray"})
+        global.setProperty(QString::fromLatin1(name), served.property(QString::fromLatin1(name)));
     const QJSValue defineGlobals =
         js_->evaluate(QString::fromUtf8(kDefineGlobals), QString::fromLatin1(kInternalFile));
     // Global members first: a named item of the same name ("Window") wins.

@@ -5,6 +5,7 @@
 #include <QJSEngine>
 
 #include "dispatch/Call.h"
+#include "dispatch/Enumerator.h"
 #include "dispatch/TypeTable.h"
 #include "gbk/Gbk.h"
 
@@ -42,6 +43,43 @@ const char* const kProxyFactory = R"JS(
             return typeof name === 'string' && bridge.kind(handle, name) !== 0;
         }
     });
+})
+)JS";
+
+// The JScript objects that walk collections and arrays, and the two ways to
+// make a component; all go through the bridge.
+const char* const kGlobals = R"JS(
+(function (bridge) {
+    function Enumerator(collection) {
+        if (!(this instanceof Enumerator)) return new Enumerator(collection);
+        if (Array.isArray(collection)) this._items = collection.slice();
+        else if (collection instanceof VBArray) this._items = collection.toArray();
+        else if (collection !== undefined && collection !== null &&
+                 collection.__cp_handle__ !== undefined)
+            this._items = bridge.items(collection.__cp_handle__);
+        else this._items = [];
+        this._at = 0;
+    }
+    Enumerator.prototype.atEnd = function () { return this._at >= this._items.length; };
+    Enumerator.prototype.item = function () { return this._items[this._at]; };
+    Enumerator.prototype.moveNext = function () {
+        if (this._at < this._items.length) ++this._at;
+    };
+    Enumerator.prototype.moveFirst = function () { this._at = 0; };
+    // Arrays from objects arrive as JavaScript arrays; VBArray keeps
+    // scripts written for a SAFEARRAY working.
+    function VBArray(a) {
+        if (!(this instanceof VBArray)) return new VBArray(a);
+        this._a = a instanceof VBArray ? a._a.slice() : Array.isArray(a) ? a.slice() : [];
+    }
+    VBArray.prototype.toArray = function () { return this._a.slice(); };
+    VBArray.prototype.lbound = function () { return 0; };
+    VBArray.prototype.ubound = function () { return this._a.length - 1; };
+    VBArray.prototype.getItem = function (i) { return this._a[i]; };
+    VBArray.prototype.dimensions = function () { return 1; };
+    function ActiveXObject(progId) { return bridge.create(String(progId)); }
+    return { ActiveXObject: ActiveXObject, CreateObject: ActiveXObject,
+             Enumerator: Enumerator, VBArray: VBArray };
 })
 )JS";
 
@@ -111,6 +149,13 @@ QJSValue CJsBridge::ToJs(const CVariant& value) {
         return QJSValue(QString::fromStdString(gbk::ToUtf8(value.ToString())));
     case CP_VT_OBJECT:
         return Wrap(value.Object());
+    case CP_VT_ARRAY: {
+        const std::vector<CVariant> items = value.Items();
+        QJSValue array = engine_.newArray(static_cast<quint32>(items.size()));
+        for (std::size_t i = 0; i < items.size(); ++i)
+            array.setProperty(static_cast<quint32>(i), ToJs(items[i]));
+        return array;
+    }
     }
     return QJSValue(QJSValue::UndefinedValue);
 }
@@ -140,7 +185,8 @@ int CJsBridge::kind(int handle, const QString& name) {
     if (cls && cls->default_interface) {
         const cp_member_desc* m = dispatch::FindMember(*cls->default_interface, key);
         if (!m) return 0;
-        return m->kind == CP_MEMBER_METHOD ? 2 : 1;
+        // A property with parameters (a dictionary's Item) is called.
+        return m->kind == CP_MEMBER_METHOD || m->param_count > 0 ? 2 : 1;
     }
     // Without type information a name is read as a property; one that will
     // not be read without arguments is a method.
@@ -192,6 +238,61 @@ QJSValue CJsBridge::call(int handle, const QString& name, const QJSValue& args) 
         return QJSValue();
     }
     return ToJs(r.value);
+}
+
+} // namespace jscript
+
+namespace jscript {
+
+QJSValue CJsBridge::Globals() {
+    const QJSValue make =
+        engine_.evaluate(QString::fromUtf8(kGlobals), QString::fromLatin1(kInternalFile));
+    return make.call({engine_.newQObject(this)});
+}
+
+void CJsBridge::ThrowScriptError(int number, const QString& message) {
+    QJSValue e = engine_.newErrorObject(QJSValue::GenericError, message);
+    e.setProperty(QStringLiteral("number"),
+                  QJSValue(static_cast<int>(0x800A0000u | static_cast<unsigned>(number))));
+    e.setProperty(QStringLiteral("description"), QJSValue(message));
+    engine_.throwError(e);
+}
+
+QJSValue CJsBridge::create(const QString& progId) {
+    cp_object* object = factory_ ? factory_(progId.toStdString()) : nullptr;
+    if (!object) {
+        ThrowScriptError(429, QStringLiteral("ActiveX component can't create object: '%1'")
+                                  .arg(progId));
+        return QJSValue();
+    }
+    const dispatch::CObjectRef owned = dispatch::CObjectRef::Adopt(object);
+    return Wrap(owned.Get());
+}
+
+QJSValue CJsBridge::items(int handle) {
+    dispatch::CItemWalker walker;
+    dispatch::CallResult failure;
+    const cp_result status = walker.Open(ObjectOf(handle), &failure);
+    if (CP_FAILED(status)) {
+        if (status == CP_E_EXCEPTION)
+            ThrowCallError(QStringLiteral(CP_NEWENUM_NAME), status, failure.error);
+        else
+            ThrowScriptError(451, QStringLiteral("Object not a collection"));
+        return QJSValue();
+    }
+    QJSValue array = engine_.newArray();
+    quint32 n = 0;
+    CVariant item;
+    cp_result step = CP_OK;
+    while (walker.Next(item, &step, &failure)) {
+        if (engine_.isInterrupted()) break;
+        array.setProperty(n++, ToJs(item));
+    }
+    if (CP_FAILED(step)) {
+        ThrowCallError(QStringLiteral(CP_ENUM_NEXT_NAME), step, failure.error);
+        return QJSValue();
+    }
+    return array;
 }
 
 } // namespace jscript

@@ -5,7 +5,9 @@
 // Error objects carrying the object's status ("number") and source.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include <QJSValue>
@@ -33,6 +35,14 @@ class CJsBridge : public QObject {
     dispatch::CVariant FromJs(const QJSValue& value);
     // Drops every object reference and proxy.
     void Clear();
+    // What new ActiveXObject(id) and CreateObject(id) ask: a new object with
+    // a reference for the bridge, or null when there is no such component.
+    void SetFactory(std::function<cp_object*(const std::string&)> factory) {
+        factory_ = std::move(factory);
+    }
+    // The script globals the bridge serves: ActiveXObject, CreateObject,
+    // Enumerator, VBArray, as properties of an object.
+    QJSValue Globals();
 
     // Called by the proxies.
     // 0: no such member; 1: a property; 2: a method.
@@ -40,6 +50,9 @@ class CJsBridge : public QObject {
     Q_INVOKABLE QJSValue get(int handle, const QString& name);
     Q_INVOKABLE void put(int handle, const QString& name, const QJSValue& value);
     Q_INVOKABLE QJSValue call(int handle, const QString& name, const QJSValue& args);
+    Q_INVOKABLE QJSValue create(const QString& progId);
+    // The elements of a collection (its _NewEnum), as an array.
+    Q_INVOKABLE QJSValue items(int handle);
 
   private:
     struct Entry {
@@ -48,9 +61,12 @@ class CJsBridge : public QObject {
     };
     cp_object* ObjectOf(int handle) const;
     void ThrowCallError(const QString& name, cp_result status, const cp_excepinfo& error);
+    // An error of the script's own making (429, 451), with its number.
+    void ThrowScriptError(int number, const QString& message);
 
     QJSEngine& engine_;
     QJSValue makeProxy_;
+    std::function<cp_object*(const std::string&)> factory_;
     std::vector<Entry> entries_;
     std::map<cp_object*, int> handles_;
 };

@@ -245,9 +245,9 @@ CVariant EngineMinor(CInterpreter&, const Args&) {
     return CVariant::Long(8);
 }
 
-// The editor offers no other components; VBScript's answer for a missing one.
-CVariant CreateObject(CInterpreter&, const Args& a) {
-    throw CVbError::Runtime(429, u"ActiveX component can't create object: '" + ToText(a[0]) + u"'");
+// The host makes the component; error 429 when it has none of that name.
+CVariant CreateObject(CInterpreter& in, const Args& a) {
+    return in.CreateObject(ToText(a[0]));
 }
 
 } // namespace

@@ -105,4 +105,10 @@ bool CClassObject::CallMethod(const std::u16string& name, const std::vector<CVar
     return interp && interp->ObjectGet(*this, name, args, result);
 }
 
+bool CClassObject::SetIndexedProperty(const std::u16string& name, const std::vector<CVariant>& args,
+                                      const CVariant& value) {
+    CInterpreter* interp = Interp();
+    return interp && interp->ObjectSet(*this, name, args, value, value.IsObject());
+}
+
 } // namespace vbs

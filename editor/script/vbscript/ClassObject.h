@@ -41,6 +41,8 @@ class CClassObject : public IHostObject, public std::enable_shared_from_this<CCl
     bool SetProperty(const std::u16string& name, const CVariant& value) override;
     bool CallMethod(const std::u16string& name, const std::vector<CVariant>& args,
                     CVariant& result) override;
+    bool SetIndexedProperty(const std::u16string& name, const std::vector<CVariant>& args,
+                            const CVariant& value) override;
 
   private:
     struct Deleter {

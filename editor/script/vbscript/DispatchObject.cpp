@@ -1,6 +1,7 @@
 #include "DispatchObject.h"
 
 #include "DispatchVariant.h"
+#include "dispatch/Enumerator.h"
 #include "Utf.h"
 #include "VbError.h"
 
@@ -24,9 +25,9 @@ bool CDispatchObject::Call(const std::u16string& name, unsigned flags,
                            const std::vector<CVariant>& args, CVariant* result) {
     const std::string utf8 = Utf16ToUtf8(name);
     const char* names[] = {utf8.c_str()};
-    cp_dispid id = CP_DISPID_UNKNOWN;
-    if (CP_FAILED(object_->vtbl->get_ids_of_names(object_, names, 1, &id)) ||
-        id == CP_DISPID_UNKNOWN)
+    cp_dispid id = CP_DISPID_VALUE;
+    if (!name.empty() && (CP_FAILED(object_->vtbl->get_ids_of_names(object_, names, 1, &id)) ||
+                          id == CP_DISPID_UNKNOWN))
         return false;
 
     std::vector<cp_variant> in(args.size());
@@ -60,8 +61,9 @@ bool CDispatchObject::Call(const std::u16string& name, unsigned flags,
     return true;
 }
 
+// The empty name asks the default member; objects without one (the editor's
+// own) answer that they have no such member.
 bool CDispatchObject::GetProperty(const std::u16string& name, CVariant& value) {
-    if (name.empty()) return false; // the editor's objects have no default member
     return Call(name, CP_INVOKE_PROPERTYGET | CP_INVOKE_METHOD, {}, &value);
 }
 
@@ -71,8 +73,48 @@ bool CDispatchObject::SetProperty(const std::u16string& name, const CVariant& va
 
 bool CDispatchObject::CallMethod(const std::u16string& name, const std::vector<CVariant>& args,
                                  CVariant& result) {
-    if (name.empty()) return false;
     return Call(name, CP_INVOKE_METHOD | CP_INVOKE_PROPERTYGET, args, &result);
+}
+
+// A put passes the indices first and the value last.
+bool CDispatchObject::SetIndexedProperty(const std::u16string& name,
+                                         const std::vector<CVariant>& args,
+                                         const CVariant& value) {
+    std::vector<CVariant> all = args;
+    all.push_back(value);
+    return Call(name, CP_INVOKE_PROPERTYPUT, all, nullptr);
+}
+
+namespace {
+
+class CDispatchEnumerator : public IHostEnumerator {
+  public:
+    explicit CDispatchEnumerator(dispatch::CItemWalker walker) : walker_(std::move(walker)) {}
+    bool Next(CVariant& item) override {
+        dispatch::CVariant raw;
+        cp_result status = CP_OK;
+        dispatch::CallResult failure;
+        if (walker_.Next(raw, &status, &failure)) {
+            item = FromDispatch(raw.Raw());
+            return true;
+        }
+        if (CP_FAILED(status)) throw DispatchError(status, failure.error, u"Next");
+        return false;
+    }
+
+  private:
+    dispatch::CItemWalker walker_;
+};
+
+} // namespace
+
+std::unique_ptr<IHostEnumerator> CDispatchObject::NewEnum() {
+    dispatch::CItemWalker walker;
+    dispatch::CallResult failure;
+    const cp_result status = walker.Open(object_, &failure);
+    if (status == CP_E_MEMBERNOTFOUND || status == CP_E_UNKNOWNNAME) return nullptr;
+    if (CP_FAILED(status)) throw DispatchError(status, failure.error, u"" CP_NEWENUM_NAME);
+    return std::make_unique<CDispatchEnumerator>(std::move(walker));
 }
 
 } // namespace vbs

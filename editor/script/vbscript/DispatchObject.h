@@ -23,8 +23,13 @@ class CDispatchObject : public IHostObject {
     bool SetProperty(const std::u16string& name, const CVariant& value) override;
     bool CallMethod(const std::u16string& name, const std::vector<CVariant>& args,
                     CVariant& result) override;
+    bool SetIndexedProperty(const std::u16string& name, const std::vector<CVariant>& args,
+                            const CVariant& value) override;
+    // Through the object's _NewEnum member.
+    std::unique_ptr<IHostEnumerator> NewEnum() override;
 
   private:
+    // The empty name is the default member, CP_DISPID_VALUE.
     bool Call(const std::u16string& name, unsigned flags, const std::vector<CVariant>& args,
               CVariant* result);
 

@@ -50,8 +50,16 @@ void ToDispatch(const CVariant& in, cp_variant& out) {
         out.u.obj->vtbl->add_ref(out.u.obj);
         return;
     }
-    case VarKind::Array:
-        throw CVbError::Runtime(err::kTypeMismatch);
+    case VarKind::Array: {
+        // A list of values crosses as CP_VT_ARRAY; only one dimension does.
+        const CArray& a = *in.ArrValue();
+        if (a.upper.size() > 1) throw CVbError::Runtime(err::kTypeMismatch);
+        if (CP_FAILED(cp_variant_set_array(&out, static_cast<std::uint32_t>(a.items.size()))))
+            throw CVbError::Runtime(err::kOutOfMemory);
+        for (std::size_t i = 0; i < a.items.size(); ++i)
+            ToDispatch(a.items[i], out.u.a.items[i]);
+        return;
+    }
     }
 }
 
@@ -74,6 +82,15 @@ CVariant FromDispatch(const cp_variant& in) {
     case CP_VT_OBJECT:
         if (!in.u.obj) return CVariant::Obj(nullptr);
         return CVariant::Obj(std::make_shared<CDispatchObject>(in.u.obj));
+    case CP_VT_ARRAY: {
+        // A zero-based array of one dimension; an empty one has the upper bound -1.
+        auto a = std::make_shared<CArray>();
+        a->upper = {static_cast<std::int32_t>(in.u.a.count) - 1};
+        a->items.reserve(in.u.a.count);
+        for (std::uint32_t i = 0; i < in.u.a.count; ++i)
+            a->items.push_back(FromDispatch(in.u.a.items[i]));
+        return CVariant::Arr(std::move(a));
+    }
     default:
         return {};
     }

@@ -68,6 +68,13 @@ int CInterpreter::ShowMessageBox(const std::u16string& text, const std::u16strin
     return messageBox_ ? messageBox_(text, title, flags) : 1;
 }
 
+CVariant CInterpreter::CreateObject(const std::u16string& progId) {
+    std::shared_ptr<IHostObject> object = objectFactory_ ? objectFactory_(progId) : nullptr;
+    if (!object)
+        throw CVbError::Runtime(429, u"ActiveX component can't create object: '" + progId + u"'");
+    return CVariant::Obj(std::move(object));
+}
+
 void CInterpreter::Run(std::unique_ptr<CProgram> program) {
     Register(*program);
     programs_.push_back(std::move(program));
@@ -343,17 +350,26 @@ void CInterpreter::ExecAssign(const CStmt& s) {
         if (!object->SetProperty(t.text, value)) throw CVbError::Runtime(err::kNoMember);
         return;
     }
-    // o.Item(k) = v: a property with arguments, or an element of an array field.
+    // o.Item(k) = v: a property with arguments (of a script object, or of a
+    // host object), or an element of an array field.
     if (t.base->kind == ExprKind::Member) {
         auto object = EvalObject(*t.base->base);
+        const std::vector<CVariant> args = EvalArgs(t.args);
         auto* own = dynamic_cast<CClassObject*>(object.get());
-        if (!own || !ObjectSet(*own, t.base->text, EvalArgs(t.args), value, s.isSet))
-            throw CVbError::Runtime(err::kNoMember);
+        const bool done = own ? ObjectSet(*own, t.base->text, args, value, s.isSet)
+                              : object->SetIndexedProperty(t.base->text, args, value);
+        if (!done) throw CVbError::Runtime(err::kNoMember);
         return;
     }
     // An element: a(i) = v.
     if (t.base->kind != ExprKind::Name) throw CVbError::Runtime(err::kNoMember);
     SlotPtr slot = Lookup(t.base->name);
+    // The default member of an object: d(k) = v.
+    if (slot && slot->value.IsObject() && slot->value.ObjValue()) {
+        if (!slot->value.ObjValue()->SetIndexedProperty(u"", EvalArgs(t.args), value))
+            throw CVbError::Runtime(err::kNoMember);
+        return;
+    }
     if (!slot || !slot->value.IsArray())
         throw CVbError::Runtime(err::kTypeMismatch, u"Type mismatch: '" + t.base->text + u"'");
     std::vector<std::int32_t> index;
@@ -417,8 +433,12 @@ CInterpreter::Flow CInterpreter::ExecFor(const CStmt& s) {
 
 CInterpreter::Flow CInterpreter::ExecForEach(const CStmt& s) {
     const CVariant group = Eval(*s.value);
+    // The engine's own lists (a RegExp's Matches) hand out their items;
+    // other objects are walked through their enumerator.
     const auto* list =
         group.IsObject() ? dynamic_cast<const ICollectionObject*>(group.ObjValue().get()) : nullptr;
+    if (!list && group.IsObject() && group.ObjValue())
+        return ExecForEachObject(s, *group.ObjValue());
     if (!group.IsArray() && !list) throw CVbError::Runtime(err::kNotCollection);
     // A copy: the loop may change the array.
     const std::vector<CVariant> items = list ? list->Items() : group.ArrValue()->items;
@@ -426,6 +446,23 @@ CInterpreter::Flow CInterpreter::ExecForEach(const CStmt& s) {
     for (const CVariant& item : items) {
         CheckInterrupt();
         slot->value = item.Copy();
+        const Flow flow = ExecBlock(s.body);
+        if (flow == Flow::ExitFor) break;
+        if (flow != Flow::Normal) return flow;
+    }
+    return Flow::Normal;
+}
+
+// A host collection, walked element by element through its enumerator.
+CInterpreter::Flow CInterpreter::ExecForEachObject(const CStmt& s, IHostObject& collection) {
+    std::unique_ptr<IHostEnumerator> walk = collection.NewEnum();
+    if (!walk) throw CVbError::Runtime(err::kNotCollection);
+    SlotPtr slot = LookupOrCreate(s.names[0]);
+    for (;;) {
+        CheckInterrupt();
+        CVariant item;
+        if (!walk->Next(item)) break;
+        slot->value = std::move(item);
         const Flow flow = ExecBlock(s.body);
         if (flow == Flow::ExitFor) break;
         if (flow != Flow::Normal) return flow;

@@ -30,6 +30,8 @@ using Scope = std::unordered_map<std::u16string, SlotPtr>;
 // What MsgBox calls to show a box and learn which button was pressed.
 using MessageBoxFn =
     std::function<int(const std::u16string& text, const std::u16string& title, int flags)>;
+// What CreateObject calls to make a component by ProgID; null for none.
+using ObjectFactoryFn = std::function<std::shared_ptr<IHostObject>(const std::u16string& progId)>;
 
 // A fixed array (Dim a(3)) of the given upper bounds.
 CVariant MakeFixedArray(const std::vector<std::int32_t>& upper);
@@ -68,6 +70,10 @@ class CInterpreter {
     CInterpreter& operator=(const CInterpreter&) = delete;
 
     void SetMessageBox(MessageBoxFn fn) { messageBox_ = std::move(fn); }
+    // What CreateObject asks for a component by ProgID; null for none.
+    void SetObjectFactory(ObjectFactoryFn fn) { objectFactory_ = std::move(fn); }
+    // The new object, or error 429 when there is no such component.
+    CVariant CreateObject(const std::u16string& progId);
     void SetInterruptFlag(const std::atomic<bool>* flag) { interrupt_ = flag; }
     // Stops a run, as an interrupt does, after this many statements and loop
     // turns; 0 is no limit. For callers without a thread to interrupt from.
@@ -136,6 +142,7 @@ class CInterpreter {
     void ExecErase(const CStmt& s);
     Flow ExecFor(const CStmt& s);
     Flow ExecForEach(const CStmt& s);
+    Flow ExecForEachObject(const CStmt& s, IHostObject& collection);
     Flow ExecDo(const CStmt& s);
     Flow ExecSelect(const CStmt& s);
     Flow ExecWith(const CStmt& s);
@@ -189,6 +196,7 @@ class CInterpreter {
     std::deque<Frame> frames_; // a deque: pushing a frame keeps references to the others
     std::shared_ptr<CErrObject> err_;
     MessageBoxFn messageBox_;
+    ObjectFactoryFn objectFactory_;
     const std::atomic<bool>* interrupt_ = nullptr;
     std::uint32_t seed_ = 327680; // Rnd's documented starting seed
     bool optionExplicit_ = false;

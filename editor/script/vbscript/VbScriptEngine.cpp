@@ -28,6 +28,15 @@ CVbScriptEngine::CVbScriptEngine() {
         });
     engine_.SetMessageBox([this](const std::u16string& text, const std::u16string& title,
                                  int flags) { return ShowMessageBox(text, title, flags); });
+    // CreateObject: the host's components, wrapped like any other object.
+    engine_.Interpreter().SetObjectFactory(
+        [this](const std::u16string& progId) -> std::shared_ptr<IHostObject> {
+            cp_object* object = site_ ? site_->CreateObject(Utf16ToUtf8(progId)) : nullptr;
+            if (!object) return nullptr;
+            auto wrapper = std::make_shared<CDispatchObject>(object); // its own reference
+            object->vtbl->release(object);
+            return wrapper;
+        });
 }
 
 CVbScriptEngine::~CVbScriptEngine() {

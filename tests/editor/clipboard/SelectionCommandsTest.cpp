@@ -161,7 +161,14 @@ TEST(SelectionCommands, SelectAllAndClearScreen) {
     EXPECT_FALSE(s.session->HasSelection());
     EXPECT_EQ(s.session->CaretX(), 0);
     EXPECT_EQ(s.session->CaretY(), 0);
-    EXPECT_FALSE(s.session->CanUndo()) << "clear screen is not recorded";
+    // One undo step, which also marks the document modified.
+    EXPECT_TRUE(s.session->Document().IsModified());
+    s.session->Undo();
+    EXPECT_EQ(s.Row(1), "zz   ");
+    EXPECT_EQ(s.Page().Attr(0, 1), Fg(3));
+    EXPECT_EQ(s.session->CaretX(), 3);
+    EXPECT_EQ(s.session->CaretY(), 2);
+    EXPECT_FALSE(s.session->CanUndo());
 }
 
 TEST(SelectionCommands, PlainTextCopyAndExport) {

@@ -2,6 +2,9 @@
 // the region's edges, the empty fill, and a page-sized region.
 #include <gtest/gtest.h>
 
+#include <queue>
+#include <random>
+
 #include "ToolTestFixture.h"
 #include "command/CommandIds.h"
 #include "tools/FloodFill.h"
@@ -92,7 +95,7 @@ TEST(FillTool, AFillThatChangesNothingRecordsNothingAndItsStepIsReused) {
         f.session->SetCurrentAttr(c.current);
         EXPECT_TRUE(Click(f, 1, 0, c.ctrl).IsEmpty()) << c.name;
         EXPECT_EQ(f.Log().StepCount(), 1) << c.name;
-        EXPECT_TRUE(f.Log().CurrentStep()->records.empty()) << c.name;
+        EXPECT_TRUE(f.Log().CurrentStep()->IsEmpty()) << c.name;
         f.session->TypeBytes("z");
         EXPECT_EQ(f.Log().StepCount(), 1) << c.name << ": typing reuses the empty step";
     }
@@ -144,7 +147,98 @@ TEST(FillTool, AWholeLargePageFillsInOneClick) {
     EXPECT_EQ(Click(f, 256, 1000, false), (CellRect{0, 0, 511, 1999}));
     EXPECT_EQ(f.Page().Attr(0, 0).background, 4);
     EXPECT_EQ(f.Page().Attr(511, 1999).background, 4);
-    EXPECT_EQ(f.Log().CurrentStep()->records.size(), 512u * 2000u);
+    EXPECT_EQ(f.Log().CurrentStep()->CellCount(), 512u * 2000u);
+}
+
+// The region by the book: a breadth-first walk over the 4 neighbours,
+// with the same value rules as the fill, on a copy of the cells.
+struct Expected {
+    std::vector<CellAttr> attrs;
+    CellRect changed;
+};
+
+Expected ReferenceFill(const CAnsiPage& page, int x0, int y0, bool foreground,
+                       const CellAttr& attr) {
+    auto value = [&](int x, int y) {
+        const CellAttr a = page.Attr(x, y);
+        if (!foreground) return a.background;
+        if (page.Byte(x, y) == ' ') return -1;
+        return a.foreground + 8 * a.bold;
+    };
+    Expected e;
+    for (int y = 0; y < page.Height(); ++y)
+        for (int x = 0; x < page.Width(); ++x)
+            e.attrs.push_back(page.Attr(x, y));
+    const int from = value(x0, y0);
+    const int to = foreground ? attr.foreground + 8 * attr.bold : attr.background;
+    if (from < 0 || from == to) return e;
+    std::vector<bool> seen(e.attrs.size());
+    std::queue<std::pair<int, int>> queue;
+    queue.emplace(x0, y0);
+    seen[y0 * page.Width() + x0] = true;
+    while (!queue.empty()) {
+        const auto [x, y] = queue.front();
+        queue.pop();
+        CellAttr& a = e.attrs[y * page.Width() + x];
+        if (foreground) {
+            a.foreground = to % 8;
+            a.bold = to / 8;
+        } else {
+            a.background = to;
+        }
+        e.changed = e.changed.United(CellRect::Cell(x, y));
+        for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            const int nx = x + dx, ny = y + dy;
+            if (!page.Contains(nx, ny) || seen[ny * page.Width() + nx]) continue;
+            if (value(nx, ny) != from) continue;
+            seen[ny * page.Width() + nx] = true;
+            queue.emplace(nx, ny);
+        }
+    }
+    return e;
+}
+
+TEST(FillTool, RandomPagesFillAsABreadthFirstWalkDoesAndUndoWhole) {
+    std::mt19937 random(31);
+    for (int round = 0; round < 300; ++round) {
+        const int width = 1 + random() % 30, height = 1 + random() % 20;
+        ToolFixture f(width, height);
+        CAnsiPage& page = f.Page();
+        // Few values, so regions wind, touch and enclose each other.
+        const int values = 2 + random() % 2;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                CellAttr a;
+                a.background = static_cast<int>(random() % values);
+                a.foreground = static_cast<int>(random() % values);
+                a.bold = static_cast<int>(random() % 2);
+                page.SetCell(x, y, random() % 4 == 0 ? ' ' : 'a', a);
+            }
+        std::vector<CellAttr> before;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                before.push_back(page.Attr(x, y));
+        const int x0 = random() % width, y0 = random() % height;
+        const bool foreground = random() % 2 != 0;
+        CellAttr attr =
+            Colours(static_cast<int>(random() % values), static_cast<int>(random() % values));
+        attr.bold = static_cast<int>(random() % 2);
+        const Expected expected = ReferenceFill(page, x0, y0, foreground, attr);
+        f.session->SetCurrentAttr(attr);
+        const CellRect damage = Click(f, x0, y0, foreground);
+        std::vector<CellAttr> after;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                after.push_back(page.Attr(x, y));
+        ASSERT_TRUE(after == expected.attrs) << "round " << round;
+        ASSERT_EQ(damage, expected.changed) << "round " << round;
+        f.session->Undo();
+        std::vector<CellAttr> undone;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                undone.push_back(page.Attr(x, y));
+        ASSERT_TRUE(undone == before) << "round " << round;
+    }
 }
 
 } // namespace

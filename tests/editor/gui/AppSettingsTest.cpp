@@ -2,6 +2,7 @@
 // and that a run's settings load back the same.
 #include <QDockWidget>
 #include <QMenu>
+#include <QFile>
 #include <QtTest>
 
 #include "GuiTestHelpers.h"
@@ -29,6 +30,8 @@ class AppSettingsTest : public QObject {
     void pictureLayerStartsOff();
     void recentFilesStoredAndShrunk();
     void unreadableCommandLineFileEndsStartUp();
+    void startUpListsWhatItReplacedOnce();
+    void cleanStartUpSaysNothing();
 };
 
 void AppSettingsTest::appDirectory_data() {
@@ -257,6 +260,56 @@ void AppSettingsTest::unreadableCommandLineFileEndsStartUp() {
     QCOMPARE(answer.requests[0].caption, QStringLiteral("Cellscribe 3"));
     QCOMPARE(answer.requests[0].icon, QMessageBox::Critical);
     QVERIFY(answer.requests[0].text.contains(QStringLiteral("missing.ans")));
+}
+
+// Values outside their range, a code page without a language, an oversized
+// character-set file: one message names them all, the defaults are in use,
+// and the bad values are not written back.
+void AppSettingsTest::startUpListsWhatItReplacedOnce() {
+    Editor editor;
+    {
+        QFile ini(editor.IniPath());
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[Options]\r\nCanvasMode=99999999999999999999\r\nPageWidth=garbage\r\n"
+                  "MRUCount=7\r\n[Cellscribe3.0.0010]\r\nCodePage=12345\r\n");
+        QFile charSets(editor.home.filePath(QStringLiteral("CharSet.ini")));
+        QVERIFY(charSets.open(QIODevice::WriteOnly));
+        charSets.write(QByteArray(5 << 20, 'x'));
+    }
+    MessageRecorder answer;
+    QVERIFY(editor.Start());
+    QCOMPARE(int(answer.requests.size()), 1);
+    const QString text = answer.requests[0].text;
+    QVERIFY2(text.startsWith(QStringLiteral("启动时以下设置无效")), qPrintable(text));
+    for (const char* part : {"Options/CanvasMode=99999999999999999999", "Options/PageWidth=garbage",
+                             "CodePage=12345", "CharSet.ini (larger than the 4 MiB limit)"})
+        QVERIFY2(text.contains(QString::fromUtf8(part)), part);
+    QVERIFY(!text.contains(QStringLiteral("MRUCount")));
+    QCOMPARE(editor.app->Options().Get().CanvasMode, 0);
+    QCOMPARE(editor.app->Options().Get().PageWidth, 80);
+    QCOMPARE(editor.app->Options().Get().MRUCount, 7);
+    QVERIFY(editor.Close());
+    // The program never writes a value made from the bad ones: the file holds
+    // the user's own text, or the default where the program wrote the key.
+    profile::CProfile saved;
+    QVERIFY(saved.Load(editor.IniPath().toStdString()));
+    const std::string canvas = saved.GetString("Options", "CanvasMode");
+    QVERIFY2(canvas == "99999999999999999999" || canvas == "0", canvas.c_str());
+    const std::string width = saved.GetString("Options", "PageWidth");
+    QVERIFY2(width == "garbage" || width == "80", width.c_str());
+    const std::string codePage = saved.GetString("Cellscribe3.0.0010", "CodePage");
+    QVERIFY2(codePage == "12345" || codePage == "936", codePage.c_str());
+}
+
+void AppSettingsTest::cleanStartUpSaysNothing() {
+    Editor editor;
+    MessageRecorder answer;
+    QVERIFY(editor.Start());
+    QCOMPARE(int(answer.requests.size()), 0);
+    QVERIFY(editor.Close());
+    // What the first run wrote is clean for the next.
+    QVERIFY(editor.Start());
+    QCOMPARE(int(answer.requests.size()), 0);
 }
 
 QTEST_MAIN(AppSettingsTest)

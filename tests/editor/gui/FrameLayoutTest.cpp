@@ -91,7 +91,8 @@ void FrameLayoutTest::menuItems_data() {
     QTest::newRow("animation") << 2 << std::vector<int>{31038, 31039, 31048, 31046,
                                                         31047, 30014, -1,    30020};
     QTest::newRow("view") << 3 << std::vector<int>{59392, 59393, 31013, 31012, 31009, 31010,
-                                                   31011, -1,    -1,    31008, 30032};
+                                                   31011, -1,    -1,    31008, 30032,
+                                                   33000, 33001};
     QTest::newRow("format") << 4 << std::vector<int>{30001};
     QTest::newRow("tools") << 5 << std::vector<int>{31000, 31026, -1, -1};
     QTest::newRow("help") << 6 << std::vector<int>{57664};

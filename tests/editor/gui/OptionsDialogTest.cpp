@@ -12,6 +12,8 @@
 #include "command/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "profile/Profile.h"
+#include "app/AppRecovery.h"
+#include "lang/StringIds.h"
 #include "settings/OptionsModel.h"
 #include "shell/OptionsDialog.h"
 #include "shell/OptionsPage.h"
@@ -42,6 +44,7 @@ class OptionsDialogTest : public QObject {
     void laterPageRefusingShowsThatPage();
     void fixedColumnsRecomputeOnlyInTheirMode();
     void recentFileCountRebuildsTheList();
+    void recoveryCopiesAreTurnedOffAndTheirIntervalSet();
     void storedPageOutsideTheListShowsTheFirst();
     void pluginPageIsEmptyWithButtonsDisabled();
 
@@ -232,6 +235,33 @@ void OptionsDialogTest::recentFileCountRebuildsTheList() {
     });
     QCOMPARE(editor_->app->RecentFiles().Capacity(), 2);
     QCOMPARE(editor_->app->RecentFiles().Size(), 2);
+}
+
+void OptionsDialogTest::recoveryCopiesAreTurnedOffAndTheirIntervalSet() {
+    QCOMPARE(editor_->app->Options()->SaveRecovery, 1);
+    runDialog([](COptionsDialog& d) {
+        auto* on = Control<QCheckBox>(d.Page(0), dlg::RecoveryCheck);
+        auto* interval = Control<CRangeSpinBox>(d.Page(0), dlg::RecoveryIntervalEdit);
+        if (!on || !interval) return int(QDialog::Rejected);
+        // The interval follows the box.
+        if (!on->isChecked() || !interval->isEnabled()) return int(QDialog::Rejected);
+        interval->setValue(120);
+        if (!qEnvironmentVariableIsEmpty("CELLSCRIBE_SHOT_DIR"))
+            d.grab().save(qEnvironmentVariable("CELLSCRIBE_SHOT_DIR") +
+                          QStringLiteral("/general-page.png"));
+        on->setChecked(false);
+        if (interval->isEnabled()) return int(QDialog::Rejected);
+        d.accept();
+        return d.result();
+    });
+    QCOMPARE(editor_->app->Options()->SaveRecovery, 0);
+    QCOMPARE(editor_->app->Options()->RecoveryInterval, 120);
+    QVERIFY(!editor_->app->Recovery()->Enabled());
+    // Stored, and read back by the next start.
+    editor_->Stop();
+    QVERIFY(editor_->Start());
+    QCOMPARE(editor_->app->Options()->SaveRecovery, 0);
+    QCOMPARE(editor_->app->Options()->RecoveryInterval, 120);
 }
 
 void OptionsDialogTest::storedPageOutsideTheListShowsTheFirst() {

@@ -78,6 +78,7 @@ class ScriptEditorTest : public QObject {
     void messageBoxFlags_data();
     void messageBoxFlags();
     void enterInAScriptsBoxGivesItsDefaultButton();
+    void cancelTryContinueBoxShowsItsOwnButtons();
 };
 
 void ScriptEditorTest::scriptMenuListsTheFolder() {
@@ -289,6 +290,35 @@ void ScriptEditorTest::enterInAScriptsBoxGivesItsDefaultButton() {
     const int answer = script_box::Answer(shell::ShowMessage(r), 4 + 32 + 256);
     QCOMPARE(answer, 7); // IDNO
     QVERIFY(defaultIsNo);
+}
+
+// MB_CANCELTRYCONTINUE: the box shows 取消, 重试, 继续 and answers IDCANCEL,
+// IDTRYAGAIN (10) and IDCONTINUE (11).
+void ScriptEditorTest::cancelTryContinueBoxShowsItsOwnButtons() {
+    const shell::MessageRequest r = script_box::Request("t", "c", 6, nullptr);
+    QCOMPARE(r.buttonTexts.at(QMessageBox::Cancel), QStringLiteral("取消"));
+    QCOMPARE(r.buttonTexts.at(QMessageBox::Retry), QStringLiteral("重试"));
+    QCOMPARE(r.buttonTexts.at(QMessageBox::Ignore), QStringLiteral("继续"));
+    QVERIFY(script_box::Request("t", "c", 2, nullptr).buttonTexts.empty());
+
+    QStringList shown;
+    QTimer::singleShot(200, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        for (QAbstractButton* b : box->buttons())
+            shown << b->text();
+        const QByteArray dir = qgetenv("CELLSCRIBE_SCREENSHOT_DIR");
+        if (!dir.isEmpty())
+            box->grab().save(QString::fromLocal8Bit(dir) + "/script-cancel-try-continue.png");
+        box->button(QMessageBox::Ignore)->click();
+    });
+    QCOMPARE(script_box::Answer(shell::ShowMessage(r), 6), 11);
+    shown.sort();
+    QStringList expected{QStringLiteral("取消"), QStringLiteral("重试"), QStringLiteral("继续")};
+    expected.sort();
+    QCOMPARE(shown, expected);
+    QCOMPARE(script_box::Answer(QMessageBox::Retry, 6), 10);
+    QCOMPARE(script_box::Answer(QMessageBox::Cancel, 6), 2);
 }
 
 QTEST_MAIN(ScriptEditorTest)

@@ -6,6 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+
+#include <algorithm>
+#include <cstring>
+#include <elf.h>
 
 #include <fstream>
 #include <sstream>
@@ -25,6 +31,7 @@ class EditorPluginsTest : public QObject {
     Q_OBJECT
   private slots:
     void optionsDialogTellsConfigurablePlugins();
+    void aTruncatedBannerLibraryLeavesTheEditorStartingAndIsNamed();
     void pluginsOfBothFoldersTheUsersWinningByName();
     void initGetsTheApplicationAndExitReleasesEveryPlugin() {
         testing_gui::Editor editor;
@@ -146,6 +153,59 @@ void EditorPluginsTest::optionsDialogTellsConfigurablePlugins() {
     profile::CProfile ini;
     QVERIFY(ini.Load(editor.IniPath().toStdString()));
     QCOMPARE(ini.GetString("Options", "DisabledPlugins"), std::string("[Test.Good.so]"));
+    editor.Stop();
+}
+
+// An interrupted copy of the banner library: the first half of what the
+// loader maps, no more. Loading it used to fault the editor at every start.
+void EditorPluginsTest::aTruncatedBannerLibraryLeavesTheEditorStartingAndIsNamed() {
+    testing_gui::Editor editor;
+    const QString home = editor.home.path();
+    QVERIFY(QDir(home).mkpath(QStringLiteral("plugin")));
+    QFile banner(QStringLiteral(CELLSCRIBE_BINARY_DIR "/plugin/Cellplug.Banner.so"));
+    QVERIFY(banner.open(QIODevice::ReadOnly));
+    const QByteArray whole = banner.readAll();
+    Elf64_Ehdr h;
+    QVERIFY(std::size_t(whole.size()) > sizeof h);
+    std::memcpy(&h, whole.constData(), sizeof h);
+    std::uint64_t end = 0;
+    for (int i = 0; i < h.e_phnum; ++i) {
+        Elf64_Phdr p;
+        std::memcpy(&p, whole.constData() + h.e_phoff + i * sizeof p, sizeof p);
+        if (p.p_type == PT_LOAD) end = std::max<std::uint64_t>(end, p.p_offset + p.p_filesz);
+    }
+    QFile cut(home + QStringLiteral("/plugin/Cellplug.Banner.so"));
+    QVERIFY(cut.open(QIODevice::WriteOnly));
+    cut.write(whole.left(qsizetype(end / 2)));
+    cut.close();
+    // A good plug-in beside it still loads; one that crashes while it
+    // registers takes only its child process down.
+    QVERIFY(QFile::copy(QStringLiteral(TEST_PLUGIN_DIR "/Test.Good.so"),
+                        home + QStringLiteral("/plugin/Test.Good.so")));
+    QVERIFY(QFile::copy(QStringLiteral(TEST_PLUGIN_DIR "/Test.CrashRegister.so"),
+                        home + QStringLiteral("/plugin/Test.CrashRegister.so")));
+
+    QVERIFY(editor.Start());
+    CMainFrame* frame = editor.app->MainFrame();
+    QCOMPARE(editor.app->Plugins().Manager().Count(), 1);
+    QCOMPARE(editor.app->Plugins().Manager().Item(0)->GetFileName(), std::string("Test.Good.so"));
+    // Told once in the status bar ...
+    QVERIFY2(frame->statusBar()->currentMessage().contains(QStringLiteral("2 个插件问题")),
+             qPrintable(frame->statusBar()->currentMessage()));
+    // ... and named with its reason on the plug-in page.
+    {
+        CPluginPage page(editor.app->Plugins().Manager());
+        QVERIFY(page.Problems()->isVisibleTo(&page));
+        const QString listed = page.Problems()->toPlainText();
+        QVERIFY2(listed.contains(QStringLiteral("Cellplug.Banner.so：段超出文件末尾")),
+                 qPrintable(listed));
+        QVERIFY2(listed.contains(QStringLiteral("Test.CrashRegister.so：注册时崩溃（信号 11）")),
+                 qPrintable(listed));
+        page.resize(520, 420);
+        if (!qEnvironmentVariableIsEmpty("CELLSCRIBE_SHOT_DIR"))
+            page.grab().save(qEnvironmentVariable("CELLSCRIBE_SHOT_DIR") +
+                             QStringLiteral("/plugin-page.png"));
+    }
     editor.Stop();
 }
 

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <signal.h>
+#include <unistd.h>
 #include <stdexcept>
 #include <string>
 #include <strings.h>
@@ -143,7 +145,18 @@ const cp_object_vtbl kVtbl = {&AddRef, &Release, &GetIds, &Invoke, &ClassInfo, &
 
 } // namespace
 
+// 0 registers; 1 crashes while registering; 2 never returns.
+#ifndef TEST_REGISTER_MODE
+#define TEST_REGISTER_MODE 0
+#endif
+
 CP_EXPORT cp_result DllRegisterServer(const cp_registrar* registrar) {
+#if TEST_REGISTER_MODE == 1
+    raise(SIGSEGV);
+#elif TEST_REGISTER_MODE == 2
+    for (;;)
+        pause();
+#endif
     Dl_info info{};
     dladdr(reinterpret_cast<void*>(&DllRegisterServer), &info);
     Log("Register");

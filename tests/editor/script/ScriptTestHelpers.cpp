@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
+#include <QTimer>
 
 #include "gbk/Gbk.h"
 #include "script/jscript/EditorEngines.h"
@@ -27,6 +28,10 @@ HostFixture::HostFixture(const std::string& appDirectory, std::chrono::milliseco
     host = std::make_unique<script::CScriptHost>(config);
     host->Window().SetHost(&window);
     host->Window().SetTimers(&timers);
+}
+
+void RecordingUi::Later(std::function<void()> task) {
+    QTimer::singleShot(0, std::move(task));
 }
 
 bool HostFixture::Js(const std::string& text) {

@@ -49,6 +49,7 @@ class RecordingUi : public script::IScriptHostUi {
     std::vector<std::string> reports;
     void ShowError(const std::string& text) override { errors.push_back(text); }
     void ShowScriptError(const std::string& text) override { reports.push_back(text); }
+    void Later(std::function<void()> task) override;
 };
 
 class RecordingMenu : public script::IScriptMenu {

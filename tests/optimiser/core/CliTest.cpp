@@ -41,9 +41,40 @@ TEST_F(CliFiles, OptimiseWritesDoubledResultAndReportsLengths) {
     slim::OptimiseText(expected);
     EXPECT_EQ(Read(outPath), expected);
     EXPECT_LT(expected.size(), kArt.size());
-    EXPECT_EQ(r.err, "优化前总长度: " + std::to_string(kArt.size()) +
+    // The text ends at the zero byte; the eight bytes from it on are named.
+    EXPECT_EQ(r.err, "Slimcode: " + in +
+                         ": the text ends at a zero byte; 8 bytes from it on dropped\n"
+                         "优化前总长度: " +
+                         std::to_string(kArt.size()) +
                          "\n优化后总长度: " + std::to_string(expected.size()) + "\n");
     EXPECT_EQ(r.out, "");
+}
+
+TEST_F(CliFiles, ZeroByteLineCountsWhatWasDropped) {
+    struct Case {
+        std::string text;
+        const char* line; // the line on standard error, "" for none
+    } cases[] = {
+        {"AB", ""},
+        {std::string("AB\0", 3), "1 byte from it on dropped"},
+        {std::string("\0\0\0\x1b[31mX", 10), "10 bytes from it on dropped"},
+    };
+    for (const Case& c : cases) {
+        const std::string in = Write("z.ans", c.text);
+        for (const char* mode : {"--optimise", "--html"}) {
+            const CliRun r = Cli({mode, in, "-o", dir_ + "/out"});
+            EXPECT_EQ(r.status, slim::kCliOk) << mode;
+            if (*c.line)
+                EXPECT_NE(r.err.find(std::string("the text ends at a zero byte; ") + c.line),
+                          std::string::npos)
+                    << mode << " " << r.err;
+            else
+                EXPECT_EQ(r.err.find("zero byte"), std::string::npos) << mode << " " << r.err;
+        }
+        // Standard input says the same.
+        const CliRun r = Cli({"--optimise", "-"}, c.text);
+        if (*c.line) EXPECT_NE(r.err.find(c.line), std::string::npos) << r.err;
+    }
 }
 
 TEST_F(CliFiles, HtmlOfTheTextAsLoaded) {

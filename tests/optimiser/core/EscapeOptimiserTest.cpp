@@ -17,7 +17,26 @@ const PassCase kPassCases[] = {
     {"ResetBrightRedBeforeTextBecomesPlainRed", E "0;1;31mX", E "31mX"},
     {"EmptySgrAtStartBecomesZero", E "mX", E "0mX"},
     {"ReverseIsDropped", "A" E "7mB", "AB"},
-    {"UnknownCodesAreDropped", "A" E "22;24;27;39;49mB", "AB"},
+    {"UnknownCodesAreDropped", "A" E "24;25;27mB", "AB"},
+    // Codes terminals apply that the rewrite has no state for: the sequence
+    // stays as it stands, and what it leaves is known for the ones after it.
+    {"CodesTheRewriteLacksKeepTheSequence", "A" E "22;24;27;39;49mB", "A" E "22;24;27;39;49mB"},
+    {"ExtendedColoursStayVerbatim", "A" E "38;5;8mB" E "48;2;10;20;30mC",
+     "A" E "38;5;8mB" E "48;2;10;20;30mC"},
+    {"ColonFormStaysVerbatim", "A" E "38:5:250mB", "A" E "38:5:250mB"},
+    {"BrightColoursStay", "A" E "91;104mB", "A" E "91;104mB"},
+    // An extended colour is not one of the rewrite's: what follows stays
+    // until a code makes the colours known again, here the 0.
+    {"ColourAfterAnExtendedOneIsWritten", E "31mA" E "38;5;196mB" E "31mC" E "0;31mD" E "31mE",
+     E "31mA" E "38;5;196mB" E "31mC" E "0;31mDE"},
+    {"BrightBackgroundLeavesBlanksAlone", E "104mA   \r\nB", E "104mA   \r\nB"},
+    {"WhiteAfterAnExtendedColourIsWritten", "A" E "38;5;82mB" E "37mC",
+     "A" E "38;5;82mB" E "37mC"},
+    {"DeferredColourIsWrittenBeforeAKeptSequence", E "0;1;31m  " E "38;5;4mX",
+     "  " E "31m" E "38;5;4mX"},
+    {"PrivateSequenceIsNoSgr", "A" E ">1mB" E "?25l", "A" E ">1mB" E "?25l"},
+    {"NonFinalBytesEndNoSgr", "A" E "2~mB", "A" E "2~mB"},
+    {"EscInsideStartsTheNextSequence", E "1;" E "32mX", E "1;" E "32mX"},
     {"BlanksBeforeLineBreakOnBlackGo", E "31mabc   \r\nX", E "31mabc\r\nX"},
     {"BlanksBeforeLineBreakOnBlueStay", E "44mabc   \r\nX", E "44mabc   \r\nX"},
     {"OnlyFirstBlankRunAfterSequenceIsLookedAt", E "31ma b   \r\nX", E "31ma b   \r\nX"},

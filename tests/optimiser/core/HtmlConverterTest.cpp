@@ -29,6 +29,8 @@ std::string Script(const std::string& show, const std::string& hide) {
 
 const std::string kFt101 = ".ft101 {color:#ff0000; background-color:#000000}\r\n";
 const std::string kFt701 = ".ft701 {color:#ffffff; background-color:#000000}\r\n";
+const std::string kFt001 = ".ft001 {color:#808080; background-color:#000000}\r\n";
+const std::string kFt100 = ".ft100 {color:#800000; background-color:#000000}\r\n";
 const std::string kFt700 = ".ft700 {color:#c0c0c0; background-color:#000000}\r\n";
 
 struct HtmlCase {
@@ -68,6 +70,15 @@ const HtmlCase kCases[] = {
      Page("", "AB")},
     {"UnterminatedSequenceIsSwallowed", "A" E "1;31", Page("", "A")},
     {"Entities", "<a href=\"x\">&'", Page("", "&lt;a href=\"x\"&gt;&amp;'")},
+    // Extended colours are one code each, as the nearest of the sixteen:
+    // 38;5;8 is bright black, not blink; 38;2;R;G;B is not black text.
+    {"IndexedColourIsNoBlink", E "0;38;5;8mA", Page(kFt001, "<font class=ft001>A</font>")},
+    {"TrueColourIsItsNearest", E "0;38;2;255;80;80mA",
+     Page(kFt101, "<font class=ft101>A</font>")},
+    {"ColonFormIsOneCode", E "0;38:5:9mA", Page(kFt101, "<font class=ft101>A</font>")},
+    {"BrightForegroundCode", E "0;91mA", Page(kFt101, "<font class=ft101>A</font>")},
+    {"NormalIntensityCode", E "1;31;22mA", Page(kFt100, "<font class=ft100>A</font>")},
+    {"PrivateSequenceChangesNothing", E ">5mA", Page("", "A")},
     {"GbkBytesPassThrough", "\xd6\xd0\xa8\x80", Page("", "\xd6\xd0\xa8\x80")},
 };
 

@@ -5,6 +5,8 @@
 #pragma once
 
 #include "EscapeOptimiser.h"
+#include "SgrKind.h"
+#include "SgrPacked.h"
 #include "SgrRewrite.h"
 
 #include <string>
@@ -47,8 +49,52 @@ inline std::string ReferencePass(std::string_view w,
             continue;
         }
         out.append(w.substr(p, esc - p));
-        // ESC[m reads as a full reset, also when it ends a broken sequence.
         std::string params(w.substr(esc + 2, letter - esc - 2));
+        // Not an SGR sequence as terminals read it (a private marker, an ESC
+        // or any byte but digits, ";" and ":"): the ESC stays as text and the
+        // search goes on after it; one with extended colours, ":" or a code
+        // the rewrite lacks stays as it is. Numbers deferred into either are
+        // written out before it.
+        bool sgr = true, kept = false;
+        {
+            int code = -1;
+            auto keeps = [](int c) {
+                return c == 22 || c == 38 || c == 39 || c == 48 || c == 49 || (c >= 90 && c <= 97) ||
+                       (c >= 100 && c <= 107);
+            };
+            for (char c : params) {
+                if (c >= '0' && c <= '9') {
+                    code = (code < 0 ? 0 : code) * 10 + (c - '0');
+                    if (code > 1000) code = 1000;
+                } else if (c == ';' || c == ':') {
+                    kept = kept || c == ':' || keeps(code);
+                    code = -1;
+                } else {
+                    sgr = false;
+                }
+            }
+            kept = kept || keeps(code);
+        }
+        // After a kept sequence the state may hold what the rewrite cannot
+        // (an extended colour): every sequence then stays until it is known.
+        std::uint32_t packable;
+        const bool loose = !slim::PackState(state, packable);
+        if (!sgr || kept || loose) {
+            char flushed[slim::kMaxSgrReplacement];
+            out.append(flushed, slim::RewriteSequence({}, false, true, state, carry, flushed));
+            carry.count = 0;
+            if (!sgr) {
+                out.push_back(kEsc);
+                p = esc + 1;
+                continue;
+            }
+            out.append(w.substr(esc, letter + 1 - esc));
+            slim::ApplyKeptSequence(params.empty() ? std::string("0") : params, state);
+            p = letter + 1;
+            if (state.bg == 40) p = trim(p);
+            continue;
+        }
+        // ESC[m reads as a full reset.
         if (params.empty() ||
             (params.size() >= 2 && params[params.size() - 2] == kEsc && params.back() == '['))
             params += "0;37;40";

@@ -91,6 +91,11 @@ const Row kRows[] = {
      " End Property\n Public Property Let Item(i, v)\n  items(i) = v\n End Property\n"
      "End Class\nSet l = New L\nl.Item(1) = \"x\"\nr = l(1)",
      "String x"},
+    {"DefaultLetThroughParentheses",
+     "Class L\n Private items(2)\n Public Default Property Get Item(i)\n  Item = items(i)\n"
+     " End Property\n Public Property Let Item(i, v)\n  items(i) = v\n End Property\n"
+     "End Class\nSet l = New L\nl(2) = \"y\"\nr = l.Item(2)",
+     "String y"},
     {"DefaultFunctionAsValue",
      "Class N\n Public Default Function Value\n  Value = 7\n End Function\nEnd Class\n"
      "Set o = New N\nr = o + 1",

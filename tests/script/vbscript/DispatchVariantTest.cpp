@@ -91,8 +91,9 @@ TEST(DispatchVariantTest, ValuesToTheObjectModel) {
 TEST(DispatchVariantTest, WhatTheBoundaryCannotCarryIsATypeMismatch) {
     cp_variant out;
     cp_variant_init(&out);
+    // Arrays of one dimension cross (below); of two they do not.
     auto array = std::make_shared<vbs::CArray>();
-    array->upper = {0};
+    array->upper = {0, 0};
     array->items.resize(1);
     const CVariant cannot[] = {CVariant::Arr(array),
                                CVariant::Obj(std::make_shared<vbs::CErrObject>())};
@@ -105,6 +106,37 @@ TEST(DispatchVariantTest, WhatTheBoundaryCannotCarryIsATypeMismatch) {
         }
         EXPECT_EQ(out.type, CP_VT_EMPTY);
     }
+}
+
+TEST(DispatchVariantTest, ArraysOfOneDimensionCrossBothWays) {
+    auto inner = std::make_shared<vbs::CArray>();
+    inner->upper = {0};
+    inner->items = {CVariant::Str(u"in")};
+    auto array = std::make_shared<vbs::CArray>();
+    array->upper = {2};
+    array->items = {CVariant::Long(7), CVariant::Str(u"两"), CVariant::Arr(inner)};
+    cp_variant out;
+    cp_variant_init(&out);
+    vbs::ToDispatch(CVariant::Arr(array), out);
+    ASSERT_EQ(out.type, CP_VT_ARRAY);
+    ASSERT_EQ(out.u.a.count, 3u);
+    EXPECT_EQ(out.u.a.items[0].type, CP_VT_I4);
+    EXPECT_EQ(out.u.a.items[1].type, CP_VT_STRING);
+    EXPECT_EQ(std::string(out.u.a.items[1].u.s.data), "两");
+    EXPECT_EQ(out.u.a.items[2].type, CP_VT_ARRAY);
+    const CVariant back = vbs::FromDispatch(out);
+    cp_variant_clear(&out);
+    ASSERT_TRUE(back.IsArray());
+    EXPECT_EQ(back.ArrValue()->upper, std::vector<std::int32_t>{2});
+    EXPECT_EQ(back.ArrValue()->items[0].IntValue(), 7);
+    EXPECT_EQ(back.ArrValue()->items[1].StrValue(), u"两");
+    EXPECT_EQ(back.ArrValue()->items[2].ArrValue()->items[0].StrValue(), u"in");
+    // No elements: the upper bound is -1, as UBound of an empty list.
+    cp_variant empty;
+    cp_variant_init(&empty);
+    ASSERT_EQ(cp_variant_set_array(&empty, 0), CP_OK);
+    EXPECT_EQ(vbs::FromDispatch(empty).ArrValue()->upper, std::vector<std::int32_t>{-1});
+    cp_variant_clear(&empty);
 }
 
 TEST(DispatchVariantTest, FailedCallsBecomeVbscriptErrors) {
