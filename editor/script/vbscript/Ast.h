@@ -26,7 +26,9 @@ enum class ExprKind {
     Unary,   // unaryNot ? Not base : - base
     Binary,  // base op rhs
     Nothing, // the keyword Nothing
-    With     // the object of the enclosing With block; `value` holds its depth
+    With,    // the object of the enclosing With block; `value` holds its depth
+    New,     // New name: a fresh object of a script class (or RegExp)
+    Me       // the object whose method is running
 };
 
 struct CExpr {
@@ -59,7 +61,7 @@ enum class StmtKind {
 };
 
 enum class DoTest { None, WhileBefore, UntilBefore, WhileAfter, UntilAfter };
-enum class ExitWhat { For, Do, Sub, Function };
+enum class ExitWhat { For, Do, Sub, Function, Property };
 
 struct CCaseItem {
     ExprPtr value, upper; // upper: "a To b"
@@ -95,18 +97,66 @@ struct CParam {
     bool byRef = true;   // VBScript passes by reference unless told ByVal
 };
 
+enum class ProcKind { Sub, Function, PropertyGet, PropertyLet, PropertySet };
+
+struct CClassDef;
+
 struct CProcedure {
-    std::u16string name; // folded
-    std::u16string text; // as written
-    bool isFunction = false;
+    std::u16string name;     // folded
+    std::u16string text;     // as written
+    bool isFunction = false; // a Function or a Property Get: it has a result
+    ProcKind kind = ProcKind::Sub;
+    bool isPublic = true;
+    const CClassDef* owner = nullptr; // the class of a method; null for a plain procedure
     int line = 0;
     std::vector<CParam> params;
     std::vector<std::u16string> declared; // Dim, ReDim and Const names, wherever they stand
     StmtList body;
 };
 
+struct CField {
+    std::u16string name, text; // folded, as written
+    bool isPublic = true;
+    bool hasBounds = false;
+    std::vector<ExprPtr> bounds; // Private a(3): a fixed array in every object
+};
+
+// Class ... End Class: fields, methods and properties. Members are public
+// unless declared Private; one of them may be the Default member.
+struct CClassDef {
+    std::u16string name, text;
+    int line = 0;
+    std::vector<CField> fields;
+    std::vector<std::unique_ptr<CProcedure>> procedures;
+    std::u16string defaultMember; // folded; empty when there is none
+
+    // Subs and Functions by name; Property Get, Let and Set by name.
+    const CProcedure* Method(const std::u16string& name) const { return Find(name, 0); }
+    const CProcedure* Getter(const std::u16string& name) const { return Find(name, 1); }
+    const CProcedure* Letter(const std::u16string& name) const { return Find(name, 2); }
+    const CProcedure* Setter(const std::u16string& name) const { return Find(name, 3); }
+    const CField* Field(const std::u16string& name) const {
+        for (const CField& f : fields)
+            if (f.name == name) return &f;
+        return nullptr;
+    }
+
+  private:
+    const CProcedure* Find(const std::u16string& name, int group) const {
+        for (const auto& p : procedures) {
+            const int g = p->kind == ProcKind::PropertyGet   ? 1
+                          : p->kind == ProcKind::PropertyLet ? 2
+                          : p->kind == ProcKind::PropertySet ? 3
+                                                             : 0;
+            if (g == group && p->name == name) return p.get();
+        }
+        return nullptr;
+    }
+};
+
 struct CProgram {
     StmtList body;
+    std::vector<std::unique_ptr<CClassDef>> classes;
     std::vector<std::u16string> declared; // the top level's Dim, ReDim and Const names
     std::vector<std::unique_ptr<CProcedure>> procedures;
     bool optionExplicit = false;

@@ -34,7 +34,7 @@ bool TextCompare(const Args& a, std::size_t at) {
 }
 
 std::u16string Folded(const std::u16string& s, bool text) {
-    return text ? AsciiLower(s) : s;
+    return text ? FoldCase(s) : s;
 }
 
 CVariant Len(CInterpreter&, const Args& a) {
@@ -131,10 +131,8 @@ CVariant Replace(CInterpreter&, const Args& a) {
 CVariant Case(const Args& a, bool upper) {
     if (AnyNull(a, 1)) return CVariant::Null();
     std::u16string s = ToText(a[0]);
-    for (char16_t& c : s) {
-        if (upper && c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
-        if (!upper && c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
-    }
+    for (char16_t& c : s)
+        c = upper ? UpperChar(c) : LowerChar(c);
     return CVariant::Str(s);
 }
 

@@ -5,6 +5,7 @@
 
 #include "Builtins.h"
 #include "Convert.h"
+#include "Dates.h"
 #include "HostObject.h"
 #include "Interpreter.h"
 #include "VbError.h"
@@ -23,8 +24,18 @@ const CVariant& NotNull(const CVariant& v) {
 CVariant CStr(CInterpreter&, const Args& a) {
     return CVariant::Str(ToText(NotNull(ValueOf(a[0]))));
 }
+// CInt("&HFFFF") is -1: text in hex or octal fills the Integer's 16 bits.
 CVariant CInt(CInterpreter&, const Args& a) {
-    return CVariant::Int(ToInteger(NotNull(ValueOf(a[0]))));
+    const CVariant v = NotNull(ValueOf(a[0]));
+    if (v.IsString()) {
+        const std::u16string& t = v.StrValue();
+        const std::size_t first = t.find_first_not_of(u" \t");
+        double d = 0;
+        if (first != std::u16string::npos && t[first] == u'&' && ParseNumber(t, d) && d >= 32768 &&
+            d <= 65535)
+            return CVariant::Int(static_cast<std::int32_t>(d) - 65536);
+    }
+    return CVariant::Int(ToInteger(v));
 }
 CVariant CLng(CInterpreter&, const Args& a) {
     return CVariant::Long(ToLong(NotNull(ValueOf(a[0]))));
@@ -39,7 +50,19 @@ CVariant CBool(CInterpreter&, const Args& a) {
 CVariant CByte(CInterpreter&, const Args& a) {
     const std::int32_t n = ToLong(NotNull(ValueOf(a[0])));
     if (n < 0 || n > 255) throw CVbError::Runtime(err::kOverflow);
-    return CVariant::Int(n);
+    return CVariant::Byte(n);
+}
+
+CVariant CSng(CInterpreter&, const Args& a) {
+    const double d = ToDouble(NotNull(ValueOf(a[0])));
+    if (std::fabs(d) > 3.402823466e38) throw CVbError::Runtime(err::kOverflow);
+    return CVariant::Single(d);
+}
+
+CVariant CCur(CInterpreter&, const Args& a) {
+    const double d = ToDouble(NotNull(ValueOf(a[0])));
+    if (std::fabs(d) > 922337203685477.5807) throw CVbError::Runtime(err::kOverflow);
+    return CVariant::Currency(d);
 }
 
 CVariant IsNumeric(CInterpreter&, const Args& a) {
@@ -80,11 +103,17 @@ CVariant TypeName(CInterpreter&, const Args& a) {
                                              u"Long",  u"Double", u"Date",    u"String"};
     if (v.IsObject()) return CVariant::Str(v.ObjValue() ? v.ObjValue()->TypeName() : u"Nothing");
     if (v.IsArray()) return CVariant::Str(u"Variant()");
+    if (v.Sub() == SubKind::Byte) return CVariant::Str(u"Byte");
+    if (v.Sub() == SubKind::Single) return CVariant::Str(u"Single");
+    if (v.Sub() == SubKind::Currency) return CVariant::Str(u"Currency");
     return CVariant::Str(kNames[static_cast<int>(v.Kind())]);
 }
 
 CVariant VarType(CInterpreter&, const Args& a) {
     static const int kTypes[] = {0, 1, 11, 2, 3, 5, 7, 8, 9, 8204};
+    if (a[0].Sub() == SubKind::Byte) return CVariant::Int(17);
+    if (a[0].Sub() == SubKind::Single) return CVariant::Int(4);
+    if (a[0].Sub() == SubKind::Currency) return CVariant::Int(6);
     return CVariant::Int(kTypes[static_cast<int>(a[0].Kind())]);
 }
 
@@ -146,11 +175,11 @@ CVariant TimeOfDay(CInterpreter&, const Args&) {
 
 CVariant Timer(CInterpreter&, const Args&) {
     const double now = LocalNow();
-    return CVariant::Dbl(std::round((now - std::floor(now)) * 86400.0 * 100.0) / 100.0);
+    return CVariant::Single(std::round((now - std::floor(now)) * 86400.0 * 100.0) / 100.0);
 }
 
 CDateParts PartsOf(const CVariant& v) {
-    return SplitDate(ToDouble(NotNull(ValueOf(v))));
+    return SplitDate(ToDateSerial(v));
 }
 
 CVariant Year(CInterpreter&, const Args& a) {
@@ -171,8 +200,13 @@ CVariant Minute(CInterpreter&, const Args& a) {
 CVariant Second(CInterpreter&, const Args& a) {
     return CVariant::Int(PartsOf(a[0]).second);
 }
+// Weekday(date[, firstdayofweek]): 1 is the first day of the week given.
 CVariant Weekday(CInterpreter&, const Args& a) {
-    return CVariant::Int(PartsOf(a[0]).weekday);
+    if (ValueOf(a[0]).IsNull()) return CVariant::Null();
+    const std::int32_t first = a.size() > 1 && !a[1].IsEmpty() ? ToLong(a[1]) : 1;
+    if (first < 0 || first > 7) throw CVbError::Runtime(err::kInvalidCall);
+    const int sundayBased = PartsOf(a[0]).weekday;
+    return CVariant::Int((sundayBased - (first == 0 ? 1 : first) + 7) % 7 + 1);
 }
 
 // DateSerial and TimeSerial carry overflowing fields over, as VBScript's do:
@@ -226,7 +260,8 @@ std::vector<CBuiltin> ValueFunctions() {
         {u"cint", 1, 1, CInt},
         {u"clng", 1, 1, CLng},
         {u"cdbl", 1, 1, CDbl},
-        {u"csng", 1, 1, CDbl},
+        {u"csng", 1, 1, CSng},
+        {u"ccur", 1, 1, CCur},
         {u"cbool", 1, 1, CBool},
         {u"cbyte", 1, 1, CByte},
         {u"isnumeric", 1, 1, IsNumeric},
@@ -249,7 +284,7 @@ std::vector<CBuiltin> ValueFunctions() {
         {u"hour", 1, 1, Hour},
         {u"minute", 1, 1, Minute},
         {u"second", 1, 1, Second},
-        {u"weekday", 1, 1, Weekday},
+        {u"weekday", 1, 2, Weekday},
         {u"dateserial", 3, 3, MakeDate},
         {u"timeserial", 3, 3, MakeTime},
         {u"msgbox", 1, 5, MsgBox},

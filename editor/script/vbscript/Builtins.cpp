@@ -10,7 +10,8 @@ const std::unordered_map<std::u16string, CBuiltin>& Table() {
     static const auto table = [] {
         std::unordered_map<std::u16string, CBuiltin> t;
         for (auto group :
-             {builtins::TextFunctions, builtins::NumberFunctions, builtins::ValueFunctions})
+             {builtins::TextFunctions, builtins::NumberFunctions, builtins::ValueFunctions,
+              builtins::DateFunctions, builtins::MoreFunctions})
             for (const CBuiltin& b : group())
                 t.emplace(b.name, b);
         return t;
@@ -84,6 +85,24 @@ const std::unordered_map<std::u16string, CVariant>& Constants() {
             {u"vbtrue", -1},
             {u"vbfalse", 0},
             {u"vbobjecterror", -2147221504},
+            // Days of the week, first weeks of the year, FormatDateTime's forms.
+            {u"vbusesystemdayofweek", 0},
+            {u"vbsunday", 1},
+            {u"vbmonday", 2},
+            {u"vbtuesday", 3},
+            {u"vbwednesday", 4},
+            {u"vbthursday", 5},
+            {u"vbfriday", 6},
+            {u"vbsaturday", 7},
+            {u"vbfirstjan1", 1},
+            {u"vbfirstfourdays", 2},
+            {u"vbfirstfullweek", 3},
+            {u"vbgeneraldate", 0},
+            {u"vblongdate", 1},
+            {u"vbshortdate", 2},
+            {u"vblongtime", 3},
+            {u"vbshorttime", 4},
+            {u"vbdecimal", 14},
             // Colours, which some scripts pass to the object model.
             {u"vbblack", 0},
             {u"vbred", 0xFF},

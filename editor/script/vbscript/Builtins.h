@@ -30,6 +30,8 @@ namespace builtins {
 std::vector<CBuiltin> TextFunctions();
 std::vector<CBuiltin> NumberFunctions();
 std::vector<CBuiltin> ValueFunctions();
+std::vector<CBuiltin> DateFunctions();
+std::vector<CBuiltin> MoreFunctions(); // formatting, code at run time, bytes, escapes
 } // namespace builtins
 
 } // namespace vbs

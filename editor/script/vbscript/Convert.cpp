@@ -29,11 +29,8 @@ bool ParseRadix(const std::u16string& s, std::size_t pos, int radix, double& val
         n = n * radix + digit;
         if (n > 0xFFFFFFFFull) return false;
     }
-    // Four hex digits are an Integer and eight a Long, both with their sign bit.
-    if (radix == 16 && n <= 0xFFFF && s.size() - 2 <= 4)
-        value = static_cast<std::int16_t>(n);
-    else
-        value = static_cast<std::int32_t>(static_cast<std::uint32_t>(n));
+    // Read as a Long with its sign bit; CInt reads four hex digits as an Integer.
+    value = static_cast<std::int32_t>(static_cast<std::uint32_t>(n));
     return true;
 }
 
@@ -141,6 +138,14 @@ std::u16string FormatDouble(double d) {
     return std::u16string(s.begin(), s.end());
 }
 
+std::u16string FormatSingle(double d) {
+    if (d == 0) return u"0";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.7G", d);
+    const std::string s = buf;
+    return std::u16string(s.begin(), s.end());
+}
+
 namespace {
 
 // Days from 1970-01-01 to a civil date, proleptic Gregorian.
@@ -178,9 +183,11 @@ double DateSerial(int year, int month, int day, int hour, int minute, double sec
 
 CDateParts SplitDate(double serial) {
     if (!std::isfinite(serial) || std::fabs(serial) > 3e6) throw CVbError::Runtime(err::kOverflow);
-    double whole = std::floor(serial);
-    long seconds = std::lround((serial - whole) * 86400.0);
-    if (seconds >= 86400) whole += 1, seconds -= 86400;
+    // Before 1899-12-30 the whole part counts days back and the fraction
+    // still runs forwards from midnight: -1.25 is 1899-12-29 6:00.
+    double whole = std::trunc(serial);
+    long seconds = std::lround(std::fabs(serial - whole) * 86400.0);
+    if (seconds >= 86400) whole += serial < 0 ? -1 : 1, seconds -= 86400;
     CDateParts p;
     unsigned m, d;
     CivilFromDays(static_cast<long>(whole) - kEpochOffset, p.year, m, d);
@@ -228,6 +235,7 @@ std::u16string ToText(const CVariant& in) {
         return std::u16string(s.begin(), s.end());
     }
     case VarKind::Double:
+        if (v.Sub() == SubKind::Single) return FormatSingle(v.DoubleValue());
         return FormatDouble(v.DoubleValue());
     case VarKind::Date:
         return FormatDate(v.DoubleValue());

@@ -26,6 +26,8 @@ std::u16string ToText(const CVariant& v);
 
 // The text VBScript gives a Double: up to 15 significant digits.
 std::u16string FormatDouble(double d);
+// A Single's text: up to 7 significant digits.
+std::u16string FormatSingle(double d);
 // Dates as "yyyy/m/d h:mm:ss", the date or time part alone when the other is zero.
 std::u16string FormatDate(double serial);
 // A date's calendar fields; weekday 1 is Sunday, as Weekday counts.

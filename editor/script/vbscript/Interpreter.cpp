@@ -1,6 +1,7 @@
 #include "Interpreter.h"
 
 #include "Builtins.h"
+#include "Collection.h"
 #include "Convert.h"
 #include "Utf.h"
 #include "VbError.h"
@@ -9,15 +10,21 @@ namespace vbs {
 
 namespace {
 
-// Deep enough for any script of this editor; shallow enough to stay inside
-// the thread's stack.
-constexpr std::size_t kMaxCallDepth = 400;
 // Arrays beyond this many elements fail with "Out of memory".
 constexpr std::int64_t kMaxElements = 1 << 21;
 
 } // namespace
 
 CInterpreter::CInterpreter() : err_(std::make_shared<CErrObject>()) {}
+
+CInterpreter::~CInterpreter() {
+    // Objects that outlive the engine (held by a host) must not call back;
+    // cycles among the script's objects are broken so that nothing leaks.
+    alive_.reset();
+    ReleaseObjects();
+    for (CClassObject* object : dueTerminates_)
+        CClassObject::Discard(object);
+}
 
 void CInterpreter::AddNamedItem(const std::u16string& name, std::shared_ptr<IHostObject> object,
                                 bool globalMembers) {
@@ -29,10 +36,24 @@ void CInterpreter::AddConstant(const std::u16string& name, const CVariant& value
 }
 
 void CInterpreter::Reset() {
+    // The script's objects go first, while their classes still exist, each
+    // Class_Terminate running as VBScript runs it when the script ends.
+    {
+        std::vector<CVariant> values;
+        for (auto& [name, slot] : globals_)
+            values.push_back(std::move(slot->value)), slot->value = CVariant();
+        while (!frames_.empty())
+            PopFrame();
+    }
+    RunDueTerminates();
+    ReleaseObjects();
+    RunDueTerminates();
+    // Objects and procedure references a host still holds stop calling back.
+    alive_ = std::make_shared<int>(0);
+    globals_.clear();
     programs_.clear();
     procedures_.clear();
-    globals_.clear();
-    frames_.clear();
+    classes_.clear();
     err_->Clear();
     optionExplicit_ = false;
 }
@@ -55,9 +76,7 @@ CVariant CInterpreter::CreateObject(const std::u16string& progId) {
 }
 
 void CInterpreter::Run(std::unique_ptr<CProgram> program) {
-    for (const auto& proc : program->procedures)
-        procedures_[proc->name] = proc.get();
-    optionExplicit_ = optionExplicit_ || program->optionExplicit;
+    Register(*program);
     programs_.push_back(std::move(program));
     const CProgram& p = *programs_.back();
     for (const std::u16string& name : p.declared)
@@ -66,9 +85,22 @@ void CInterpreter::Run(std::unique_ptr<CProgram> program) {
     try {
         ExecBlock(p.body);
     } catch (...) {
-        frames_.pop_back();
+        PopFrame();
+        RunDueTerminates();
         throw;
     }
+    PopFrame();
+    RunDueTerminates();
+}
+
+void CInterpreter::PopFrame() {
+    // The frame's variables go while it is still on the stack: a
+    // Class_Terminate they start pushes its own frame above this one
+    // (references into the deque stay valid) and never looks below.
+    Frame& top = frames_.back();
+    top.locals.clear();
+    top.withs.clear();
+    top.me.reset();
     frames_.pop_back();
 }
 
@@ -95,15 +127,19 @@ CVariant CInterpreter::CallProcedure(const std::u16string& name,
     std::vector<SlotPtr> slots;
     for (const CVariant& a : args)
         slots.push_back(std::make_shared<CSlot>(CSlot{a.Copy(), false}));
-    return Invoke(*proc, std::move(slots));
+    CVariant result = Invoke(*proc, std::move(slots));
+    RunDueTerminates();
+    return result;
 }
 
-CVariant CInterpreter::Invoke(const CProcedure& proc, std::vector<SlotPtr> args) {
+CVariant CInterpreter::Invoke(const CProcedure& proc, std::vector<SlotPtr> args,
+                              std::shared_ptr<CClassObject> me) {
     CheckInterrupt();
     if (args.size() != proc.params.size()) throw CVbError::Runtime(err::kWrongArgCount);
     if (frames_.size() >= kMaxCallDepth) throw CVbError::Runtime(err::kOutOfStack);
     Frame frame;
     frame.proc = &proc;
+    frame.me = std::move(me);
     for (std::size_t i = 0; i < args.size(); ++i)
         frame.locals[proc.params[i].name] = std::move(args[i]);
     SlotPtr result;
@@ -117,10 +153,10 @@ CVariant CInterpreter::Invoke(const CProcedure& proc, std::vector<SlotPtr> args)
     try {
         ExecBlock(proc.body);
     } catch (...) {
-        frames_.pop_back();
+        PopFrame();
         throw;
     }
-    frames_.pop_back();
+    PopFrame();
     return result ? result->value : CVariant();
 }
 
@@ -133,7 +169,9 @@ CInterpreter::Flow CInterpreter::ExecBlock(const StmtList& list) {
         try {
             CheckInterrupt();
             flow = Exec(*s);
+            RunDueTerminates();
         } catch (CVbError& e) {
+            RunDueTerminates();
             if (e.line == 0) e.line = s->line;
             // An interrupt is the host stopping the script: no handler may swallow it.
             if (e.stopped || frames_.empty() || !frames_.back().resumeNext) throw;
@@ -163,6 +201,16 @@ CInterpreter::Flow CInterpreter::Exec(const CStmt& s) {
         ExecAssign(s);
         return Flow::Normal;
     case StmtKind::Call:
+        if (s.target->kind == ExprKind::Name && s.args.empty()) {
+            // "f" or "f()" alone, f holding an object (GetRef): a call of its default.
+            const SlotPtr slot = Lookup(s.target->name);
+            if (slot && slot->value.IsObject() && slot->value.ObjValue()) {
+                const auto object = slot->value.ObjValue();
+                CVariant r;
+                if (!object->CallMethod(u"", {}, r)) throw CVbError::Runtime(err::kNoMember);
+                return Flow::Normal;
+            }
+        }
         if (s.target->kind == ExprKind::Member)
             CallMember(*s.target, s.args);
         else
@@ -183,7 +231,7 @@ CInterpreter::Flow CInterpreter::Exec(const CStmt& s) {
     case StmtKind::Exit:
         if (s.exitWhat == ExitWhat::For) return Flow::ExitFor;
         if (s.exitWhat == ExitWhat::Do) return Flow::ExitDo;
-        err_->Clear(); // Exit Sub and Exit Function clear Err, as in VBScript
+        err_->Clear(); // Exit Sub, Function and Property clear Err, as in VBScript
         return Flow::ExitProc;
     case StmtKind::OnError:
         if (!frames_.empty()) frames_.back().resumeNext = s.resumeNext;
@@ -216,6 +264,12 @@ std::shared_ptr<CArray> MakeArray(const std::vector<std::int32_t>& upper) {
 }
 
 } // namespace
+
+CVariant MakeFixedArray(const std::vector<std::int32_t>& upper) {
+    auto array = MakeArray(upper);
+    array->fixed = !upper.empty();
+    return CVariant::Arr(array);
+}
 
 void CInterpreter::ExecDim(const CStmt& s) {
     Scope& scope = CurrentScope();
@@ -269,24 +323,42 @@ void CInterpreter::ExecAssign(const CStmt& s) {
     }
     const CExpr& t = *s.target;
     if (t.kind == ExprKind::Name) {
-        // A name the script never declared may be a member of an item whose
-        // members are global: "Path = x" sets Application.Path.
-        if (!Lookup(t.name) && AssignGlobalMember(t.text, value)) return;
-        SlotPtr slot = LookupOrCreate(t.name);
+        SlotPtr slot = Lookup(t.name);
+        if (!slot) {
+            // Inside a class a bare name may be the object's own property.
+            if (const CProcedure* p = OwnMember(t.name, true, s.isSet)) {
+                std::vector<SlotPtr> args{std::make_shared<CSlot>(CSlot{value, false})};
+                Invoke(*p, std::move(args), frames_.back().me);
+                return;
+            }
+            // A name the script never declared may be a member of an item whose
+            // members are global: "Path = x" sets Application.Path.
+            if (AssignGlobalMember(t.text, value)) return;
+            slot = LookupOrCreate(t.name);
+        }
         if (slot->isConst) throw CVbError::Runtime(err::kIllegalAssignment);
-        slot->value = std::move(value);
+        Store(slot->value, std::move(value));
         return;
     }
     if (t.kind == ExprKind::Member) {
         auto object = EvalObject(*t.base);
+        if (auto* own = dynamic_cast<CClassObject*>(object.get())) {
+            if (!ObjectSet(*own, t.text, {}, value, s.isSet))
+                throw CVbError::Runtime(err::kNoMember);
+            return;
+        }
         if (!object->SetProperty(t.text, value)) throw CVbError::Runtime(err::kNoMember);
         return;
     }
-    // A property with indices of an object: obj.Item(k) = v.
+    // o.Item(k) = v: a property with arguments (of a script object, or of a
+    // host object), or an element of an array field.
     if (t.base->kind == ExprKind::Member) {
         auto object = EvalObject(*t.base->base);
-        if (!object->SetIndexedProperty(t.base->text, EvalArgs(t.args), value))
-            throw CVbError::Runtime(err::kNoMember);
+        const std::vector<CVariant> args = EvalArgs(t.args);
+        auto* own = dynamic_cast<CClassObject*>(object.get());
+        const bool done = own ? ObjectSet(*own, t.base->text, args, value, s.isSet)
+                              : object->SetIndexedProperty(t.base->text, args, value);
+        if (!done) throw CVbError::Runtime(err::kNoMember);
         return;
     }
     // An element: a(i) = v.
@@ -300,7 +372,27 @@ void CInterpreter::ExecAssign(const CStmt& s) {
     }
     if (!slot || !slot->value.IsArray())
         throw CVbError::Runtime(err::kTypeMismatch, u"Type mismatch: '" + t.base->text + u"'");
-    Element(slot->value, t.args) = std::move(value);
+    std::vector<std::int32_t> index;
+    for (const ExprPtr& a : t.args) {
+        if (!a) throw CVbError::Runtime(err::kSubscript);
+        index.push_back(ToLong(Eval(*a)));
+    }
+    // The indices may have run code that changed the variable.
+    if (!slot->value.IsArray()) throw CVbError::Runtime(err::kTypeMismatch);
+    CArray& array = *slot->value.ArrValue();
+    const std::int64_t offset = array.Offset(index);
+    if (offset < 0) throw CVbError::Runtime(err::kSubscript);
+    CVariant& place = array.items[static_cast<std::size_t>(offset)];
+    if (!place.IsObject() && !place.IsArray()) {
+        place = std::move(value);
+        return;
+    }
+    const std::shared_ptr<CArray> keep = slot->value.ArrValue();
+    Release(place);
+    // Erase in a Class_Terminate may have emptied the array meanwhile.
+    if (keep->Offset(index) != offset || static_cast<std::size_t>(offset) >= keep->items.size())
+        throw CVbError::Runtime(err::kSubscript);
+    Overwrite(keep->items[static_cast<std::size_t>(offset)], std::move(value));
 }
 
 void CInterpreter::ExecErase(const CStmt& s) {
@@ -341,9 +433,15 @@ CInterpreter::Flow CInterpreter::ExecFor(const CStmt& s) {
 
 CInterpreter::Flow CInterpreter::ExecForEach(const CStmt& s) {
     const CVariant group = Eval(*s.value);
-    if (group.IsObject() && group.ObjValue()) return ExecForEachObject(s, *group.ObjValue());
-    if (!group.IsArray()) throw CVbError::Runtime(err::kNotCollection);
-    const std::vector<CVariant> items = group.ArrValue()->items; // the loop may change the array
+    // The engine's own lists (a RegExp's Matches) hand out their items;
+    // other objects are walked through their enumerator.
+    const auto* list =
+        group.IsObject() ? dynamic_cast<const ICollectionObject*>(group.ObjValue().get()) : nullptr;
+    if (!list && group.IsObject() && group.ObjValue())
+        return ExecForEachObject(s, *group.ObjValue());
+    if (!group.IsArray() && !list) throw CVbError::Runtime(err::kNotCollection);
+    // A copy: the loop may change the array.
+    const std::vector<CVariant> items = list ? list->Items() : group.ArrValue()->items;
     SlotPtr slot = LookupOrCreate(s.names[0]);
     for (const CVariant& item : items) {
         CheckInterrupt();
@@ -389,14 +487,17 @@ CInterpreter::Flow CInterpreter::ExecDo(const CStmt& s) {
 CInterpreter::Flow CInterpreter::ExecWith(const CStmt& s) {
     const CVariant object = Eval(*s.value);
     if (!object.IsObject() || !object.ObjValue()) throw CVbError::Runtime(err::kObjectRequired);
-    std::vector<CVariant>& withs = frames_.back().withs;
-    withs.push_back(object);
+    frames_.back().withs.push_back(object);
+    const auto leave = [this] {
+        CVariant done = std::move(frames_.back().withs.back());
+        frames_.back().withs.pop_back();
+    };
     try {
         const Flow flow = ExecBlock(s.body);
-        frames_.back().withs.pop_back();
+        leave();
         return flow;
     } catch (...) {
-        frames_.back().withs.pop_back();
+        leave();
         throw;
     }
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Ast.h"
+#include "ClassObject.h"
 #include "ErrObject.h"
 #include "HostObject.h"
 #include "Variant.h"
@@ -32,9 +33,41 @@ using MessageBoxFn =
 // What CreateObject calls to make a component by ProgID; null for none.
 using ObjectFactoryFn = std::function<std::shared_ptr<IHostObject>(const std::u16string& progId)>;
 
+// A fixed array (Dim a(3)) of the given upper bounds.
+CVariant MakeFixedArray(const std::vector<std::int32_t>& upper);
+
+// Storing a value as VBScript does: the old value goes first, then the new
+// one is stored. No script code runs in between (a Class_Terminate waits
+// for the end of the statement), but a caller still finds the place again
+// before Overwrite, since freeing the old value may free other objects.
+inline void Release(CVariant& place) {
+    CVariant old = std::move(place);
+}
+inline void Overwrite(CVariant& place, CVariant&& value) {
+    CVariant written = std::move(place); // what a Class_Terminate left there goes afterwards
+    place = std::move(value);
+}
+// Both steps, for a place that stays where it is. A value that holds no
+// object (neither an object nor an array) is simply replaced.
+inline void Store(CVariant& place, CVariant&& value) {
+    if (place.IsObject() || place.IsArray()) {
+        Release(place);
+        Overwrite(place, std::move(value));
+    } else {
+        place = std::move(value);
+    }
+}
+
 class CInterpreter {
   public:
+    // Deep enough for any script of this editor; shallow enough to stay inside
+    // the thread's stack.
+    static constexpr std::size_t kMaxCallDepth = 400;
+
     CInterpreter();
+    ~CInterpreter();
+    CInterpreter(const CInterpreter&) = delete;
+    CInterpreter& operator=(const CInterpreter&) = delete;
 
     void SetMessageBox(MessageBoxFn fn) { messageBox_ = std::move(fn); }
     // What CreateObject asks for a component by ProgID; null for none.
@@ -64,6 +97,27 @@ class CInterpreter {
     bool GlobalValue(const std::u16string& name, CVariant& value) const;
 
     CErrObject& Err() { return *err_; }
+
+    // Eval, Execute and ExecuteGlobal: text compiled and run where the call
+    // stands (Execute: the caller's scope; ExecuteGlobal: the script's).
+    CVariant EvalText(const std::u16string& text);
+    void ExecuteText(const std::u16string& text, bool global);
+    // GetRef: an object that calls the script's procedure.
+    CVariant ProcedureRef(const std::u16string& name);
+
+    // Members of script objects, for the objects themselves (no ByRef).
+    bool ObjectGet(CClassObject& object, const std::u16string& name,
+                   const std::vector<CVariant>& args, CVariant& result);
+    bool ObjectSet(CClassObject& object, const std::u16string& name,
+                   const std::vector<CVariant>& args, const CVariant& value, bool isSet);
+    void RunTerminate(const std::shared_ptr<CClassObject>& object);
+    // An object whose last reference went; its Class_Terminate runs at the
+    // next point where no value is being stored (RunDueTerminates).
+    void QueueTerminate(CClassObject* object) { dueTerminates_.push_back(object); }
+    void RunDueTerminates() {
+        if (!dueTerminates_.empty()) RunQueuedTerminates();
+    }
+    CVariant CallRef(const CProcedure& proc, const std::vector<CVariant>& args);
     int ShowMessageBox(const std::u16string& text, const std::u16string& title, int flags);
     // Rnd's generator, which Randomize reseeds.
     std::uint32_t& RandomSeed() { return seed_; }
@@ -75,7 +129,8 @@ class CInterpreter {
         Scope locals;
         const CProcedure* proc = nullptr;
         bool resumeNext = false;
-        std::vector<CVariant> withs; // the objects of the open With blocks
+        std::vector<CVariant> withs;      // the objects of the open With blocks
+        std::shared_ptr<CClassObject> me; // the object of a running method
     };
 
     // Statements (Interpreter.cpp).
@@ -91,7 +146,20 @@ class CInterpreter {
     Flow ExecDo(const CStmt& s);
     Flow ExecSelect(const CStmt& s);
     Flow ExecWith(const CStmt& s);
-    CVariant Invoke(const CProcedure& proc, std::vector<SlotPtr> args);
+    CVariant Invoke(const CProcedure& proc, std::vector<SlotPtr> args,
+                    std::shared_ptr<CClassObject> me = nullptr);
+    void PopFrame();
+    bool CallScriptObject(const std::shared_ptr<IHostObject>& object, const CExpr& target,
+                          const std::vector<ExprPtr>& args, CVariant& result);
+    std::vector<SlotPtr> BindArgs(const CProcedure& proc, const std::vector<ExprPtr>& args);
+    void Register(const CProgram& program);
+    CVariant NewObject(const CExpr& e);
+    // The member of `me` that a bare name inside a method means, if any.
+    const CProcedure* OwnMember(const std::u16string& name, bool forAssign, bool isSet) const;
+    bool Accessible(const CClassDef& def, bool isPublic) const;
+    const CProcedure* ObjectMember(const CClassDef& def, const std::u16string& name) const;
+    void ReleaseObjects();
+    void RunQueuedTerminates();
 
     // Expressions and names (InterpreterNames.cpp).
     CVariant Eval(const CExpr& e);
@@ -116,6 +184,12 @@ class CInterpreter {
 
     std::vector<std::unique_ptr<CProgram>> programs_;
     std::unordered_map<std::u16string, const CProcedure*> procedures_;
+    std::unordered_map<std::u16string, const CClassDef*> classes_;
+    // Every script object made, so that closing the engine can break cycles.
+    std::vector<std::weak_ptr<CClassObject>> objects_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    std::deque<CClassObject*> dueTerminates_;
+    bool runningTerminates_ = false;
     std::unordered_map<std::u16string, CVariant> constants_;
     std::vector<std::pair<std::u16string, Item>> items_;
     Scope globals_;

@@ -14,7 +14,8 @@ namespace {
 bool IsNumberLiteral(const CExpr& e) {
     if (e.kind == ExprKind::Unary && !e.unaryNot) return IsNumberLiteral(*e.base);
     if (e.kind == ExprKind::Paren) return IsNumberLiteral(*e.base);
-    return e.kind == ExprKind::Literal && e.value.IsNumberLike() && !e.value.IsEmpty();
+    return e.kind == ExprKind::Literal && e.value.IsNumberLike() && !e.value.IsEmpty() &&
+           e.value.Kind() != VarKind::Date;
 }
 
 CVbError NamedError(int number, const std::u16string& name) {
@@ -30,8 +31,11 @@ Scope& CInterpreter::CurrentScope() {
 
 SlotPtr CInterpreter::Lookup(const std::u16string& name) {
     if (!frames_.empty() && frames_.back().proc) {
-        const auto it = frames_.back().locals.find(name);
-        if (it != frames_.back().locals.end()) return it->second;
+        const Frame& f = frames_.back();
+        const auto it = f.locals.find(name);
+        if (it != f.locals.end()) return it->second;
+        if (f.me)
+            if (SlotPtr field = f.me->Field(name)) return field;
     }
     const auto it = globals_.find(name);
     return it == globals_.end() ? nullptr : it->second;
@@ -68,6 +72,11 @@ CVariant CInterpreter::Eval(const CExpr& e) {
         return e.value;
     case ExprKind::Nothing:
         return CVariant::Obj(nullptr);
+    case ExprKind::Me:
+        if (frames_.empty() || !frames_.back().me) throw CVbError::Runtime(err::kObjectRequired);
+        return CVariant::Obj(frames_.back().me);
+    case ExprKind::New:
+        return NewObject(e);
     case ExprKind::With: {
         const auto& withs = frames_.back().withs;
         const auto depth = static_cast<std::size_t>(e.value.IntValue());
@@ -93,6 +102,7 @@ CVariant CInterpreter::Eval(const CExpr& e) {
     case ExprKind::Member: {
         auto object = EvalObject(*e.base);
         CVariant value;
+        if (CallScriptObject(object, e, {}, value)) return value;
         if (object->GetProperty(e.text, value)) return value;
         if (object->CallMethod(e.text, {}, value)) return value;
         throw NamedError(err::kNoMember, e.text);
@@ -102,6 +112,12 @@ CVariant CInterpreter::Eval(const CExpr& e) {
         if (e.base->kind == ExprKind::Member) return CallMember(*e.base, e.args);
         {
             const CVariant v = Eval(*e.base);
+            // f(x)(0): an object's default member takes the arguments.
+            if (v.IsObject() && v.ObjValue()) {
+                CVariant r;
+                if (v.ObjValue()->CallMethod(u"", EvalArgs(e.args), r)) return r;
+                throw CVbError::Runtime(err::kNoMember);
+            }
             if (!v.IsArray()) throw CVbError::Runtime(err::kTypeMismatch);
             return Element(v, e.args);
         }
@@ -111,6 +127,8 @@ CVariant CInterpreter::Eval(const CExpr& e) {
 
 CVariant CInterpreter::ReadName(const CExpr& e) {
     if (SlotPtr slot = Lookup(e.name)) return slot->value;
+    if (const CProcedure* own = OwnMember(e.name, false, false))
+        return Invoke(*own, {}, frames_.back().me);
     if (const CProcedure* proc = FindProcedure(e.name)) return Invoke(*proc, {});
     if (e.name == u"err") return CVariant::Obj(err_);
     if (const auto it = constants_.find(e.name); it != constants_.end()) return it->second;
@@ -152,6 +170,8 @@ CVariant& CInterpreter::Element(const CVariant& array, const std::vector<ExprPtr
         if (!a) throw CVbError::Runtime(err::kSubscript);
         index.push_back(ToLong(Eval(*a)));
     }
+    // An index may have called code that put something else in the variable.
+    if (!array.IsArray() || !array.ArrValue()) throw CVbError::Runtime(err::kTypeMismatch);
     CArray& a = *array.ArrValue();
     const std::int64_t offset = a.Offset(index);
     if (offset < 0) throw CVbError::Runtime(err::kSubscript);
@@ -178,29 +198,13 @@ CVariant CInterpreter::CallNamed(const CExpr& target, const std::vector<ExprPtr>
         }
         throw NamedError(err::kTypeMismatch, target.text);
     }
+    if (const CProcedure* own = OwnMember(name, false, false)) {
+        if (args.size() != own->params.size()) throw NamedError(err::kWrongArgCount, target.text);
+        return Invoke(*own, BindArgs(*own, args), frames_.back().me);
+    }
     if (const CProcedure* proc = FindProcedure(name)) {
         if (args.size() != proc->params.size()) throw NamedError(err::kWrongArgCount, target.text);
-        std::vector<SlotPtr> bound;
-        for (std::size_t i = 0; i < args.size(); ++i) {
-            const CExpr* a = args[i].get();
-            if (a && a->kind == ExprKind::Name && proc->params[i].byRef) {
-                SlotPtr var = Lookup(a->name);
-                const bool isOther =
-                    !var && (FindProcedure(a->name) || FindBuiltin(a->name) ||
-                             FindBuiltinConstant(a->name) || constants_.count(a->name) ||
-                             a->name == u"err" || FindNamedItem(a->name));
-                if (!isOther) {
-                    if (!var) var = LookupOrCreate(a->name);
-                    if (!var->isConst) {
-                        bound.push_back(var);
-                        continue;
-                    }
-                }
-            }
-            const CVariant value = a ? Eval(*a).Copy() : CVariant();
-            bound.push_back(std::make_shared<CSlot>(CSlot{value, false}));
-        }
-        return Invoke(*proc, std::move(bound));
+        return Invoke(*proc, BindArgs(*proc, args));
     }
     if (const CBuiltin* b = FindBuiltin(name)) {
         const int n = static_cast<int>(args.size());
@@ -222,12 +226,71 @@ CVariant CInterpreter::CallNamed(const CExpr& target, const std::vector<ExprPtr>
     throw NamedError(err::kTypeMismatch, target.text);
 }
 
+// Arguments for a call of the script's procedure: a variable passed to a
+// ByRef parameter is passed itself, anything else as a copy of its value.
+std::vector<SlotPtr> CInterpreter::BindArgs(const CProcedure& proc,
+                                            const std::vector<ExprPtr>& args) {
+    std::vector<SlotPtr> bound;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const CExpr* a = args[i].get();
+        if (a && a->kind == ExprKind::Name && i < proc.params.size() && proc.params[i].byRef) {
+            SlotPtr var = Lookup(a->name);
+            const bool isOther =
+                !var &&
+                (FindProcedure(a->name) || FindBuiltin(a->name) || FindBuiltinConstant(a->name) ||
+                 constants_.count(a->name) || a->name == u"err" || FindNamedItem(a->name) ||
+                 OwnMember(a->name, false, false));
+            if (!isOther) {
+                if (!var) var = LookupOrCreate(a->name);
+                if (!var->isConst) {
+                    bound.push_back(var);
+                    continue;
+                }
+            }
+        }
+        const CVariant value = a ? Eval(*a).Copy() : CVariant();
+        bound.push_back(std::make_shared<CSlot>(CSlot{value, false}));
+    }
+    return bound;
+}
+
+// A member of a script object: its method gets ByRef arguments bound like
+// any procedure's. False when the object is not a script object.
+bool CInterpreter::CallScriptObject(const std::shared_ptr<IHostObject>& object, const CExpr& target,
+                                    const std::vector<ExprPtr>& args, CVariant& result) {
+    auto* own = dynamic_cast<CClassObject*>(object.get());
+    if (!own) return false;
+    if (const CProcedure* proc = ObjectMember(own->Def(), AsciiLower(target.text))) {
+        if (args.size() != proc->params.size()) throw NamedError(err::kWrongArgCount, target.text);
+        result =
+            Invoke(*proc, BindArgs(*proc, args), std::static_pointer_cast<CClassObject>(object));
+        return true;
+    }
+    if (ObjectGet(*own, target.text, EvalArgs(args), result)) return true;
+    throw NamedError(err::kNoMember, target.text);
+}
+
 CVariant CInterpreter::CallMember(const CExpr& target, const std::vector<ExprPtr>& args) {
     auto object = EvalObject(*target.base);
+    if (CVariant r; CallScriptObject(object, target, args, r)) return r;
     const std::vector<CVariant> values = EvalArgs(args);
     CVariant r;
     if (object->CallMethod(target.text, values, r)) return r;
-    if (values.empty() && object->GetProperty(target.text, r)) return r;
+    if (object->GetProperty(target.text, r)) {
+        if (values.empty()) return r;
+        // o.Items(0): a property without arguments, then its value indexed.
+        if (r.IsObject() && r.ObjValue()) {
+            CVariant item;
+            if (r.ObjValue()->CallMethod(u"", values, item)) return item;
+        } else if (r.IsArray()) {
+            std::vector<std::int32_t> index;
+            for (const CVariant& v : values)
+                index.push_back(ToLong(v));
+            const std::int64_t at = r.ArrValue()->Offset(index);
+            if (at < 0) throw CVbError::Runtime(err::kSubscript);
+            return r.ArrValue()->items[static_cast<std::size_t>(at)];
+        }
+    }
     throw NamedError(err::kNoMember, target.text);
 }
 

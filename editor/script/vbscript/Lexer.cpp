@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Convert.h"
+#include "Dates.h"
 #include "Utf.h"
 #include "VbError.h"
 
@@ -104,6 +105,8 @@ std::vector<CToken> CLexer::Tokenise() {
             out.push_back(ReadRadixNumber());
         } else if (c == u'"') {
             out.push_back(ReadString());
+        } else if (c == u'#') {
+            out.push_back(ReadDate());
         } else if (c == u'[') {
             out.push_back(ReadBracketName());
         } else if (IsNameStart(c)) {
@@ -229,6 +232,23 @@ CToken CLexer::ReadString() {
         text.push_back(c);
     }
     t.value = CVariant::Str(text);
+    return t;
+}
+
+// #2024-01-15#, #1/15/2024 10:30 PM#: a Date, read month first as VBScript does.
+CToken CLexer::ReadDate() {
+    CToken t = Make(TokKind::Number);
+    Advance(); // #
+    const std::size_t start = pos_;
+    while (pos_ < src_.size() && Peek() != u'#' && Peek() != u'\n' && Peek() != u'\r')
+        Advance();
+    if (Peek() != u'#') throw CVbError::Syntax(err::kInvalidDateLiteral, t.line, t.column);
+    double serial = 0;
+    if (!ParseDateText(std::u16string_view(src_).substr(start, pos_ - start), serial, true))
+        throw CVbError::Syntax(err::kInvalidDateLiteral, t.line, t.column);
+    Advance(); // #
+    t.value = CVariant::DateValue(serial);
+    t.text = u"#";
     return t;
 }
 

@@ -25,6 +25,7 @@ class CLexer {
     CToken ReadNumber();
     CToken ReadRadixNumber();
     CToken ReadString();
+    CToken ReadDate();
     CToken ReadName();
     CToken ReadBracketName();
 

@@ -11,16 +11,20 @@ namespace {
 
 // Names a script may not use for its own variables and procedures.
 const char16_t* const kKeywords[] = {
-    u"and",   u"byref",  u"byval", u"call",     u"case",    u"class",  u"const",   u"dim",
-    u"do",    u"each",   u"else",  u"elseif",   u"empty",   u"end",    u"eqv",     u"erase",
-    u"exit",  u"false",  u"for",   u"function", u"if",      u"imp",    u"in",      u"is",
-    u"let",   u"loop",   u"mod",   u"new",      u"next",    u"not",    u"nothing", u"null",
-    u"on",    u"option", u"or",    u"preserve", u"private", u"public", u"redim",   u"select",
-    u"set",   u"step",   u"sub",   u"then",     u"to",      u"true",   u"until",   u"wend",
-    u"while", u"with",   u"xor",
+    u"and",    u"byref", u"byval",  u"call",     u"case",     u"class",   u"const",  u"dim",
+    u"do",     u"each",  u"else",   u"elseif",   u"empty",    u"end",     u"eqv",    u"erase",
+    u"exit",   u"false", u"for",    u"function", u"if",       u"imp",     u"in",     u"is",
+    u"let",    u"loop",  u"me",     u"mod",      u"new",      u"next",    u"not",    u"nothing",
+    u"null",   u"on",    u"option", u"or",       u"preserve", u"private", u"public", u"redim",
+    u"select", u"set",   u"step",   u"sub",      u"then",     u"to",      u"true",   u"until",
+    u"wend",   u"while", u"with",   u"xor",
 };
 
 constexpr int kMaxDepth = 150;
+// Each level of parentheses, unary operators or call arguments costs a few
+// hundred bytes of stack here and in the interpreter; this many stay far
+// inside the 8 MB of the thread that runs scripts.
+constexpr int kMaxExprDepth = 3000;
 
 const char16_t* const kNoTerminators[] = {nullptr};
 
@@ -28,6 +32,10 @@ const char16_t* const kNoTerminators[] = {nullptr};
 
 CParser::DepthGuard::DepthGuard(CParser& parser) : p(parser) {
     if (++p.depth_ > kMaxDepth) p.Fail(err::kTooDeep);
+}
+
+CParser::ExprDepthGuard::ExprDepthGuard(CParser& parser) : p(parser) {
+    if (++p.exprDepth_ > kMaxExprDepth) p.Fail(err::kTooDeep);
 }
 
 std::unique_ptr<CProgram> CParser::Parse(std::u16string_view source) {
@@ -130,6 +138,7 @@ StmtList CParser::ParseBlock(const char16_t* const* terminators) {
 }
 
 StmtPtr CParser::ParseStatement() {
+    ++statements_;
     const CToken& t = Cur();
     if (t.IsPunct(u".") && withDepth_ > 0) return ParseNameStatement(); // .Member inside With
     if (t.kind != TokKind::Name) Fail(err::kExpectedStatement);
@@ -142,6 +151,16 @@ StmtPtr CParser::ParseStatement() {
         if (AcceptName(u"function")) return ParseProcedure(true), nullptr;
         if (Cur().IsName(u"const")) return ParseConst();
         return ParseDim(StmtKind::Dim);
+    }
+    if (k == u"class") {
+        if (proc_ || depth_ > 1) Fail(err::kExpectedStatement);
+        ParseClass();
+        return nullptr;
+    }
+    if (k == u"property") {
+        // Properties belong in a class; a variable named Property stays usable.
+        if (Ahead(1).IsName(u"get") || Ahead(1).IsName(u"let") || Ahead(1).IsName(u"set"))
+            Fail(err::kExpectedStatement);
     }
     if (k == u"sub" || k == u"function") {
         if (proc_) Fail(err::kExpectedStatement);
@@ -174,6 +193,8 @@ StmtPtr CParser::ParseStatement() {
         return s;
     }
     if (k == u"option") {
+        // Option Explicit comes before every other statement of the script.
+        if (statements_ > 1 || proc_) Fail(err::kExpectedStatement);
         auto s = std::make_unique<CStmt>();
         s->kind = StmtKind::OptionExplicit;
         s->line = t.line;
@@ -182,17 +203,36 @@ StmtPtr CParser::ParseStatement() {
         program_->optionExplicit = true;
         return s;
     }
-    if (IsKeyword(t)) Fail(err::kExpectedStatement);
+    if (IsKeyword(t) && k != u"me") Fail(err::kExpectedStatement);
     return ParseNameStatement();
 }
 
 void CParser::ParseProcedure(bool isFunction) {
+    ParseProcedure(isFunction ? ProcKind::Function : ProcKind::Sub, nullptr, true);
+}
+
+void CParser::ParseProcedure(ProcKind kind, CClassDef* owner, bool isPublic) {
     auto proc = std::make_unique<CProcedure>();
-    proc->isFunction = isFunction;
+    proc->kind = kind;
+    proc->isFunction = kind == ProcKind::Function || kind == ProcKind::PropertyGet;
+    proc->isPublic = isPublic;
+    proc->owner = owner;
     proc->line = Cur().line;
     proc->name = ExpectIdentifier(&proc->text);
-    for (const auto& other : program_->procedures)
-        if (other->name == proc->name) Fail(err::kNameRedefined);
+    const auto& siblings = owner ? owner->procedures : program_->procedures;
+    const auto group = [](ProcKind k) {
+        return k == ProcKind::Sub || k == ProcKind::Function ? ProcKind::Sub : k;
+    };
+    const CProcedure* getter = nullptr;
+    for (const auto& other : siblings) {
+        if (other->name != proc->name) continue;
+        const bool property = kind != ProcKind::Sub && kind != ProcKind::Function;
+        const bool otherProperty =
+            other->kind != ProcKind::Sub && other->kind != ProcKind::Function;
+        if (group(other->kind) == group(kind) || property != otherProperty)
+            Fail(err::kNameRedefined);
+        if (other->kind == ProcKind::PropertyGet) getter = other.get();
+    }
     if (AcceptPunct(u"(")) {
         if (!AcceptPunct(u")")) {
             do {
@@ -210,17 +250,115 @@ void CParser::ParseProcedure(bool isFunction) {
             ExpectPunct(u")", err::kExpectedRParen);
         }
     }
+    if (owner && (proc->name == u"class_initialize" || proc->name == u"class_terminate") &&
+        kind == ProcKind::Sub && !proc->params.empty())
+        Fail(err::kInitTerminateArgs);
+    if ((kind == ProcKind::PropertyLet || kind == ProcKind::PropertySet) && proc->params.empty())
+        Fail(err::kPropertyNeedsArgument);
+    // A Let or Set takes the Get's arguments and the value.
+    if (getter && kind != ProcKind::PropertyGet && getter->params.size() + 1 != proc->params.size())
+        Fail(err::kPropertyArgCount);
     ExpectStatementEnd();
     proc_ = proc.get();
     const int savedFor = loopFor_, savedDo = loopDo_, savedWith = withDepth_;
     loopFor_ = loopDo_ = withDepth_ = 0;
     static const char16_t* const kEnd[] = {u"end", nullptr};
     proc->body = ParseBlock(kEnd);
-    ExpectEnd(isFunction ? u"function" : u"sub",
-              isFunction ? err::kExpectedFunction : err::kExpectedSub);
+    if (kind == ProcKind::Sub)
+        ExpectEnd(u"sub", err::kExpectedSub);
+    else if (kind == ProcKind::Function)
+        ExpectEnd(u"function", err::kExpectedFunction);
+    else
+        ExpectEnd(u"property", err::kExpectedProperty);
     loopFor_ = savedFor, loopDo_ = savedDo, withDepth_ = savedWith;
     proc_ = nullptr;
-    program_->procedures.push_back(std::move(proc));
+    if (owner)
+        owner->procedures.push_back(std::move(proc));
+    else
+        program_->procedures.push_back(std::move(proc));
+}
+
+// Class Name ... End Class: fields and procedures, nothing else.
+void CParser::ParseClass() {
+    auto c = std::make_unique<CClassDef>();
+    c->line = Cur().line;
+    Next(); // Class
+    c->name = ExpectIdentifier(&c->text);
+    for (const auto& other : program_->classes)
+        if (other->name == c->name) Fail(err::kNameRedefined);
+    ExpectStatementEnd();
+    class_ = c.get();
+    for (;;) {
+        while (Cur().kind == TokKind::LineBreak)
+            Next();
+        if (Cur().kind == TokKind::End) Fail(err::kExpectedEnd);
+        if (AcceptName(u"end")) {
+            ExpectName(u"class", err::kExpectedClass);
+            ExpectStatementEnd();
+            break;
+        }
+        bool isPublic = true, isDefault = false, scoped = false;
+        if (AcceptName(u"public")) {
+            scoped = true;
+            isDefault = AcceptName(u"default");
+        } else if (AcceptName(u"private")) {
+            scoped = true;
+            isPublic = false;
+            if (Cur().IsName(u"default")) Fail(err::kDefaultNotPublic);
+        } else if (Cur().IsName(u"default")) {
+            Fail(err::kDefaultNotPublic);
+        }
+        ProcKind kind;
+        if (AcceptName(u"sub")) {
+            kind = ProcKind::Sub;
+        } else if (AcceptName(u"function")) {
+            kind = ProcKind::Function;
+        } else if (AcceptName(u"property")) {
+            if (AcceptName(u"get"))
+                kind = ProcKind::PropertyGet;
+            else if (AcceptName(u"let"))
+                kind = ProcKind::PropertyLet;
+            else if (AcceptName(u"set"))
+                kind = ProcKind::PropertySet;
+            else
+                Fail(err::kExpectedPropertyKind);
+        } else if (AcceptName(u"dim") || scoped) {
+            if (isDefault) Fail(err::kDefaultNotAllowed);
+            ParseFields(*c, isPublic);
+            ExpectStatementEnd();
+            continue;
+        } else {
+            Fail(err::kExpectedStatement);
+        }
+        if (isDefault && (kind == ProcKind::PropertyLet || kind == ProcKind::PropertySet))
+            Fail(err::kDefaultOnlyGet);
+        if (isDefault && !c->defaultMember.empty()) Fail(err::kMultipleDefault);
+        ParseProcedure(kind, c.get(), isPublic);
+        if (isDefault) c->defaultMember = c->procedures.back()->name;
+        ExpectStatementEnd();
+    }
+    class_ = nullptr;
+    program_->classes.push_back(std::move(c));
+}
+
+// "Public a, b(3)" inside a class.
+void CParser::ParseFields(CClassDef& c, bool isPublic) {
+    do {
+        CField f;
+        f.isPublic = isPublic;
+        f.name = ExpectIdentifier(&f.text);
+        if (c.Field(f.name)) Fail(err::kNameRedefined);
+        if (AcceptPunct(u"(")) {
+            f.hasBounds = true;
+            if (!AcceptPunct(u")")) {
+                do
+                    f.bounds.push_back(ParseExpression());
+                while (AcceptPunct(u","));
+                ExpectPunct(u")", err::kExpectedRParen);
+            }
+        }
+        c.fields.push_back(std::move(f));
+    } while (AcceptPunct(u","));
 }
 
 StmtPtr CParser::ParseDim(StmtKind kind) {
@@ -230,7 +368,9 @@ StmtPtr CParser::ParseDim(StmtKind kind) {
     if (kind == StmtKind::ReDim && AcceptName(u"preserve")) s->preserve = true;
     do {
         s->names.push_back(ExpectIdentifier());
-        Declare(s->names.back());
+        // ReDim of a field inside a method resizes the field, not a new local.
+        const bool field = kind == StmtKind::ReDim && class_ && class_->Field(s->names.back());
+        if (!field) Declare(s->names.back());
         std::vector<ExprPtr> bounds;
         bool has = false;
         if (AcceptPunct(u"(")) {
@@ -443,11 +583,15 @@ StmtPtr CParser::ParseExit() {
         if (!loopDo_) Fail(err::kInvalidExit);
         s->exitWhat = ExitWhat::Do;
     } else if (AcceptName(u"sub")) {
-        if (!proc_ || proc_->isFunction) Fail(err::kInvalidExit);
+        if (!proc_ || proc_->kind != ProcKind::Sub) Fail(err::kInvalidExit);
         s->exitWhat = ExitWhat::Sub;
     } else if (AcceptName(u"function")) {
-        if (!proc_ || !proc_->isFunction) Fail(err::kInvalidExit);
+        if (!proc_ || proc_->kind != ProcKind::Function) Fail(err::kInvalidExit);
         s->exitWhat = ExitWhat::Function;
+    } else if (AcceptName(u"property")) {
+        if (!proc_ || proc_->kind == ProcKind::Sub || proc_->kind == ProcKind::Function)
+            Fail(err::kInvalidExit);
+        s->exitWhat = ExitWhat::Property;
     } else {
         Fail(err::kSyntax);
     }

@@ -25,6 +25,9 @@ class CParser {
     StmtList ParseBlock(const char16_t* const* terminators);
     StmtPtr ParseStatement();
     void ParseProcedure(bool isFunction);
+    void ParseProcedure(ProcKind kind, CClassDef* owner, bool isPublic);
+    void ParseClass();
+    void ParseFields(CClassDef& c, bool isPublic);
     StmtPtr ParseDim(StmtKind kind);
     StmtPtr ParseConst();
     StmtPtr ParseIf();
@@ -43,12 +46,15 @@ class CParser {
     void ExpectEnd(const char16_t* what, int error);
 
     // Expressions (ParserExpressions.cpp).
+  public:
+    // A whole text that is one expression, for Eval.
+    static ExprPtr ParseExpressionText(std::u16string_view source,
+                                       std::unique_ptr<CProgram>& owner);
+
+  private:
     ExprPtr ParseExpression();
-    ExprPtr ParseBinaryLevel(int level);
-    ExprPtr ParseNot();
-    ExprPtr ParseComparison();
-    ExprPtr ParseNegation();
-    ExprPtr ParsePower();
+    ExprPtr ParseBinary(int minLevel);
+    ExprPtr ParseOperand(int level);
     ExprPtr ParseExponentOperand();
     ExprPtr ParsePostfix();
     ExprPtr ParsePrimary();
@@ -76,12 +82,21 @@ class CParser {
         ~DepthGuard() { --p.depth_; }
         CParser& p;
     };
+    // Expressions nest much deeper than statements: each level costs a few
+    // small frames, so the limit is counted apart.
+    struct ExprDepthGuard {
+        explicit ExprDepthGuard(CParser& p);
+        ~ExprDepthGuard() { --p.exprDepth_; }
+        CParser& p;
+    };
 
     std::vector<CToken> toks_;
     std::size_t pos_ = 0;
-    int depth_ = 0;
+    int depth_ = 0, exprDepth_ = 0;
+    int statements_ = 0; // parsed so far: Option Explicit must come first
     int loopFor_ = 0, loopDo_ = 0, withDepth_ = 0;
     CProcedure* proc_ = nullptr;
+    CClassDef* class_ = nullptr;
     CProgram* program_ = nullptr;
 };
 

@@ -2,6 +2,8 @@
 // comparisons and Is, &, + and -, Mod, \, * and /, unary minus, ^.
 #include "Parser.h"
 
+#include "Lexer.h"
+
 #include "VbError.h"
 
 namespace vbs {
@@ -12,27 +14,37 @@ struct OpText {
     const char16_t* text;
     BinOp op;
     bool keyword;
+    int level;
 };
 
-// Binary levels, lowest first; -1 marks where Not and the comparisons sit.
-const std::vector<std::vector<OpText>>& Levels() {
-    static const std::vector<std::vector<OpText>> levels = {
-        {{u"imp", BinOp::Imp, true}},
-        {{u"eqv", BinOp::Eqv, true}},
-        {{u"xor", BinOp::Xor, true}},
-        {{u"or", BinOp::Or, true}},
-        {{u"and", BinOp::And, true}},
-        {}, // Not, then the comparisons
-        {{u"&", BinOp::Concat, false}},
-        {{u"+", BinOp::Add, false}, {u"-", BinOp::Sub, false}},
-        {{u"mod", BinOp::Mod, true}},
-        {{u"\\", BinOp::IntDiv, false}},
-        {{u"*", BinOp::Mul, false}, {u"/", BinOp::Div, false}},
-    };
-    return levels;
-}
+// The binary operators and their levels, lowest first; Not sits at level 5,
+// unary minus at 12 and ^ at 13.
+const OpText kBinary[] = {
+    {u"imp", BinOp::Imp, true, 0},     {u"eqv", BinOp::Eqv, true, 1},
+    {u"xor", BinOp::Xor, true, 2},     {u"or", BinOp::Or, true, 3},
+    {u"and", BinOp::And, true, 4},     {u"=", BinOp::Eq, false, 6},
+    {u"<>", BinOp::Ne, false, 6},      {u"<", BinOp::Lt, false, 6},
+    {u">", BinOp::Gt, false, 6},       {u"<=", BinOp::Le, false, 6},
+    {u">=", BinOp::Ge, false, 6},      {u"is", BinOp::Is, true, 6},
+    {u"&", BinOp::Concat, false, 7},   {u"+", BinOp::Add, false, 8},
+    {u"-", BinOp::Sub, false, 8},      {u"mod", BinOp::Mod, true, 9},
+    {u"\\", BinOp::IntDiv, false, 10}, {u"*", BinOp::Mul, false, 11},
+    {u"/", BinOp::Div, false, 11},
+};
 
 constexpr int kNotLevel = 5;
+constexpr int kNegationLevel = 12;
+
+const OpText* BinaryAt(const CToken& t) {
+    if (t.kind == TokKind::Punct) {
+        for (const OpText& o : kBinary)
+            if (!o.keyword && t.text == o.text) return &o;
+    } else if (t.kind == TokKind::Name && t.value.IsEmpty()) {
+        for (const OpText& o : kBinary)
+            if (o.keyword && t.lower == o.text) return &o;
+    }
+    return nullptr;
+}
 
 ExprPtr MakeBinary(BinOp op, ExprPtr lhs, ExprPtr rhs, int line) {
     auto e = std::make_unique<CExpr>();
@@ -56,80 +68,49 @@ ExprPtr MakeUnary(bool isNot, ExprPtr operand, int line) {
 } // namespace
 
 ExprPtr CParser::ParseExpression() {
-    return ParseBinaryLevel(0);
+    return ParseBinary(0);
 }
 
-ExprPtr CParser::ParseBinaryLevel(int level) {
-    const auto& levels = Levels();
-    if (level >= static_cast<int>(levels.size())) return ParseNegation();
-    if (level == kNotLevel) return ParseNot();
-    DepthGuard guard(*this);
-    ExprPtr lhs = ParseBinaryLevel(level + 1);
+// Precedence climbing: operands joined by operators of `minLevel` or
+// higher, each operator left-associative.
+ExprPtr CParser::ParseBinary(int minLevel) {
+    ExprPtr lhs = ParseOperand(minLevel);
     for (;;) {
-        const OpText* found = nullptr;
-        for (const OpText& o : levels[level]) {
-            const bool match =
-                o.keyword ? (Cur().IsName(o.text) && Cur().value.IsEmpty()) : Cur().IsPunct(o.text);
-            if (match) found = &o;
-        }
-        if (!found) return lhs;
+        const OpText* found = BinaryAt(Cur());
+        if (!found || found->level < minLevel) return lhs;
         const int line = Cur().line;
         Next();
-        lhs = MakeBinary(found->op, std::move(lhs), ParseBinaryLevel(level + 1), line);
+        lhs = MakeBinary(found->op, std::move(lhs), ParseBinary(found->level + 1), line);
     }
 }
 
-ExprPtr CParser::ParseNot() {
-    DepthGuard guard(*this);
-    if (Cur().IsName(u"not") && Cur().value.IsEmpty()) {
-        const int line = Cur().line;
-        Next();
-        return MakeUnary(true, ParseNot(), line);
-    }
-    return ParseComparison();
-}
-
-ExprPtr CParser::ParseComparison() {
-    static const OpText kOps[] = {{u"=", BinOp::Eq, false},  {u"<>", BinOp::Ne, false},
-                                  {u"<", BinOp::Lt, false},  {u">", BinOp::Gt, false},
-                                  {u"<=", BinOp::Le, false}, {u">=", BinOp::Ge, false},
-                                  {u"is", BinOp::Is, true}};
-    ExprPtr lhs = ParseBinaryLevel(kNotLevel + 1);
-    for (;;) {
-        const OpText* found = nullptr;
-        for (const OpText& o : kOps) {
-            const bool match =
-                o.keyword ? (Cur().IsName(o.text) && Cur().value.IsEmpty()) : Cur().IsPunct(o.text);
-            if (match) found = &o;
-        }
-        if (!found) return lhs;
-        const int line = Cur().line;
-        Next();
-        lhs = MakeBinary(found->op, std::move(lhs), ParseBinaryLevel(kNotLevel + 1), line);
-    }
-}
-
-ExprPtr CParser::ParseNegation() {
-    DepthGuard guard(*this);
+// Not binds looser than the comparisons, unary minus looser than ^ only.
+ExprPtr CParser::ParseOperand(int level) {
     const int line = Cur().line;
-    if (AcceptPunct(u"-")) return MakeUnary(false, ParseNegation(), line);
-    if (AcceptPunct(u"+")) return ParseNegation();
-    return ParsePower();
-}
-
-ExprPtr CParser::ParsePower() {
+    if (level <= kNotLevel && Cur().IsName(u"not") && Cur().value.IsEmpty()) {
+        ExprDepthGuard guard(*this);
+        Next();
+        return MakeUnary(true, ParseBinary(kNotLevel), line);
+    }
+    if (level <= kNegationLevel && (Cur().IsPunct(u"-") || Cur().IsPunct(u"+"))) {
+        ExprDepthGuard guard(*this);
+        const bool minus = Cur().IsPunct(u"-");
+        Next();
+        ExprPtr operand = ParseOperand(kNegationLevel);
+        return minus ? MakeUnary(false, std::move(operand), line) : std::move(operand);
+    }
     ExprPtr lhs = ParsePostfix();
     while (Cur().IsPunct(u"^")) {
-        const int line = Cur().line;
+        const int opLine = Cur().line;
         Next();
-        lhs = MakeBinary(BinOp::Pow, std::move(lhs), ParseExponentOperand(), line);
+        lhs = MakeBinary(BinOp::Pow, std::move(lhs), ParseExponentOperand(), opLine);
     }
     return lhs;
 }
 
 // 2 ^ -1 is allowed: the exponent may carry its own sign.
 ExprPtr CParser::ParseExponentOperand() {
-    DepthGuard guard(*this);
+    ExprDepthGuard guard(*this);
     const int line = Cur().line;
     if (AcceptPunct(u"-")) return MakeUnary(false, ParseExponentOperand(), line);
     if (AcceptPunct(u"+")) return ParseExponentOperand();
@@ -137,7 +118,6 @@ ExprPtr CParser::ParseExponentOperand() {
 }
 
 ExprPtr CParser::ParsePostfix() {
-    DepthGuard guard(*this);
     ExprPtr e = ParsePrimary();
     for (;;) {
         if (Cur().IsPunct(u".")) {
@@ -175,6 +155,7 @@ ExprPtr CParser::ParsePrimary() {
         return e;
     }
     if (t.IsPunct(u"(")) {
+        ExprDepthGuard guard(*this);
         Next();
         e->kind = ExprKind::Paren;
         e->base = ParseExpression();
@@ -200,7 +181,17 @@ ExprPtr CParser::ParsePrimary() {
             e->value = CVariant::Null();
         else if (t.lower == u"nothing")
             e->kind = ExprKind::Nothing;
-        else if (IsKeyword(t))
+        else if (t.lower == u"me")
+            e->kind = ExprKind::Me;
+        else if (t.lower == u"new") {
+            Next();
+            if (Cur().kind != TokKind::Name || IsKeyword(Cur())) Fail(err::kExpectedIdentifier);
+            e->kind = ExprKind::New;
+            e->name = Cur().lower;
+            e->text = Cur().text;
+            Next();
+            return e;
+        } else if (IsKeyword(t))
             Fail(err::kExpectedExpression);
         else
             e->kind = ExprKind::Name;
@@ -219,6 +210,7 @@ ExprPtr CParser::ParsePrimary() {
 // "(a, , b)" or, for a call statement, "a, , b" up to the end of the
 // statement. An omitted argument is a null entry.
 std::vector<ExprPtr> CParser::ParseArgList(bool parenthesised) {
+    ExprDepthGuard guard(*this);
     std::vector<ExprPtr> args;
     if (parenthesised) {
         ExpectPunct(u"(", err::kExpectedLParen);
@@ -246,6 +238,22 @@ std::vector<ExprPtr> CParser::ParseArgList(bool parenthesised) {
         }
     }
     return args;
+}
+
+} // namespace vbs
+
+namespace vbs {
+
+ExprPtr CParser::ParseExpressionText(std::u16string_view source, std::unique_ptr<CProgram>& owner) {
+    CLexer lexer(source);
+    CParser parser(lexer.Tokenise());
+    owner = std::make_unique<CProgram>();
+    parser.program_ = owner.get();
+    ExprPtr e = parser.ParseExpression();
+    while (parser.Cur().kind == TokKind::LineBreak && parser.Cur().text == u"\n")
+        parser.Next();
+    if (parser.Cur().kind != TokKind::End) parser.Fail(err::kExpectedEndOfStatement);
+    return e;
 }
 
 } // namespace vbs

@@ -80,4 +80,60 @@ std::u16string AsciiLower(std::u16string_view s) {
     return out;
 }
 
+char16_t LowerChar(char16_t c) {
+    if (c < 0x80) return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<char16_t>(c + 32); // Latin-1
+    if (c >= 0x100 && c <= 0x17F) {
+        // Latin Extended-A: pairs, upper case first, except around the dotless i
+        // and in the stretch 0x139-0x148 and 0x179-0x17E where lower comes second too.
+        if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
+            return c % 2 == 1 ? static_cast<char16_t>(c + 1) : c;
+        if (c == 0x178) return 0xFF;
+        if (c == 0x130 || c == 0x131 || c == 0x138 || c == 0x149 || c == 0x17F) return c;
+        return c % 2 == 0 ? static_cast<char16_t>(c + 1) : c;
+    }
+    if (c >= 0x1CD && c <= 0x1DC) return c % 2 == 1 ? static_cast<char16_t>(c + 1) : c; // pinyin
+    if (c == 0x1F8) return 0x1F9;
+    if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return static_cast<char16_t>(c + 32); // Greek
+    if (c == 0x386) return 0x3AC;
+    if (c >= 0x388 && c <= 0x38A) return static_cast<char16_t>(c + 37);
+    if (c == 0x38C) return 0x3CC;
+    if (c == 0x38E || c == 0x38F) return static_cast<char16_t>(c + 63);
+    if (c >= 0x410 && c <= 0x42F) return static_cast<char16_t>(c + 32); // Cyrillic
+    if (c >= 0x400 && c <= 0x40F) return static_cast<char16_t>(c + 80);
+    if (c >= 0xFF21 && c <= 0xFF3A) return static_cast<char16_t>(c + 32); // full-width Latin
+    return c;
+}
+
+char16_t UpperChar(char16_t c) {
+    if (c < 0x80) return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<char16_t>(c - 32);
+    if (c == 0xFF) return 0x178;
+    if (c >= 0x100 && c <= 0x17F) {
+        if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
+            return c % 2 == 0 ? static_cast<char16_t>(c - 1) : c;
+        if (c == 0x130 || c == 0x131 || c == 0x138 || c == 0x149 || c == 0x17F) return c;
+        return c % 2 == 1 ? static_cast<char16_t>(c - 1) : c;
+    }
+    if (c >= 0x1CE && c <= 0x1DC) return c % 2 == 0 ? static_cast<char16_t>(c - 1) : c;
+    if (c == 0x1F9) return 0x1F8;
+    if (c == 0x3C2) return 0x3A3; // final sigma
+    if (c >= 0x3B1 && c <= 0x3CB) return static_cast<char16_t>(c - 32);
+    if (c == 0x3AC) return 0x386;
+    if (c >= 0x3AD && c <= 0x3AF) return static_cast<char16_t>(c - 37);
+    if (c == 0x3CC) return 0x38C;
+    if (c == 0x3CD || c == 0x3CE) return static_cast<char16_t>(c - 63);
+    if (c >= 0x430 && c <= 0x44F) return static_cast<char16_t>(c - 32);
+    if (c >= 0x450 && c <= 0x45F) return static_cast<char16_t>(c - 80);
+    if (c >= 0xFF41 && c <= 0xFF5A) return static_cast<char16_t>(c - 32);
+    return c;
+}
+
+std::u16string FoldCase(std::u16string_view s) {
+    std::u16string out(s);
+    for (char16_t& c : out)
+        c = LowerChar(c);
+    return out;
+}
+
 } // namespace vbs

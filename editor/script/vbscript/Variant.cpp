@@ -1,5 +1,7 @@
 #include "Variant.h"
 
+#include <cmath>
+
 namespace vbs {
 
 CVariant CVariant::Null() {
@@ -61,6 +63,24 @@ CVariant CVariant::Arr(std::shared_ptr<CArray> a) {
     CVariant v;
     v.kind_ = VarKind::Array;
     v.arr_ = std::move(a);
+    return v;
+}
+
+CVariant CVariant::Byte(std::int32_t b) {
+    CVariant v = Int(b);
+    v.sub_ = SubKind::Byte;
+    return v;
+}
+
+CVariant CVariant::Single(double d) {
+    CVariant v = Dbl(static_cast<double>(static_cast<float>(d)));
+    v.sub_ = SubKind::Single;
+    return v;
+}
+
+CVariant CVariant::Currency(double d) {
+    CVariant v = Dbl(std::nearbyint(d * 10000.0) / 10000.0);
+    v.sub_ = SubKind::Currency;
     return v;
 }
 

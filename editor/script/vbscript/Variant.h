@@ -15,6 +15,10 @@ struct CArray;
 // Ordered so that the numeric kinds compare by how wide they are.
 enum class VarKind { Empty, Null, Boolean, Integer, Long, Double, Date, String, Object, Array };
 
+// Narrower subtypes that compute as their wider kind (Byte as Integer,
+// Single and Currency as Double) but keep their own TypeName and VarType.
+enum class SubKind : std::uint8_t { None, Byte, Single, Currency };
+
 class CVariant {
   public:
     CVariant() = default;
@@ -27,8 +31,12 @@ class CVariant {
     static CVariant Str(std::u16string s);
     static CVariant Obj(std::shared_ptr<IHostObject> o); // null is Nothing
     static CVariant Arr(std::shared_ptr<CArray> a);
+    static CVariant Byte(std::int32_t b); // 0..255; the caller checks the range
+    static CVariant Single(double d);     // rounded to float precision
+    static CVariant Currency(double d);   // rounded to four decimals
 
     VarKind Kind() const { return kind_; }
+    SubKind Sub() const { return sub_; }
     bool IsEmpty() const { return kind_ == VarKind::Empty; }
     bool IsNull() const { return kind_ == VarKind::Null; }
     bool IsObject() const { return kind_ == VarKind::Object; }
@@ -49,6 +57,7 @@ class CVariant {
 
   private:
     VarKind kind_ = VarKind::Empty;
+    SubKind sub_ = SubKind::None;
     std::int32_t i_ = 0;
     double d_ = 0;
     std::u16string s_;

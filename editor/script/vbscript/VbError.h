@@ -27,6 +27,13 @@ constexpr int kWrongArgCount = 450;
 constexpr int kNotCollection = 451;
 constexpr int kUndefinedVariable = 500;
 constexpr int kIllegalAssignment = 501;
+constexpr int kClassNotDefined = 506;
+constexpr int kCantCreateObject = 429;
+constexpr int kRegExpSyntax = 5017;
+constexpr int kRegExpUnexpectedQuantifier = 5018;
+constexpr int kRegExpExpectedBracket = 5019;
+constexpr int kRegExpExpectedParen = 5020;
+constexpr int kRegExpInvalidRange = 5021;
 // Syntax errors.
 constexpr int kSyntax = 1002;
 constexpr int kExpectedLParen = 1005;
@@ -51,9 +58,22 @@ constexpr int kInvalidCharacter = 1032;
 constexpr int kUnterminatedString = 1033;
 constexpr int kNameRedefined = 1041;
 constexpr int kExpectedIn = 1046;
-constexpr int kExpectedWith = 1054;
+constexpr int kExpectedWith = 1029;
 constexpr int kInvalidExit = 1039;
-constexpr int kTooDeep = 1052; // nesting beyond what the parser accepts
+constexpr int kExpectedClass = 1047;
+constexpr int kExpectedPropertyKind = 1049; // Let, Set or Get
+constexpr int kExpectedProperty = 1050;
+constexpr int kPropertyArgCount = 1051;
+constexpr int kMultipleDefault = 1052;
+constexpr int kInitTerminateArgs = 1053;
+constexpr int kPropertyNeedsArgument = 1054;
+constexpr int kDefaultNotAllowed = 1056;
+constexpr int kDefaultNotPublic = 1057;
+constexpr int kDefaultOnlyGet = 1058;
+constexpr int kInvalidDateLiteral = 1002; // a malformed #date# is a plain syntax error
+// Nesting beyond what the parser accepts. VBScript's compiler answers "Out
+// of memory" when it runs out of room; the text here says what happened.
+constexpr int kTooDeep = 1001;
 } // namespace err
 
 // The description VBScript gives an error number; a generic text for others.

@@ -26,7 +26,9 @@ std::string RowName(const ::testing::TestParamInfo<Row>& info) {
 const Row kSyntax[] = {
     {"StrayThen", "x = 1\nThen", 1024, 2},
     {"UnterminatedString", "x = \"abc", 1033, 1},
-    {"InvalidCharacter", "x = 1 # 2", 1032, 1},
+    {"InvalidCharacter", "x = 1 $ 2", 1032, 1},
+    {"UnterminatedDateLiteral", "x = 1 # 2", 1002, 1},
+    {"NotADateLiteral", "x = #2024-13-45#", 1002, 1},
     {"MissingThen", "If x\n y = 1\nEnd If", 1017, 1},
     {"MissingEndIf", "If x Then\n y = 1\n", 1014, 3},
     {"MissingNext", "For i = 1 To 2\n y = 1\n", 1020, 3},
@@ -49,15 +51,10 @@ const Row kSyntax[] = {
     {"WrongNextName", "For i = 1 To 2\nNext j", 1025, 2},
     {"ContinuationAtTheEnd", "While x\n\n_", 1018, 3},
     {"MissingEndWith", "With x\n y = 1\n", 1014, 3},
-    {"EndIfForWith", "With x\nEnd If", 1054, 2},
+    {"EndIfForWith", "With x\nEnd If", 1029, 2},
     {"LineContinuedError", "x = 1 + _\n  * 2", 1023, 2},
     {"HugeLiteral", "x = 1E999", 1002, 1},
     {"HugeHexLiteral", "x = &H123456789", 1002, 1},
-    {"DeepNesting",
-     "x = ((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((("
-     "((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((("
-     "1",
-     1052, 1},
 };
 
 class SyntaxErrorTest : public ::testing::TestWithParam<Row> {};
@@ -77,6 +74,11 @@ INSTANTIATE_TEST_SUITE_P(Rows, SyntaxErrorTest, ::testing::ValuesIn(kSyntax), Ro
 
 // Run-time errors: the number and the line of the statement that failed.
 const Row kRuntime[] = {
+    // An index that calls code which puts something else in the variable.
+    {"IndexReplacesArrayRead",
+     "Function F()\n a = 1\n F = 0\nEnd Function\na = Array(1, 2)\nr = a(F())", 13, 6},
+    {"IndexReplacesArrayWrite",
+     "Function F()\n a = 1\n F = 0\nEnd Function\na = Array(1, 2)\na(F()) = 5", 13, 6},
     {"TypeMismatch", "x = 1\ny = \"a\" * 2", 13, 2},
     {"TextThatIsNoNumberAgainstALiteral", "s = \"abc\"\nIf s = 1 Then x = 1", 13, 2},
     {"SubscriptOutOfRange", "Dim a(2)\na(3) = 1", 9, 2},
