@@ -3,6 +3,7 @@
 #include "Builtins.h"
 #include "Collection.h"
 #include "Convert.h"
+#include "RegExp.h"
 #include "Utf.h"
 #include "VbError.h"
 
@@ -69,6 +70,8 @@ int CInterpreter::ShowMessageBox(const std::u16string& text, const std::u16strin
 }
 
 CVariant CInterpreter::CreateObject(const std::u16string& progId) {
+    // The language's own regular expressions, as older scripts make them.
+    if (AsciiLower(progId) == u"vbscript.regexp") return CVariant::Obj(MakeRegExp());
     std::shared_ptr<IHostObject> object = objectFactory_ ? objectFactory_(progId) : nullptr;
     if (!object)
         throw CVbError::Runtime(429, u"ActiveX component can't create object: '" + progId + u"'");

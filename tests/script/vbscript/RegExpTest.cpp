@@ -147,3 +147,11 @@ TEST_P(RegExpErrorTest, RaisesVbScriptError) {
 INSTANTIATE_TEST_SUITE_P(Rows, RegExpErrorTest, ::testing::ValuesIn(kErrors), ErrorName);
 
 } // namespace
+
+TEST(RegExpObject, CreateObjectMakesTheSameObjectAsNew) {
+    vbstest::Harness h;
+    ASSERT_TRUE(h.Run("Set re = CreateObject(\"VBScript.RegExp\")\nre.Pattern = \"b+\"\n"
+                      "re.Global = True\nr = re.Replace(\"abbcb\", \"-\") & TypeName(re)"))
+        << h.LastError();
+    EXPECT_EQ(h.Value("r"), "String a-c-IRegExp2");
+}
