@@ -5,14 +5,9 @@
 
 #include "render/PngStream.h"
 
-namespace {
+using png_bytes::PutBigEndian;
 
-void PutBigEndian(std::string& out, std::uint32_t v) {
-    out.push_back(static_cast<char>(v >> 24));
-    out.push_back(static_cast<char>(v >> 16));
-    out.push_back(static_cast<char>(v >> 8));
-    out.push_back(static_cast<char>(v));
-}
+namespace {
 
 void PutBigEndian16(std::string& out, std::uint32_t v) {
     out.push_back(static_cast<char>(v >> 8));

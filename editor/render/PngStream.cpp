@@ -6,16 +6,7 @@
 #include <cstring>
 #include <zlib.h>
 
-namespace {
-
-void PutBigEndian(std::string& out, std::uint32_t v) {
-    out.push_back(static_cast<char>(v >> 24));
-    out.push_back(static_cast<char>(v >> 16));
-    out.push_back(static_cast<char>(v >> 8));
-    out.push_back(static_cast<char>(v));
-}
-
-} // namespace
+using png_bytes::PutBigEndian;
 
 CPngStream::Piece CPngStream::CompressRows(const std::uint32_t* rows, int width, int count,
                                            std::size_t stride) {

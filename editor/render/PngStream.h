@@ -13,6 +13,16 @@ namespace file {
 class COutputFile;
 }
 
+namespace png_bytes {
+// A PNG number: four bytes, most significant first (also the APNG writer's).
+inline void PutBigEndian(std::string& out, std::uint32_t v) {
+    out.push_back(static_cast<char>(v >> 24));
+    out.push_back(static_cast<char>(v >> 16));
+    out.push_back(static_cast<char>(v >> 8));
+    out.push_back(static_cast<char>(v));
+}
+} // namespace png_bytes
+
 class CPngStream {
   public:
     // The compressed form of some consecutive rows of the image.

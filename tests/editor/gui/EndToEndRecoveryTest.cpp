@@ -25,16 +25,7 @@ class EndToEndRecoveryTest : public QObject {
 
 namespace {
 
-QByteArray FirstBodyLine(const QByteArray& document) {
-    const QByteArray marker("<![CDATA[\r\n");
-    const int start = document.indexOf(marker);
-    if (start < 0) return {};
-    const int from = start + marker.size();
-    QByteArray line = document.mid(from, document.indexOf("\r\n", from) - from);
-    QString text = QString::fromLatin1(line);
-    text.remove(QRegularExpression(QStringLiteral("\x1b+\\[[0-9;]*[A-Za-z]")));
-    return text.toLatin1();
-}
+using testing_gui::FirstBodyLine;
 
 bool WriteFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);

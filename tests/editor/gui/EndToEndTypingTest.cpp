@@ -15,19 +15,7 @@ class EndToEndTypingTest : public QObject {
     void typedTextIsSaved();
 };
 
-namespace {
-// The first line of the first frame, escape sequences removed.
-QByteArray FirstBodyLine(const QByteArray& document) {
-    const QByteArray marker("<![CDATA[\r\n");
-    const int start = document.indexOf(marker);
-    if (start < 0) return {};
-    const int from = start + marker.size();
-    QByteArray line = document.mid(from, document.indexOf("\r\n", from) - from);
-    QString text = QString::fromLatin1(line);
-    text.remove(QRegularExpression(QStringLiteral("\x1b+\\[[0-9;]*[A-Za-z]")));
-    return text.toLatin1();
-}
-} // namespace
+using testing_gui::FirstBodyLine;
 
 void EndToEndTypingTest::typedTextIsSaved() {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));

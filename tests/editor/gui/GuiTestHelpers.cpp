@@ -1,5 +1,7 @@
 #include "GuiTestHelpers.h"
 
+#include <QRegularExpression>
+
 #include <QCoreApplication>
 #include <QFile>
 
@@ -72,6 +74,17 @@ QByteArray ReadFile(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
+}
+
+QByteArray FirstBodyLine(const QByteArray& document) {
+    const QByteArray marker("<![CDATA[\r\n");
+    const int start = document.indexOf(marker);
+    if (start < 0) return {};
+    const int from = start + marker.size();
+    QByteArray line = document.mid(from, document.indexOf("\r\n", from) - from);
+    QString text = QString::fromLatin1(line);
+    text.remove(QRegularExpression(QStringLiteral("\x1b+\\[[0-9;]*[A-Za-z]")));
+    return text.toLatin1();
 }
 
 } // namespace testing_gui

@@ -73,4 +73,7 @@ class DialogAnswer {
 
 QByteArray ReadFile(const QString& path);
 
+// The first line of a document file's first frame, escape sequences removed.
+QByteArray FirstBodyLine(const QByteArray& document);
+
 } // namespace testing_gui

@@ -28,16 +28,7 @@ class ScriptLimitsEndToEndTest : public QObject {
 
 namespace {
 
-QByteArray FirstBodyLine(const QByteArray& document) {
-    const QByteArray marker("<![CDATA[\r\n");
-    const int start = document.indexOf(marker);
-    if (start < 0) return {};
-    const int from = start + marker.size();
-    QByteArray line = document.mid(from, document.indexOf("\r\n", from) - from);
-    QString text = QString::fromLatin1(line);
-    text.remove(QRegularExpression(QStringLiteral("\x1b+\\[[0-9;]*[A-Za-z]")));
-    return text.toLatin1();
-}
+using testing_gui::FirstBodyLine;
 
 // Waits for the message box, reads the resident sizes, dismisses the box
 // with the keys "$7", notes a box that comes back, types, saves and quits. The sizes (kB) go to "$5": peak and current, as
