@@ -8,7 +8,7 @@
 #include "dispatch/Call.h"
 #include "script/CScriptHost.h"
 #include "script/TypeLibrary.h"
-#include "script/jscript/EditorEngines.h"
+#include "jscript/EditorEngines.h"
 
 namespace {
 

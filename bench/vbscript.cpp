@@ -12,8 +12,8 @@
 #include <QJSEngine>
 #endif
 
-#include "script/vbscript/Parser.h"
-#include "script/vbscript/VbEngine.h"
+#include "vbscript/Parser.h"
+#include "vbscript/VbEngine.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "script/vbscript/Parser.h"
-#include "script/vbscript/Utf.h"
-#include "script/vbscript/VbError.h"
+#include "vbscript/Parser.h"
+#include "vbscript/Utf.h"
+#include "vbscript/VbError.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string_view>
 
-#include "script/vbscript/HostObject.h"
-#include "script/vbscript/Utf.h"
-#include "script/vbscript/VbEngine.h"
+#include "vbscript/HostObject.h"
+#include "vbscript/Utf.h"
+#include "vbscript/VbEngine.h"
 
 namespace {
 

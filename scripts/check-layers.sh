@@ -14,24 +14,24 @@ floor_of() {
     floor=""
     case "$1" in
     common/*) floor=0 ;;
-    editor/page) floor=1 ;;
-    editor/document | editor/edit | editor/input | editor/animation | editor/settings) floor=2 ;;
-    editor/session | editor/tools | editor/command | editor/lang | editor/keys) floor=2 ;;
-    editor/charset | editor/recovery) floor=2 ;;
-    editor/clipboard | editor/script | editor/script/vbscript | editor/script/vbscript/*) floor=2 ;;
-    editor/render | editor/clipboard/qt) floor=3 ;;
+    editor/core/page) floor=1 ;;
+    editor/core/document | editor/core/edit | editor/core/input | editor/core/animation | editor/core/settings) floor=2 ;;
+    editor/core/session | editor/core/tools | editor/core/command | editor/core/lang | editor/core/keys) floor=2 ;;
+    editor/core/charset | editor/core/recovery) floor=2 ;;
+    editor/core/clipboard | editor/core/script | editor/core/vbscript | editor/core/vbscript/*) floor=2 ;;
+    editor/gui/render | editor/gui/qtclipboard) floor=3 ;;
     editor/cli) floor=4 ;;
-    editor/shell) floor=5 ;;
-    editor/view) floor=6 ;;
-    editor/script/jscript | editor/script/jscript/* | editor/plugin | editor/plugin/*) floor=7 ;;
-    editor/charbox) floor=7 ;;
-    editor/frame) floor=8 ;;
-    editor/app) floor=9 ;;
+    editor/gui/shell) floor=5 ;;
+    editor/gui/view) floor=6 ;;
+    editor/gui/jscript | editor/gui/jscript/* | editor/core/plugin | editor/core/plugin/*) floor=7 ;;
+    editor/gui/charbox | editor/gui/pluginui) floor=7 ;;
+    editor/gui/frame) floor=8 ;;
+    editor/gui/app) floor=9 ;;
     esac
 }
 
 # The folder an include names into $target: "gbk/Gbk.h" is common/gbk,
-# "page/X.h" editor/page; "" for an include without a folder of the tree.
+# "page/X.h" editor/core/page; "" for an include without a folder of the tree.
 target_of() {
     local path="$1" first="${1%%/*}"
     target=""
@@ -39,11 +39,15 @@ target_of() {
     if [ -d "common/$first" ]; then
         target="common/$first"
     elif [ "$first" = clipboard ] && [ "${path#clipboard/qt/}" != "$path" ]; then
-        target="editor/clipboard/qt"
+        target="editor/gui/qtclipboard"
     elif [ "$first" = script ] && [ "${path#script/vbscript/}" != "$path" ]; then
-        target="editor/script/vbscript"
+        target="editor/core/vbscript"
     elif [ "$first" = script ] && [ "${path#script/jscript/}" != "$path" ]; then
-        target="editor/script/jscript"
+        target="editor/gui/jscript"
+    elif [ -d "editor/core/$first" ]; then
+        target="editor/core/$first"
+    elif [ -d "editor/gui/$first" ]; then
+        target="editor/gui/$first"
     elif [ -d "editor/$first" ]; then
         target="editor/$first"
     fi

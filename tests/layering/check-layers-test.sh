@@ -40,26 +40,26 @@ expect_caught() {
 
 fresh_copy
 expect_pass
-expect_caught editor/page/CellRect.h '#include <QString>' 'includes Qt <QString>'
-expect_caught editor/session/EditSession.h '#include <QtCore/QObject>' 'includes Qt'
-expect_caught common/gbk/Gbk.h '#include "page/AnsiPage.h"' 'includes editor/page'
-expect_caught editor/page/AnsiPage.h '#include "document/CellscribeDoc.h"' 'includes editor/document'
-expect_caught editor/document/CellscribeDoc.h '#include "view/CellscribeView.h"' 'includes editor/view'
-expect_caught editor/view/CellscribeView.h '#include "frame/MainFrame.h"' 'includes editor/frame'
-expect_caught editor/frame/MainFrame.h '#include "app/CellscribeApp.h"' 'includes editor/app'
-expect_caught editor/render/CanvasPainter.h '#include "view/CellscribeView.h"' 'includes editor/view'
-expect_caught editor/cli/CliCommands.h '#include "shell/ShellHooks.h"' 'includes editor/shell'
-expect_caught editor/script/CScriptHost.h '#include <QObject>' 'includes Qt <QObject>'
-expect_caught editor/script/CScriptHost.h '#include "script/jscript/CJScriptEngine.h"' \
-    'includes editor/script/jscript'
+expect_caught editor/core/page/CellRect.h '#include <QString>' 'includes Qt <QString>'
+expect_caught editor/core/session/EditSession.h '#include <QtCore/QObject>' 'includes Qt'
+expect_caught common/gbk/Gbk.h '#include "page/AnsiPage.h"' 'includes editor/core/page'
+expect_caught editor/core/page/AnsiPage.h '#include "document/CellscribeDoc.h"' 'includes editor/core/document'
+expect_caught editor/core/document/CellscribeDoc.h '#include "view/CellscribeView.h"' 'includes editor/gui/view'
+expect_caught editor/gui/view/CellscribeView.h '#include "frame/MainFrame.h"' 'includes editor/gui/frame'
+expect_caught editor/gui/frame/MainFrame.h '#include "app/CellscribeApp.h"' 'includes editor/gui/app'
+expect_caught editor/gui/render/CanvasPainter.h '#include "view/CellscribeView.h"' 'includes editor/gui/view'
+expect_caught editor/cli/CliCommands.h '#include "shell/ShellHooks.h"' 'includes editor/gui/shell'
+expect_caught editor/core/script/CScriptHost.h '#include <QObject>' 'includes Qt <QObject>'
+expect_caught editor/core/script/CScriptHost.h '#include "jscript/CJScriptEngine.h"' \
+    'includes editor/gui/jscript'
 expect_caught editor/newroom/Thing.h '#include "page/CellRect.h"' 'has no floor'
-expect_caught editor/script/vbscript/Engine.h '#include <QJSEngine>' 'includes Qt'
+expect_caught editor/core/vbscript/Engine.h '#include <QJSEngine>' 'includes Qt'
 # The script host and its engine interface are core; the JScript engine is not.
-expect_caught editor/script/vbscript/Engine.h '#include "script/jscript/CJScriptEngine.h"' \
-    'includes editor/script/jscript'
-expect_caught editor/script/Host.h '#include "frame/MainFrame.h"' 'includes editor/frame'
-expect_caught editor/clipboard/ClipBlock.h '#include <QMimeData>' 'includes Qt'
-expect_caught editor/clipboard/ClipBlock.h '#include "clipboard/qt/DelayedTextMime.h"' 'includes editor/clipboard/qt'
+expect_caught editor/core/vbscript/Engine.h '#include "jscript/CJScriptEngine.h"' \
+    'includes editor/gui/jscript'
+expect_caught editor/core/script/Host.h '#include "frame/MainFrame.h"' 'includes editor/gui/frame'
+expect_caught editor/core/clipboard/ClipBlock.h '#include <QMimeData>' 'includes Qt'
+expect_caught editor/core/clipboard/ClipBlock.h '#include "qtclipboard/DelayedTextMime.h"' 'includes editor/gui/qtclipboard'
 # Every planted line was taken out again: the copy passes once more.
 expect_pass
 rm -rf "$scratch"

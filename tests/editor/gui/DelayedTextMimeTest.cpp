@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "clipboard/PrivateFormat.h"
-#include "clipboard/qt/DelayedTextMime.h"
+#include "qtclipboard/DelayedTextMime.h"
 
 class DelayedTextMimeTest : public QObject {
     Q_OBJECT

@@ -15,7 +15,7 @@
 #include "animation/AnimationExport.h"
 #include "app/CellscribeApp.h"
 #include "clipboard/PrivateFormat.h"
-#include "clipboard/qt/DelayedTextMime.h"
+#include "qtclipboard/DelayedTextMime.h"
 #include "command/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "gbk/Gbk.h"

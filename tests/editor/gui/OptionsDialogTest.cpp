@@ -17,7 +17,7 @@
 #include "settings/OptionsModel.h"
 #include "shell/OptionsDialog.h"
 #include "shell/OptionsPage.h"
-#include "plugin/PluginPage.h"
+#include "pluginui/PluginPage.h"
 #include "shell/RangeSpinBox.h"
 #include "view/CellscribeView.h"
 

@@ -22,7 +22,7 @@
 #include "command/RangeIds.h"
 #include "command/CommandIds.h"
 #include "frame/MainFrame.h"
-#include "plugin/PluginPage.h"
+#include "pluginui/PluginPage.h"
 #include "profile/Profile.h"
 #include "shell/OptionsDialog.h"
 #include "plugin/PluginManager.h"

@@ -18,7 +18,7 @@
 #include "dispatch/DispatchObject.h"
 #include "plugin/IPluginSettings.h"
 #include "plugin/PluginManager.h"
-#include "plugin/PluginPage.h"
+#include "pluginui/PluginPage.h"
 #include "settings/OptionsModel.h"
 
 namespace {

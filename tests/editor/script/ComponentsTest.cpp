@@ -14,7 +14,7 @@
 #include "gbk/Gbk.h"
 #include "plugin/ComponentRegistry.h"
 #include "script/ScriptingDictionary.h"
-#include "script/jscript/EditorEngines.h"
+#include "jscript/EditorEngines.h"
 
 namespace {
 

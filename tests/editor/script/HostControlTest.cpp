@@ -11,7 +11,7 @@
 
 #include "ScriptTestHelpers.h"
 #include "gbk/Gbk.h"
-#include "script/jscript/EditorEngines.h"
+#include "jscript/EditorEngines.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptTestHelpers.h"
-#include "script/jscript/EditorEngines.h"
+#include "jscript/EditorEngines.h"
 
 using scripttest::HostFixture;
 using scripttest::WaitFor;

@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "gbk/Gbk.h"
-#include "script/jscript/EditorEngines.h"
+#include "jscript/EditorEngines.h"
 
 namespace scripttest {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "script/CScriptHost.h"
-#include "script/jscript/CQtScriptTimers.h"
+#include "jscript/CQtScriptTimers.h"
 
 namespace scripttest {
 

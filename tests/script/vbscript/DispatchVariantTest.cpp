@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "VbsHarness.h"
-#include "script/vbscript/DispatchVariant.h"
-#include "script/vbscript/ErrObject.h"
-#include "script/vbscript/VbError.h"
+#include "vbscript/DispatchVariant.h"
+#include "vbscript/ErrObject.h"
+#include "vbscript/VbError.h"
 
 namespace {
 

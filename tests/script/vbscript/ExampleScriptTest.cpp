@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "gbk/Gbk.h"
-#include "script/vbscript/VbScriptEngine.h"
+#include "vbscript/VbScriptEngine.h"
 #include "textfile/TextFile.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "VbsHarness.h"
-#include "script/vbscript/Lexer.h"
-#include "script/vbscript/VbError.h"
+#include "vbscript/Lexer.h"
+#include "vbscript/VbError.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "script/vbscript/Parser.h"
-#include "script/vbscript/Utf.h"
-#include "script/vbscript/VbError.h"
+#include "vbscript/Parser.h"
+#include "vbscript/Utf.h"
+#include "vbscript/VbError.h"
 
 namespace {
 

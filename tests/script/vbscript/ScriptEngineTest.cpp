@@ -7,8 +7,8 @@
 
 #include "FakeObjectModel.h"
 #include "gbk/Gbk.h"
-#include "script/vbscript/Convert.h"
-#include "script/vbscript/VbScriptEngine.h"
+#include "vbscript/Convert.h"
+#include "vbscript/VbScriptEngine.h"
 
 namespace {
 

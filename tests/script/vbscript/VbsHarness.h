@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "script/vbscript/Convert.h"
-#include "script/vbscript/HostObject.h"
-#include "script/vbscript/Utf.h"
-#include "script/vbscript/VbEngine.h"
+#include "vbscript/Convert.h"
+#include "vbscript/HostObject.h"
+#include "vbscript/Utf.h"
+#include "vbscript/VbEngine.h"
 
 namespace vbstest {
 

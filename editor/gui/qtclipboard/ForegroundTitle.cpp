@@ -1,4 +1,4 @@
-#include "clipboard/qt/ForegroundTitle.h"
+#include "qtclipboard/ForegroundTitle.h"
 
 #include <QGuiApplication>
 

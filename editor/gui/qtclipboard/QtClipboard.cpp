@@ -1,12 +1,12 @@
-#include "clipboard/qt/QtClipboard.h"
+#include "qtclipboard/QtClipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 
 #include "clipboard/PrivateFormat.h"
-#include "clipboard/qt/DelayedTextMime.h"
-#include "clipboard/qt/ForegroundTitle.h"
+#include "qtclipboard/DelayedTextMime.h"
+#include "qtclipboard/ForegroundTitle.h"
 #include "document/Utf8Text.h"
 #include "gbk/Gbk.h"
 

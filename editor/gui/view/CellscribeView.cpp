@@ -21,7 +21,7 @@
 #include "settings/OptionsModel.h"
 #include "shell/UiText.h"
 #include "lang/StringIds.h"
-#include "clipboard/qt/QtClipboard.h"
+#include "qtclipboard/QtClipboard.h"
 #include "tools/PointerTool.h"
 #include "view/QtKeys.h"
 #include "view/ToolCursors.h"

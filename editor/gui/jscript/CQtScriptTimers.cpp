@@ -1,4 +1,4 @@
-#include "script/jscript/CQtScriptTimers.h"
+#include "jscript/CQtScriptTimers.h"
 
 #include <QTimer>
 

@@ -4,8 +4,8 @@
 #include <QGuiApplication>
 
 #include "clipboard/ClipboardTempFile.h"
-#include "clipboard/qt/DelayedTextMime.h"
-#include "clipboard/qt/ForegroundTitle.h"
+#include "qtclipboard/DelayedTextMime.h"
+#include "qtclipboard/ForegroundTitle.h"
 
 bool PutAnimationOnClipboard(const std::string& directory, const std::string& doubleEscText,
                              std::function<int()> escType, int codePage) {

@@ -8,8 +8,8 @@
 #include "command/RangeIds.h"
 #include "frame/MainFrame.h"
 #include "plugin/PluginManager.h"
-#include "plugin/PluginPage.h"
-#include "plugin/PluginProblemText.h"
+#include "pluginui/PluginPage.h"
+#include "pluginui/PluginProblemText.h"
 #include "shell/OptionsPageList.h"
 
 namespace {

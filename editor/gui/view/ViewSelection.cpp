@@ -2,7 +2,7 @@
 // registry entries, the floating block's picture, the messages they show.
 #include <QPainter>
 
-#include "clipboard/qt/QtClipboard.h"
+#include "qtclipboard/QtClipboard.h"
 #include "command/CommandIds.h"
 #include "gbk/Gbk.h"
 #include "command/CommandRegistry.h"

@@ -1,4 +1,4 @@
-#include "plugin/PluginPage.h"
+#include "pluginui/PluginPage.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,7 +12,7 @@
 #include "lang/StringIds.h"
 #include "plugin/PluginItem.h"
 #include "plugin/PluginManager.h"
-#include "plugin/PluginProblemText.h"
+#include "pluginui/PluginProblemText.h"
 #include "shell/UiText.h"
 #include "settings/OptionsModel.h"
 

@@ -1,4 +1,4 @@
-#include "script/jscript/CJScriptEngine.h"
+#include "jscript/CJScriptEngine.h"
 
 #include <QJSEngine>
 #include <QJSValue>
@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "dispatch/TypeTable.h"
-#include "script/jscript/CJsBridge.h"
-#include "script/jscript/CJsEventSink.h"
+#include "jscript/CJsBridge.h"
+#include "jscript/CJsEventSink.h"
 
 namespace jscript {
 

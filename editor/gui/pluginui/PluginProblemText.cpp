@@ -1,4 +1,4 @@
-#include "plugin/PluginProblemText.h"
+#include "pluginui/PluginProblemText.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "script/jscript/CJsBridge.h"
+#include "jscript/CJsBridge.h"
 
 #include <cmath>
 

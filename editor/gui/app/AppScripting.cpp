@@ -18,8 +18,8 @@
 #include "lang/StringTable.h"
 #include "plugin/ComponentRegistry.h"
 #include "script/ScriptTexts.h"
-#include "script/jscript/CQtScriptTimers.h"
-#include "script/jscript/EditorEngines.h"
+#include "jscript/CQtScriptTimers.h"
+#include "jscript/EditorEngines.h"
 #include "session/EditSession.h"
 #include "shell/ShellHooks.h"
 

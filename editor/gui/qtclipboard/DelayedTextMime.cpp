@@ -1,4 +1,4 @@
-#include "clipboard/qt/DelayedTextMime.h"
+#include "qtclipboard/DelayedTextMime.h"
 
 #include "clipboard/EscTypeRule.h"
 #include "clipboard/PrivateFormat.h"

@@ -1,10 +1,10 @@
-#include "script/jscript/CJsEventSink.h"
+#include "jscript/CJsEventSink.h"
 
 #include <vector>
 
 #include "dispatch/TypeTable.h"
 #include "dispatch/Variant.h"
-#include "script/jscript/CJScriptEngine.h"
+#include "jscript/CJScriptEngine.h"
 
 namespace jscript {
 

@@ -19,7 +19,7 @@ std::vector<OptionsPageEntry> Default() {
          [](const CAppOptions& o, QWidget* p) { return new CPreviewPage(o, p); }},
         {str::PageOutput, QStyle::SP_DialogSaveButton,
          [](const CAppOptions& o, QWidget* p) { return new COutputPage(o, p); }},
-        // Made by the plug-in host, which sets `create` (editor/plugin).
+        // Made by the plug-in host, which sets `create` (editor/core/plugin).
         {str::PagePlugins, QStyle::SP_DirIcon, {}},
         {str::PageScripts, QStyle::SP_FileIcon,
          [](const CAppOptions& o, QWidget* p) { return new CScriptPage(o, p); }},

@@ -1,7 +1,7 @@
-#include "script/jscript/EditorEngines.h"
+#include "jscript/EditorEngines.h"
 
-#include "script/jscript/CJScriptEngine.h"
-#include "script/vbscript/VbScriptEngine.h"
+#include "jscript/CJScriptEngine.h"
+#include "vbscript/VbScriptEngine.h"
 
 namespace jscript {
 
