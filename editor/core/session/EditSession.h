@@ -167,6 +167,8 @@ class CEditSession : public ICaretHost {
     // The colour keys, Ctrl+K, the editing keys and typing, inside one edit;
     // answers the session_change bits besides the caret.
     unsigned EditKeyStroke(const KeyStroke& key);
+    // Cells changed by an edit without an undo record: the document counts as modified.
+    void DamageUnrecorded(const CellRect& cells);
     // Repaints what a rolled-back edit restored, as far as memory allows.
     void DamageAfterRollBack(const CellRect& cells) noexcept;
     void Notify(unsigned changes, int oldX, int oldY);

@@ -104,9 +104,13 @@ unsigned CEditSession::EditKeyStroke(const KeyStroke& key) {
         input_.ColourKey(digit, key.modifiers & key_modifier::Shift, alt);
         changes |= session_change::Attr;
     } else if (ctrl && key.code == 'K') {
-        Damage(input_.ClearToEndOfRow(page));
+        DamageUnrecorded(input_.ClearToEndOfRow(page));
     } else if (EditKeyOf(key.code, &editKey)) {
-        Damage(input_.PressKey(page, editKey, ctrl));
+        const CellRect changed = input_.PressKey(page, editKey, ctrl);
+        if (editKey == EditKey::Backspace)
+            DamageUnrecorded(changed);
+        else
+            Damage(changed);
         return changes;
     } else {
         // Every key, also one that does nothing, leaves the caret normalised
@@ -124,6 +128,14 @@ unsigned CEditSession::EditKeyStroke(const KeyStroke& key) {
     }
     input_.PressKey(page, EditKey::Other, false);
     return changes;
+}
+
+void CEditSession::DamageUnrecorded(const CellRect& cells) {
+    if (cells.IsEmpty()) return;
+    // Backspace and Ctrl+K keep no undo record, so the undo position alone
+    // would call the page unchanged and a close would drop them unasked.
+    doc_.SetModifiedFlag(true);
+    Damage(cells);
 }
 
 void CEditSession::InputMethod(const std::string& committed, bool composing) {
