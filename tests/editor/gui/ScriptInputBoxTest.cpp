@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -135,7 +136,13 @@ void ScriptInputBoxTest::showsPromptTitleAndDefaultAndAnswersWhatIsTyped() {
         shownDefault = field->text();
         fieldFocused = box->focusWidget() == field;
         const QByteArray dir = qgetenv("CELLSCRIBE_SCREENSHOT_DIR");
-        if (!dir.isEmpty()) box->grab().save(QString::fromLocal8Bit(dir) + "/script-input-box.png");
+        if (!dir.isEmpty()) {
+            box->grab().save(QString::fromLocal8Bit(dir) + "/script-input-box.png");
+            // The whole screen, once painted: where the box stands over the editor.
+            QTest::qWait(500);
+            if (QScreen* screen = QGuiApplication::primaryScreen())
+                screen->grabWindow(0).save(QString::fromLocal8Bit(dir) + "/script-input-screen.png");
+        }
         // The user types over the selected default, through the input method.
         QInputMethodEvent typed;
         typed.setCommitString(QStringLiteral("张三"));
