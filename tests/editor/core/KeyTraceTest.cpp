@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,11 @@ struct TraceCase {
     std::vector<std::string> trace;
     std::string row0; // row 0 afterwards
 };
+
+// Failures name the row, not its bytes.
+void PrintTo(const TraceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const std::string kZhongAt1 = " " + kZhong; // 中 at columns 1-2
 
