@@ -35,12 +35,12 @@ void CAppPlugins::Load(CMainFrame& frame) {
     manager_->LoadAll(folders::SearchFolders(app_.Folders(), kPluginFolder, folders::Kind::Library),
                       app_.Options()->DisabledPlugins,
                       app_.Scripting().Host().Abi());
-    const auto buttons = manager_->BuildCommands(frame.Commands(), [](const std::string& bytes) {
+    const auto buttons = manager_->BuildCommands(app_.Commands(), [](const std::string& bytes) {
         return !QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size()))
                     .isNull();
     });
-    frame.SetExtraButtons(buttons);
-    manager_->BindKeymap(frame.Keymap());
+    app_.MainToolbar().SetExtraButtons(buttons);
+    manager_->BindKeymap(app_.Keymap());
     frame.UpdateCommandStates();
     // Once, at start-up; the plug-in page keeps the details.
     const QString problems = plugin_text::StatusLine(manager_->Problems().size());
@@ -49,8 +49,7 @@ void CAppPlugins::Load(CMainFrame& frame) {
 
 void CAppPlugins::Shutdown() {
     // The menu entries and buttons go with the plug-ins.
-    if (CMainFrame* frame = app_.MainFrame())
-        frame->Commands().ForgetIn(range::PluginFirst, range::PluginLast);
+    app_.Commands().ForgetIn(range::PluginFirst, range::PluginLast);
     if (manager_) manager_->DestroyAll();
 }
 

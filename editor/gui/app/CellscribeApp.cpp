@@ -17,10 +17,11 @@
 #include "app/AppRecovery.h"
 #include "app/AppScripting.h"
 #include "app/StartupArguments.h"
+#include "command/BuiltinCommands.h"
 #include "command/CommandIds.h"
-#include "command/CommandRegistry.h"
 #include "command/RangeIds.h"
 #include "frame/MainFrame.h"
+#include "frame/SaveFlow.h"
 #include "keys/Keymap.h"
 #include "lang/StringIds.h"
 #include "render/ViewFonts.h"
@@ -63,6 +64,7 @@ CCellscribeApp::CCellscribeApp(QObject* parent)
     : QObject(parent), recentFiles_(std::make_unique<CRecentFileList>()),
       document_(std::make_unique<CCellscribeDoc>()),
       session_(std::make_unique<CEditSession>(*document_)) {
+    builtin_commands::DescribeAll(commands_);
     g_app = this;
 }
 
@@ -253,7 +255,7 @@ void CCellscribeApp::ChangeLanguage(int codePage) {
 
 void CCellscribeApp::FillLanguageMenu() {
     if (!frame_) return;
-    CCommandRegistry& commands = frame_->Commands();
+    CCommandRegistry& commands = commands_;
     commands.ForgetIn(range::LanguageFirst, range::LanguageLast);
     const auto entries = language_->ListEntries();
     for (std::size_t k = 0; k < entries.size(); ++k) {
@@ -380,12 +382,13 @@ bool CCellscribeApp::StartUp(const std::vector<std::string>& byteArguments,
 
     scripting_ = std::make_unique<CAppScripting>(*this);
     frame_ = std::make_unique<CMainFrame>(
-        FrameHost{*document_, *session_, options_, *this, *this, *this, this});
+        FrameHost{*document_, *session_, options_, *this, *this, *this, commands_, keymap_,
+                  mainToolbar_, this});
     if (CCellscribeView* view = frame_->View()) {
         view->SetClipboardFolder(settingsDirectory_);
         view->SetFlipTables([this] { return FlipTableSettings::Load(ReadProfile()); });
     }
-    RegisterCommands(frame_->Commands());
+    RegisterCommands(commands_);
     scripting_->AttachFrame(frame_.get());
     frame_->SetPopupOpening([this](int firstCommand) {
         if (firstCommand == cmd::DefaultLanguage) FillLanguageMenu();
@@ -451,7 +454,7 @@ void CCellscribeApp::OpenInOtherEditors(const QStringList& files, const QString&
 // --- document ---------------------------------------------------------------------
 
 bool CCellscribeApp::NewDocument() {
-    if (frame_ && !frame_->MaybeSave()) return false;
+    if (frame_ && !frame_->SaveFlow().MaybeSave()) return false;
     document_->NewDocument(options_->Document());
     if (frame_) frame_->statusBar()->clearMessage(); // an old document's message goes too
     return true;
@@ -466,7 +469,7 @@ bool CCellscribeApp::OpenDocumentPath(const std::string& path) {
 }
 
 bool CCellscribeApp::OpenDocumentPath(const std::string& path, int codePage) {
-    if (frame_ && frame_->isVisible() && !frame_->MaybeSave()) return false;
+    if (frame_ && frame_->isVisible() && !frame_->SaveFlow().MaybeSave()) return false;
     std::string error;
     file::FileFailure failure;
     const std::string absolute = AbsolutePath(path);

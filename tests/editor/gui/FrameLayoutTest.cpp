@@ -12,6 +12,7 @@
 #include "GuiTestHelpers.h"
 #include "app/CellscribeApp.h"
 #include "command/CommandIds.h"
+#include "command/ToolbarLayout.h"
 #include "frame/MainFrame.h"
 #include "profile/Profile.h"
 #include "shell/ToolbarCustomizeDialog.h"
@@ -55,8 +56,6 @@ class FrameLayoutTest : public QObject {
     void barsContextMenu();
     void displayModeDropDown();
     void customisedToolbarComesBack();
-    void toolbarLayoutEncoding_data();
-    void toolbarLayoutEncoding();
 
   private:
     Editor* editor_ = nullptr;
@@ -107,7 +106,7 @@ void FrameLayoutTest::menuItems() {
 }
 
 void FrameLayoutTest::toolbarTemplate() {
-    QCOMPARE(int(CMainFrame::ButtonTemplate().size()), 24);
+    QCOMPARE(int(toolbar_layout::MainButtons().size()), 24);
     const std::vector<int> shown{57600, 57601, 57603, 31045, 0,     57635, 57634, 57637, 31040,
                                  0,     57643, 57644, 0,     31020, 0,     30001, 0,     57664};
     QCOMPARE(frame()->ToolbarLayout(), shown);
@@ -261,7 +260,7 @@ void FrameLayoutTest::customisedToolbarComesBack() {
         return int(QDialog::Accepted);
     });
     QVERIFY(frame()->ExecuteCommand(cmd::CustomizeToolbar));
-    std::vector<int> expected = CMainFrame::InitialToolbarLayout();
+    std::vector<int> expected = toolbar_layout::InitialLayout();
     expected.erase(expected.begin());
     expected.insert(expected.begin() + 1, cmd::ViewGrid);
     QCOMPARE(frame()->ToolbarLayout(), expected);
@@ -271,31 +270,6 @@ void FrameLayoutTest::customisedToolbarComesBack() {
     QVERIFY(editor_->Close());
     QVERIFY(editor_->Start());
     QCOMPARE(frame()->ToolbarLayout(), expected);
-}
-
-void FrameLayoutTest::toolbarLayoutEncoding_data() {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<bool>("valid");
-    QTest::addColumn<std::vector<int>>("layout");
-    QTest::newRow("new, separator, grid")
-        << QByteArray("\x00\xe1\x00\x00\x20\x79", 6) << true << std::vector<int>{57600, 0, 31008};
-    QTest::newRow("odd length") << QByteArray("\x00\xe1\x00", 3) << false << std::vector<int>{};
-    QTest::newRow("unknown command") << QByteArray("\x01\x00", 2) << false << std::vector<int>{};
-    QTest::newRow("button twice") << QByteArray("\x00\xe1\x00\xe1", 4) << false
-                                  << std::vector<int>{};
-    QTest::newRow("empty bar") << QByteArray() << true << std::vector<int>{};
-}
-
-void FrameLayoutTest::toolbarLayoutEncoding() {
-    QFETCH(QByteArray, bytes);
-    QFETCH(bool, valid);
-    QFETCH(std::vector<int>, layout);
-    std::vector<int> decoded;
-    QCOMPARE(CMainFrame::DecodeToolbarLayout(bytes.toStdString(), &decoded), valid);
-    if (valid) {
-        QCOMPARE(decoded, layout);
-        QCOMPARE(QByteArray::fromStdString(CMainFrame::EncodeToolbarLayout(decoded)), bytes);
-    }
 }
 
 QTEST_MAIN(FrameLayoutTest)
