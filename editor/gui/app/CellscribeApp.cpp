@@ -38,6 +38,7 @@
 #include "shell/ShellHooks.h"
 #include "shell/UiText.h"
 #include "view/CellscribeView.h"
+#include "view/ViewClipboard.h"
 
 namespace {
 CCellscribeApp* g_app = nullptr;
@@ -385,7 +386,7 @@ bool CCellscribeApp::StartUp(const std::vector<std::string>& byteArguments,
         FrameHost{*document_, *session_, options_, *this, *this, *this, commands_, keymap_,
                   mainToolbar_, this});
     if (CCellscribeView* view = frame_->View()) {
-        view->SetClipboardFolder(settingsDirectory_);
+        view->Clipboard().SetFolder(settingsDirectory_);
         view->SetFlipTables([this] { return FlipTableSettings::Load(ReadProfile()); });
     }
     RegisterCommands(commands_);
@@ -429,7 +430,7 @@ int CCellscribeApp::ExitInstance() {
     if (plugins_) plugins_->Shutdown();
     // A clean exit leaves nothing to recover.
     if (recovery_) recovery_->Shutdown();
-    if (frame_ && frame_->View()) frame_->View()->RenderClipboardAtExit();
+    if (frame_ && frame_->View()) frame_->View()->Clipboard().RenderAtExit();
     WriteRecentFileList();
     return 0;
 }

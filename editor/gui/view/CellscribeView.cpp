@@ -1,7 +1,6 @@
 #include "view/CellscribeView.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -21,10 +20,12 @@
 #include "settings/OptionsModel.h"
 #include "shell/UiText.h"
 #include "lang/StringIds.h"
-#include "qtclipboard/QtClipboard.h"
 #include "tools/PointerTool.h"
+#include "view/BackgroundPicture.h"
+#include "view/PagePrinter.h"
 #include "view/QtKeys.h"
 #include "view/ToolCursors.h"
+#include "view/ViewClipboard.h"
 #include "view/ViewEvents.h"
 
 using namespace view_events;
@@ -65,10 +66,10 @@ CCellscribeView::CCellscribeView(CEditSession& session, COptionsModel& options, 
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     session_.AddObserver(this);
     doc_.AddObserver(this);
-    // Until the application names its folder, a private one of this view's:
-    // never a fixed name in the shared temporary folder.
-    ownClipboardFolder_ = std::make_unique<QTemporaryDir>();
-    SetClipboardFolder(ownClipboardFolder_->path().toStdString());
+    clipboard_ = std::make_unique<CViewClipboard>(session_, options_);
+    picture_ = std::make_unique<CBackgroundPicture>();
+    printer_ = std::make_unique<CPagePrinter>(
+        painter_, [this]() -> const CAnsiPage& { return Page(); }, [this] { return Style(); });
     if (CPointerTool* pointer = Pointer()) {
         pointer->SetLiftObserver([this](const CellRect& r) {
             const int w = cellWidth_, h = 2 * cellWidth_;
@@ -196,7 +197,7 @@ CanvasStyle CCellscribeView::Style() const {
     s.blinkPhase = blinkPhase_;
     s.hasSelection = session_.HasSelection();
     s.selection = session_.Selection();
-    s.picture = picture_.isNull() ? nullptr : &picture_;
+    s.picture = picture_->Image();
     s.backPicMode = options_->BackPicMode;
     s.workspace = workspace_;
     s.viewFace = QString::fromStdString(gbk::ToUtf8(options_->DefaultFont));

@@ -2,7 +2,6 @@
 // registry entries, the floating block's picture, the messages they show.
 #include <QPainter>
 
-#include "qtclipboard/QtClipboard.h"
 #include "command/CommandIds.h"
 #include "gbk/Gbk.h"
 #include "command/CommandRegistry.h"
@@ -13,7 +12,7 @@
 #include "shell/UiText.h"
 #include "tools/PointerTool.h"
 #include "view/CellscribeView.h"
-#include "view/ClipboardHtml.h"
+#include "view/ViewClipboard.h"
 
 namespace {
 CommandState Enabled(bool on) {
@@ -21,51 +20,36 @@ CommandState Enabled(bool on) {
 }
 } // namespace
 
-void CCellscribeView::SetClipboardFolder(const std::string& folder) {
-    clipboard_ = std::make_unique<CQtClipboard>(folder, [this] { return options_->EscType; });
-    clipboard_->SetCodePage([this] { return doc_.CodePage(); });
-    clipboard_->SetSingleEscClasses([this] { return options_->SingleEscClasses; });
-    selectionCommands_ = std::make_unique<CSelectionCommands>(
-        session_, *clipboard_, [this] { return options_->Output(); });
-    selectionCommands_->SetHtmlConverter([this](const std::string& ansi) {
-        return ClipboardHtml(ansi, options_->DefaultHighlight != 0);
-    });
-}
-
-void CCellscribeView::RenderClipboardAtExit() {
-    if (clipboard_) clipboard_->RenderAtExit();
-}
-
 void CCellscribeView::RegisterSelectionCommands(CCommandRegistry& table) {
-    // Through the pointer each time: a new clipboard folder makes new commands.
+    // Through Commands() each time: a new clipboard folder makes new commands.
     const auto always = [] { return Enabled(true); };
     table.Register(
-        cmd::EditCut, [this] { selectionCommands_->Cut(); }, always);
+        cmd::EditCut, [this] { clipboard_->Commands().Cut(); }, always);
     table.Register(
-        cmd::EditCopy, [this] { selectionCommands_->Copy(); }, always);
+        cmd::EditCopy, [this] { clipboard_->Commands().Copy(); }, always);
     table.Register(
-        cmd::EditPaste, [this] { selectionCommands_->Paste(); },
-        [this] { return Enabled(selectionCommands_->CanPaste()); });
+        cmd::EditPaste, [this] { clipboard_->Commands().Paste(); },
+        [this] { return Enabled(clipboard_->Commands().CanPaste()); });
     table.Register(
-        cmd::EditDelete, [this] { selectionCommands_->Delete(); }, always);
+        cmd::EditDelete, [this] { clipboard_->Commands().Delete(); }, always);
     table.Register(
-        cmd::EditSelectAll, [this] { selectionCommands_->SelectAll(); }, always);
+        cmd::EditSelectAll, [this] { clipboard_->Commands().SelectAll(); }, always);
     table.Register(
-        cmd::EditClearAll, [this] { selectionCommands_->ClearScreen(); }, always);
+        cmd::EditClearAll, [this] { clipboard_->Commands().ClearScreen(); }, always);
     table.Register(
-        cmd::CopyPlainText, [this] { selectionCommands_->CopyPlainText(); }, always);
+        cmd::CopyPlainText, [this] { clipboard_->Commands().CopyPlainText(); }, always);
     table.Register(
-        cmd::CopyHtml, [this] { selectionCommands_->CopyHtml(); },
-        [this] { return Enabled(selectionCommands_->CanCopyHtml()); });
+        cmd::CopyHtml, [this] { clipboard_->Commands().CopyHtml(); },
+        [this] { return Enabled(clipboard_->Commands().CanCopyHtml()); });
     const std::pair<int, int> special[] = {{cmd::PasteIgnoreFore, kPasteIgnoreForeground},
                                            {cmd::PasteIgnoreBack, kPasteIgnoreBackground},
                                            {cmd::PasteIgnoreAll, kPasteTextOnly}};
     for (const auto& [id, mode] : special)
         table.Register(
-            id, [this, mode = mode] { selectionCommands_->PasteSpecial(mode); }, always);
+            id, [this, mode = mode] { clipboard_->Commands().PasteSpecial(mode); }, always);
     table.Register(
         cmd::ExportClipboard, [this] { ExportPage(); }, always);
-    const auto canFlip = [this] { return Enabled(selectionCommands_->CanFlip()); };
+    const auto canFlip = [this] { return Enabled(clipboard_->Commands().CanFlip()); };
     table.Register(
         cmd::ToolFlipH, [this] { Flip(true); }, canFlip);
     table.Register(
@@ -73,7 +57,7 @@ void CCellscribeView::RegisterSelectionCommands(CCommandRegistry& table) {
 }
 
 void CCellscribeView::ExportPage() {
-    if (!selectionCommands_->ExportPage()) return;
+    if (!clipboard_->Commands().ExportPage()) return;
     shell::MessageRequest request;
     request.parent = window();
     request.icon = QMessageBox::Information;
@@ -85,7 +69,7 @@ void CCellscribeView::ExportPage() {
 void CCellscribeView::Flip(bool horizontal) {
     const FlipTableSettings tables = flipTables_ ? flipTables_() : FlipTableSettings::Defaults();
     const std::string& table = horizontal ? tables.HorzTransChars : tables.VertTransChars;
-    if (selectionCommands_->Flip(horizontal, table) != FlipStatus::OddTable) return;
+    if (clipboard_->Commands().Flip(horizontal, table) != FlipStatus::OddTable) return;
     // The faulty table itself is the message, so the user sees what to mend.
     shell::MessageRequest request;
     request.parent = window();
