@@ -38,6 +38,7 @@
 #include "shell/ShellHooks.h"
 #include "shell/UiText.h"
 #include "view/CellscribeView.h"
+#include "view/EditMenuCommands.h"
 #include "view/ViewClipboard.h"
 
 namespace {
@@ -387,7 +388,7 @@ bool CCellscribeApp::StartUp(const std::vector<std::string>& byteArguments,
                   mainToolbar_, this});
     if (CCellscribeView* view = frame_->View()) {
         view->Clipboard().SetFolder(settingsDirectory_);
-        view->SetFlipTables([this] { return FlipTableSettings::Load(ReadProfile()); });
+        view->EditCommands().SetFlipTables([this] { return FlipTableSettings::Load(ReadProfile()); });
     }
     RegisterCommands(commands_);
     scripting_->AttachFrame(frame_.get());

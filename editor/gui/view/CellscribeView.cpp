@@ -22,6 +22,7 @@
 #include "lang/StringIds.h"
 #include "tools/PointerTool.h"
 #include "view/BackgroundPicture.h"
+#include "view/EditMenuCommands.h"
 #include "view/PagePrinter.h"
 #include "view/QtKeys.h"
 #include "view/ToolCursors.h"
@@ -67,6 +68,7 @@ CCellscribeView::CCellscribeView(CEditSession& session, COptionsModel& options, 
     session_.AddObserver(this);
     doc_.AddObserver(this);
     clipboard_ = std::make_unique<CViewClipboard>(session_, options_);
+    editCommands_ = std::make_unique<CEditMenuCommands>(this, *clipboard_);
     picture_ = std::make_unique<CBackgroundPicture>();
     printer_ = std::make_unique<CPagePrinter>(
         painter_, [this]() -> const CAnsiPage& { return Page(); }, [this] { return Style(); });
@@ -527,8 +529,8 @@ void CCellscribeView::OnSessionChanged(unsigned changes, int oldCaretX, int oldC
         if (session_.MirrorAxes() != shownMirrorAxes_) {
             shownMirrorAxes_ = session_.MirrorAxes();
             // The strokes mirror characters by the flip tables as set now.
-            if (shownMirrorAxes_ != mirror::None && flipTables_) {
-                const FlipTableSettings tables = flipTables_();
+            if (shownMirrorAxes_ != mirror::None && editCommands_->FlipTables()) {
+                const FlipTableSettings tables = editCommands_->FlipTables()();
                 session_.SetMirrorTables(tables.HorzTransChars, tables.VertTransChars);
             }
             viewport()->update(); // the guide lines come or go

@@ -24,6 +24,7 @@
 class COptionsModel;
 class CCommandRegistry;
 class CBackgroundPicture;
+class CEditMenuCommands;
 class CPagePrinter;
 class CPointerTool;
 class CViewClipboard;
@@ -48,18 +49,11 @@ class CCellscribeView : public QAbstractScrollArea,
     // The view's commands: undo/redo, repeat last character, layers, the
     // font choice, seamless view, print and print preview.
     void RegisterCommands(CCommandRegistry& table);
-    // Cut, copy, paste and the special pastes, delete, select all, clear
-    // screen, plain text, export of the page and the two flips.
-    void RegisterSelectionCommands(CCommandRegistry& table);
     // "clipboard.tmp"'s folder (the application names the program's
-    // writable one), the system clipboard and the Edit commands over them.
+    // writable one), the system clipboard and the selection commands over them.
     CViewClipboard& Clipboard() { return *clipboard_; }
-    // The flip tables of the settings file, read at every flip.
-    void SetFlipTables(std::function<FlipTableSettings()> tables) {
-        flipTables_ = std::move(tables);
-    }
-    void ExportPage();
-    void Flip(bool horizontal);
+    // The Edit menu's commands (registered with the view's own), the flip tables.
+    CEditMenuCommands& EditCommands() { return *editCommands_; }
 
     // Keys that are a command's shortcut never become typing, also while
     // their command is disabled (an enabled one never reaches the view).
@@ -250,7 +244,7 @@ class CCellscribeView : public QAbstractScrollArea,
     QWidget* wheelCharacterGrid_ = nullptr;
     bool routingWheel_ = false;
     std::unique_ptr<CViewClipboard> clipboard_;
-    std::function<FlipTableSettings()> flipTables_;
+    std::unique_ptr<CEditMenuCommands> editCommands_;
     QImage floatingImage_;      // what the lifted block looked like
     QRect shownFloating_;       // page pixels of the floating block as last painted
     bool tracking_ = false;     // a left press inside the page began a stroke or a drag

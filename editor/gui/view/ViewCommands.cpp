@@ -13,6 +13,7 @@
 #include "shell/UiText.h"
 #include "view/BackgroundPicture.h"
 #include "view/CellscribeView.h"
+#include "view/EditMenuCommands.h"
 #include "view/PagePrinter.h"
 
 namespace {
@@ -24,7 +25,7 @@ CommandState Checked(bool on) {
 } // namespace
 
 void CCellscribeView::RegisterCommands(CCommandRegistry& table) {
-    RegisterSelectionCommands(table);
+    editCommands_->Register(table);
     table.Register(
         cmd::EditUndo, [this] { Undo(); },
         [this] {

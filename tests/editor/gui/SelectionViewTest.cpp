@@ -14,6 +14,7 @@
 #include "tools/PointerTool.h"
 #include "shell/ShellHooks.h"
 #include "view/CellscribeView.h"
+#include "view/EditMenuCommands.h"
 #include "view/ViewClipboard.h"
 
 namespace {
@@ -277,7 +278,7 @@ void SelectionViewTest::flipsUseTheTablesAndSayWhenOneIsOdd() {
     Fixture f(8, 2);
     MessageRecorder messages;
     FlipTableSettings tables = FlipTableSettings::Defaults();
-    f.view->SetFlipTables([&tables] { return tables; });
+    f.view->EditCommands().SetFlipTables([&tables] { return tables; });
     const std::string slashParenTriangle = "/(\xA8\x8D"; // "/(◢"
     f.Put(0, 0, slashParenTriangle);
     f.view->Session().SetSelection(CellRect{0, 0, 3, 0});
