@@ -8,6 +8,7 @@ ctags reads them). Prints the largest first.
 """
 import json
 import os
+import shutil
 import subprocess
 import sys
 from collections import defaultdict
@@ -34,7 +35,7 @@ def main():
     files = sorted(sources(root))
     headers = [f for f in files if f.endswith(".h")]
     out = subprocess.run(
-        ["ctags", "-f", "-", "--output-format=json", "--language-force=C++",
+        [shutil.which("ctags-universal") or "ctags", "-f", "-", "--output-format=json", "--language-force=C++",
          "--c++-kinds=+p", "--fields=+sK"] + files,
         check=True, capture_output=True, text=True).stdout
     declared = {}

@@ -383,12 +383,12 @@ bool CCellscribeApp::StartUp(const std::vector<std::string>& byteArguments,
     recentFiles_->ReadList(ReadProfile());
 
     scripting_ = std::make_unique<CAppScripting>(*this);
-    frame_ = std::make_unique<CMainFrame>(
-        FrameHost{*document_, *session_, options_, *this, *this, *this, commands_, keymap_,
-                  mainToolbar_, this});
+    frame_ = std::make_unique<CMainFrame>(FrameHost{*document_, *session_, options_, *this, *this,
+                                                    *this, commands_, keymap_, mainToolbar_, this});
     if (CCellscribeView* view = frame_->View()) {
         view->Clipboard().SetFolder(settingsDirectory_);
-        view->EditCommands().SetFlipTables([this] { return FlipTableSettings::Load(ReadProfile()); });
+        view->EditCommands().SetFlipTables(
+            [this] { return FlipTableSettings::Load(ReadProfile()); });
     }
     RegisterCommands(commands_);
     scripting_->AttachFrame(frame_.get());

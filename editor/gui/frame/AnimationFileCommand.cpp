@@ -19,8 +19,8 @@
 void CAnimationCommands::exportFile(const AnimationExportSettings& settings) {
     const QString documentPath = QString::fromLocal8Bit(document_.Path().c_str());
     const QFileInfo info(documentPath);
-    const QString base = documentPath.isEmpty() ? QStringLiteral("animation")
-                                                : info.completeBaseName();
+    const QString base =
+        documentPath.isEmpty() ? QStringLiteral("animation") : info.completeBaseName();
     const QString suggestion =
         (documentPath.isEmpty() ? QString() : info.absolutePath() + QLatin1Char('/')) + base +
         QLatin1Char('.') + file_dialogs::AnimationFileExtension(settings.FileType);
@@ -48,10 +48,10 @@ void CAnimationCommands::exportFile(const AnimationExportSettings& settings) {
     case ExportOutcome::kStopped:
         return;
     case ExportOutcome::kTooLarge:
-        shell::ShowErrorMessage(ui::Format(
-            str::AnimationFileFailed, shownPath,
-            ui::Format(str::AnimationFileTooLarge,
-                       QString::fromStdString(file::SizeText(file::kMaxOutputBytes)))));
+        shell::ShowErrorMessage(
+            ui::Format(str::AnimationFileFailed, shownPath,
+                       ui::Format(str::AnimationFileTooLarge,
+                                  QString::fromStdString(file::SizeText(file::kMaxOutputBytes)))));
         return;
     case ExportOutcome::kFailed:
         shell::ShowErrorMessage(

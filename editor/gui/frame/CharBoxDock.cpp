@@ -26,8 +26,8 @@ CCharBoxDock::CCharBoxDock(QDockWidget* dock, CCellscribeView* view, QWidget* fr
         memoryCharSets_ = std::make_unique<CMemoryCharSetStore>();
         store = memoryCharSets_.get();
     }
-    contents_ = new CCharBox(*store, host_.session, host_.commands, host_.settings.ReadProfile(),
-                             dock_);
+    contents_ =
+        new CCharBox(*store, host_.session, host_.commands, host_.settings.ReadProfile(), dock_);
     dock_->setWidget(contents_);
 
     const QString font = QString::fromStdString(host_.options->DefaultFont);

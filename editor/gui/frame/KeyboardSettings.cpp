@@ -20,7 +20,8 @@ void Run(QWidget* parent, CKeymap& keymap, ISettingsStore& settings) {
     KeyboardDialogServices services;
     services.icon = [](int icon) { return toolbar_images::Icon(icon); };
     services.keyOf = [](const QKeyEvent& event) { return qt_keys::FromEvent(event); };
-    CKeyboardDialog dialog(keymap, settings.GetProfileBinary(frame_names::kBarProfile, kDefaultsKey),
+    CKeyboardDialog dialog(keymap,
+                           settings.GetProfileBinary(frame_names::kBarProfile, kDefaultsKey),
                            services, parent);
     // The stored size stays; the dialog is centred on the window.
     if (const auto state = settings.GetProfileBinary(kPlacementSection, kPlacementKey))

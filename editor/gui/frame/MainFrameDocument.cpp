@@ -22,10 +22,10 @@
 #include "shell/OpenReportText.h"
 #include "view/CellscribeView.h"
 
-
 void CMainFrame::UpdateTitle() {
-    setWindowTitle(QStringLiteral("%1[*] - %2")
-                       .arg(frame_text::DocumentName(document_), QString::fromLatin1(frame_names::kAppName)));
+    setWindowTitle(
+        QStringLiteral("%1[*] - %2")
+            .arg(frame_text::DocumentName(document_), QString::fromLatin1(frame_names::kAppName)));
     if (QLabel* pane = StatusPane(pane::CodePage))
         pane->setText(QString::fromLatin1(codepage::DisplayName(document_.CodePage())));
     // The colour box draws the page's palette, which follows the code page.
@@ -105,8 +105,7 @@ void CMainFrame::registerDocumentCommands() {
     commands_.Register(cmd::FileSaveAs, [this] { saveFlow_->SaveAs(); });
     commands_.Register(cmd::DocProperties, [this] { dialogs_->DocumentProperties(); });
 
-    commands_.Register(cmd::InsertFrames,
-                       [this] { dialogs_->InsertFrames(view_, animationBar_); });
+    commands_.Register(cmd::InsertFrames, [this] { dialogs_->InsertFrames(view_, animationBar_); });
     commands_.Register(
         cmd::DeleteFrames, [this, &doc] { doc.DeleteFrames(SelectedFrames()); },
         when([&doc] { return doc.CanDeleteFrames(); }));

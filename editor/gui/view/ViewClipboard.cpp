@@ -18,7 +18,8 @@ CViewClipboard::~CViewClipboard() = default;
 void CViewClipboard::SetFolder(const std::string& folder) {
     COptionsModel& options = options_;
     CCellscribeDoc& doc = session_.Document();
-    auto clipboard = std::make_unique<CQtClipboard>(folder, [&options] { return options->EscType; });
+    auto clipboard =
+        std::make_unique<CQtClipboard>(folder, [&options] { return options->EscType; });
     clipboard->SetCodePage([&doc] { return doc.CodePage(); });
     clipboard->SetSingleEscClasses([&options] { return options->SingleEscClasses; });
     auto commands = std::make_unique<CSelectionCommands>(session_, *clipboard,

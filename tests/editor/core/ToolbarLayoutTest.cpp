@@ -18,7 +18,9 @@ struct StoredCase {
 
 const std::vector<StoredCase>& StoredCases() {
     static const std::vector<StoredCase> cases = {
-        {"new, separator, grid", std::string("\x00\xe1\x00\x00\x20\x79", 6), true,
+        {"new, separator, grid",
+         std::string("\x00\xe1\x00\x00\x20\x79", 6),
+         true,
          {cmd::FileNew, 0, cmd::ViewGrid}},
         {"empty bar", std::string(), true, {}},
         {"separators only", std::string("\x00\x00\x00\x00", 4), true, {0, 0}},
