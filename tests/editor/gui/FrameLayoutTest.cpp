@@ -12,6 +12,7 @@
 #include "GuiTestHelpers.h"
 #include "app/CellscribeApp.h"
 #include "command/CommandIds.h"
+#include "command/MainToolbar.h"
 #include "command/ToolbarLayout.h"
 #include "frame/MainFrame.h"
 #include "profile/Profile.h"
@@ -56,6 +57,7 @@ class FrameLayoutTest : public QObject {
     void barsContextMenu();
     void displayModeDropDown();
     void customisedToolbarComesBack();
+    void toolbarShowsTheApplicationsButtons();
 
   private:
     Editor* editor_ = nullptr;
@@ -270,6 +272,30 @@ void FrameLayoutTest::customisedToolbarComesBack() {
     QVERIFY(editor_->Close());
     QVERIFY(editor_->Start());
     QCOMPARE(frame()->ToolbarLayout(), expected);
+}
+
+// The application owns the buttons; the frame draws every change at once:
+// the layout, then the run-time buttons behind one separator, which stay
+// whatever layout comes later. A button that is not in the template is dropped.
+void FrameLayoutTest::toolbarShowsTheApplicationsButtons() {
+    const auto onBar = [this] {
+        std::vector<int> ids;
+        for (QAction* a : frame()->MainToolBar()->actions())
+            ids.push_back(a->isSeparator() ? 0 : a->data().toInt());
+        return ids;
+    };
+    CMainToolbar& toolbar = editor_->app->MainToolbar();
+    toolbar.SetExtraButtons({cmd::ViewGrid});
+    toolbar.SetLayout({cmd::FileOpen, 0, cmd::Options, 12345});
+    QCOMPARE(frame()->ToolbarLayout(), (std::vector<int>{cmd::FileOpen, 0, cmd::Options}));
+    QCOMPARE(onBar(), (std::vector<int>{cmd::FileOpen, 0, cmd::Options, 0, cmd::ViewGrid}));
+    toolbar.SetLayout({cmd::FileNew});
+    QCOMPARE(onBar(), (std::vector<int>{cmd::FileNew, 0, cmd::ViewGrid}));
+    toolbar.SetExtraButtons({});
+    QCOMPARE(onBar(), (std::vector<int>{cmd::FileNew}));
+    // A stored form that does not decode changes nothing on the bar.
+    QVERIFY(!toolbar.Restore(std::string("\x00\xe1\x00", 3)));
+    QCOMPARE(onBar(), (std::vector<int>{cmd::FileNew}));
 }
 
 QTEST_MAIN(FrameLayoutTest)
