@@ -24,6 +24,7 @@
 #include "view/BackgroundPicture.h"
 #include "view/EditMenuCommands.h"
 #include "view/PagePrinter.h"
+#include "view/SeamlessSize.h"
 #include "view/QtKeys.h"
 #include "view/ToolCursors.h"
 #include "view/ViewClipboard.h"
@@ -70,6 +71,7 @@ CCellscribeView::CCellscribeView(CEditSession& session, COptionsModel& options, 
     clipboard_ = std::make_unique<CViewClipboard>(session_, options_);
     editCommands_ = std::make_unique<CEditMenuCommands>(this, *clipboard_);
     picture_ = std::make_unique<CBackgroundPicture>();
+    seamless_ = std::make_unique<CSeamlessSize>(*this, doc_);
     printer_ = std::make_unique<CPagePrinter>(
         painter_, [this]() -> const CAnsiPage& { return Page(); }, [this] { return Style(); });
     if (CPointerTool* pointer = Pointer()) {

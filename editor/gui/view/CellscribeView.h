@@ -27,6 +27,7 @@ class CBackgroundPicture;
 class CEditMenuCommands;
 class CPagePrinter;
 class CPointerTool;
+class CSeamlessSize;
 class CViewClipboard;
 
 class CCellscribeView : public QAbstractScrollArea,
@@ -131,8 +132,6 @@ class CCellscribeView : public QAbstractScrollArea,
     void ToggleLayer(int bit);
     void TogglePictureLayer();
     void SetFont(int font);
-    void ToggleSeamlessView();
-    bool IsSeamlessSize() const;
     // Print and print preview of the current page.
     CPagePrinter& Printer() { return *printer_; }
 
@@ -251,6 +250,5 @@ class CCellscribeView : public QAbstractScrollArea,
     bool contextArmed_ = false; // the pointer's right press waits for its release
     unsigned shownMirrorAxes_ = 0;
     bool secondButton_ = false; // the stroke being tracked is the right button's
-    QByteArray savedPlacement_;
-    bool hasSavedPlacement_ = false;
+    std::unique_ptr<CSeamlessSize> seamless_;
 };

@@ -15,6 +15,7 @@
 #include "view/CellscribeView.h"
 #include "view/EditMenuCommands.h"
 #include "view/PagePrinter.h"
+#include "view/SeamlessSize.h"
 
 namespace {
 
@@ -55,9 +56,9 @@ void CCellscribeView::RegisterCommands(CCommandRegistry& table) {
             });
     table.Register(31034, [this] { ApplyFontToSelection(); });
     table.Register(
-        30032, [this] { ToggleSeamlessView(); },
+        30032, [this] { seamless_->Toggle(); },
         [this] {
-            return CommandState{options_->CanvasMode == 0, true, IsSeamlessSize()};
+            return CommandState{options_->CanvasMode == 0, true, seamless_->IsSeamless()};
         });
     table.Register(
         cmd::ViewOnionSkin, [this] { SetOnionSkin(!onionSkin_, onionNext_); },
@@ -123,28 +124,4 @@ void CCellscribeView::ApplyFontToSelection() {
         return ApplyFontToRect(Page(), session_.Selection(), session_.CurrentAttr().font,
                                session_.CaretX(), session_.CaretY());
     }));
-}
-
-// --- seamless view -------------------------------------------------------------------------
-
-bool CCellscribeView::IsSeamlessSize() const {
-    return size() == QSize(7 * doc_.PageWidth() + 5, 14 * doc_.PageHeight() + 5);
-}
-
-void CCellscribeView::ToggleSeamlessView() {
-    QWidget* frame = window();
-    if (!frame || frame == this) return;
-    const QSize target(7 * doc_.PageWidth() + 5, 14 * doc_.PageHeight() + 5);
-    QRect goal = frame->geometry();
-    goal.setWidth(goal.width() + target.width() - width());
-    goal.setHeight(goal.height() + target.height() - height());
-    if (frame->geometry() != goal) {
-        savedPlacement_ = frame->saveGeometry();
-        hasSavedPlacement_ = true;
-        frame->showNormal();
-        frame->setGeometry(goal);
-        frame->show();
-    } else if (hasSavedPlacement_) {
-        frame->restoreGeometry(savedPlacement_);
-    }
 }
