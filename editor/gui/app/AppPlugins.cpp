@@ -1,12 +1,10 @@
 #include "app/AppPlugins.h"
 
 #include <QImage>
-#include <QStatusBar>
 
 #include "app/AppScripting.h"
 #include "app/CellscribeApp.h"
 #include "command/RangeIds.h"
-#include "frame/MainFrame.h"
 #include "plugin/PluginManager.h"
 #include "pluginui/PluginPage.h"
 #include "pluginui/PluginProblemText.h"
@@ -30,7 +28,7 @@ CAppPlugins::~CAppPlugins() {
     Shutdown();
 }
 
-void CAppPlugins::Load(CMainFrame& frame) {
+QString CAppPlugins::Load() {
     // The user's plug-ins, then the shipped ones; the user's copy wins by name.
     manager_->LoadAll(folders::SearchFolders(app_.Folders(), kPluginFolder, folders::Kind::Library),
                       app_.Options()->DisabledPlugins,
@@ -41,10 +39,7 @@ void CAppPlugins::Load(CMainFrame& frame) {
     });
     app_.MainToolbar().SetExtraButtons(buttons);
     manager_->BindKeymap(app_.Keymap());
-    frame.UpdateCommandStates();
-    // Once, at start-up; the plug-in page keeps the details.
-    const QString problems = plugin_text::StatusLine(manager_->Problems().size());
-    if (!problems.isEmpty()) frame.statusBar()->showMessage(problems);
+    return plugin_text::StatusLine(manager_->Problems().size());
 }
 
 void CAppPlugins::Shutdown() {

@@ -416,7 +416,10 @@ bool CCellscribeApp::StartUp(const std::vector<std::string>& byteArguments,
         return false;
     }
     plugins_ = std::make_unique<CAppPlugins>(*this);
-    plugins_->Load(*frame_);
+    const QString pluginProblems = plugins_->Load();
+    frame_->UpdateCommandStates();
+    // Once, at start-up; the plug-in page keeps the details.
+    if (!pluginProblems.isEmpty()) frame_->statusBar()->showMessage(pluginProblems);
     frame_->ActivateFrame();
     recovery_ = std::make_unique<CAppRecovery>(*this);
     recovery_->Start();
