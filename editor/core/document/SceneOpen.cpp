@@ -130,12 +130,13 @@ bool CCellscribeDoc::OpenSceneText(std::string_view bytes, const DocumentOptions
 
     if (xbin || bin) {
         binary_text::Picture picture;
-        std::string why;
+        OpenProblem why;
         const int width = record && record->fileType > 0 ? 2 * record->fileType : 160;
-        const bool ok = xbin ? binary_text::ReadXBin(bytes, limits, &picture, &why)
-                             : binary_text::ReadBin(content, width, limits, &picture, &why);
+        const bool ok = xbin ? binary_text::ReadXBin(bytes, limits, &picture, nullptr, &why)
+                             : binary_text::ReadBin(content, width, limits, &picture, nullptr, &why);
         if (!ok || !FitsMemoryBound(1, picture.width, picture.height)) {
-            if (error) *error = "it is no picture that can be read (" + (ok ? "too large" : why) + ")";
+            openProblem_ = ok ? OpenProblem{OpenProblem::Kind::PictureTooLarge, {}} : why;
+            if (error) *error = OpenProblemText(openProblem_);
             *failed = true;
             return false;
         }
@@ -176,7 +177,8 @@ bool CCellscribeDoc::OpenSceneText(std::string_view bytes, const DocumentOptions
             height = options.pageHeight;
         }
         if (!FitsMemoryBound(1, width, height)) {
-            if (error) *error = "its picture is too large";
+            openProblem_ = {OpenProblem::Kind::SceneTextTooLarge, {}};
+            if (error) *error = OpenProblemText(openProblem_);
             *failed = true;
             return false;
         }
