@@ -96,10 +96,12 @@ std::string CCellscribeDoc::SauceTailFor(std::size_t contentLength) const {
 
 void CCellscribeDoc::ApplyScenePages() {
     const std::uint32_t* palette = scene_.PagePalette();
+    const std::shared_ptr<const PageFont> glyphs = scene_.PageGlyphs();
     for (auto& page : pages_) {
         page->SetCodePage(scene_.codePage);
         page->SetIceColours(scene_.iceColours);
         page->SetPalette(palette);
+        page->SetGlyphFont(glyphs);
     }
 }
 
@@ -206,4 +208,13 @@ const std::uint32_t* SceneInfo::PagePalette() {
         return colours.data();
     }
     return codePage == codepage::kCp437 ? kVgaPalette : kPalette;
+}
+
+std::shared_ptr<const PageFont> SceneInfo::PageGlyphs() const {
+    if (font.empty()) {
+        glyphs.reset();
+    } else if (!glyphs || glyphs->height != fontHeight || glyphs->rows != font) {
+        glyphs = MakePageFont(fontHeight, font);
+    }
+    return glyphs;
 }
