@@ -87,6 +87,9 @@ cp_result CScriptWindow::InvokeMember(const cp_member_desc& member, bool put,
     case dispid::MessageBox:
         result = CVariant(MessageBox(args[0].ToString(), args[1].ToString(), args[2].ToInt()));
         return CP_OK;
+    case dispid::CodePage:
+        result = CVariant(CP_VT_I4, host_ ? host_->CodePage() : 936);
+        return CP_OK;
     }
     return CP_E_MEMBERNOTFOUND;
 }

@@ -16,6 +16,8 @@ class IScriptWindowHost {
     virtual void SetCaret(int x, int y) = 0;
     virtual int PageWidth() const = 0;
     virtual int PageHeight() const = 0;
+    // The code page of the document's bytes: 936 (GBK), 437 or 950.
+    virtual int CodePage() const { return 936; }
     // A modal box with the platform's type flags (buttons + icon + default
     // button); answers the IDOK.. code of the button pressed. Texts are UTF-8.
     virtual int MessageBox(const std::string& text, const std::string& caption, int type) = 0;

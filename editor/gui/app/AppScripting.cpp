@@ -173,6 +173,10 @@ int CAppScripting::PageWidth() const {
     return app_.Document().PageWidth();
 }
 
+int CAppScripting::CodePage() const {
+    return app_.Document().CodePage();
+}
+
 int CAppScripting::PageHeight() const {
     return app_.Document().PageHeight();
 }

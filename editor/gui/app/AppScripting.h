@@ -56,6 +56,7 @@ class CAppScripting : public QObject,
     void SetCaret(int x, int y) override;
     int PageWidth() const override;
     int PageHeight() const override;
+    int CodePage() const override;
     int MessageBox(const std::string& text, const std::string& caption, int type) override;
     void CloseMessageBoxes() override;
 

@@ -22,7 +22,7 @@ struct MessageBoxCall {
 
 class FakeWindowHost : public script::IScriptWindowHost {
   public:
-    int caretX = 0, caretY = 0, width = 80, height = 24;
+    int caretX = 0, caretY = 0, width = 80, height = 24, codePage = 936;
     int updates = 0;
     std::vector<MessageBoxCall> boxes;
     // Answers the box; by default IDOK.
@@ -37,6 +37,7 @@ class FakeWindowHost : public script::IScriptWindowHost {
     }
     int PageWidth() const override { return width; }
     int PageHeight() const override { return height; }
+    int CodePage() const override { return codePage; }
     int MessageBox(const std::string& text, const std::string& caption, int type) override {
         boxes.push_back({text, caption, type});
         return answer ? answer(boxes.back()) : 1;
