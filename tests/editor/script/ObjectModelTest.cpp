@@ -128,8 +128,7 @@ TEST(ObjectModel, EveryApplicationPropertyRefusesToBeSet) {
 
 TEST(ObjectModel, WindowCaretPropertiesHaveTheirWidths) {
     HostFixture f;
-    f.window.caretX = 9;
-    f.window.caretY = 19;
+    f.editor.PlaceCaret(9, 19);
     cp_object* window = f.host->Window().Abi();
     const dispatch::CallResult x = dispatch::GetProperty(window, "CaretX");
     const dispatch::CallResult y = dispatch::GetProperty(window, "CaretY");
@@ -139,7 +138,7 @@ TEST(ObjectModel, WindowCaretPropertiesHaveTheirWidths) {
     EXPECT_EQ(y.value.ToInt(), 20);
     // A text that reads as a number is taken as one.
     EXPECT_TRUE(dispatch::PutProperty(window, "CaretX", CVariant("3")).Ok());
-    EXPECT_EQ(f.window.caretX, 2);
+    EXPECT_EQ(f.editor.CaretX(), 2);
 }
 
 // The document's code page, read only: a plug-in asks it before it hands text over.
@@ -147,7 +146,7 @@ TEST(ObjectModel, WindowTellsTheDocumentsCodePage) {
     HostFixture f;
     cp_object* window = f.host->Window().Abi();
     for (int codePage : {936, 437, 950}) {
-        f.window.codePage = codePage;
+        ASSERT_TRUE(f.editor.document.ChangeCodePage(codePage));
         const dispatch::CallResult r = dispatch::GetProperty(window, "CodePage");
         ASSERT_TRUE(r.Ok());
         EXPECT_EQ(r.value.Type(), CP_VT_I4);
@@ -155,7 +154,7 @@ TEST(ObjectModel, WindowTellsTheDocumentsCodePage) {
     }
     const dispatch::CallResult put = dispatch::PutProperty(window, "CodePage", CVariant(437));
     EXPECT_FALSE(put.Ok());
-    EXPECT_EQ(f.window.codePage, 950);
+    EXPECT_EQ(f.editor.document.CodePage(), 950);
 }
 
 TEST(ObjectModel, CallsAreCheckedAgainstTheTable) {
@@ -167,14 +166,14 @@ TEST(ObjectModel, CallsAreCheckedAgainstTheTable) {
     // 16-bit parameters: a value that does not fit is a type mismatch, not a wrap.
     EXPECT_EQ(dispatch::CallMethod(window, "MoveCaret", {CVariant(65537), CVariant(1)}).status,
               CP_E_TYPEMISMATCH);
-    EXPECT_EQ(f.window.caretX, 0);
+    EXPECT_EQ(f.editor.CaretX(), 0);
     EXPECT_EQ(dispatch::PutProperty(window, "MoveCaret", CVariant(1)).status, CP_E_MEMBERNOTFOUND);
     const dispatch::CallResult moved =
         dispatch::CallMethod(window, "MoveCaret", {CVariant(2.0), CVariant("4")});
     ASSERT_TRUE(moved.Ok());
     EXPECT_EQ(moved.value.Type(), CP_VT_BOOL);
-    EXPECT_EQ(f.window.caretX, 1);
-    EXPECT_EQ(f.window.caretY, 3);
+    EXPECT_EQ(f.editor.CaretX(), 1);
+    EXPECT_EQ(f.editor.CaretY(), 3);
 }
 
 TEST(ObjectModel, ReferencesFromOutsideNeverDeleteTheOwnedObjects) {
