@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "command/CommandIds.h"
+#include "command/CommandTable.h"
 #include "page/AnsiPage.h"
 #include "page/UndoLog.h"
 #include "tools/DrawingTools.h"
@@ -185,7 +186,9 @@ ITool* CEditSession::CurrentToolObject() {
 
 ToolResult CEditSession::Finish(const ToolResult& result) {
     Damage(result.damaged);
-    return result;
+    ToolResult finished = result;
+    if (finished.cursor == ToolCursor::Own) finished.cursor = command_table::OwnCursor(currentTool_);
+    return finished;
 }
 
 ToolResult CEditSession::PointerPress(int column, int row, unsigned modifiers) {
@@ -211,7 +214,9 @@ ToolResult CEditSession::PointerRelease(int column, int row, unsigned modifiers)
 
 ToolCursor CEditSession::CurrentCursor() {
     ITool* tool = CurrentToolObject();
-    return tool ? tool->Cursor() : ToolCursor::Arrow;
+    if (!tool) return ToolCursor::Arrow;
+    const ToolCursor cursor = tool->Cursor();
+    return cursor == ToolCursor::Own ? command_table::OwnCursor(currentTool_) : cursor;
 }
 
 bool CEditSession::ToolKey(int virtualKey, unsigned modifiers) {

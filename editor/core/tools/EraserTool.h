@@ -6,7 +6,7 @@
 
 class CEraserTool : public CStrokeTool {
   public:
-    CEraserTool() : CStrokeTool(ToolCursor::Eraser) {}
+    CEraserTool() {}
 
   protected:
     CellRect StrokeAt(CEditSession& session, int column, int row) override;

@@ -6,7 +6,7 @@
 
 class CFormatBrushTool : public CStrokeTool {
   public:
-    CFormatBrushTool() : CStrokeTool(ToolCursor::FormatBrush) {}
+    CFormatBrushTool() {}
 
   protected:
     CellRect StrokeAt(CEditSession& session, int column, int row) override;

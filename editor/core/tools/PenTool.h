@@ -18,7 +18,7 @@ CellRect DrawPenCharacter(CEditSession& session, const std::string& character, i
 
 class CPenTool : public CStrokeTool {
   public:
-    CPenTool() : CStrokeTool(ToolCursor::Pen) {}
+    CPenTool() {}
 
   protected:
     void BeginStroke(CEditSession& session) override;

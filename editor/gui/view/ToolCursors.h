@@ -4,6 +4,6 @@
 
 #include <QCursor>
 
-#include "tools/ITool.h"
+#include "command/ToolCursor.h"
 
 QCursor ToolCursorFor(ToolCursor cursor);
