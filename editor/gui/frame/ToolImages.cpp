@@ -198,6 +198,15 @@ void Picture(QPainter& p, const char* pixels) {
 
 } // namespace
 
+QImage FromPicture(const char* pixels) {
+    QImage image(kToolSize, kToolSize, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    Picture(p, pixels);
+    p.end();
+    return image;
+}
+
 QIcon Icon(int id) {
     const CommandRow* row = command_table::Find(id);
     if (!row || row->image == ToolImage::None) return QIcon();
