@@ -5,9 +5,6 @@
 #include "tools/StrokeTool.h"
 
 class CFormatBrushTool : public CStrokeTool {
-  public:
-    CFormatBrushTool() {}
-
   protected:
     CellRect StrokeAt(CEditSession& session, int column, int row) override;
 };
