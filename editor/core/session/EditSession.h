@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "command/CommandIds.h"
 #include "document/CellscribeDoc.h"
 #include "input/TextInput.h"
 #include "page/CellRect.h"
@@ -25,7 +26,7 @@
 class CEditSession : public ICaretHost {
   public:
     // The pointer tool's command id: the tool every session starts with.
-    static constexpr int kPointerTool = 32000;
+    static constexpr int kPointerTool = cmd::ToolPointer;
 
     // Becomes the document's caret host until destroyed.
     explicit CEditSession(CCellscribeDoc& document);

@@ -3,6 +3,7 @@
 
 class CToolRegistry;
 
-// Pen, eraser, fill bucket, eyedropper and format brush; the pointer is the
-// session's own. Highlight and darken are commands, not tools.
+// Each tool class under the id of its command row (which gives its strings,
+// image, cursor and toolbox place); the pointer is the session's own.
+// Highlight, darken, the flips and the mirror axes are commands, not tools.
 void RegisterDrawingTools(CToolRegistry& tools);
