@@ -182,8 +182,7 @@ std::vector<CommandRow> Build() {
     };
 }
 
-template <typename Keep>
-std::vector<int> IdsWhere(Keep keep) {
+template <typename Keep> std::vector<int> IdsWhere(Keep keep) {
     std::vector<int> ids;
     for (const CommandRow& row : Rows())
         if (keep(row)) ids.push_back(row.id);

@@ -54,8 +54,8 @@ enum class RadioGroup { None, Tool };
 
 struct CommandRow {
     int id = 0;
-    int stringId = 0; // the text's id in the string table
-    int icon = -1;    // image of the main toolbar's image list, -1 none
+    int stringId = 0;     // the text's id in the string table
+    int icon = -1;        // image of the main toolbar's image list, -1 none
     ShortcutKey shortcut; // the default key
     // The stored shortcut record: its category (key_category::None for no
     // record) and the menu icon it keeps.

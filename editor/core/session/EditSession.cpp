@@ -190,7 +190,8 @@ ITool* CEditSession::CurrentToolObject() {
 ToolResult CEditSession::Finish(const ToolResult& result) {
     Damage(result.damaged);
     ToolResult finished = result;
-    if (finished.cursor == ToolCursor::Own) finished.cursor = command_table::OwnCursor(currentTool_);
+    if (finished.cursor == ToolCursor::Own)
+        finished.cursor = command_table::OwnCursor(currentTool_);
     return finished;
 }
 

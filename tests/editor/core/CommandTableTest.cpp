@@ -89,9 +89,9 @@ TEST(CommandTable, DescribesTheSameCommandsAsBefore) {
         // A command with a stored record has the record's key as its
         // default; before, reverse, underline and blink left theirs out of
         // the description, which only unrecorded commands are read for.
-        const bool recorded = std::any_of(
-            keymap.Records().begin(), keymap.Records().end(),
-            [&](const AcceleratorRecord& r) { return r.command == c.id; });
+        const bool recorded =
+            std::any_of(keymap.Records().begin(), keymap.Records().end(),
+                        [&](const AcceleratorRecord& r) { return r.command == c.id; });
         if (recorded) {
             EXPECT_EQ(info->shortcut, keymap.Shortcut(c.id)) << c.id;
         } else {
@@ -123,15 +123,26 @@ TEST(CommandTable, RowsAreOneACommandWithTheirStoredCategories) {
 
 TEST(CommandTable, ToolboxButtonsModesAndImagesAreTheOnesBefore) {
     using namespace cmd;
-    const std::vector<int> toolbox = {
-        ToolPointer,   ToolPen,  ToolEraser,    ToolFill,           ToolEyedropper,
-        ToolFormatBrush, ToolHighlight, ToolDarken, ToolFlipH,   ToolFlipV,
-        ToolHalfBlock, ToolLine, ToolRectangle, ToolFilledRectangle, ToolMirrorHorizontal,
-        ToolMirrorVertical};
+    const std::vector<int> toolbox = {ToolPointer,
+                                      ToolPen,
+                                      ToolEraser,
+                                      ToolFill,
+                                      ToolEyedropper,
+                                      ToolFormatBrush,
+                                      ToolHighlight,
+                                      ToolDarken,
+                                      ToolFlipH,
+                                      ToolFlipV,
+                                      ToolHalfBlock,
+                                      ToolLine,
+                                      ToolRectangle,
+                                      ToolFilledRectangle,
+                                      ToolMirrorHorizontal,
+                                      ToolMirrorVertical};
     EXPECT_EQ(command_table::ToolboxButtons(), toolbox);
-    const std::vector<int> modes = {ToolPointer,    ToolPen,         ToolEraser,    ToolFill,
-                                    ToolEyedropper, ToolFormatBrush, ToolHalfBlock, ToolLine,
-                                    ToolRectangle,  ToolFilledRectangle};
+    const std::vector<int> modes = {
+        ToolPointer,     ToolPen,       ToolEraser, ToolFill,      ToolEyedropper,
+        ToolFormatBrush, ToolHalfBlock, ToolLine,   ToolRectangle, ToolFilledRectangle};
     EXPECT_EQ(command_table::ToolModes(), modes);
     // The toolbox's, the attribute toolbar's and the font buttons' images,
     // and the character box's letter.
