@@ -2,8 +2,8 @@
 // shortcut, its place in the stored shortcut records, and for the toolbox's
 // commands their image, cursor and radio group. The command descriptions, the
 // keymap's built-in records, the tool modes, the toolbox buttons, their images
-// and the tools' cursors are all read from here, so a new tool or command is
-// one row (and its strings).
+// and the tools' cursors are all read from here: a new command is its id, one
+// row and its strings; a new tool adds its class (tools/DrawingTools.cpp).
 #pragma once
 
 #include <vector>
