@@ -7,7 +7,7 @@
 #include "command/CommandRegistry.h"
 #include "command/CommandTable.h"
 #include "session/EditSession.h"
-#include "tools/AttrMask.h"
+#include "edit/AttrMask.h"
 
 void RegisterToolCommands(CCommandRegistry& commands, CEditSession& session) {
     for (const int id : command_table::ToolModes())

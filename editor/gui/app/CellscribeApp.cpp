@@ -27,6 +27,7 @@
 #include "profile/Profile.h"
 #include "number/StrictInt.h"
 #include "textfile/TextFile.h"
+#include "tools/DrawingTools.h"
 #include "shell/AboutDialog.h"
 #include "shell/FileDialogs.h"
 #include "shell/FileErrors.h"
@@ -63,6 +64,7 @@ CCellscribeApp::CCellscribeApp(QObject* parent)
     : QObject(parent), recentFiles_(std::make_unique<CRecentFileList>()),
       document_(std::make_unique<CCellscribeDoc>()),
       session_(std::make_unique<CEditSession>(*document_)) {
+    RegisterBuiltinTools(session_->Tools());
     g_app = this;
 }
 

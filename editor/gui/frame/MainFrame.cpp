@@ -84,7 +84,6 @@ CMainFrame::CMainFrame(const FrameHost& host, QWidget* parent)
     connect(idleTimer_, &QTimer::timeout, this, [this] {
         UpdateCommandStates();
         updateStatusPanes();
-        updateModifiedMark(); // edits the document does not announce
     });
     idleTimer_->start(kIdleMs);
     resize(1000, 720);

@@ -129,8 +129,8 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     void OnDocumentStateChanged() override { UpdateTitle(); }
     void OnFrameShown(int) override { UpdateTitle(); }
     // Edits change the modified state without a state event of their own.
-    void OnCellsChanged(int, const CellRect&) override { updateModifiedMark(); }
     void OnContentChanged() override { updateModifiedMark(); }
+    void OnModifiedChanged() override { updateModifiedMark(); }
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -64,7 +64,7 @@ void CMainFrame::UpdateTitle() {
 
 void CMainFrame::updateModifiedMark() {
     // Qt sets the window system's title again on every call, even for the
-    // same state; the idle pass must not do that many times a second.
+    // same state; typing must not do that at every key.
     const bool modified = document_.IsModified();
     if (modified != isWindowModified()) setWindowModified(modified);
 }

@@ -22,6 +22,7 @@
 #include "shell/UiText.h"
 #include "lang/StringIds.h"
 #include "qtclipboard/QtClipboard.h"
+#include "tools/DrawingTools.h"
 #include "tools/PointerTool.h"
 #include "view/QtKeys.h"
 #include "view/ToolCursors.h"
@@ -38,8 +39,20 @@ int PaneSlot(int id) {
 
 } // namespace
 
+namespace {
+
+// A view's own session has the tools an application's session has, before
+// the view hooks into the pointer.
+CEditSession& NewSessionWithTools(CCellscribeDoc& doc) {
+    auto session = std::make_unique<CEditSession>(doc);
+    RegisterBuiltinTools(session->Tools());
+    return *session.release();
+}
+
+} // namespace
+
 CCellscribeView::CCellscribeView(CCellscribeDoc& doc, COptionsModel& options, QWidget* parent)
-    : CCellscribeView(*new CEditSession(doc), options, parent) {
+    : CCellscribeView(NewSessionWithTools(doc), options, parent) {
     ownSession_.reset(&session_);
 }
 
@@ -406,41 +419,6 @@ bool CCellscribeView::focusNextPrevChild(bool) {
     return false;
 }
 
-bool CCellscribeView::HandleEditKey(QKeyEvent* event) {
-    const int key = event->key();
-    const Qt::KeyboardModifiers mods = event->modifiers();
-    const bool ctrl = mods & Qt::ControlModifier;
-    const bool alt = mods & Qt::AltModifier;
-    const bool shift = mods & Qt::ShiftModifier;
-
-    if (key == Qt::Key_Escape) {
-        if (session_.CurrentTool() != kPointerTool) {
-            session_.SelectTool(kPointerTool);
-        } else if (session_.HasSelection()) {
-            session_.ClearSelection();
-        } else {
-            emit commandRequested(cmd::ViewCharBox);
-        }
-        return true;
-    }
-
-    EditKey editKey = EditKey::Other;
-    bool handled = true;
-    if (ctrl && DigitOf(key) >= 0 && DigitOf(key) <= 8) {
-        session_.ColourKey(DigitOf(key), shift, alt);
-    } else if (ctrl && key == Qt::Key_K) {
-        session_.ClearToEndOfRow();
-    } else if (EditKeyOf(key, &editKey)) {
-        session_.PressKey(editKey, ctrl);
-        return true;
-    } else {
-        handled = false;
-    }
-    // Every key, also one that does nothing, leaves the caret normalised.
-    session_.PressKey(EditKey::Other, false);
-    return handled;
-}
-
 void CCellscribeView::keyPressEvent(QKeyEvent* event) {
     if (!doc_.CurrentPage().HasRows()) return;
     if (event->modifiers() & Qt::MetaModifier) {
@@ -448,50 +426,38 @@ void CCellscribeView::keyPressEvent(QKeyEvent* event) {
             emit commandRequested(cmd::ViewCharBox);
         else
             emit characterBoxKey(event->key(), event->modifiers());
-        session_.SetSuppressChar(true);
+    } else if (isShortcut_ && isShortcut_(qt_keys::FromEvent(*event))) {
         return;
     }
-    const ShortcutKey pressed = qt_keys::FromEvent(*event);
-    if (isShortcut_ && isShortcut_(pressed)) return;
-    if (!pressed.IsNone() && session_.ToolKey(pressed.key, ToolModifiers(event->modifiers())))
+    switch (session_.Key(KeyStrokeOf(*event, doc_.CodePage()))) {
+    case KeyOutcome::Tool:
+    case KeyOutcome::Ignored:
         return;
-    StopBlinkTimer();
-    SetBlinkPhase(false);
-    if (HandleEditKey(event)) return;
-
-    // What is left becomes characters, as the key's character messages would:
-    // no text for function and navigation keys, none for Alt combinations.
-    const int key = event->key();
-    const bool characterKey = key < Qt::Key_Escape || key == Qt::Key_Tab || key == Qt::Key_Backtab;
-    if (!characterKey || (event->modifiers() & Qt::AltModifier) || event->text().isEmpty()) return;
-    const std::string bytes = TextFromUnicode(doc_.CodePage(), event->text().toStdString());
-    // A key that delivers a whole double-byte character acts as a composition
-    // of its own, so its undo does not swallow the typing before it.
-    if (std::any_of(bytes.begin(), bytes.end(),
-                    [](char c) { return static_cast<std::uint8_t>(c) > 0x80; }) &&
-        !session_.SuppressChar())
-        session_.BeginComposition();
-    TypeBytes(bytes);
+    case KeyOutcome::Escape:
+        StopBlinkTimer();
+        SetBlinkPhase(false);
+        emit commandRequested(cmd::ViewCharBox);
+        return;
+    case KeyOutcome::Taken:
+        // Blinking cells show while the user types; the release restarts the timer.
+        StopBlinkTimer();
+        SetBlinkPhase(false);
+        return;
+    }
 }
 
 void CCellscribeView::keyReleaseEvent(QKeyEvent* event) {
     if (event->isAutoRepeat()) return;
     RestartBlinkTimer();
-    session_.SetSuppressChar(false);
+    session_.KeyReleased();
 }
 
 void CCellscribeView::inputMethodEvent(QInputMethodEvent* event) {
     if (!doc_.CurrentPage().HasRows()) return;
-    // A preedit start is the composition start: one undo step for what it commits.
-    if (!event->preeditString().isEmpty() && !composing_) {
-        composing_ = true;
-        session_.BeginComposition();
-    }
-    if (!event->commitString().isEmpty()) {
-        if (!composing_) session_.BeginComposition();
-        TypeBytes(TextFromUnicode(doc_.CodePage(), event->commitString().toStdString()));
-    }
-    if (event->preeditString().isEmpty()) composing_ = false;
+    const std::string committed =
+        TextFromUnicode(doc_.CodePage(), event->commitString().toStdString());
+    session_.InputMethod(committed, !event->preeditString().isEmpty());
+    if (!committed.empty()) SetBlinkPhase(false);
     event->accept();
 }
 

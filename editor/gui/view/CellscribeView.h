@@ -226,7 +226,6 @@ class CCellscribeView : public QAbstractScrollArea,
     QRect CellsPixels(const CellRect& cells) const; // window pixels
     QRect BlinkRunPixels(const CellRect& run) const;
     void ApplyFontToSelection();
-    bool HandleEditKey(QKeyEvent* event);
     CPointerTool* Pointer() const;
     // After each pointer event: repaints where the floating block was and is,
     // and shows the size of a rectangle being marked in pane 802.
@@ -251,7 +250,6 @@ class CCellscribeView : public QAbstractScrollArea,
     QBasicTimer caretTimer_; // the caret's own flashing
     bool caretOn_ = false;
     bool caretShown_ = false;
-    bool composing_ = false;
     QImage picture_;
     std::array<QString, 5> fontTable_;
     QColor workspace_;
