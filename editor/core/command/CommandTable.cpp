@@ -48,6 +48,10 @@ struct C {
         row.inToolbox = true;
         return *this;
     }
+    C& Pixels(PixelMode mode) {
+        row.pixelMode = mode;
+        return *this;
+    }
     C& InToolbox() {
         row.inToolbox = true;
         return *this;
@@ -150,9 +154,21 @@ std::vector<CommandRow> Build() {
         C(About).Icon(11).Key(F(1)).Stored(k::Help),
         // The toolbox, in its order: the tool modes, then the selection's
         // commands, then the later tools and the mirror axes.
-        C(ToolPointer).Tool().Image(ToolImage::Arrow),
-        C(ToolPen).Stored(k::Drawing).Tool().Image(ToolImage::Pen).Cursor(ToolCursor::Pen),
-        C(ToolEraser).Stored(k::Drawing).Tool().Image(ToolImage::Eraser).Cursor(ToolCursor::Eraser),
+        // The pointer and the tools that draw characters leave pixel mode; the
+        // half-block tool turns it on; the rest keep it (a fill or a shape in pixels).
+        C(ToolPointer).Tool().Image(ToolImage::Arrow).Pixels(PixelMode::Off),
+        C(ToolPen)
+            .Stored(k::Drawing)
+            .Tool()
+            .Image(ToolImage::Pen)
+            .Cursor(ToolCursor::Pen)
+            .Pixels(PixelMode::Off),
+        C(ToolEraser)
+            .Stored(k::Drawing)
+            .Tool()
+            .Image(ToolImage::Eraser)
+            .Cursor(ToolCursor::Eraser)
+            .Pixels(PixelMode::Off),
         C(ToolFill).Stored(k::Drawing).Tool().Image(ToolImage::Fill).Cursor(ToolCursor::Fill),
         C(ToolEyedropper)
             .Stored(k::Drawing)
@@ -163,13 +179,18 @@ std::vector<CommandRow> Build() {
             .Stored(k::Drawing)
             .Tool()
             .Image(ToolImage::FormatBrush)
-            .Cursor(ToolCursor::FormatBrush),
+            .Cursor(ToolCursor::FormatBrush)
+            .Pixels(PixelMode::Off),
         C(ToolHighlight).Stored(k::Drawing).InToolbox().Image(ToolImage::Highlight),
         C(ToolDarken).Stored(k::Drawing).InToolbox().Image(ToolImage::Darken),
         C(ToolFlipH).Stored(k::Drawing).InToolbox().Image(ToolImage::FlipH),
         C(ToolFlipV).Stored(k::Drawing).InToolbox().Image(ToolImage::FlipV),
         // A half-block pixel is smaller than a cell: the cross shows where.
-        C(ToolHalfBlock).Tool().Image(ToolImage::HalfBlock).Cursor(ToolCursor::Cross),
+        C(ToolHalfBlock)
+            .Tool()
+            .Image(ToolImage::HalfBlock)
+            .Cursor(ToolCursor::Cross)
+            .Pixels(PixelMode::On),
         C(ToolLine).Tool().Image(ToolImage::Line).Cursor(ToolCursor::Cross),
         C(ToolRectangle).Tool().Image(ToolImage::Box).Cursor(ToolCursor::Cross),
         C(ToolFilledRectangle).Tool().Image(ToolImage::FilledBox).Cursor(ToolCursor::Cross),

@@ -1,6 +1,6 @@
 // The editor's fixed commands, one row each: id, text, toolbar image, default
 // shortcut, its place in the stored shortcut records, and for the toolbox's
-// commands their image, cursor and radio group. The command descriptions, the
+// commands their image, cursor, radio group and pixel mode. The command descriptions, the
 // keymap's built-in records, the tool modes, the toolbox buttons, their images
 // and the tools' cursors are all read from here: a new command is its id, one
 // row and its strings; a new tool adds its class (tools/DrawingTools.cpp).
@@ -52,6 +52,9 @@ enum class ToolImage {
 // The tool modes are one radio group: choosing one makes it the session's tool.
 enum class RadioGroup { None, Tool };
 
+// What choosing a tool does to half-block pixel mode.
+enum class PixelMode { Keep, On, Off };
+
 struct CommandRow {
     int id = 0;
     int stringId = 0;     // the text's id in the string table
@@ -68,6 +71,7 @@ struct CommandRow {
     ToolCursor cursor = ToolCursor::Arrow; // what the tool's Own cursor is
     bool inToolbox = false;                // a button of the toolbox, in row order
     RadioGroup radio = RadioGroup::None;
+    PixelMode pixelMode = PixelMode::Keep;
 };
 
 namespace command_table {

@@ -134,11 +134,9 @@ void CEditSession::SetCurrentTool(int toolId) {
     const CellRect left =
         (old && HasPage()) ? Guarded([&] { return old->Leave(*this); }) : CellRect{};
     currentTool_ = toolId;
-    if (toolId == cmd::ToolHalfBlock)
-        pixelMode_ = true;
-    else if (toolId == kPointerTool || toolId == cmd::ToolPen || toolId == cmd::ToolEraser ||
-             toolId == cmd::ToolFormatBrush)
-        pixelMode_ = false;
+    if (const CommandRow* row = command_table::Find(toolId);
+        row && row->pixelMode != PixelMode::Keep)
+        pixelMode_ = row->pixelMode == PixelMode::On;
     Damage(left);
     Notify(session_change::Tool, reportedX_, reportedY_);
 }

@@ -169,6 +169,31 @@ TEST(CommandTable, ToolModesAreARadioGroupOnTheSession) {
     }
 }
 
+TEST(CommandTable, ChoosingAToolSetsPixelModeAsItsRowSays) {
+    // From pixel mode and from character mode: on, off, or as it was.
+    struct Case {
+        int tool;
+        bool afterPixels, afterCharacters;
+    } cases[] = {
+        {cmd::ToolPointer, false, false},   {cmd::ToolPen, false, false},
+        {cmd::ToolEraser, false, false},    {cmd::ToolFormatBrush, false, false},
+        {cmd::ToolHalfBlock, true, true},   {cmd::ToolFill, true, false},
+        {cmd::ToolEyedropper, true, false}, {cmd::ToolLine, true, false},
+        {cmd::ToolRectangle, true, false},  {cmd::ToolFilledRectangle, true, false},
+    };
+    for (const Case& c : cases) {
+        tooltest::ToolFixture f(8, 4);
+        f.session->SelectTool(cmd::ToolHalfBlock);
+        ASSERT_TRUE(f.session->PixelMode());
+        f.session->SelectTool(c.tool);
+        EXPECT_EQ(f.session->PixelMode(), c.afterPixels) << c.tool;
+        f.session->SelectTool(cmd::ToolPen);
+        ASSERT_FALSE(f.session->PixelMode());
+        f.session->SelectTool(c.tool);
+        EXPECT_EQ(f.session->PixelMode(), c.afterCharacters) << c.tool;
+    }
+}
+
 TEST(CommandTable, ToolsShowTheCursorTheirRowNames) {
     struct Case {
         int tool;
