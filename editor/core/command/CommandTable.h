@@ -1,9 +1,10 @@
 // The editor's fixed commands, one row each: id, text, toolbar image, default
 // shortcut, its place in the stored shortcut records, and for the toolbox's
-// commands their image, cursor, radio group and pixel mode. The command descriptions, the
-// keymap's built-in records, the tool modes, the toolbox buttons, their images
-// and the tools' cursors are all read from here: a new command is its id, one
-// row and its strings; a new tool adds its class (tools/DrawingTools.cpp).
+// commands their image, cursor, radio group and pixel mode. The command
+// descriptions, the keymap's built-in records, the tool modes, the toolbox
+// buttons, their images and the tools' cursors are all read from here: a new
+// command is its id, one row and its strings; a new tool adds its class
+// (tools/DrawingTools.cpp).
 #pragma once
 
 #include <vector>
