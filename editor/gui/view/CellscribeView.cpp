@@ -1,7 +1,6 @@
 #include "view/CellscribeView.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -21,11 +20,15 @@
 #include "settings/OptionsModel.h"
 #include "shell/UiText.h"
 #include "lang/StringIds.h"
-#include "qtclipboard/QtClipboard.h"
 #include "tools/DrawingTools.h"
 #include "tools/PointerTool.h"
+#include "view/BackgroundPicture.h"
+#include "view/EditMenuCommands.h"
+#include "view/PagePrinter.h"
+#include "view/SeamlessSize.h"
 #include "view/QtKeys.h"
 #include "view/ToolCursors.h"
+#include "view/ViewClipboard.h"
 #include "view/ViewEvents.h"
 
 using namespace view_events;
@@ -78,10 +81,12 @@ CCellscribeView::CCellscribeView(CEditSession& session, COptionsModel& options, 
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     session_.AddObserver(this);
     doc_.AddObserver(this);
-    // Until the application names its folder, a private one of this view's:
-    // never a fixed name in the shared temporary folder.
-    ownClipboardFolder_ = std::make_unique<QTemporaryDir>();
-    SetClipboardFolder(ownClipboardFolder_->path().toStdString());
+    clipboard_ = std::make_unique<CViewClipboard>(session_, options_);
+    editCommands_ = std::make_unique<CEditMenuCommands>(this, *clipboard_);
+    picture_ = std::make_unique<CBackgroundPicture>();
+    seamless_ = std::make_unique<CSeamlessSize>(*this, doc_);
+    printer_ = std::make_unique<CPagePrinter>(
+        painter_, [this]() -> const CAnsiPage& { return Page(); }, [this] { return Style(); });
     if (CPointerTool* pointer = Pointer()) {
         pointer->SetLiftObserver([this](const CellRect& r) {
             const int w = cellWidth_, h = 2 * cellWidth_;
@@ -209,7 +214,7 @@ CanvasStyle CCellscribeView::Style() const {
     s.blinkPhase = blinkPhase_;
     s.hasSelection = session_.HasSelection();
     s.selection = session_.Selection();
-    s.picture = picture_.isNull() ? nullptr : &picture_;
+    s.picture = picture_->Image();
     s.backPicMode = options_->BackPicMode;
     s.workspace = workspace_;
     s.viewFace = QString::fromStdString(gbk::ToUtf8(options_->DefaultFont));
@@ -492,8 +497,8 @@ void CCellscribeView::OnSessionChanged(unsigned changes, int oldCaretX, int oldC
         if (session_.MirrorAxes() != shownMirrorAxes_) {
             shownMirrorAxes_ = session_.MirrorAxes();
             // The strokes mirror characters by the flip tables as set now.
-            if (shownMirrorAxes_ != mirror::None && flipTables_) {
-                const FlipTableSettings tables = flipTables_();
+            if (shownMirrorAxes_ != mirror::None && editCommands_->FlipTables()) {
+                const FlipTableSettings tables = editCommands_->FlipTables()();
                 session_.SetMirrorTables(tables.HorzTransChars, tables.VertTransChars);
             }
             viewport()->update(); // the guide lines come or go
