@@ -12,7 +12,7 @@
 #include <QString>
 
 #include "document/CellscribeDoc.h"
-#include "keys/ShortcutKey.h"
+#include "command/ShortcutKey.h"
 #include "input/CanvasLayout.h"
 #include "page/CellRect.h"
 #include "render/CanvasPainter.h"
