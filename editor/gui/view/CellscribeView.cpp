@@ -362,11 +362,6 @@ QRect CCellscribeView::CaretRect() const {
     return CellPixels(session_.CaretX(), session_.CaretY());
 }
 
-void CCellscribeView::SetCaretPosition(int x, int y) {
-    session_.SetCaretPosition(x, y);
-    session_.UpdateCaret();
-}
-
 // Exactly the cell the caret left and the one it entered: any other cell
 // drawn inverted by the caret would stay so until the next full repaint.
 void CCellscribeView::ShowCaretMoved(int oldX, int oldY) {
