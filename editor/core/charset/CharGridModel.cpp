@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
-#include "gbk/Gbk.h"
+#include "charset/CharacterBytes.h"
+#include "codepage/CodePage.h"
 #include "command/ShortcutKey.h"
+#include "gbk/Gbk.h"
 
 namespace {
 constexpr int kLeftWindows = 91;
@@ -26,6 +28,43 @@ void CCharGridModel::SetText(std::string_view gbk) {
             row += c;
         }
     }
+    RowsChanged();
+}
+
+void CCharGridModel::SetRows(std::vector<std::u16string> rows) {
+    rows_ = std::move(rows);
+    maxRowLength_ = 0;
+    for (const std::u16string& row : rows_)
+        maxRowLength_ = std::max(maxRowLength_, int(row.size()));
+    RowsChanged();
+}
+
+void CCharGridModel::SetCodePage(int codePage) {
+    if (codePage == codePage_) return;
+    codePage_ = codePage;
+    CheckCharacters();
+    if (hover_ && !CanHover(*hover_)) hover_.reset();
+    if (chosen_ && !CanHover(*chosen_)) chosen_.reset();
+}
+
+void CCharGridModel::CheckCharacters() {
+    lacking_.assign(rows_.size(), {});
+    if (codePage_ == codepage::kGbk) return;
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        lacking_[r].resize(rows_[r].size());
+        for (std::size_t c = 0; c < rows_[r].size(); ++c)
+            lacking_[r][c] = charset::CharacterBytes(codePage_, rows_[r][c]).empty();
+    }
+}
+
+bool CCharGridModel::Enabled(const GridCell& cell) const {
+    if (CharAt(cell) == 0) return false;
+    const std::vector<bool>& row = lacking_[cell.row];
+    return row.empty() || !row[cell.column];
+}
+
+void CCharGridModel::RowsChanged() {
+    CheckCharacters();
     hover_.reset();
     keyCell_ = GridCell{};
     chosen_.reset();
@@ -42,7 +81,7 @@ char16_t CCharGridModel::CharAt(const GridCell& cell) const {
 
 bool CCharGridModel::CanHover(const GridCell& cell) const {
     const char16_t c = CharAt(cell);
-    return c != 0 && c != u' ';
+    return c != 0 && c != u' ' && Enabled(cell);
 }
 
 bool CCharGridModel::SetGridSize(int size) {

@@ -24,12 +24,21 @@ class CCharGridModel {
 
     // GBK rows separated by ESC or line feed (the separator is not part of a row).
     void SetText(std::string_view gbk);
+    // Rows given whole (a code page's own table).
+    void SetRows(std::vector<std::u16string> rows);
+    // The document's code page: in GBK every character of a set can be
+    // chosen, as always; in another one only those it has
+    // (charset::CharacterBytes), the others are shown disabled.
+    void SetCodePage(int codePage);
+    int CodePage() const { return codePage_; }
+    // A character the code page has; false outside the rows.
+    bool Enabled(const GridCell& cell) const;
     const std::vector<std::u16string>& Rows() const { return rows_; }
     int RowCount() const { return int(rows_.size()); }
     int MaxRowLength() const { return maxRowLength_; }
     // The character of a cell, 0 outside the rows.
     char16_t CharAt(const GridCell& cell) const;
-    // A cell inside its row that is not a space.
+    // A cell inside its row that is not a space and is enabled.
     bool CanHover(const GridCell& cell) const;
 
     // Clamped to kMinGridSize..kMaxGridSize; true when it changed.
@@ -77,8 +86,14 @@ class CCharGridModel {
 
   private:
     void ClampScroll();
+    // After new rows: hover, keys and choice start over, the rows' characters are checked.
+    void RowsChanged();
+    void CheckCharacters();
 
     std::vector<std::u16string> rows_;
+    int codePage_ = 936;
+    // Per row, per character: the code page lacks it (empty rows in GBK).
+    std::vector<std::vector<bool>> lacking_;
     int maxRowLength_ = 0;
     int gridSize_ = kDefaultGridSize;
     int clientWidth_ = 0;

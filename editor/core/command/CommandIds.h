@@ -53,6 +53,8 @@ constexpr int CustomizeToolbar = 30002;
 constexpr int About = 57664;
 // Character sets: the set menu (toolbox button) and its last item
 constexpr int ChooseCharSet = 31019, ConfigureCharSets = 30012;
+// The set menu's entry of the document's code-page table (CP437's 256 glyphs)
+constexpr int CodePageCharTable = 33280;
 // The character-set dialog's own menu
 constexpr int CharSetNew = 30003, CharSetDelete = 30004, CharSetRename = 30005;
 constexpr int CharSetHelp = 30006, CharSetSave = 30007, CharSetUp = 30008, CharSetDown = 30009;

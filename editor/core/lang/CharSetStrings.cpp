@@ -10,6 +10,8 @@ void AddCharSetTexts(CStringTable& t) {
     t.SetString(str::CharSetAskSave, "字符集的配置已经改变，是否保存？");
     t.SetString(str::CharGrid, "特殊字符框");
     t.SetString(str::NotImplemented, "not implemented");
+    t.SetString(str::CodePageCharTableName, "%1 全部字符");
+    t.SetString(str::RecentCharMissing, "“%1”在代码页 %2 中没有，未输入。");
     // Status prompt, then tooltip.
     t.SetString(cmd::ChooseCharSet, "选择字符集\n字符集");
 

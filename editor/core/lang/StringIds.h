@@ -90,6 +90,10 @@ constexpr int CodePageReplaced = 1800;
 // the open dialog's code-page choice.
 constexpr int BinFilter = 1820, XBinFilter = 1821, Utf8AnsiFilter = 1822;
 constexpr int OpenCodePageLabel = 1823, OpenCodePageAuto = 1824;
+// The character box in a document of another code page: the name of the
+// code page's own table ("%1" its name), and why a recently used character
+// was not typed ("%1" the character, "%2" the code page).
+constexpr int CodePageCharTableName = 1870, RecentCharMissing = 1871;
 // Replace: the find or replacement text holds characters the document's code page lacks.
 constexpr int ReplaceCharsMissing = 1920;
 // Why a scene picture (BIN, XBIN, SAUCE-marked text) does not open; "%s" as OpenProblem's values.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "codepage/CodePage.h"
 #include "command/CommandIds.h"
 #include "command/CommandTable.h"
 #include "page/AnsiPage.h"
@@ -77,6 +78,23 @@ void CEditSession::TypeBytes(const std::string& bytes) {
 
 void CEditSession::BeginComposition() {
     if (HasPage()) input_.BeginComposition(Page());
+}
+
+bool CEditSession::InsertCharacter(const std::string& bytes) {
+    if (!HasPage() || bytes.empty() || bytes.size() > 2) return false;
+    const int codePage = Page().CodePage();
+    const bool opens = codepage::OpensTwoByte(codePage, static_cast<std::uint8_t>(bytes[0]));
+    // A lone lead would pair with whatever the page holds next; two single
+    // bytes are two characters.
+    if (opens != (bytes.size() == 2)) return false;
+    Guarded([&] {
+        input_.BeginComposition(Page());
+        for (char ch : bytes)
+            Damage(input_.TypeByte(Page(), static_cast<std::uint8_t>(ch)));
+    });
+    input_.Clamp(Page());
+    NotifyCaret();
+    return true;
 }
 
 void CEditSession::RepeatLastCharacter() {

@@ -77,8 +77,14 @@ class CEditSession : public ICaretHost {
     void InputMethod(const std::string& committed, bool composing);
     // Text from elsewhere (the character box, scripts), in the document's code page.
     void TypeBytes(const std::string& bytes);
-    // The next characters typed form one undo step (the character box's insert).
+    // The next characters typed form one undo step (an input method's composition).
     void BeginComposition();
+    // One character chosen in the character box or the recently used
+    // characters, as bytes of the document's code page (charset::CharacterBytes):
+    // typed at the caret as its key would type it, one undo step of its own.
+    // False, and nothing typed, without a page or for bytes that are not
+    // exactly one character of the code page.
+    bool InsertCharacter(const std::string& bytes);
     void RepeatLastCharacter();
     bool InsertMode() const { return input_.state.insertMode; }
 

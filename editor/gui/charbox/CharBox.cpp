@@ -7,6 +7,7 @@
 
 #include "charbox/CharGrid.h"
 #include "charset/CharSetFile.h"
+#include "charset/CharacterBytes.h"
 #include "charset/ICharSetStore.h"
 #include "command/CommandIds.h"
 #include "command/CommandRegistry.h"
@@ -55,6 +56,9 @@ void CCharBox::registerCommands() {
             const int index = id - range::CharSetFirst;
             return CommandState{index < int(setNames_.size()), true, index == currentSet_, true};
         });
+    commands_.Register(
+        cmd::CodePageCharTable, [this] { ShowCodePageTable(); },
+        [this] { return CommandState{hasCodePageTable(), true, showingTable_}; });
     for (int id : {cmd::ChooseCharSet, cmd::ConfigureCharSets}) {
         CommandInfo info;
         info.id = id;
@@ -83,30 +87,70 @@ void CCharBox::LoadCharSets() {
     if (setNames_.empty()) setNames_.push_back(lang::String(str::DefaultCharSet));
     describeSets();
     const int shown = currentSet_;
+    const bool table = showingTable_;
     currentSet_ = -1;
     SelectCharSet(std::max(shown, 0));
+    if (table) ShowCodePageTable();
 }
 
 void CCharBox::SelectCharSet(int index) {
     grid_->Model().SetHover(std::nullopt);
-    if (index == currentSet_) {
+    // Leaving the code page's table shows the set even when it is the current one.
+    if (index == currentSet_ && !showingTable_) {
         grid_->viewport()->update();
         return;
     }
+    showingTable_ = false;
     if (index < 0 || index >= int(setNames_.size())) index = 0;
     grid_->SetText(charset::ReadText(store_.ReadCharSets(), index));
     currentSet_ = index;
 }
 
+bool CCharBox::hasCodePageTable() const {
+    return !charset::CodePageTable(codePage_).empty();
+}
+
+void CCharBox::ShowCodePageTable() {
+    if (!hasCodePageTable()) return;
+    grid_->Model().SetHover(std::nullopt);
+    if (showingTable_) return;
+    showingTable_ = true;
+    grid_->SetRows(charset::CodePageTable(codePage_));
+}
+
+void CCharBox::SetCodePage(int codePage, const vga_font::Font* glyphs) {
+    grid_->SetGlyphFont(codePage == codepage::kCp437 ? glyphs : nullptr);
+    if (codePage == codePage_) return;
+    codePage_ = codePage;
+    grid_->SetCodePage(codePage);
+    if (hasCodePageTable()) {
+        showingTable_ = false;
+        ShowCodePageTable();
+    } else if (showingTable_) {
+        SelectCharSet(currentSet_);
+    }
+}
+
 void CCharBox::BuildSetMenu(QMenu& menu) {
+    if (hasCodePageTable()) {
+        QAction* table = menu.addAction(ui::String(str::CodePageCharTableName)
+                                            .arg(QString::fromLatin1(codepage::DisplayName(codePage_))));
+        table->setData(cmd::CodePageCharTable);
+        table->setCheckable(true);
+        table->setChecked(showingTable_);
+        if (showingTable_) menu.setDefaultAction(table);
+        connect(table, &QAction::triggered, this,
+                [this] { commands_.Execute(cmd::CodePageCharTable); });
+        menu.addSeparator();
+    }
     const int count = std::min<int>(int(setNames_.size()), charset::kMaxSets);
     for (int i = 0; i < count; ++i) {
         const int id = range::CharSetFirst + i;
         QAction* action = menu.addAction(QString::fromStdString(setNames_[i]));
         action->setData(id);
         action->setCheckable(true);
-        action->setChecked(i == currentSet_);
-        if (i == currentSet_) menu.setDefaultAction(action);
+        action->setChecked(i == currentSet_ && !showingTable_);
+        if (i == currentSet_ && !showingTable_) menu.setDefaultAction(action);
         connect(action, &QAction::triggered, this, [this, id] { commands_.Execute(id); });
     }
     menu.addSeparator();
@@ -132,17 +176,12 @@ void CCharBox::ConfigureCharSets() {
     if (shell::ExecDialog(dialog) == QDialog::Accepted) LoadCharSets();
 }
 
-void CCharBox::InsertIntoPage(char16_t ch) {
-    if (!session_.HasPage()) return;
-    // The character in the page's code page: GBK as always, else its own byte.
-    const int codePage = session_.Page().CodePage();
-    const std::string bytes =
-        codePage == codepage::kGbk ? gbk::FromUtf16(std::u16string(1, ch))
-                                   : codepage::FromUtf8(codePage, QString(QChar(ch)).toStdString());
-    if (bytes.empty() || (codePage != codepage::kGbk && bytes == "?" && ch != u'?')) return;
-    session_.BeginComposition();
-    session_.TypeBytes(bytes);
+bool CCharBox::InsertIntoPage(char16_t ch) {
+    if (!session_.HasPage()) return false;
+    const std::string bytes = charset::CharacterBytes(session_.Page().CodePage(), ch);
+    if (!session_.InsertCharacter(bytes)) return false;
     emit characterInserted(ch);
+    return true;
 }
 
 void CCharBox::SaveState(profile::CProfile& settings) const {

@@ -6,7 +6,9 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "codepage/CodePage.h"
 #include "command/ShortcutKey.h"
+#include "render/VgaFont.h"
 
 namespace {
 
@@ -71,6 +73,16 @@ void CCharGrid::SetText(const std::string& gbk) {
     updateGeometry();
 }
 
+void CCharGrid::SetRows(std::vector<std::u16string> rows) {
+    model_.SetRows(std::move(rows));
+    updateGeometry();
+}
+
+void CCharGrid::SetCodePage(int codePage) {
+    model_.SetCodePage(codePage);
+    viewport()->update();
+}
+
 void CCharGrid::SetGridSize(int size) {
     model_.SetGridSize(size);
     updateGeometry();
@@ -78,6 +90,12 @@ void CCharGrid::SetGridSize(int size) {
 
 void CCharGrid::SetFontFamily(const QString& family) {
     fontFamily_ = family;
+    viewport()->update();
+}
+
+void CCharGrid::SetGlyphFont(const vga_font::Font* font) {
+    if (font == glyphFont_) return;
+    glyphFont_ = font;
     viewport()->update();
 }
 
@@ -133,11 +151,34 @@ void CCharGrid::paintEvent(QPaintEvent* event) {
     font.setPointSizeF(model_.FontPoints());
     painter.setFont(font);
     const QFontMetrics metrics(font);
-    auto drawChar = [&](const GridCell& cell, const QColor& colour) {
+    // A bitmap glyph at the largest whole zoom that fits the cell, centred.
+    const vga_font::Font* glyphs = glyphFont_;
+    const int zoom = glyphs ? std::max(1, std::min((k - 2) / glyphs->width,
+                                                   (k - 2) / glyphs->height))
+                            : 1;
+    auto drawGlyph = [&](const QRect& r, std::uint8_t b, const QColor& colour) {
+        const int left = r.left() + (k - glyphs->width * zoom) / 2;
+        const int top = r.top() + std::max(1, (k - glyphs->height * zoom) / 2);
+        for (int y = 0; y < glyphs->height; ++y)
+            for (int x = 0; x < glyphs->width; ++x)
+                if (vga_font::Pixel(*glyphs, b, x, y))
+                    painter.fillRect(left + x * zoom, top + y * zoom, zoom, zoom, colour);
+    };
+    auto drawChar = [&](const GridCell& cell, const QColor& wanted) {
         const QRect r = CellRect(cell);
+        // What the document's code page lacks shows, greyed, and cannot be chosen.
+        const QColor colour =
+            model_.Enabled(cell) ? wanted : pal.color(QPalette::Disabled, QPalette::Text);
+        const char16_t ch = model_.CharAt(cell);
+        if (glyphs) {
+            const int b = codepage::UnicodeToCp437(ch);
+            if (b >= 0) {
+                drawGlyph(r, static_cast<std::uint8_t>(b), colour);
+                return;
+            }
+        }
         painter.setPen(colour);
-        painter.drawText(r.left() + 4, r.top() + 4 + metrics.ascent(),
-                         QString(QChar(model_.CharAt(cell))));
+        painter.drawText(r.left() + 4, r.top() + 4 + metrics.ascent(), QString(QChar(ch)));
     };
 
     const int firstRow = model_.ScrollY(), lastRow = firstRow + viewport()->height() / k + 1;

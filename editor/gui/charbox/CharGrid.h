@@ -7,6 +7,10 @@
 
 #include "charset/CharGridModel.h"
 
+namespace vga_font {
+struct Font;
+}
+
 class CCharGrid : public QAbstractScrollArea {
     Q_OBJECT
   public:
@@ -20,8 +24,15 @@ class CCharGrid : public QAbstractScrollArea {
     const CCharGridModel& Model() const { return model_; }
     // GBK rows separated by ESC.
     void SetText(const std::string& gbk);
+    // Rows given whole: a code page's own table.
+    void SetRows(std::vector<std::u16string> rows);
+    void SetCodePage(int codePage);
     void SetGridSize(int size);
     void SetFontFamily(const QString& family);
+    // The bitmap font a CP437 document's cells are drawn in: the grid draws
+    // its characters in it as the canvas does; null for the system font.
+    void SetGlyphFont(const vga_font::Font* font);
+    const vga_font::Font* GlyphFont() const { return glyphFont_; }
     void SetWheelLines(int lines) { wheelLines_ = lines; }
     // A virtual key, from the grid's own key presses or the view's keys
     // held with the Windows key.
@@ -54,6 +65,7 @@ class CCharGrid : public QAbstractScrollArea {
 
     CCharGridModel model_;
     QString fontFamily_;
+    const vga_font::Font* glyphFont_ = nullptr;
     int wheelLines_ = 2;
     QPoint lastPointer_{-1, -1};
     bool syncing_ = false;

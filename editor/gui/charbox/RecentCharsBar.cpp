@@ -7,11 +7,17 @@
 #include <QPixmap>
 #include <QToolBar>
 
+#include <QMainWindow>
+#include <QStatusBar>
+
+#include "charset/CharacterBytes.h"
+#include "codepage/CodePage.h"
 #include "command/CommandRegistry.h"
 #include "command/RangeIds.h"
-#include "codepage/CodePage.h"
-#include "gbk/Gbk.h"
+#include "lang/StringIds.h"
+#include "render/VgaFont.h"
 #include "session/EditSession.h"
+#include "shell/UiText.h"
 
 CRecentCharsBar::CRecentCharsBar(QToolBar* bar, CCommandRegistry& commands, CEditSession& session)
     : QObject(bar), bar_(bar), commands_(commands), session_(session) {
@@ -34,24 +40,33 @@ void CRecentCharsBar::SetFontFamily(const QString& family) {
     redraw();
 }
 
+void CRecentCharsBar::SetCodePage(int codePage, const vga_font::Font* glyphs) {
+    if (codePage != codepage::kCp437) glyphs = nullptr;
+    if (codePage == codePage_ && glyphs == glyphs_) return;
+    codePage_ = codePage;
+    glyphs_ = glyphs;
+    redraw();
+}
+
 void CRecentCharsBar::PushRecentChar(char16_t ch) {
     chars_.PushRecentChar(ch);
     redraw();
 }
 
-void CRecentCharsBar::Insert(int index) {
-    if (index < 0 || index >= CRecentChars::kCount || !session_.HasPage()) return;
+bool CRecentCharsBar::Insert(int index) {
+    if (index < 0 || index >= CRecentChars::kCount || !session_.HasPage()) return false;
     const char16_t ch = chars_.At(index);
-    // The character in the page's code page: GBK as always, else its own byte.
     const int codePage = session_.Page().CodePage();
-    const std::string bytes =
-        codePage == codepage::kGbk ? gbk::FromUtf16(std::u16string(1, ch))
-                                   : codepage::FromUtf8(codePage, QString(QChar(ch)).toStdString());
-    if (bytes.empty() || (codePage != codepage::kGbk && bytes == "?" && ch != u'?')) return;
-    // A double-byte character is one undo step; a single byte begins its own.
-    if (bytes.size() == 2) session_.BeginComposition();
-    session_.TypeBytes(bytes);
+    if (!session_.InsertCharacter(charset::CharacterBytes(codePage, ch))) {
+        // Kept from a document of another code page: never typed as "?".
+        if (auto* frame = qobject_cast<QMainWindow*>(bar_->window()))
+            frame->statusBar()->showMessage(
+                ui::String(str::RecentCharMissing)
+                    .arg(QString(QChar(ch)), QString::fromLatin1(codepage::DisplayName(codePage))));
+        return false;
+    }
     PushRecentChar(ch);
+    return true;
 }
 
 QImage CRecentCharsBar::Strip() const {
@@ -63,8 +78,25 @@ QImage CRecentCharsBar::Strip() const {
     painter.setFont(font);
     painter.setPen(Qt::black);
     const QFontMetrics metrics(font);
-    for (int i = 0; i < CRecentChars::kCount; ++i)
-        painter.drawText(2 + kImageSize * i, 3 + metrics.ascent(), QString(QChar(chars_.At(i))));
+    for (int i = 0; i < CRecentChars::kCount; ++i) {
+        const char16_t ch = chars_.At(i);
+        // What the document's code page lacks is greyed.
+        const QColor ink =
+            charset::CharacterBytes(codePage_, ch).empty() ? QColor(160, 160, 160) : Qt::black;
+        const int b = glyphs_ ? codepage::UnicodeToCp437(ch) : -1;
+        if (b >= 0) {
+            // As the canvas draws it: the bitmap glyph, a pixel a pixel.
+            const int left = kImageSize * i + (kImageSize - glyphs_->width) / 2;
+            const int top = std::max(0, (kImageSize - glyphs_->height) / 2);
+            for (int y = 0; y < glyphs_->height && top + y < kImageSize; ++y)
+                for (int x = 0; x < glyphs_->width && x < kImageSize; ++x)
+                    if (vga_font::Pixel(*glyphs_, static_cast<std::uint8_t>(b), x, y))
+                        painter.fillRect(left + x, top + y, 1, 1, ink);
+            continue;
+        }
+        painter.setPen(ink);
+        painter.drawText(2 + kImageSize * i, 3 + metrics.ascent(), QString(QChar(ch)));
+    }
     return strip;
 }
 

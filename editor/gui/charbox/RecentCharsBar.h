@@ -12,6 +12,9 @@ class CCommandRegistry;
 class CEditSession;
 class QImage;
 class QToolBar;
+namespace vga_font {
+struct Font;
+}
 
 class CRecentCharsBar : public QObject {
     Q_OBJECT
@@ -23,10 +26,13 @@ class CRecentCharsBar : public QObject {
 
     const CRecentChars& Chars() const { return chars_; }
     void SetFontFamily(const QString& family);
+    // The document's code page and, for CP437, the bitmap font its cells are
+    // drawn in, which the buttons then draw their characters in too.
+    void SetCodePage(int codePage, const vga_font::Font* glyphs);
     // Puts a character first unless it is listed, then redraws the buttons.
     void PushRecentChar(char16_t ch);
-    // Types entry `index` into the page.
-    void Insert(int index);
+    // Types entry `index` into the page; false when it was refused.
+    bool Insert(int index);
     // The 320 x 16 picture the button images are cut from.
     QImage Strip() const;
 
@@ -38,4 +44,6 @@ class CRecentCharsBar : public QObject {
     CEditSession& session_;
     CRecentChars chars_;
     QString fontFamily_;
+    int codePage_ = 936;
+    const vga_font::Font* glyphs_ = nullptr;
 };

@@ -8,6 +8,8 @@
 #include <QStatusBar>
 
 #include "animation/IFrameSelection.h"
+#include "charbox/CharBox.h"
+#include "charbox/RecentCharsBar.h"
 #include "codepage/CodePage.h"
 #include "command/CommandIds.h"
 #include "frame/AnimationCommands.h"
@@ -18,6 +20,8 @@
 #include "frame/DocumentName.h"
 #include "frame/MainFrame.h"
 #include "frame/SaveFlow.h"
+#include "page/CellAttr.h"
+#include "render/PageGlyphs.h"
 #include "settings/RecentFileList.h"
 #include "shell/OpenReportText.h"
 #include "view/CellscribeView.h"
@@ -33,6 +37,10 @@ void CMainFrame::UpdateTitle() {
         colourBoxBar_->update();
         colourBoxBar_->Palette()->update();
     }
+    // So do the character box and the recent characters, in the page's own glyphs.
+    const vga_font::Font* glyphs = page_glyphs::Of(document_.CurrentPage()).For(CellAttr());
+    if (CCharBox* box = CharBox()) box->SetCodePage(document_.CodePage(), glyphs);
+    if (recentCharsBar_) recentCharsBar_->SetCodePage(document_.CodePage(), glyphs);
     updateModifiedMark();
 }
 
