@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QtTest>
 
@@ -15,6 +16,8 @@
 #include "charbox/CharGrid.h"
 #include "charbox/RecentCharsBar.h"
 #include "charset/CharSetFile.h"
+#include "document/CellscribeDoc.h"
+#include "render/VgaFont.h"
 #include "command/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "command/ShortcutKey.h"
@@ -79,6 +82,22 @@ class CharBoxTest : public QObject {
         dock->resize(200, 300);
         box()->resize(200, 300);
         QCoreApplication::processEvents();
+    }
+
+    // Opens a CP437 text of the user's folder, as the Open dialog's choice does.
+    void openCp437(const char* text) {
+        QFile f(Home(*editor_, "scene.ans"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        f.close();
+        QVERIFY(editor_->app->OpenDocumentPath(Home(*editor_, "scene.ans").toStdString(), 437));
+        QCOMPARE(editor_->app->Document().CodePage(), 437);
+        QCoreApplication::processEvents();
+    }
+    // The document properties' change of code page, then what the frame does after it.
+    void changeCodePage(int codePage) {
+        QVERIFY(editor_->app->Document().ChangeCodePage(codePage));
+        frame()->UpdateTitle();
     }
 
     void click(const GridCell& cell) {
@@ -302,6 +321,119 @@ class CharBoxTest : public QObject {
         const QPoint viewTopRight = view->mapToGlobal(QPoint(view->width(), 0));
         QCOMPARE(dock->frameGeometry().right() + 1, viewTopRight.x() + 2);
         QCOMPARE(dock->frameGeometry().top(), viewTopRight.y() + 10);
+    }
+
+    void cp437DocumentOffersItsGlyphTable() {
+        start(FiveSets());
+        QCOMPARE(box()->CodePage(), 936);
+        QVERIFY(!box()->ShowsCodePageTable());
+        QVERIFY(!grid()->GlyphFont());
+        openCp437("hi");
+        QCOMPARE(box()->CodePage(), 437);
+        QVERIFY(box()->ShowsCodePageTable());
+        QCOMPARE(grid()->GlyphFont(), vga_font::Default()); // as the canvas draws CP437
+        QCOMPARE(grid()->Model().RowCount(), 16);
+
+        QMenu menu;
+        box()->BuildSetMenu(menu);
+        const QStringList texts = MenuTexts(menu);
+        QCOMPARE(texts.first(), QStringLiteral("CP437 全部字符"));
+        QCOMPARE(texts.at(1), QStringLiteral("-"));
+        QCOMPARE(texts.at(2), QStringLiteral("a"));
+        QVERIFY(menu.actions().first()->isChecked());
+        QVERIFY(!menu.actions().at(2)->isChecked());
+
+        // ░ (0xB0) at row 11, column 0 types its one byte, one undo step.
+        session().MoveCaretTo(2, 0);
+        click({0, 0xB});
+        QCOMPARE(page().Byte(2, 0), std::uint8_t(0xB0));
+        QCOMPARE(session().CaretX(), 3);
+        QCOMPARE(frame()->RecentCharsBar()->Chars().At(0), u'\u2591');
+        click({1, 0}); // ☺
+        QCOMPARE(page().Byte(3, 0), std::uint8_t(0x01));
+        session().Undo();
+        QCOMPARE(page().Byte(3, 0), std::uint8_t(' '));
+        QCOMPARE(page().Byte(2, 0), std::uint8_t(0xB0));
+        // ← is ESC: shown, never typed.
+        click({0xB, 1});
+        QCOMPARE(page().Byte(3, 0), std::uint8_t(' '));
+        QCOMPARE(session().CaretX(), 3);
+
+        // A set of the file in the CP437 document, then the table again.
+        frame()->ExecuteCommand(29001);
+        QVERIFY(!box()->ShowsCodePageTable());
+        QCOMPARE(box()->CurrentSet(), 1);
+        QCOMPARE(grid()->Model().CharAt({0, 0}), u'q');
+        frame()->ExecuteCommand(cmd::CodePageCharTable);
+        QVERIFY(box()->ShowsCodePageTable());
+
+        // A new GBK document: the set comes back, without the table or the bitmap font.
+        MessageRecorder discard(QMessageBox::No); // the typing is not saved
+        QVERIFY(editor_->app->NewDocument());
+        QCoreApplication::processEvents();
+        QCOMPARE(box()->CodePage(), 936);
+        QVERIFY(!box()->ShowsCodePageTable());
+        QVERIFY(!grid()->GlyphFont());
+        QCOMPARE(grid()->Model().CharAt({0, 0}), u'q');
+        QVERIFY(!frame()->Commands().State(cmd::CodePageCharTable).enabled);
+    }
+
+    void big5DocumentDisablesWhatBig5Lacks() {
+        // "们中" in GBK: Big5 has only the second.
+        start("[CharSet]\nCharSetNames=one\nCharSet0=\xC3\xC7\xD6\xD0\n");
+        changeCodePage(950);
+        QCOMPARE(box()->CodePage(), 950);
+        QVERIFY(!box()->ShowsCodePageTable());
+        QVERIFY(!grid()->Model().Enabled({0, 0}));
+        QVERIFY(grid()->Model().Enabled({1, 0}));
+        click({0, 0});
+        QCOMPARE(page().Byte(0, 0), std::uint8_t(' ')); // never a "?"
+        QVERIFY(!session().CanUndo());
+        click({1, 0});
+        QCOMPARE(page().Byte(0, 0), std::uint8_t(0xA4));
+        QCOMPARE(page().Byte(1, 0), std::uint8_t(0xA4));
+        QVERIFY(page().IsLeadCell(0, 0));
+        session().Undo();
+        QCOMPARE(page().Byte(0, 0), std::uint8_t(' '));
+
+        // The disabled character is drawn greyed: its darkest ink stays as
+        // light as the disabled text colour, the other one's is the text's.
+        grid()->resize(200, 200);
+        const QImage cells = grid()->viewport()->grab().toImage();
+        const int disabled = grid()->palette().color(QPalette::Disabled, QPalette::Text).lightness();
+        const int enabled = grid()->palette().color(QPalette::Active, QPalette::Text).lightness();
+        QVERIFY(disabled > enabled + 40);
+        auto darkest = [&](const GridCell& cell) {
+            int least = 255;
+            const QRect r = grid()->CellRect(cell).adjusted(2, 2, -2, -2);
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    least = std::min(least, cells.pixelColor(x, y).lightness());
+            return least;
+        };
+        QVERIFY(darkest({0, 0}) >= disabled - 8);
+        QVERIFY(darkest({1, 0}) <= enabled + 8);
+    }
+
+    void recentCharacterTheCodePageLacksIsRefusedWithAMessage() {
+        start({});
+        frame()->RecentCharsBar()->PushRecentChar(u'\u4E2D'); // 中, kept from GBK
+        frame()->RecentCharsBar()->PushRecentChar(u'\u2588'); // █, in both
+        changeCodePage(437);
+        frame()->ExecuteCommand(28001);
+        QCOMPARE(page().Byte(0, 0), std::uint8_t(' '));
+        QVERIFY(!session().CanUndo());
+        const QString message = frame()->statusBar()->currentMessage();
+        QVERIFY2(message.contains(QStringLiteral("中")) && message.contains(QStringLiteral("CP437")),
+                 qPrintable(message));
+        frame()->ExecuteCommand(28000);
+        QCOMPARE(page().Byte(0, 0), std::uint8_t(0xDB)); // █ converts to its one byte
+        QCOMPARE(session().CaretX(), 1);
+        // Back in GBK the same button types GBK's two bytes again.
+        changeCodePage(936);
+        frame()->ExecuteCommand(28000);
+        QCOMPARE(page().Byte(1, 0), std::uint8_t(0xA8));
+        QCOMPARE(page().Byte(2, 0), std::uint8_t(0x80));
     }
 
     // The shipped sets in the box docked beside the view; the picture is
