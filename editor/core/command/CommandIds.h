@@ -55,6 +55,8 @@ constexpr int About = 57664;
 constexpr int ChooseCharSet = 31019, ConfigureCharSets = 30012;
 // The set menu's entry of the document's code-page table (CP437's 256 glyphs)
 constexpr int CodePageCharTable = 33280;
+// File: a new document in CP437 or in Big5 (File New makes one in GBK)
+constexpr int NewCp437Document = 33281, NewBig5Document = 33282;
 // The character-set dialog's own menu
 constexpr int CharSetNew = 30003, CharSetDelete = 30004, CharSetRename = 30005;
 constexpr int CharSetHelp = 30006, CharSetSave = 30007, CharSetUp = 30008, CharSetDown = 30009;

@@ -76,6 +76,8 @@ std::vector<CommandRow> Build() {
     return {
         // File
         C(FileNew).Icon(0).Key(Ctrl('N')).Stored(k::File),
+        C(NewCp437Document),
+        C(NewBig5Document),
         C(FileOpen).Icon(1).Key(Ctrl('O')).Stored(k::File),
         C(FileSave).Icon(2).Key(Ctrl('S')).Stored(k::File),
         C(FileSaveAs).Stored(k::File),

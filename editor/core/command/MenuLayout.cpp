@@ -70,7 +70,8 @@ std::vector<MenuItem> BuildMenuBar() {
     using namespace cmd;
     const MenuItem sep = Separator();
     return {
-        Submenu(Join({Commands({FileNew, FileOpen, FileSave, FileSaveAs}),
+        Submenu(Join({Commands({FileNew, NewCp437Document, NewBig5Document, FileOpen, FileSave,
+                                FileSaveAs}),
                       {sep},
                       Commands({ExportClipboard, ExportAnimation}),
                       {sep},

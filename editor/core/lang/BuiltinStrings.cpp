@@ -22,6 +22,8 @@ struct DialogText {
 // Menu item texts by command id.
 const BuiltinText kMenuTexts[] = {
     {cmd::FileNew, "新建(&N)"},
+    {cmd::NewCp437Document, "新建 CP437 文档(&4)"},
+    {cmd::NewBig5Document, "新建 Big5 文档(&5)"},
     {cmd::FileOpen, "打开(&O)..."},
     {cmd::FileSave, "保存(&S)"},
     {cmd::FileSaveAs, "另存为(&A)..."},
@@ -213,6 +215,8 @@ const BuiltinText kStrings[] = {
     // Commands: the status prompt, a line break, the name the tooltip and
     // the keyboard dialog show.
     {cmd::FileNew, "建立新文档\n新建"},
+    {cmd::NewCp437Document, "建立代码页 437 的新文档（西方 ANSI 艺术）\n新建 CP437 文档"},
+    {cmd::NewBig5Document, "建立代码页 950 的新文档（繁体中文）\n新建 Big5 文档"},
     {cmd::FileOpen, "打开现有文档\n打开"},
     {cmd::FileSave, "保存当前文档\n保存"},
     {cmd::FileSaveAs, "用新名字保存当前文档\n另存为"},

@@ -18,6 +18,7 @@
 #include "app/AppScripting.h"
 #include "app/StartupArguments.h"
 #include "command/BuiltinCommands.h"
+#include "codepage/CodePage.h"
 #include "command/CommandIds.h"
 #include "command/RangeIds.h"
 #include "frame/MainFrame.h"
@@ -460,9 +461,11 @@ void CCellscribeApp::OpenInOtherEditors(const QStringList& files, const QString&
 
 // --- document ---------------------------------------------------------------------
 
-bool CCellscribeApp::NewDocument() {
+bool CCellscribeApp::NewDocument(int codePage) {
     if (frame_ && !frame_->SaveFlow().MaybeSave()) return false;
-    document_->NewDocument(options_->Document());
+    DocumentOptions options = options_->Document();
+    if (codePage != 0) options.codePage = codePage;
+    document_->NewDocument(options);
     if (frame_) frame_->statusBar()->clearMessage(); // an old document's message goes too
     return true;
 }
@@ -540,6 +543,8 @@ void CCellscribeApp::RegisterCommands(CCommandRegistry& table) {
     if (scripting_) scripting_->RegisterCommands(table);
     table.Register(cmd::EditReplace, [this] { ShowReplaceDialog(); });
     table.Register(cmd::FileNew, [this] { NewDocument(); });
+    table.Register(cmd::NewCp437Document, [this] { NewDocument(codepage::kCp437); });
+    table.Register(cmd::NewBig5Document, [this] { NewDocument(codepage::kBig5); });
     table.Register(cmd::FileOpen, [this] { OnFileOpen(); });
     table.Register(cmd::About, [this] {
         CAboutDialog dialog(frame_.get());

@@ -151,7 +151,8 @@ class CCellscribeApp : public QObject,
     CKeymap& Keymap() { return keymap_; }
     CMainToolbar& MainToolbar() { return mainToolbar_; }
     // A new empty document after the save prompt; false when the user cancelled.
-    bool NewDocument();
+    // File New; `codePage` 437 or 950 for the commands that ask for one (0: the options').
+    bool NewDocument(int codePage = 0);
     // Opens a file after the save prompt. A file that cannot be read is
     // reported and leaves a new empty document; answers false then.
     bool OpenDocumentFile(const QString& path) override;

@@ -76,7 +76,7 @@ std::vector<DescribedCommand> ReadCommandFixture() {
 
 TEST(CommandTable, DescribesTheSameCommandsAsBefore) {
     const std::vector<DescribedCommand> fixture = ReadCommandFixture();
-    ASSERT_EQ(fixture.size(), 92u);
+    ASSERT_EQ(fixture.size(), 94u);
     CCommandRegistry registry;
     builtin_commands::DescribeAll(registry);
     ASSERT_EQ(registry.Ids().size(), fixture.size());

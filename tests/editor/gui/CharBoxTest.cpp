@@ -2,6 +2,8 @@
 // from the grid into the page, the recently used characters, and the set
 // dialog's save and close rules against the character-set file.
 #include <QDockWidget>
+#include <QLabel>
+#include <QMenuBar>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
@@ -25,6 +27,7 @@
 #include "profile/Profile.h"
 #include "session/EditSession.h"
 #include "shell/CharSetDialog.h"
+#include "shell/UiText.h"
 #include "view/CellscribeView.h"
 
 using namespace testing_gui;
@@ -413,6 +416,35 @@ class CharBoxTest : public QObject {
         };
         QVERIFY(darkest({0, 0}) >= disabled - 8);
         QVERIFY(darkest({1, 0}) <= enabled + 8);
+    }
+
+    // File's new documents in the other code pages, and the box following them.
+    void newDocumentCommandsChooseTheCodePage() {
+        start({});
+        struct {
+            int command, codePage;
+            const char* pane;
+        } cases[] = {{cmd::NewCp437Document, 437, "CP437"},
+                     {cmd::NewBig5Document, 950, "Big5 (950)"},
+                     {cmd::FileNew, 936, "GBK (936)"}};
+        for (const auto& c : cases) {
+            QVERIFY(frame()->Commands().Execute(c.command));
+            QCoreApplication::processEvents();
+            QCOMPARE(editor_->app->Document().CodePage(), c.codePage);
+            QCOMPARE(page().CodePage(), c.codePage);
+            QVERIFY(!editor_->app->Document().IsModified());
+            QCOMPARE(frame()->StatusPane(pane::CodePage)->text(), QString::fromLatin1(c.pane));
+            QCOMPARE(box()->CodePage(), c.codePage);
+            QCOMPARE(box()->ShowsCodePageTable(), c.codePage == 437);
+        }
+        // The File menu offers them right after File New.
+        QMenu* file = frame()->menuBar()->actions().first()->menu();
+        QVERIFY(file);
+        QStringList ids;
+        for (QAction* a : file->actions().mid(0, 3)) ids << a->data().toString();
+        QCOMPARE(ids, (QStringList{QStringLiteral("57600"), QStringLiteral("33281"),
+                                   QStringLiteral("33282")}));
+        QCOMPARE(file->actions().at(1)->text(), QStringLiteral("新建 CP437 文档(&4)"));
     }
 
     void recentCharacterTheCodePageLacksIsRefusedWithAMessage() {
