@@ -107,11 +107,11 @@ void CEditSession::RepeatLastCharacter() {
 // --- undo ----------------------------------------------------------------------------
 
 void CEditSession::Undo() {
-    Damage(Page().UndoLog().Undo());
+    Damage(doc_.Undo());
 }
 
 void CEditSession::Redo() {
-    Damage(Page().UndoLog().Redo());
+    Damage(doc_.Redo());
 }
 
 // --- attribute, selection, tool ----------------------------------------------------------
