@@ -92,6 +92,8 @@ constexpr int BinFilter = 1820, XBinFilter = 1821, Utf8AnsiFilter = 1822;
 constexpr int OpenCodePageLabel = 1823, OpenCodePageAuto = 1824;
 // A file given beside the first, opened by an editor process of its own.
 constexpr int CannotStartEditorFor = 1350;
+// Deleting frames that hold content: the question ("%1" frames) and its check box.
+constexpr int AskDeleteFrames = 1940, DontAskAgain = 1941;
 } // namespace str
 
 // Dialogs by resource id, and the controls whose texts they show.
@@ -118,6 +120,7 @@ constexpr int FixGridSizeLabel = 2086, FixColCountLabel = 2020, FontLabel = 2075
               BackPicLabel = 2074;
 // Animation page
 constexpr int TimingBaseEdit = 1049, TimingBaseLabel = 2049, FromCurrentCheck = 1097;
+constexpr int ConfirmFrameDeleteCheck = 1942;
 // Output page
 constexpr int EscSingleRadio = 1079, EscDoubleRadio = 1037, EscAutoRadio = 1040;
 constexpr int EscGroup = 2079, ConvertReverseCheck = 1080, LightEscCheck = 1094,

@@ -23,6 +23,7 @@
 #include "frame/MainFrame.h"
 #include "frame/ColorBox.h"
 #include "frame/ColorBoxBar.h"
+#include "frame/FrameDeletion.h"
 #include "codepage/CodePage.h"
 #include "lang/StringIds.h"
 #include "profile/Profile.h"
@@ -320,7 +321,8 @@ void CMainFrame::registerDocumentCommands() {
 
     commands_.Register(cmd::InsertFrames, [this] { onInsertFrames(); });
     commands_.Register(
-        cmd::DeleteFrames, [this, &doc] { doc.DeleteFrames(SelectedFrames()); },
+        cmd::DeleteFrames,
+        [this, &doc] { DeleteFramesAsking(this, doc, SelectedFrames(), options_, host_.settings); },
         when([&doc] { return doc.CanDeleteFrames(); }));
     commands_.Register(cmd::DuplicateFrame, [&doc] { doc.DuplicateFrame(); });
     commands_.Register(
