@@ -6,6 +6,7 @@
 #include "app/AppScripting.h"
 #include "app/CellscribeApp.h"
 #include "command/RangeIds.h"
+#include "lang/StringTable.h"
 #include "frame/MainFrame.h"
 #include "plugin/PluginManager.h"
 #include "pluginui/PluginPage.h"
@@ -40,6 +41,10 @@ void CAppPlugins::Load(CMainFrame& frame) {
                     .isNull();
     });
     frame.SetExtraButtons(buttons);
+    // The language file may name the plug-ins in its own words.
+    CCommandRegistry& commands = frame.Commands();
+    languageListener_ =
+        lang::AddListener([this, &commands] { manager_->RefreshMenuTexts(commands); });
     manager_->BindKeymap(frame.Keymap());
     frame.UpdateCommandStates();
     // Once, at start-up; the plug-in page keeps the details.
@@ -48,6 +53,8 @@ void CAppPlugins::Load(CMainFrame& frame) {
 }
 
 void CAppPlugins::Shutdown() {
+    if (languageListener_ >= 0) lang::RemoveListener(languageListener_);
+    languageListener_ = -1;
     // The menu entries and buttons go with the plug-ins.
     if (CMainFrame* frame = app_.MainFrame())
         frame->Commands().ForgetIn(range::PluginFirst, range::PluginLast);

@@ -90,6 +90,37 @@ TEST_F(LanguageFolder, FileSectionsLandInTheTable) {
     EXPECT_FALSE(CLanguage::ReadFile(Dir() + "/language/missing.ini", &t));
 }
 
+TEST_F(LanguageFolder, PluginSectionsNameThePluginByItsProgId) {
+    Write("ceeng.ini", "[Info]\ncodepage=437\n"
+                       "[Plugin_Cellplug.Banner]\nName=Banner Plug-in\nMenuName=Banner Editor\n"
+                       "Description=\nOther=not a member\n"
+                       "[plugin_test.good]\nmenuname=Good in English\n");
+    CStringTable t;
+    ASSERT_TRUE(CLanguage::ReadFile(Dir() + "/language/ceeng.ini", &t));
+    ASSERT_TRUE(t.PluginText("Cellplug.Banner", "Name"));
+    EXPECT_EQ(*t.PluginText("Cellplug.Banner", "Name"), "Banner Plug-in");
+    EXPECT_EQ(*t.PluginText("cellplug.banner", "MENUNAME"), "Banner Editor") << "any case";
+    EXPECT_FALSE(t.PluginText("Cellplug.Banner", "Description")) << "empty: the plug-in's own";
+    EXPECT_FALSE(t.PluginText("Cellplug.Banner", "Other")) << "only the four texts";
+    EXPECT_FALSE(t.PluginText("Cellplug.Banner", "MenuDescription"));
+    ASSERT_TRUE(t.PluginText("Test.Good", "MenuName"));
+    EXPECT_EQ(*t.PluginText("Test.Good", "MenuName"), "Good in English");
+    EXPECT_FALSE(t.PluginText("Test.Other", "MenuName"));
+    EXPECT_FALSE(CStringTable::Builtin().PluginText("Cellplug.Banner", "Name"));
+}
+
+TEST(ShippedEnglish, NamesTheBannerPlugin) {
+    CStringTable english;
+    ASSERT_TRUE(CLanguage::ReadFile(CELLSCRIBE_SOURCE_DIR "/editor/resources/language/ceeng.ini",
+                                    &english));
+    for (const char* member : {"Name", "Description", "MenuName", "MenuDescription"}) {
+        const std::string* text = english.PluginText("Cellplug.Banner", member);
+        ASSERT_TRUE(text) << member;
+        for (unsigned char c : *text)
+            EXPECT_LT(c, 0x80) << "not English: " << *text;
+    }
+}
+
 TEST_F(LanguageFolder, GbkFilesAreDecoded) {
     // "中文" in GBK.
     Write("cechs.ini", "[Info]\ncodepage=936\n[Menu]\n57600=\xd6\xd0\xce\xc4\n");
