@@ -24,7 +24,7 @@ const char* const kTooLong = "脚本运行时间过长，已停止运行。";
 
 // A host on both engines with a memory bound of `limitMb` and a time limit.
 struct BoundHost {
-    scripttest::FakeWindowHost window;
+    scripttest::FakeEditor editor;
     scripttest::RecordingUi ui;
     jscript::CQtScriptTimers timers;
     std::unique_ptr<script::CScriptHost> host;
@@ -36,7 +36,7 @@ struct BoundHost {
         config.runLimit = runLimit;
         config.memoryLimit = [limitMb] { return limitMb << 20; };
         host = std::make_unique<script::CScriptHost>(config);
-        host->Window().SetHost(&window);
+        host->Window().SetSession(&editor.session);
         host->Window().SetTimers(&timers);
     }
     bool Run(const std::string& text, int kind) {
@@ -80,7 +80,7 @@ TEST(HostControl, ScriptTextOverTheBoundIsRefusedWithAMessage) {
     text += "\n";
     ASSERT_EQ(text.size(), bound);
     EXPECT_TRUE(h.Run(text, script::kJScript));
-    ASSERT_EQ(h.window.boxes.size(), 1u);
+    ASSERT_EQ(h.ui.boxes.size(), 1u);
     EXPECT_TRUE(h.ui.errors.empty());
     // One byte more is refused, for both engines, and nothing runs.
     text += " ";
@@ -90,7 +90,7 @@ TEST(HostControl, ScriptTextOverTheBoundIsRefusedWithAMessage) {
         EXPECT_EQ(h.ui.errors, std::vector<std::string>{kTooLarge});
         EXPECT_FALSE(h.host->IsRunning());
     }
-    EXPECT_EQ(h.window.boxes.size(), 1u);
+    EXPECT_EQ(h.ui.boxes.size(), 1u);
     EXPECT_TRUE(h.ui.reports.empty());
 }
 
@@ -135,7 +135,7 @@ TEST(HostControl, AGrowingScriptIsStoppedAtItsMemoryBound) {
         h.Run(row.script, row.kind);
         EXPECT_LT(std::chrono::steady_clock::now() - start, 15s) << row.what;
         EXPECT_EQ(h.ui.errors, std::vector<std::string>{kOverMemory}) << row.what;
-        EXPECT_TRUE(h.window.boxes.empty()) << row.what;
+        EXPECT_TRUE(h.ui.boxes.empty()) << row.what;
         EXPECT_TRUE(h.ui.reports.empty()) << row.what << ": " << h.ui.reports.front();
         EXPECT_FALSE(h.host->IsRunning()) << row.what;
         // What it held goes back once the engine is gone.
@@ -143,7 +143,7 @@ TEST(HostControl, AGrowingScriptIsStoppedAtItsMemoryBound) {
         EXPECT_LT(ResidentMb(), before + 48) << row.what;
         // And the host runs the next script.
         ASSERT_TRUE(h.Run("Window.MessageBox('next', '', 0);", script::kJScript));
-        EXPECT_EQ(h.window.boxes.size(), 1u) << row.what;
+        EXPECT_EQ(h.ui.boxes.size(), 1u) << row.what;
     }
 }
 
@@ -152,27 +152,30 @@ TEST(HostControl, TimerHandlersAreWatchedForTimeAndMemory) {
         const char* what;
         int kind;
         std::uint64_t limitMb;
+        // The rows that grow get a long time limit, so a loaded machine cannot make the
+        // time limit fire before the memory bound.
+        std::chrono::milliseconds limitTime;
         const char* script;
         const char* message;
     };
     const Row rows[] = {
-        {"a VBScript handler that loops", script::kVBScript, 0,
+        {"a VBScript handler that loops", script::kVBScript, 0, 300ms,
          "Window.SetTimeout 10\nSub Window_OnTimeout(id)\nDo: Loop\nEnd Sub\n", kTooLong},
-        {"a JScript handler that grows", script::kJScript, 64,
+        {"a JScript handler that grows", script::kJScript, 64, 20000ms,
          "Window.SetTimeout(10);\nfunction Window::OnTimeout(id) {\n"
          "    Window.ClearTimeout(id); var a = [];\n"
          "    for (;;) a.push('x' + a.length);\n}\n",
          kOverMemory},
-        {"a VBScript handler that grows", script::kVBScript, 64,
+        {"a VBScript handler that grows", script::kVBScript, 64, 20000ms,
          "Window.SetTimeout 10\nSub Window_OnTimeout(id)\nWindow.ClearTimeout id\n"
          "ReDim a(1000000)\nFor i = 0 To 1000000: a(i) = Space(1000) & i: Next\nEnd Sub\n",
          kOverMemory},
     };
     for (const Row& row : rows) {
-        BoundHost h(row.limitMb, 300ms);
+        BoundHost h(row.limitMb, row.limitTime);
         ASSERT_TRUE(h.Run(row.script, row.kind)) << row.what;
         EXPECT_TRUE(h.host->IsRunning()) << row.what; // the top-level code returned
-        ASSERT_TRUE(scripttest::WaitFor([&] { return !h.ui.errors.empty(); }, 10000)) << row.what;
+        ASSERT_TRUE(scripttest::WaitFor([&] { return !h.ui.errors.empty(); }, 30000)) << row.what;
         EXPECT_EQ(h.ui.errors, std::vector<std::string>{row.message}) << row.what;
         EXPECT_FALSE(h.host->IsRunning()) << row.what;
         EXPECT_TRUE(h.ui.reports.empty()) << row.what;
@@ -188,7 +191,7 @@ TEST(HostControl, ParsingCountsAgainstTheTimeLimit) {
     BoundHost h(0, 100ms);
     h.Run(text, script::kVBScript);
     EXPECT_EQ(h.ui.errors, std::vector<std::string>{kTooLong});
-    EXPECT_TRUE(h.window.boxes.empty());
+    EXPECT_TRUE(h.ui.boxes.empty());
     EXPECT_FALSE(h.host->IsRunning());
 }
 
