@@ -164,7 +164,7 @@ const BuiltinText kStrings[] = {
     {str::CannotOpenFile, "无法打开文件 %s。"},
     {str::CannotOpenFileBecause, "无法打开文件 %s：%s"},
     {str::CannotStartEditorFor, "无法启动新的编辑器来打开文件 %s。"},
-    {str::AskDeleteFrames, "所选的 %1 帧中有含有内容的帧。确实要删除吗？（删除之后可以撤消。）"},
+    {str::AskDeleteFrames, "所选的帧含有内容。确实要删除这 %1 帧吗？（删除之后可以撤消。）"},
     {str::DontAskAgain, "不再询问(&D)"},
     {str::ReasonNoPermission, "没有访问权限。"},
     {str::ReasonNotFound, "文件或文件夹不存在。"},

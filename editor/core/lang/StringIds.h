@@ -92,7 +92,7 @@ constexpr int BinFilter = 1820, XBinFilter = 1821, Utf8AnsiFilter = 1822;
 constexpr int OpenCodePageLabel = 1823, OpenCodePageAuto = 1824;
 // A file given beside the first, opened by an editor process of its own.
 constexpr int CannotStartEditorFor = 1350;
-// Deleting frames that hold content: the question ("%1" frames) and its check box.
+// Deleting frames that hold content: the question ("%1" the number of frames) and its check box.
 constexpr int AskDeleteFrames = 1940, DontAskAgain = 1941;
 } // namespace str
 

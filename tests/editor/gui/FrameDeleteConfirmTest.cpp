@@ -131,8 +131,8 @@ void FrameDeleteConfirmTest::deletionAsksOnceForContent() {
     QCOMPARE(int(answers.requests.size()), asked ? 1 : 0);
     if (asked) {
         const shell::MessageRequest& r = answers.requests[0];
-        QCOMPARE(r.text, QStringLiteral(
-                             "所选的 3 帧中有含有内容的帧。确实要删除吗？（删除之后可以撤消。）"));
+        QCOMPARE(r.text,
+                 QStringLiteral("所选的帧含有内容。确实要删除这 3 帧吗？（删除之后可以撤消。）"));
         QCOMPARE(r.checkText, QStringLiteral("不再询问(&D)"));
         QCOMPARE(r.buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(r.icon, QMessageBox::Question);
@@ -170,7 +170,7 @@ void FrameDeleteConfirmTest::theRealBoxTicksAndDeletes() {
     QVERIFY(frame->ExecuteCommand(cmd::DeleteFrames));
     poll.stop();
     QVERIFY(clicked);
-    QVERIFY(seenText.contains(QStringLiteral("确实要删除吗")));
+    QVERIFY(seenText.contains(QStringLiteral("确实要删除这 1 帧吗")));
     QCOMPARE(seenCheck, QStringLiteral("不再询问(&D)"));
     QCOMPARE(Timings(doc), std::string("124"));
     QCOMPARE(editor.app->Options()->ConfirmFrameDelete, 0);
