@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
+#include "command/MenuLayout.h"
+
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -118,6 +122,26 @@ TEST(ShippedEnglish, NamesTheBannerPlugin) {
         ASSERT_TRUE(text) << member;
         for (unsigned char c : *text)
             EXPECT_LT(c, 0x80) << "not English: " << *text;
+    }
+}
+
+// Alt and a letter opens one menu of the menu bar, never two in turn.
+TEST(ShippedEnglish, MenuBarMnemonicsAreDistinct) {
+    CStringTable english;
+    ASSERT_TRUE(CLanguage::ReadFile(CELLSCRIBE_SOURCE_DIR "/editor/resources/language/ceeng.ini",
+                                    &english));
+    for (const CStringTable* table : {static_cast<const CStringTable*>(&english), &CStringTable::Builtin()}) {
+        std::string letters;
+        for (const MenuItem& menu : menu_layout::MenuBar()) {
+            const std::string& title = table->Popup(menu.id);
+            const std::size_t amp = title.find('&');
+            ASSERT_NE(amp, std::string::npos) << title;
+            ASSERT_LT(amp + 1, title.size()) << title;
+            const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(title[amp + 1])));
+            EXPECT_EQ(letters.find(letter), std::string::npos) << "two menus on Alt+" << letter
+                                                               << ", " << title;
+            letters += letter;
+        }
     }
 }
 
