@@ -148,9 +148,7 @@ class CUndoLog {
         return current_ >= 0 ? steps_[current_].get() : nullptr;
     }
     // The step Redo would swap, or null.
-    const CUndoStep* RedoStep() const {
-        return CanRedo() ? steps_[current_ + 1].get() : nullptr;
-    }
+    const CUndoStep* RedoStep() const { return CanRedo() ? steps_[current_ + 1].get() : nullptr; }
     // Forgets what could be redone, as a new step would (a step of the
     // document's own was made).
     void DropRedo();

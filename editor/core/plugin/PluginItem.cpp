@@ -119,8 +119,7 @@ bool CPluginItem::HasMember(const char* name) const {
 
 std::string CPluginItem::TextMember(const char* name, const std::string& fallback) const {
     // The interface language may name the plug-in in its own words.
-    if (const std::string* own = lang::Current().PluginText(ProgIdOf(fileName_), name))
-        return *own;
+    if (const std::string* own = lang::Current().PluginText(ProgIdOf(fileName_), name)) return *own;
     const auto result = SafeInvoke(instance_.Get(), name, CP_INVOKE_PROPERTYGET);
     if (!result.Ok()) return fallback;
     dispatch::CVariant text;

@@ -46,9 +46,8 @@ bool DeleteFramesAsking(QWidget* parent, CCellscribeDoc& document, const std::ve
         // Ticked with "no", the box would keep refusing unasked: only a
         // "yes" stops the question.
         if (dontAsk && options.SetInt(kConfirmKey, 0)) {
-            settings.WriteProfile([](profile::CProfile& p) {
-                p.SetInt(CAppOptions::kSection, kConfirmKey, 0);
-            });
+            settings.WriteProfile(
+                [](profile::CProfile& p) { p.SetInt(CAppOptions::kSection, kConfirmKey, 0); });
         }
     }
     return document.DeleteFrames(list);

@@ -63,10 +63,12 @@ TEST(FrameUndo, EachFrameOperationUndoesAndRedoesWithTheFramesCurrentBeforeAndAf
         const char* after;                // frame marks after it
         int currentAfter;
     } rows[] = {
-        {"delete the current frame", 2, [](CCellscribeDoc& d) { d.DeleteFrames({2}); }, "abde",
-         2},
+        {"delete the current frame", 2, [](CCellscribeDoc& d) { d.DeleteFrames({2}); }, "abde", 2},
         {"delete frames around the current one", 2,
-         [](CCellscribeDoc& d) { d.DeleteFrames({4, 0, 1}); }, "cd", 1},
+         [](CCellscribeDoc& d) {
+             d.DeleteFrames({4, 0, 1});
+         },
+         "cd", 1},
         {"delete the last frame while it is shown", 4,
          [](CCellscribeDoc& d) { d.DeleteFrames({4}); }, "abcd", 3},
         {"insert two blank frames before", 1,
@@ -74,9 +76,15 @@ TEST(FrameUndo, EachFrameOperationUndoesAndRedoesWithTheFramesCurrentBeforeAndAf
         {"insert a copy after", 1, [](CCellscribeDoc& d) { d.InsertFrames(1, true, true); },
          "abbcde", 1},
         {"duplicate", 3, [](CCellscribeDoc& d) { d.DuplicateFrame(); }, "abcdde", 3},
-        {"move by drag and drop", 0, [](CCellscribeDoc& d) { d.MoveFrames({1, 3}, 5); },
+        {"move by drag and drop", 0,
+         [](CCellscribeDoc& d) {
+             d.MoveFrames({1, 3}, 5);
+         },
          "acebd", 0},
-        {"copy by drag and drop", 4, [](CCellscribeDoc& d) { d.CopyFrames({0, 1}, 2); },
+        {"copy by drag and drop", 4,
+         [](CCellscribeDoc& d) {
+             d.CopyFrames({0, 1}, 2);
+         },
          "ababcde", 2},
     };
     for (const Row& r : rows) {
@@ -107,11 +115,11 @@ TEST(FrameUndo, EachFrameOperationUndoesAndRedoesWithTheFramesCurrentBeforeAndAf
 
 TEST(FrameUndo, FrameStepsAndCellEditsUndoInTheOrderTheyWereMade) {
     Editor e(4);
-    e.Type(2, 1, "x");   // frame 0
+    e.Type(2, 1, "x"); // frame 0
     e.doc.DeleteFrames({2});
-    e.Type(3, 1, "y");   // frame 0 again
+    e.Type(3, 1, "y"); // frame 0 again
     e.doc.DuplicateFrame();
-    e.Type(4, 1, "z");   // frame 0, its copy is frame 1
+    e.Type(4, 1, "z"); // frame 0, its copy is frame 1
     ASSERT_EQ(e.Marks(), "aabd");
     ASSERT_EQ(RowText(e.doc.Page(0), 1), "  xyz ");
     ASSERT_EQ(RowText(e.doc.Page(1), 1), "  xy  ");

@@ -130,16 +130,18 @@ TEST(ShippedEnglish, MenuBarMnemonicsAreDistinct) {
     CStringTable english;
     ASSERT_TRUE(CLanguage::ReadFile(CELLSCRIBE_SOURCE_DIR "/editor/resources/language/ceeng.ini",
                                     &english));
-    for (const CStringTable* table : {static_cast<const CStringTable*>(&english), &CStringTable::Builtin()}) {
+    for (const CStringTable* table :
+         {static_cast<const CStringTable*>(&english), &CStringTable::Builtin()}) {
         std::string letters;
         for (const MenuItem& menu : menu_layout::MenuBar()) {
             const std::string& title = table->Popup(menu.id);
             const std::size_t amp = title.find('&');
             ASSERT_NE(amp, std::string::npos) << title;
             ASSERT_LT(amp + 1, title.size()) << title;
-            const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(title[amp + 1])));
-            EXPECT_EQ(letters.find(letter), std::string::npos) << "two menus on Alt+" << letter
-                                                               << ", " << title;
+            const char letter =
+                static_cast<char>(std::tolower(static_cast<unsigned char>(title[amp + 1])));
+            EXPECT_EQ(letters.find(letter), std::string::npos)
+                << "two menus on Alt+" << letter << ", " << title;
             letters += letter;
         }
     }

@@ -157,9 +157,10 @@ void KeyboardDialogTest::columnsFitTheirTextAndRowsAlign() {
                 // Every row keeps room for an icon, so the texts of rows
                 // with and without one start at the same place.
                 QVERIFY2(!row->icon(0).isNull(), qPrintable(row->text(1)));
-                const bool drawn = !row->icon(0).pixmap(list->iconSize()).toImage().isNull() &&
-                                   row->icon(0).pixmap(list->iconSize()).toImage().pixelColor(
-                                       0, 0) != QColor(Qt::transparent);
+                const bool drawn =
+                    !row->icon(0).pixmap(list->iconSize()).toImage().isNull() &&
+                    row->icon(0).pixmap(list->iconSize()).toImage().pixelColor(0, 0) !=
+                        QColor(Qt::transparent);
                 (drawn ? withIcon : withoutIcon) += 1;
                 for (int c = 0; c < 4; ++c) {
                     const int needed = metrics.horizontalAdvance(row->text(c)) + margins +
