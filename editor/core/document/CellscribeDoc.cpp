@@ -144,7 +144,7 @@ void CCellscribeDoc::NewDocument(const DocumentOptions& options) {
     CreatePages(1, options.pageWidth, options.pageHeight, options.defaultHighlight);
     if (hadPages && (oldWidth != pageWidth_ || oldHeight != pageHeight_))
         Notify([](IDocumentObserver& o) { o.OnPageSizeChanged(); });
-    Notify([](IDocumentObserver& o) { o.OnDocumentStateChanged(); });
+    NotifyStateChanged();
 }
 
 void CCellscribeDoc::SwitchToFrame(int index, bool addToHistory, bool syncCaret) {
@@ -235,6 +235,7 @@ bool CCellscribeDoc::DuplicateFrame() {
 void CCellscribeDoc::NotifyCellsChanged(int frame, const CellRect& cells) {
     if (cells.IsEmpty() || frame < 0 || frame >= FrameCount()) return;
     Notify([frame, &cells](IDocumentObserver& o) { o.OnCellsChanged(frame, cells); });
+    AnnounceModified();
 }
 
 bool CCellscribeDoc::CopyFromPreviousFrame() {
@@ -386,7 +387,7 @@ void CCellscribeDoc::RecordFrameStep(CFrameSteps::Order before, CAnsiPage* curre
         ClearFrameSteps();
         savedFrameStamp_ = kNeverSaved;
     }
-    Notify([](IDocumentObserver& o) { o.OnDocumentStateChanged(); });
+    NotifyStateChanged();
 }
 
 void CCellscribeDoc::ClearFrameSteps() {
@@ -433,7 +434,7 @@ void CCellscribeDoc::ShowAfterFrameStep(CAnsiPage* page) {
     // The caret comes from the page shown: it kept its own.
     SwitchToFrame(index, true, false);
     SelectCurrentOnly();
-    Notify([](IDocumentObserver& o) { o.OnDocumentStateChanged(); });
+    NotifyStateChanged();
 }
 
 bool CCellscribeDoc::FramesHoldContent(const std::vector<int>& frames) const {
@@ -564,12 +565,27 @@ bool CCellscribeDoc::IsModified() const {
     return false;
 }
 
+void CCellscribeDoc::NotifyStateChanged() {
+    announcedModified_ = IsModified();
+    Notify([](IDocumentObserver& o) { o.OnDocumentStateChanged(); });
+}
+
+void CCellscribeDoc::AnnounceModified() {
+    const bool modified = IsModified();
+    if (modified == announcedModified_) return;
+    announcedModified_ = modified;
+    Notify([](IDocumentObserver& o) { o.OnModifiedChanged(); });
+}
+
 void CCellscribeDoc::SetModifiedFlag(bool modified) {
     // Clearing the flag takes the frames as they stand for saved, too.
     if (!modified) savedFrameStamp_ = frameSteps_.Position();
-    if (modified_ == modified) return;
+    if (modified_ == modified) {
+        AnnounceModified();
+        return;
+    }
     modified_ = modified;
-    Notify([](IDocumentObserver& o) { o.OnDocumentStateChanged(); });
+    NotifyStateChanged();
 }
 
 std::string CCellscribeDoc::FileTitle() const {
@@ -667,7 +683,7 @@ bool CCellscribeDoc::Open(const std::string& path, const DocumentOptions& option
     }
     if (!OpenFromBytes(bytes.View(), byName, error)) return false;
     path_ = path;
-    Notify([](IDocumentObserver& o) { o.OnDocumentStateChanged(); });
+    NotifyStateChanged();
     return true;
 }
 
@@ -811,6 +827,6 @@ bool CCellscribeDoc::OpenFromBytes(std::string_view bytes, const DocumentOptions
     }
     if (oldWidth != pageWidth_ || oldHeight != pageHeight_)
         Notify([](IDocumentObserver& o) { o.OnPageSizeChanged(); });
-    Notify([](IDocumentObserver& o) { o.OnDocumentStateChanged(); });
+    NotifyStateChanged();
     return ok;
 }

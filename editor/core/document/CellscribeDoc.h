@@ -46,6 +46,8 @@ class IDocumentObserver {
     // Cells of one frame changed (typing, undo, redo, tools, scripts): only
     // that rectangle needs repainting.
     virtual void OnCellsChanged(int /*frame*/, const CellRect& /*cells*/) {}
+    // An edit or its undo turned IsModified() on or off (the title's mark).
+    virtual void OnModifiedChanged() {}
 };
 
 // Option values the document reads when it creates or opens pages.
@@ -205,6 +207,9 @@ class CCellscribeDoc : private IUndoOrder {
     bool IsModified() const;
     // False also takes the frame order as it stands for the saved one.
     void SetModifiedFlag(bool modified = true);
+    // Tells the observers when IsModified() differs from what they last
+    // heard; called after every edit of a page's cells and undo log.
+    void AnnounceModified();
     const std::string& Path() const { return path_; }
     // The file name without its folder, or "" for an untitled document.
     std::string FileTitle() const;
@@ -281,6 +286,8 @@ class CCellscribeDoc : private IUndoOrder {
     // The palette the pages point at; it lives in scene_.
     const std::uint32_t* ScenePalette() const { return const_cast<SceneInfo&>(scene_).PagePalette(); }
     template <typename F> void Notify(F f);
+    // OnDocumentStateChanged, which also shows the modified mark as it is now.
+    void NotifyStateChanged();
 
     std::vector<std::unique_ptr<CAnsiPage>> pages_;
     std::vector<IDocumentObserver*> observers_;
@@ -298,6 +305,7 @@ class CCellscribeDoc : private IUndoOrder {
     // The frame step in effect at the last save (0: none).
     static constexpr std::uint64_t kNeverSaved = ~std::uint64_t(0);
     std::uint64_t savedFrameStamp_ = 0;
+    bool announcedModified_ = false; // IsModified() as observers last heard it
     std::string path_;
     bool openTruncated_ = false;
     OpenReport openReport_;

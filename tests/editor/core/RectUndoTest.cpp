@@ -32,6 +32,7 @@ struct Editor {
         }
         doc.SwitchToFrame(0, true, true);
         session = std::make_unique<CEditSession>(doc);
+        RegisterBuiltinTools(session->Tools());
         commands = std::make_unique<CSelectionCommands>(*session, clipboard, nullptr);
     }
     CAnsiPage& Page() { return doc.CurrentPage(); }
