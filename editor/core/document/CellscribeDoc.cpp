@@ -379,7 +379,10 @@ void CCellscribeDoc::RecordFrameStep(CFrameSteps::Order before, CAnsiPage* curre
         // document's own; the oldest steps go first.
         const std::size_t perFrame =
             static_cast<std::size_t>(pageWidth_) * static_cast<std::size_t>(pageHeight_);
-        frameSteps_.KeepAtMost(kMaxDocumentCells / std::max<std::size_t>(perFrame, 1));
+        // The orders they remember are bounded too: a few dozen steps of
+        // the largest document, thousands of a usual one.
+        frameSteps_.KeepAtMost(kMaxDocumentCells / std::max<std::size_t>(perFrame, 1),
+                               kMaxFrameSteps * static_cast<std::size_t>(kMaxFrameCount));
         // A save made before the steps dropped can never be reached again.
         if (savedFrameStamp_ < frameSteps_.Base()) savedFrameStamp_ = kNeverSaved;
     } catch (const std::bad_alloc&) {

@@ -88,6 +88,9 @@ class CCellscribeDoc : private IUndoOrder {
     // The most cells all frames together may hold (3 bytes each in memory,
     // about 400 MB). Opening, resizing and inserting refuse to go beyond.
     static constexpr std::size_t kMaxDocumentCells = std::size_t(1) << 27;
+    // Frame steps remember at most this many frame orders of the most
+    // frames a document may have (about 32 MB).
+    static constexpr std::size_t kMaxFrameSteps = 64;
 
     CCellscribeDoc();
     ~CCellscribeDoc() override;

@@ -82,12 +82,21 @@ std::size_t CFrameSteps::PagesAside() const {
     return n;
 }
 
-void CFrameSteps::KeepAtMost(std::size_t maxPages) {
+std::size_t CFrameSteps::OrderEntries() const {
+    std::size_t n = 0;
+    for (const Step& step : steps_)
+        n += step.before.size() + step.after.size();
+    return n;
+}
+
+void CFrameSteps::KeepAtMost(std::size_t maxPages, std::size_t maxEntries) {
     std::size_t aside = PagesAside();
+    std::size_t entries = OrderEntries();
     std::size_t drop = 0;
     // Only steps in effect are dropped, and never the newest one.
-    while (aside > maxPages && static_cast<int>(drop) < current_) {
+    while ((aside > maxPages || entries > maxEntries) && static_cast<int>(drop) < current_) {
         aside -= steps_[drop].aside.size();
+        entries -= steps_[drop].before.size() + steps_[drop].after.size();
         ++drop;
     }
     if (drop == 0) return;

@@ -50,9 +50,12 @@ class CFrameSteps {
             for (auto& page : step.aside)
                 f(*page);
     }
-    // Drops the oldest steps until at most `maxPages` pages are kept aside;
-    // the newest step stays whatever it holds.
-    void KeepAtMost(std::size_t maxPages);
+    // The frame orders all steps remember, counted in frames.
+    std::size_t OrderEntries() const;
+    // Drops the oldest steps until at most `maxPages` pages are kept aside
+    // and the orders hold at most `maxEntries` frames; the newest step stays
+    // whatever it holds.
+    void KeepAtMost(std::size_t maxPages, std::size_t maxEntries);
 
   private:
     struct Step {

@@ -326,7 +326,11 @@ TEST(FrameSteps, TheOldestStepsGoWhenTooManyPagesWaitAside) {
     }
     ASSERT_EQ(marks(), "de");
     EXPECT_EQ(steps.PagesAside(), 3u);
-    steps.KeepAtMost(1);
+    EXPECT_EQ(steps.OrderEntries(), 5u + 4 + 4 + 3 + 3 + 2);
+    steps.KeepAtMost(3, 15);
+    EXPECT_EQ(steps.StepCount(), 2) << "the orders of the oldest step went over";
+    EXPECT_EQ(steps.Base(), 1u);
+    steps.KeepAtMost(1, 1000);
     EXPECT_EQ(steps.StepCount(), 1) << "the newest step stays";
     EXPECT_EQ(steps.Base(), 2u);
     EXPECT_EQ(steps.Position(), 3u);
