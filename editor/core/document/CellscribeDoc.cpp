@@ -71,6 +71,7 @@ std::unique_ptr<CAnsiPage> CCellscribeDoc::NewPage() {
     page->SetCodePage(scene_.codePage);
     page->SetIceColours(scene_.iceColours);
     page->SetPalette(ScenePalette());
+    page->SetGlyphFont(scene_.PageGlyphs());
     page->Resize(pageWidth_, pageHeight_, CellAttr::Reset(defaultHighlight_));
     Adopt(*page);
     return page;
@@ -90,11 +91,13 @@ void CCellscribeDoc::CreatePages(int frameCount, int width, int height, int defa
     // document the user has open stays whole.
     std::vector<std::unique_ptr<CAnsiPage>> fresh;
     fresh.reserve(frameCount);
+    const std::shared_ptr<const PageFont> glyphs = scene_.PageGlyphs();
     for (int i = 0; i < frameCount; ++i) {
         auto page = std::make_unique<CAnsiPage>();
         page->SetCodePage(scene_.codePage);
         page->SetIceColours(scene_.iceColours);
         page->SetPalette(ScenePalette());
+        page->SetGlyphFont(glyphs);
         page->Resize(w, h, CellAttr::Reset(highlight));
         Adopt(*page);
         fresh.push_back(std::move(page));
