@@ -118,6 +118,15 @@ int CharStart(int codePage, const std::uint8_t* row, int width, int column) {
     return codePage == kCp437 ? column : gbk::CharStart(row, width, column);
 }
 
+bool IsTextControl(int b) {
+    switch (b) {
+    case 0x00: case 0x07: case 0x08: case 0x09: case 0x0A: case 0x0D: case 0x1A: case 0x1B:
+        return true;
+    default:
+        return false;
+    }
+}
+
 char32_t Cp437ToUnicode(std::uint8_t b) {
     return kCp437Glyphs[b];
 }
@@ -152,7 +161,7 @@ std::string FromUtf8(int codePage, std::string_view utf8, std::size_t* replaced,
         for (std::size_t i = 0; i < utf8.size();) {
             const char32_t c = NextUtf8(utf8, i);
             int b = c < 0x80 ? int(c) : UnicodeToCp437(c);
-            if (!picturesToControls && c >= 0x80 && b >= 0 && (b < 0x20 || b == 0x7F)) b = -1;
+            if (!picturesToControls && c >= 0x80 && b >= 0 && IsTextControl(b)) b = -1;
             if (b < 0) {
                 out += '?';
                 if (replaced) ++*replaced;

@@ -41,11 +41,17 @@ int CharStart(int codePage, const std::uint8_t* row, int width, int column);
 std::string ToUtf8(int codePage, std::string_view bytes);
 
 // UTF-8 to `codePage`; characters the code page lacks become "?" and are
-// counted in `replaced` (when given). For CP437 the pictures map back to their
-// control bytes only through `picturesToControls`; otherwise ☺ is "?" there
-// too, so a text read from a file never gains control bytes.
+// counted in `replaced` (when given). For CP437 the control pictures (☺ 0x01,
+// ⌂ 0x7F) map back to their bytes, except those of the bytes an ANSI text
+// acts on (IsTextControl: ◘ ○ ◙ ♪ → ← and the bell's •), which only
+// `picturesToControls` gives; otherwise they are "?", so a text read from a
+// file never gains a control byte it would act on.
 std::string FromUtf8(int codePage, std::string_view utf8, std::size_t* replaced = nullptr,
                      bool picturesToControls = false);
+
+// The CP437 bytes the scene's ANSI reading acts on instead of drawing: NUL,
+// bell, backspace, tab, line feed, carriage return, end of file and escape.
+bool IsTextControl(int b);
 
 // The Unicode character of one CP437 byte, as ToUtf8 uses it.
 char32_t Cp437ToUnicode(std::uint8_t b);

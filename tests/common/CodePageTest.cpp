@@ -79,10 +79,15 @@ TEST(CodePage, CharactersACodePageLacksAreCounted) {
     std::size_t replaced = 0;
     EXPECT_EQ(codepage::FromUtf8(437, "中█é\xFF", &replaced), "?\xDB\x82?");
     EXPECT_EQ(replaced, 2u) << "a Chinese character and a broken byte";
-    EXPECT_EQ(codepage::FromUtf8(437, "☺x", &replaced), "?x")
-        << "a text read in never gains control bytes";
-    EXPECT_EQ(replaced, 1u);
-    EXPECT_EQ(codepage::FromUtf8(437, "☺x", &replaced, true), "\x01x");
+    EXPECT_EQ(codepage::FromUtf8(437, "☺♥⌂x", &replaced), "\x01\x03\x7Fx")
+        << "the pictures of bytes the scene's ANSI draws map back to them";
+    EXPECT_EQ(replaced, 0u);
+    // The pictures of bell, backspace, tab, line feed, carriage return, end
+    // of file and escape would be acted on in an ANSI text: a text read in
+    // never gains one.
+    EXPECT_EQ(codepage::FromUtf8(437, "•◘○◙♪→←x", &replaced), "???????x");
+    EXPECT_EQ(replaced, 7u);
+    EXPECT_EQ(codepage::FromUtf8(437, "←x", &replaced, true), "\x1Bx");
     EXPECT_EQ(codepage::FromUtf8(950, "中░", &replaced), "\xA4\xA4?") << "Big5 has no shades";
     EXPECT_EQ(replaced, 1u);
     EXPECT_EQ(codepage::FromUtf8(950, "€x", &replaced), "\xA3\xE1x");

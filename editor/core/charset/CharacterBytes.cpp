@@ -27,25 +27,14 @@ std::string Utf8Of(char16_t ch) {
 
 bool IsSurrogate(char16_t ch) { return ch >= 0xD800 && ch <= 0xDFFF; }
 
-// The control bytes whose pictures an ANSI text cannot carry: the scene's
-// ANSI reading takes them as bell, backspace, tab, line end, end of file and
-// escape, so a page holding one would not read back as it was saved.
-bool IsControlInText(int byte) {
-    switch (byte) {
-    case 0x00: case 0x07: case 0x08: case 0x09: case 0x0A: case 0x0D: case 0x1A: case 0x1B:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 std::string CharacterBytes(int codePage, char16_t ch) {
     if (ch == 0 || IsSurrogate(ch)) return {};
     if (codePage == codepage::kCp437) {
         const int byte = codepage::UnicodeToCp437(ch);
-        if (byte < 0 || IsControlInText(byte)) return {};
+        // A page holding a byte an ANSI text acts on would not read back as it was saved.
+        if (byte < 0 || codepage::IsTextControl(byte)) return {};
         return std::string(1, static_cast<char>(byte));
     }
     std::string bytes;

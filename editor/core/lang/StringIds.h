@@ -94,6 +94,8 @@ constexpr int OpenCodePageLabel = 1823, OpenCodePageAuto = 1824;
 // code page's own table ("%1" its name), and why a recently used character
 // was not typed ("%1" the character, "%2" the code page).
 constexpr int CodePageCharTableName = 1870, RecentCharMissing = 1871;
+// Text pasted into a CP437 or Big5 document: "%1" characters that "%2" lacks became "?".
+constexpr int PasteCharsLacking = 1872;
 // Replace: the find or replacement text holds characters the document's code page lacks.
 constexpr int ReplaceCharsMissing = 1920;
 // Why a scene picture (BIN, XBIN, SAUCE-marked text) does not open; "%s" as OpenProblem's values.

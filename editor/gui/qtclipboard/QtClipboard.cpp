@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include "codepage/CodePage.h"
 #include "clipboard/PrivateFormat.h"
 #include "qtclipboard/DelayedTextMime.h"
 #include "qtclipboard/ForegroundTitle.h"
@@ -60,8 +61,13 @@ std::optional<std::string> CQtClipboard::PrivateBlock() const {
 std::optional<std::string> CQtClipboard::PlainText() const {
     QClipboard* clipboard = Clipboard();
     const QMimeData* mime = clipboard ? clipboard->mimeData() : nullptr;
+    lastLacking_ = 0;
     if (!mime || !mime->hasText()) return std::nullopt;
-    return TextFromUnicode(CodePage(), mime->text().toStdString());
+    const int codePage = CodePage();
+    // GBK as it always was; the others count what they lack for the message.
+    if (codePage != codepage::kGbk)
+        return codepage::FromUtf8(codePage, mime->text().toStdString(), &lastLacking_);
+    return TextFromUnicode(codePage, mime->text().toStdString());
 }
 
 bool CQtClipboard::OffersPaste() const {

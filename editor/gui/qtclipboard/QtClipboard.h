@@ -32,12 +32,17 @@ class CQtClipboard : public IClipboard {
     // The code page of the document the text comes from and goes into (GBK
     // unless told): asked at every copy and paste.
     void SetCodePage(std::function<int()> codePage) { codePage_ = std::move(codePage); }
+    // Characters of the last text read for a paste into a CP437 or Big5
+    // document that the code page lacks (they became "?").
+    std::size_t LastLacking() const { return lastLacking_; }
+
+    int CodePage() const { return codePage_ ? codePage_() : 936; }
 
   private:
-    int CodePage() const { return codePage_ ? codePage_() : 936; }
 
     CClipboardTempFile file_;
     std::function<int()> escType_;
     std::function<std::string()> singleEscClasses_;
     std::function<int()> codePage_;
+    mutable std::size_t lastLacking_ = 0;
 };

@@ -1,7 +1,11 @@
 #include "view/EditMenuCommands.h"
 
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QWidget>
 
+#include "codepage/CodePage.h"
+#include "qtclipboard/QtClipboard.h"
 #include "command/CommandIds.h"
 #include "command/CommandRegistry.h"
 #include "gbk/Gbk.h"
@@ -26,7 +30,7 @@ void CEditMenuCommands::Register(CCommandRegistry& table) {
     table.Register(
         cmd::EditCopy, [this] { clipboard_.Commands().Copy(); }, always);
     table.Register(
-        cmd::EditPaste, [this] { clipboard_.Commands().Paste(); },
+        cmd::EditPaste, [this] { TellLacking([this] { clipboard_.Commands().Paste(); }); },
         [this] { return Enabled(clipboard_.Commands().CanPaste()); });
     table.Register(
         cmd::EditDelete, [this] { clipboard_.Commands().Delete(); }, always);
@@ -44,7 +48,11 @@ void CEditMenuCommands::Register(CCommandRegistry& table) {
                                            {cmd::PasteIgnoreAll, kPasteTextOnly}};
     for (const auto& [id, mode] : special)
         table.Register(
-            id, [this, mode = mode] { clipboard_.Commands().PasteSpecial(mode); }, always);
+            id,
+            [this, mode = mode] {
+                TellLacking([this, mode] { clipboard_.Commands().PasteSpecial(mode); });
+            },
+            always);
     table.Register(
         cmd::ExportClipboard, [this] { ExportPage(); }, always);
     const auto canFlip = [this] { return Enabled(clipboard_.Commands().CanFlip()); };
@@ -52,6 +60,18 @@ void CEditMenuCommands::Register(CCommandRegistry& table) {
         cmd::ToolFlipH, [this] { Flip(true); }, canFlip);
     table.Register(
         cmd::ToolFlipV, [this] { Flip(false); }, canFlip);
+}
+
+void CEditMenuCommands::TellLacking(const std::function<void()>& paste) {
+    paste();
+    const std::size_t lacking = clipboard_.System().LastLacking();
+    if (lacking == 0) return;
+    // Pasted all the same: the status bar says what became "?".
+    if (auto* frame = qobject_cast<QMainWindow*>(owner_->window()))
+        frame->statusBar()->showMessage(ui::String(str::PasteCharsLacking)
+                                            .arg(lacking)
+                                            .arg(QString::fromLatin1(codepage::DisplayName(
+                                                clipboard_.System().CodePage()))));
 }
 
 void CEditMenuCommands::ExportPage() {

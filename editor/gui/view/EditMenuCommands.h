@@ -25,6 +25,9 @@ class CEditMenuCommands {
     }
     const std::function<FlipTableSettings()>& FlipTables() const { return flipTables_; }
     void ExportPage();
+    // Runs a paste, then says in the status bar how many characters of its
+    // text the document's code page lacked.
+    void TellLacking(const std::function<void()>& paste);
     void Flip(bool horizontal);
 
   private:

@@ -21,6 +21,7 @@ class CViewClipboard {
     // A new folder makes new commands: ask Commands() each time.
     void SetFolder(const std::string& folder);
     CSelectionCommands& Commands() { return *commands_; }
+    const CQtClipboard& System() const { return *clipboard_; }
     // At exit: the delayed clipboard text is rendered while the file is there.
     void RenderAtExit();
 

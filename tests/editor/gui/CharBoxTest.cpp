@@ -1,6 +1,8 @@
 // The character box in the running editor: the set menu, typing a character
 // from the grid into the page, the recently used characters, and the set
-// dialog's save and close rules against the character-set file.
+// dialog's save and close rules against the character-set file; what the
+// box, the bar and the clipboard give a document of another code page.
+#include <QClipboard>
 #include <QDockWidget>
 #include <QLabel>
 #include <QMenuBar>
@@ -445,6 +447,41 @@ class CharBoxTest : public QObject {
         QCOMPARE(ids, (QStringList{QStringLiteral("57600"), QStringLiteral("33281"),
                                    QStringLiteral("33282")}));
         QCOMPARE(file->actions().at(1)->text(), QStringLiteral("新建 CP437 文档(&4)"));
+    }
+
+    // UTF-8 text pasted into a CP437 document: mapped where CP437 has a byte
+    // it draws, the rest "?" and counted; copied back out as text, in Unicode again.
+    void clipboardTextCrossesIntoAndOutOfCp437() {
+        start({});
+        QVERIFY(frame()->Commands().Execute(cmd::NewCp437Document));
+        QGuiApplication::clipboard()->setText(QStringLiteral("░▓中A☺←"));
+        QVERIFY(frame()->Commands().Execute(cmd::EditPaste));
+        // ☺ is drawn from its byte; ← would be an escape.
+        const std::uint8_t expected[] = {0xB0, 0xB2, '?', 'A', 0x01, '?'};
+        for (int x = 0; x < 6; ++x) QCOMPARE(page().Byte(x, 0), expected[x]);
+        QVERIFY(!page().IsLeadCell(0, 0));
+        const QString message = frame()->statusBar()->currentMessage();
+        QVERIFY2(message.contains(QStringLiteral("2 个字符")) && message.contains(QStringLiteral("CP437")),
+                 qPrintable(message));
+
+        session().SetSelection(CellRect::Cells(0, 0, 3, 0));
+        QVERIFY(frame()->Commands().Execute(cmd::CopyPlainText));
+        QVERIFY2(QGuiApplication::clipboard()->text().contains(QStringLiteral("░▓?A")),
+                 qPrintable(QGuiApplication::clipboard()->text()));
+
+        // What CP437 has throughout leaves no message.
+        frame()->statusBar()->clearMessage();
+        session().ClearSelection();
+        QGuiApplication::clipboard()->setText(QStringLiteral("╔═╗"));
+        QVERIFY(frame()->Commands().Execute(cmd::EditPaste));
+        QVERIFY2(!frame()->statusBar()->currentMessage().contains(QStringLiteral("CP437")),
+                 qPrintable(frame()->statusBar()->currentMessage()));
+        bool corner = false; // ╔ went in as its one byte, wherever the paste put it
+        for (int y = 0; y < page().Height(); ++y)
+            for (int x = 0; x + 2 < page().Width(); ++x)
+                corner |= page().Byte(x, y) == 0xC9 && page().Byte(x + 1, y) == 0xCD &&
+                          page().Byte(x + 2, y) == 0xBB;
+        QVERIFY(corner);
     }
 
     void recentCharacterTheCodePageLacksIsRefusedWithAMessage() {
