@@ -85,8 +85,9 @@ void FrameLayoutTest::topLevelMenus() {
 void FrameLayoutTest::menuItems_data() {
     QTest::addColumn<int>("menu");
     QTest::addColumn<std::vector<int>>("ids"); // -1: a submenu
-    QTest::newRow("file") << 0 << std::vector<int>{57600, 57601, 57603, 57604, 31045, 30019,
-                                                   57607, 57609, 57606, 30000, 0,     57665};
+    QTest::newRow("file") << 0 << std::vector<int>{57600, 33281, 33282, 57601, 57603, 57604,
+                                                   31045, 30019, 57607, 57609, 57606, 30000,
+                                                   0,     57665};
     QTest::newRow("edit") << 1 << std::vector<int>{57643, 57644, 30026, 57635, 57634, 57637,
                                                    31040, 57642, 57633, -1,    -1,    57641};
     QTest::newRow("animation") << 2 << std::vector<int>{31038, 31039, 31048, 31046,
