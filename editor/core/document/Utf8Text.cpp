@@ -85,6 +85,25 @@ std::string TextToUnicode(int codePage, const std::string& text) {
     return codePage == codepage::kGbk ? gbk::ToUtf8(text) : AnsiTextToUtf8(codePage, text);
 }
 
+std::string TypedFromUnicode(int codePage, const std::string& utf8, std::size_t* lacking) {
+    *lacking = 0;
+    if (codePage == codepage::kGbk) return TextFromUnicode(codePage, utf8);
+    std::string bytes;
+    for (std::size_t i = 0; i < utf8.size();) {
+        // One character: a lead byte and its continuation bytes.
+        std::size_t end = i + 1;
+        while (end < utf8.size() && (static_cast<std::uint8_t>(utf8[end]) & 0xC0) == 0x80) ++end;
+        std::size_t missing = 0;
+        const std::string one = codepage::FromUtf8(codePage, utf8.substr(i, end - i), &missing);
+        if (missing == 0)
+            bytes += one;
+        else
+            ++*lacking;
+        i = end;
+    }
+    return bytes;
+}
+
 std::string TextFromUnicode(int codePage, const std::string& utf8) {
     return codePage == codepage::kGbk ? gbk::FromUtf8(utf8) : codepage::FromUtf8(codePage, utf8);
 }

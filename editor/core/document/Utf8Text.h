@@ -38,3 +38,7 @@ std::string AnsiTextToUtf8(int codePage, std::string_view text);
 // line ends as they are.
 std::string TextToUnicode(int codePage, const std::string& text);
 std::string TextFromUnicode(int codePage, const std::string& utf8);
+// Typed text (a key, an input method's commit) for a document of `codePage`:
+// GBK as TextFromUnicode; in CP437 and Big5 a character the code page lacks
+// is left out, never typed as "?", and counted in `lacking`.
+std::string TypedFromUnicode(int codePage, const std::string& utf8, std::size_t* lacking);

@@ -12,6 +12,7 @@ void AddCharSetTexts(CStringTable& t) {
     t.SetString(str::NotImplemented, "not implemented");
     t.SetString(str::CodePageCharTableName, "%1 全部字符");
     t.SetString(str::RecentCharMissing, "“%1”在代码页 %2 中没有，未输入。");
+    t.SetString(str::TypedCharsLacking, "输入的 %1 个字符在代码页 %2 中没有，未输入。");
     t.SetString(str::PasteCharsLacking, "粘贴的文本中有 %1 个字符在代码页 %2 中没有，已成为“?”。");
     // Status prompt, then tooltip.
     t.SetString(cmd::ChooseCharSet, "选择字符集\n字符集");

@@ -96,6 +96,8 @@ constexpr int OpenCodePageLabel = 1823, OpenCodePageAuto = 1824;
 constexpr int CodePageCharTableName = 1870, RecentCharMissing = 1871;
 // Text pasted into a CP437 or Big5 document: "%1" characters that "%2" lacks became "?".
 constexpr int PasteCharsLacking = 1872;
+// Typed characters a CP437 or Big5 document lacks were left out: "%1" of them, "%2" the code page.
+constexpr int TypedCharsLacking = 1873;
 // Replace: the find or replacement text holds characters the document's code page lacks.
 constexpr int ReplaceCharsMissing = 1920;
 // Why a scene picture (BIN, XBIN, SAUCE-marked text) does not open; "%s" as OpenProblem's values.

@@ -4,8 +4,10 @@
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -429,7 +431,10 @@ void CCellscribeView::keyPressEvent(QKeyEvent* event) {
     } else if (isShortcut_ && isShortcut_(qt_keys::FromEvent(*event))) {
         return;
     }
-    switch (session_.Key(KeyStrokeOf(*event, doc_.CodePage()))) {
+    std::size_t lacking = 0;
+    const KeyStroke stroke = KeyStrokeOf(*event, doc_.CodePage(), &lacking);
+    TellUntyped(lacking);
+    switch (session_.Key(stroke)) {
     case KeyOutcome::Tool:
     case KeyOutcome::Ignored:
         return;
@@ -446,6 +451,16 @@ void CCellscribeView::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+void CCellscribeView::TellUntyped(std::size_t lacking) {
+    if (lacking == 0) return;
+    // Left out rather than typed as "?": the status bar says why nothing came.
+    if (auto* frame = qobject_cast<QMainWindow*>(window()))
+        frame->statusBar()->showMessage(
+            ui::String(str::TypedCharsLacking)
+                .arg(lacking)
+                .arg(QString::fromLatin1(codepage::DisplayName(doc_.CodePage()))));
+}
+
 void CCellscribeView::keyReleaseEvent(QKeyEvent* event) {
     if (event->isAutoRepeat()) return;
     RestartBlinkTimer();
@@ -454,8 +469,10 @@ void CCellscribeView::keyReleaseEvent(QKeyEvent* event) {
 
 void CCellscribeView::inputMethodEvent(QInputMethodEvent* event) {
     if (!doc_.CurrentPage().HasRows()) return;
+    std::size_t lacking = 0;
     const std::string committed =
-        TextFromUnicode(doc_.CodePage(), event->commitString().toStdString());
+        TypedFromUnicode(doc_.CodePage(), event->commitString().toStdString(), &lacking);
+    TellUntyped(lacking);
     session_.InputMethod(committed, !event->preeditString().isEmpty());
     if (!committed.empty()) SetBlinkPhase(false);
     event->accept();

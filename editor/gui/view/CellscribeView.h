@@ -168,6 +168,8 @@ class CCellscribeView : public QAbstractScrollArea,
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    // Typed characters the document's code page lacks: the status bar says so.
+    void TellUntyped(std::size_t lacking);
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

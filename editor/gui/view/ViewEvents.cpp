@@ -40,7 +40,10 @@ int DigitOf(int key) {
 
 } // namespace
 
-KeyStroke KeyStrokeOf(const QKeyEvent& event, int codePage) {
+KeyStroke KeyStrokeOf(const QKeyEvent& event, int codePage, std::size_t* lacking) {
+    std::size_t none = 0;
+    if (!lacking) lacking = &none;
+    *lacking = 0;
     KeyStroke stroke;
     const int key = event.key();
     // The digit's symbols (Shift+8 is '*', also the number pad's) are the
@@ -54,7 +57,7 @@ KeyStroke KeyStrokeOf(const QKeyEvent& event, int codePage) {
     // Only keys that bring character messages type: no function or navigation key.
     const bool characterKey = key < Qt::Key_Escape || key == Qt::Key_Tab || key == Qt::Key_Backtab;
     if (characterKey && !event.text().isEmpty())
-        stroke.text = TextFromUnicode(codePage, event.text().toStdString());
+        stroke.text = TypedFromUnicode(codePage, event.text().toStdString(), lacking);
     return stroke;
 }
 

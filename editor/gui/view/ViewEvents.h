@@ -12,7 +12,7 @@ class QKeyEvent;
 namespace view_events {
 // The key's virtual-key code (a digit also when Shift turned it into its
 // symbol on a US layout), its modifiers and, for a key that types, its text
-// in the code page `codePage`.
-KeyStroke KeyStrokeOf(const QKeyEvent& event, int codePage);
+// in the code page `codePage` (characters it lacks left out and counted in `lacking`).
+KeyStroke KeyStrokeOf(const QKeyEvent& event, int codePage, std::size_t* lacking = nullptr);
 unsigned ToolModifiers(Qt::KeyboardModifiers mods);
 } // namespace view_events

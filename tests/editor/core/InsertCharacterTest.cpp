@@ -7,6 +7,7 @@
 #include "charset/CharacterBytes.h"
 #include "codepage/CodePage.h"
 #include "document/CellscribeDoc.h"
+#include "document/Utf8Text.h"
 #include "session/EditSession.h"
 
 namespace {
@@ -62,6 +63,28 @@ TEST(CharacterBytes, Cp437TableListsEveryGlyphInByteOrder) {
     EXPECT_EQ(rows[0xD][0xB], u'\u2588');
     EXPECT_TRUE(charset::CodePageTable(936).empty());
     EXPECT_TRUE(charset::CodePageTable(950).empty());
+}
+
+TEST(TypedText, LeavesOutWhatTheCodePageLacksAndCountsIt) {
+    struct Case {
+        int codePage;
+        const char* utf8;
+        const char* bytes;
+        std::size_t lacking;
+    } cases[] = {
+        {437, "é中░", "\x82\xB0", 1},
+        {437, "中文", "", 2},
+        {437, "☺x", "\x01x", 0},
+        {437, "←", "", 1},           // escape is never typed
+        {950, "中们A", "\xA4\xA4" "A", 1},
+        {936, "中☺", "\xD6\xD0?", 0}, // GBK as it always was
+        {437, "", "", 0},
+    };
+    for (const Case& c : cases) {
+        std::size_t lacking = 99;
+        EXPECT_EQ(TypedFromUnicode(c.codePage, c.utf8, &lacking), c.bytes) << c.utf8;
+        EXPECT_EQ(lacking, c.lacking) << c.utf8;
+    }
 }
 
 struct Session {

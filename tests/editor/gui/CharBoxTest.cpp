@@ -469,6 +469,25 @@ class CharBoxTest : public QObject {
         QVERIFY2(QGuiApplication::clipboard()->text().contains(QStringLiteral("░▓?A")),
                  qPrintable(QGuiApplication::clipboard()->text()));
 
+        // Typing: é is a byte of CP437, 中 is left out and said so.
+        session().ClearSelection();
+        session().MoveCaretTo(0, 2);
+        frame()->statusBar()->clearMessage();
+        for (const QChar ch : QStringLiteral("é中")) {
+            // A key of a layout that types the character (Qt's key code is its Unicode).
+            QKeyEvent press(QEvent::KeyPress, int(ch.toUpper().unicode()), Qt::NoModifier,
+                            QString(ch));
+            QKeyEvent release(QEvent::KeyRelease, int(ch.toUpper().unicode()), Qt::NoModifier,
+                              QString(ch));
+            QCoreApplication::sendEvent(frame()->View(), &press);
+            QCoreApplication::sendEvent(frame()->View(), &release);
+        }
+        QCOMPARE(page().Byte(0, 2), std::uint8_t(0x82));
+        QCOMPARE(page().Byte(1, 2), std::uint8_t(' '));
+        QCOMPARE(session().CaretX(), 1);
+        QVERIFY2(frame()->statusBar()->currentMessage().contains(QStringLiteral("1 个字符")),
+                 qPrintable(frame()->statusBar()->currentMessage()));
+
         // What CP437 has throughout leaves no message.
         frame()->statusBar()->clearMessage();
         session().ClearSelection();
