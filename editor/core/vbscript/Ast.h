@@ -2,6 +2,7 @@
 // plain records: one kind tag and the fields that kind uses.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@ namespace vbs {
 
 struct CExpr;
 struct CStmt;
+struct CSlot;
 using ExprPtr = std::unique_ptr<CExpr>;
 using StmtPtr = std::unique_ptr<CStmt>;
 using StmtList = std::vector<StmtPtr>;
@@ -40,6 +42,10 @@ struct CExpr {
     std::vector<ExprPtr> args; // a null entry is an omitted argument
     BinOp op = BinOp::Add;
     bool unaryNot = false;
+    // The variable a Name found last: valid while the interpreter's scope
+    // key and epoch are the ones it was found under (the interpreter's to fill).
+    mutable CSlot* slot = nullptr;
+    mutable std::uint64_t slotScope = 0, slotEpoch = 0;
 };
 
 enum class StmtKind {

@@ -3,9 +3,15 @@
 // + joins two strings, comparisons put numbers before text.
 #pragma once
 
+#include <cstddef>
+
 #include "Variant.h"
 
 namespace vbs {
+
+// Strings are bounded so that a runaway concatenation fails with "Out of
+// memory" instead of taking the editor's memory.
+constexpr std::size_t kMaxStringLength = 64u << 20;
 
 enum class BinOp {
     Add,
