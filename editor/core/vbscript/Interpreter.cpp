@@ -103,6 +103,7 @@ void CInterpreter::PopFrame() {
     // Class_Terminate they start pushes its own frame above this one
     // (references into the deque stay valid) and never looks below.
     Frame& top = frames_.back();
+    top.own.clear();
     top.locals.clear();
     top.withs.clear();
     top.me.reset();
@@ -146,15 +147,18 @@ CVariant CInterpreter::Invoke(const CProcedure& proc, std::vector<SlotPtr> args,
     frame.proc = &proc;
     frame.me = std::move(me);
     frame.id = ++calls_;
+    // The parameters, the result, then the declared names: NumberLocals' order.
+    frame.own.resize(proc.locals.size());
     for (std::size_t i = 0; i < args.size(); ++i)
-        frame.locals[proc.params[i].name] = std::move(args[i]);
+        frame.own[i] = std::move(args[i]);
     SlotPtr result;
     if (proc.isFunction) {
         result = std::make_shared<CSlot>();
-        frame.locals.emplace(proc.name, result);
+        SlotPtr& place = frame.own[static_cast<std::size_t>(proc.localIndex.at(proc.name))];
+        if (!place) place = result;
     }
-    for (const std::u16string& name : proc.declared)
-        frame.locals.emplace(name, std::make_shared<CSlot>());
+    for (SlotPtr& place : frame.own)
+        if (!place) place = std::make_shared<CSlot>();
     frames_.push_back(std::move(frame));
     try {
         ExecBlock(proc.body);
@@ -200,7 +204,7 @@ CInterpreter::Flow CInterpreter::Exec(const CStmt& s) {
     case StmtKind::Const:
         for (std::size_t i = 0; i < s.names.size(); ++i) {
             auto slot = std::make_shared<CSlot>(CSlot{ValueOf(Eval(*s.values[i])), true});
-            CurrentScope()[s.names[i]] = slot;
+            ScopeEntry(s.names[i]) = slot;
             NamesChanged();
         }
         return Flow::Normal;
@@ -279,9 +283,8 @@ CVariant MakeFixedArray(const std::vector<std::int32_t>& upper) {
 }
 
 void CInterpreter::ExecDim(const CStmt& s) {
-    Scope& scope = CurrentScope();
     for (std::size_t i = 0; i < s.names.size(); ++i) {
-        SlotPtr& slot = scope[s.names[i]];
+        SlotPtr& slot = ScopeEntry(s.names[i]);
         if (!slot) slot = std::make_shared<CSlot>(), NamesChanged();
         if (!s.hasBounds[i]) continue;
         std::vector<std::int32_t> upper;

@@ -132,7 +132,8 @@ class CInterpreter {
   private:
     enum class Flow { Normal, ExitFor, ExitDo, ExitProc };
     struct Frame {
-        Scope locals;
+        std::vector<SlotPtr> own; // a procedure's own variables, in its `locals` order
+        Scope locals;             // the others it makes as it runs
         const CProcedure* proc = nullptr;
         bool resumeNext = false;
         std::vector<CVariant> withs;      // the objects of the open With blocks
@@ -190,7 +191,8 @@ class CInterpreter {
     void NamesChanged() { ++namesEpoch_; }
     bool AppendToSelf(const CStmt& s, CVariant& value);
     SlotPtr LookupOrCreate(const std::u16string& name);
-    Scope& CurrentScope();
+    // The current scope's entry for a name (made empty when there is none).
+    SlotPtr& ScopeEntry(const std::u16string& name);
     bool Condition(const CExpr& e);
     bool AssignGlobalMember(const std::u16string& name, const CVariant& value);
     const CProcedure* FindProcedure(const std::u16string& name) const;

@@ -266,9 +266,8 @@ void CInterpreter::ExecuteText(const std::u16string& text, bool global) {
         PopFrame();
         return;
     }
-    Scope& scope = CurrentScope();
     for (const std::u16string& name : p.declared)
-        if (!scope.count(name)) scope[name] = std::make_shared<CSlot>();
+        if (SlotPtr& slot = ScopeEntry(name); !slot) slot = std::make_shared<CSlot>();
     NamesChanged();
     ExecBlock(p.body);
 }

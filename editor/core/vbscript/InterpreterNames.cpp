@@ -24,14 +24,19 @@ CVbError NamedError(int number, const std::u16string& name) {
 
 } // namespace
 
-Scope& CInterpreter::CurrentScope() {
-    if (!frames_.empty() && frames_.back().proc) return frames_.back().locals;
-    return globals_;
+SlotPtr& CInterpreter::ScopeEntry(const std::u16string& name) {
+    if (frames_.empty() || !frames_.back().proc) return globals_[name];
+    Frame& f = frames_.back();
+    const auto at = f.proc->localIndex.find(name);
+    if (at != f.proc->localIndex.end()) return f.own[static_cast<std::size_t>(at->second)];
+    return f.locals[name];
 }
 
 CSlot* CInterpreter::LookupSlot(const std::u16string& name) {
     if (!frames_.empty() && frames_.back().proc) {
         const Frame& f = frames_.back();
+        const auto at = f.proc->localIndex.find(name);
+        if (at != f.proc->localIndex.end()) return f.own[static_cast<std::size_t>(at->second)].get();
         const auto it = f.locals.find(name);
         if (it != f.locals.end()) return it->second.get();
         if (f.me)
@@ -51,6 +56,8 @@ SlotPtr CInterpreter::Lookup(const std::u16string& name) {
 // remembers what it found. Frames are numbered afresh for every call, and a
 // slot lives while its frame, object or the script's top level does.
 CSlot* CInterpreter::FindSlot(const CExpr& e) {
+    if (e.localOf && !frames_.empty() && frames_.back().proc == e.localOf)
+        return frames_.back().own[static_cast<std::size_t>(e.local)].get();
     const std::uint64_t key = ScopeKey();
     if (e.slotEpoch == namesEpoch_ && e.slotScope == key) return e.slot;
     CSlot* slot = LookupSlot(e.name);
@@ -61,7 +68,7 @@ CSlot* CInterpreter::FindSlot(const CExpr& e) {
 SlotPtr CInterpreter::LookupOrCreate(const std::u16string& name) {
     if (SlotPtr slot = Lookup(name)) return slot;
     if (optionExplicit_) throw NamedError(err::kUndefinedVariable, name);
-    SlotPtr& slot = CurrentScope()[name];
+    SlotPtr& slot = ScopeEntry(name);
     slot = std::make_shared<CSlot>();
     NamesChanged();
     return slot;
