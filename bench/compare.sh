@@ -6,7 +6,9 @@
 # night-harbour.ced beside the render of its frames, and the HTML converter and
 # one optimiser pass in-process (on one thread and on four, beside a memcpy
 # of the same bytes, which shows how fast the machine is at the time), and
-# the editor's fill and delete with their undo and redo (bench_undo_gui).
+# the editor's fill and delete with their undo and redo (bench_undo_gui), and
+# the VBScript loops (10 000, 100 000 and 1 M appends, 10 M additions) beside
+# the JScript engine and python3.
 #
 #   bash bench/compare.sh [BUILD_DIR] [--runs N]
 #   bash bench/compare.sh --help
