@@ -8,35 +8,32 @@
 #include "dispatch/Call.h"
 #include "script/CScriptHost.h"
 #include "script/TypeLibrary.h"
+#include "document/CellscribeDoc.h"
 #include "jscript/EditorEngines.h"
+#include "session/EditSession.h"
 
 namespace {
-
-class NullWindowHost : public script::IScriptWindowHost {
-  public:
-    int x = 0, y = 0;
-    int CaretX() const override { return x; }
-    int CaretY() const override { return y; }
-    void SetCaret(int cx, int cy) override {
-        x = cx;
-        y = cy;
-    }
-    int PageWidth() const override { return 80; }
-    int PageHeight() const override { return 24; }
-    int MessageBox(const std::string&, const std::string&, int) override { return 1; }
-};
 
 class QuietUi : public script::IScriptHostUi {
   public:
     void ShowError(const std::string&) override { benchmark::DoNotOptimize(this); }
     void ShowScriptError(const std::string&) override { benchmark::DoNotOptimize(this); }
+    int MessageBox(const std::string&, const std::string&, int) override { return 1; }
+    std::optional<std::string> InputBox(const script::InputBoxRequest&) override {
+        return std::nullopt;
+    }
 };
 
+// The Window object over an 80 x 24 document's editing session.
 struct Host {
-    NullWindowHost window;
+    CCellscribeDoc document;
+    CEditSession session{document};
     QuietUi ui;
     script::CScriptHost host{{"/tmp", jscript::MakeEditorEngine, &ui}};
-    Host() { host.Window().SetHost(&window); }
+    Host() {
+        document.NewDocument(DocumentOptions{});
+        host.Window().SetSession(&session);
+    }
 };
 
 void BM_DirectCall(benchmark::State& state) {

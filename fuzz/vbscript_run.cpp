@@ -1,11 +1,13 @@
 // Parses and runs the input as a VBScript program with a bounded number of
-// steps, message boxes answered at once and one host object to call. Any
+// steps, message boxes and input boxes answered at once and one host object
+// to call. Any
 // run-time error is fine; a crash, a leak or undefined behaviour is not, and
 // the engine must run a small script afterwards as if nothing had happened.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "vbscript/HostObject.h"
@@ -54,6 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ++reported;
     });
     engine.SetMessageBox([](const std::u16string&, const std::u16string&, int) { return 6; });
+    // InputBox: OK on what the field holds.
+    engine.Interpreter().SetInputBox(
+        [](const vbs::InputBoxAsk& ask) -> std::optional<std::u16string> { return ask.defaultText; });
     engine.AddNamedItem(u"Window", std::make_shared<CEchoObject>(), true);
     engine.Interpreter().SetStepLimit(20000);
     if (engine.Parse(vbs::Utf8ToUtf16(bytes))) {

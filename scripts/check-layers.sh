@@ -19,6 +19,7 @@ floor_of() {
     editor/core/session | editor/core/tools | editor/core/command | editor/core/lang | editor/core/keys) floor=2 ;;
     editor/core/charset | editor/core/recovery) floor=2 ;;
     editor/core/clipboard | editor/core/script | editor/core/vbscript | editor/core/vbscript/*) floor=2 ;;
+    editor/core/engines) floor=2 ;;
     editor/gui/render | editor/gui/qtclipboard) floor=3 ;;
     editor/cli) floor=4 ;;
     editor/gui/shell) floor=5 ;;

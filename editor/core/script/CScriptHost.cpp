@@ -44,6 +44,7 @@ CScriptHost::CScriptHost(Config config)
     : CCmdTargetPlus(kIApplication, kIApplicationEvents, nullptr), config_(std::move(config)),
       path_(WithoutTrailingSlash(config_.appDirectory)),
       watchdog_(config_.runLimit, config_.stopKey) {
+    window_.SetUi(config_.ui);
     window_.SetModalNotice([this](bool begin) { begin ? BeginModal() : EndModal(); });
 }
 
@@ -174,7 +175,7 @@ bool CScriptHost::RunScript(const std::string& text, int kind) {
 
 void CScriptHost::StopScript() {
     // A box the script's code waits in goes with it, so the code can unwind.
-    if (engine_ && modal_ > 0) window_.CloseMessageBoxes();
+    if (engine_ && modal_ > 0) window_.CloseScriptBoxes();
     if (engine_) {
         if (depth_ > 0) {
             engine_->Interrupt();
@@ -310,6 +311,11 @@ cp_object* CScriptHost::CreateObject(const std::string& progId) {
     if (dispatch::NamesEqual(progId, kDictionaryProgId)) return CScriptingDictionary::Create();
     if (!config_.components) return nullptr;
     return config_.components(progId).Detach();
+}
+
+std::optional<std::string> CScriptHost::InputBox(const InputBoxRequest& request) {
+    // The Window object's box: the watchdog waits for the user meanwhile.
+    return window_.InputBox(request);
 }
 
 void CScriptHost::OnEnterScript() {

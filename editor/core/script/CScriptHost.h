@@ -96,6 +96,7 @@ class CScriptHost : public CCmdTargetPlus, private IScriptSite {
     void OnEnterScript() override;
     void OnLeaveScript() override;
     cp_object* CreateObject(const std::string& progId) override;
+    std::optional<std::string> InputBox(const InputBoxRequest& request) override;
 
     std::string Text(int id) const;
     void ShowError(const std::string& text);

@@ -1,6 +1,7 @@
 #include "script/CScriptWindow.h"
 
 #include "script/TypeLibrary.h"
+#include "session/EditSession.h"
 
 namespace script {
 
@@ -19,25 +20,38 @@ int SetterCell(int oneBased, int extent) {
 
 CScriptWindow::CScriptWindow() : CCmdTargetPlus(kIWindow, kIWindowEvents, kWindowClass) {}
 
+int CScriptWindow::PageWidth() const {
+    return session_ ? session_->Document().PageWidth() : 0;
+}
+
+int CScriptWindow::PageHeight() const {
+    return session_ ? session_->Document().PageHeight() : 0;
+}
+
+void CScriptWindow::PlaceCaret(int column, int row) {
+    // Where typing lands: the session's caret, which the view follows.
+    session_->MoveCaretTo(column, row, CEditSession::CaretCell::AsGiven);
+}
+
 int CScriptWindow::GetCaretX() const {
-    return host_ ? host_->CaretX() + 1 : 0;
+    return session_ ? session_->CaretX() + 1 : 0;
 }
 
 int CScriptWindow::GetCaretY() const {
-    return host_ ? host_->CaretY() + 1 : 0;
+    return session_ ? session_->CaretY() + 1 : 0;
 }
 
 void CScriptWindow::SetCaretX(int x) {
-    if (host_) host_->SetCaret(SetterCell(x, host_->PageWidth()), host_->CaretY());
+    if (session_) PlaceCaret(SetterCell(x, PageWidth()), session_->CaretY());
 }
 
 void CScriptWindow::SetCaretY(int y) {
-    if (host_) host_->SetCaret(host_->CaretX(), SetterCell(y, host_->PageHeight()));
+    if (session_) PlaceCaret(session_->CaretX(), SetterCell(y, PageHeight()));
 }
 
 bool CScriptWindow::MoveCaret(int x, int y) {
-    if (!host_ || x < 1 || x > host_->PageWidth() || y < 1 || y > host_->PageHeight()) return false;
-    host_->SetCaret(x - 1, y - 1);
+    if (!session_ || x < 1 || x > PageWidth() || y < 1 || y > PageHeight()) return false;
+    PlaceCaret(x - 1, y - 1);
     return true;
 }
 
@@ -52,9 +66,17 @@ void CScriptWindow::ClearTimeout(int id) {
 }
 
 int CScriptWindow::MessageBox(const std::string& text, const std::string& caption, int type) {
-    if (!host_) return 0;
+    if (!ui_) return 0;
     if (modalNotice_) modalNotice_(true);
-    const int answer = host_->MessageBox(text, caption, type);
+    const int answer = ui_->MessageBox(text, caption, type);
+    if (modalNotice_) modalNotice_(false);
+    return answer;
+}
+
+std::optional<std::string> CScriptWindow::InputBox(const InputBoxRequest& request) {
+    if (!ui_) return std::nullopt;
+    if (modalNotice_) modalNotice_(true);
+    std::optional<std::string> answer = ui_->InputBox(request);
     if (modalNotice_) modalNotice_(false);
     return answer;
 }

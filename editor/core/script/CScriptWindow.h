@@ -1,24 +1,30 @@
 // CScriptWindow: the object scripts and plug-ins know as Window. It moves the
-// editor's caret (counted from 1 here), shows message boxes and runs timers
-// whose ticks it raises as OnTimeout.
+// editing session's caret (counted from 1 here) through the same entry as the
+// pointer tool, shows message boxes and input boxes through the host's UI and
+// runs timers whose ticks it raises as OnTimeout.
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "script/CCmdTargetPlus.h"
+#include "script/IScriptHostUi.h"
 #include "script/IScriptTimers.h"
-#include "script/IScriptWindowHost.h"
+
+class CEditSession;
 
 namespace script {
 
 class CScriptWindow : public CCmdTargetPlus {
   public:
     CScriptWindow();
-    // Both may be null (no editor window yet, no timer service); the members
+    // Each may be null (no editor yet, no UI, no timer service); the members
     // then answer their defaults.
-    void SetHost(IScriptWindowHost* host) { host_ = host; }
+    void SetSession(CEditSession* session) { session_ = session; }
+    void SetUi(IScriptHostUi* ui) { ui_ = ui; }
     void SetTimers(IScriptTimers* timers) { timers_ = timers; }
-    // Told true before a message box opens and false after it closes.
+    // Told true before a box opens and false after it closes.
     void SetModalNotice(std::function<void(bool)> notice) { modalNotice_ = std::move(notice); }
 
     int GetCaretX() const;
@@ -29,8 +35,10 @@ class CScriptWindow : public CCmdTargetPlus {
     int SetTimeout(int milliseconds);
     void ClearTimeout(int id);
     int MessageBox(const std::string& text, const std::string& caption, int type);
-    void CloseMessageBoxes() {
-        if (host_) host_->CloseMessageBoxes();
+    // The text typed, or none for Cancel; none without a UI.
+    std::optional<std::string> InputBox(const InputBoxRequest& request);
+    void CloseScriptBoxes() {
+        if (ui_) ui_->CloseScriptBoxes();
     }
 
   protected:
@@ -39,7 +47,13 @@ class CScriptWindow : public CCmdTargetPlus {
                            cp_excepinfo* error) override;
 
   private:
-    IScriptWindowHost* host_ = nullptr;
+    int PageWidth() const;
+    int PageHeight() const;
+    // The caret onto (column, row), counted from 0, as the script gives it.
+    void PlaceCaret(int column, int row);
+
+    CEditSession* session_ = nullptr;
+    IScriptHostUi* ui_ = nullptr;
     IScriptTimers* timers_ = nullptr;
     std::function<void(bool)> modalNotice_;
 };

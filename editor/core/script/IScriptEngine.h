@@ -23,9 +23,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "dispatch/cellplug.h"
+#include "script/InputBoxRequest.h"
 
 namespace script {
 
@@ -68,6 +70,12 @@ class IScriptSite {
     virtual cp_object* CreateObject(const std::string& progId) {
         (void)progId;
         return nullptr;
+    }
+    // InputBox: the host asks the user; the text typed, or none for Cancel
+    // and when the host has nobody to ask.
+    virtual std::optional<std::string> InputBox(const InputBoxRequest& request) {
+        (void)request;
+        return std::nullopt;
     }
 };
 

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "script/InputBoxRequest.h"
 
 namespace script {
 
@@ -14,6 +17,16 @@ class IScriptHostUi {
     virtual void ShowError(const std::string& text) = 0;
     // A script's error report: OK only, no icon, the application title.
     virtual void ShowScriptError(const std::string& text) = 0;
+    // A script's modal box with the platform's type flags (buttons + icon +
+    // default button); answers the IDOK.. code of the button pressed.
+    // Texts are UTF-8.
+    virtual int MessageBox(const std::string& text, const std::string& caption, int type) = 0;
+    // A script's modal question with an edit field, OK and Cancel: the text
+    // typed, or none for Cancel (or a box closed without OK).
+    virtual std::optional<std::string> InputBox(const InputBoxRequest& request) = 0;
+    // Closes the script's boxes that are open (the script is being stopped);
+    // each MessageBox and InputBox waiting on one returns.
+    virtual void CloseScriptBoxes() {}
     // Language string `id`, or `builtIn` when no language file replaces it.
     virtual std::string LanguageString(int /*id*/, const std::string& builtIn) { return builtIn; }
     // Runs `task` on the window thread once the current event is done (an

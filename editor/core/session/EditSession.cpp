@@ -56,10 +56,13 @@ void CEditSession::UpdateCaret() {
     NotifyCaret();
 }
 
-void CEditSession::MoveCaretTo(int column, int row) {
+void CEditSession::MoveCaretTo(int column, int row, CaretCell cell) {
     input_.state.caretX = column;
     input_.state.caretY = row;
-    input_.Normalise(Page(), false);
+    if (cell == CaretCell::CharacterStart)
+        input_.Normalise(Page(), false);
+    else
+        input_.Clamp(Page());
     NotifyCaret();
 }
 

@@ -46,8 +46,14 @@ class CEditSession : public ICaretHost {
     void SetCaretPosition(int x, int y) override;
     // Clamps the caret into the page and reports where it went.
     void UpdateCaret() override;
-    // Puts the caret on a cell (a click): normalised off a trail cell.
-    void MoveCaretTo(int column, int row);
+    // How MoveCaretTo treats the cell it is given.
+    enum class CaretCell {
+        CharacterStart, // off a trail cell onto its character (a click)
+        AsGiven,        // the cell itself, kept inside the page (a script)
+    };
+    // Puts the caret on a cell and reports where it went: the one entry for
+    // the pointer tool and the script's Window object.
+    void MoveCaretTo(int column, int row, CaretCell cell = CaretCell::CharacterStart);
 
     // --- typing -----------------------------------------------------------------
     // CP936 bytes, as character messages would bring them.

@@ -11,7 +11,7 @@ const std::unordered_map<std::u16string, CBuiltin>& Table() {
         std::unordered_map<std::u16string, CBuiltin> t;
         for (auto group :
              {builtins::TextFunctions, builtins::NumberFunctions, builtins::ValueFunctions,
-              builtins::DateFunctions, builtins::MoreFunctions})
+              builtins::DateFunctions, builtins::MoreFunctions, builtins::HostFunctions})
             for (const CBuiltin& b : group())
                 t.emplace(b.name, b);
         return t;

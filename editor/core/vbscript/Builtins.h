@@ -32,6 +32,7 @@ std::vector<CBuiltin> NumberFunctions();
 std::vector<CBuiltin> ValueFunctions();
 std::vector<CBuiltin> DateFunctions();
 std::vector<CBuiltin> MoreFunctions(); // formatting, code at run time, bytes, escapes
+std::vector<CBuiltin> HostFunctions(); // InputBox, LoadPicture
 } // namespace builtins
 
 } // namespace vbs

@@ -70,6 +70,10 @@ int CInterpreter::ShowMessageBox(const std::u16string& text, const std::u16strin
     return messageBox_ ? messageBox_(text, title, flags) : 1;
 }
 
+std::optional<std::u16string> CInterpreter::ShowInputBox(const InputBoxAsk& ask) {
+    return inputBox_ ? inputBox_(ask) : std::nullopt;
+}
+
 CVariant CInterpreter::CreateObject(const std::u16string& progId) {
     // The language's own regular expressions, as older scripts make them.
     if (AsciiLower(progId) == u"vbscript.regexp") return CVariant::Obj(MakeRegExp());

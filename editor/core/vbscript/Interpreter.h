@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -36,6 +37,15 @@ using Scope = std::unordered_map<std::u16string, SlotPtr>;
 // What MsgBox calls to show a box and learn which button was pressed.
 using MessageBoxFn =
     std::function<int(const std::u16string& text, const std::u16string& title, int flags)>;
+// What InputBox asks the host: the prompt, the title, the edit field's text
+// at the start and, when given, where the box goes (twips from the screen's
+// top left corner).
+struct InputBoxAsk {
+    std::u16string prompt, title, defaultText;
+    std::optional<std::int32_t> x, y;
+};
+// What InputBox calls: the text typed, or none for Cancel.
+using InputBoxFn = std::function<std::optional<std::u16string>(const InputBoxAsk& ask)>;
 // What CreateObject calls to make a component by ProgID; null for none.
 using ObjectFactoryFn = std::function<std::shared_ptr<IHostObject>(const std::u16string& progId)>;
 
@@ -76,6 +86,7 @@ class CInterpreter {
     CInterpreter& operator=(const CInterpreter&) = delete;
 
     void SetMessageBox(MessageBoxFn fn) { messageBox_ = std::move(fn); }
+    void SetInputBox(InputBoxFn fn) { inputBox_ = std::move(fn); }
     // What CreateObject asks for a component by ProgID; null for none.
     void SetObjectFactory(ObjectFactoryFn fn) { objectFactory_ = std::move(fn); }
     // The new object, or error 429 when there is no such component.
@@ -125,6 +136,8 @@ class CInterpreter {
     }
     CVariant CallRef(const CProcedure& proc, const std::vector<CVariant>& args);
     int ShowMessageBox(const std::u16string& text, const std::u16string& title, int flags);
+    // The host's answer; none (as Cancel) when the host asks nobody.
+    std::optional<std::u16string> ShowInputBox(const InputBoxAsk& ask);
     // Rnd's generator, which Randomize reseeds.
     std::uint32_t& RandomSeed() { return seed_; }
     void CheckInterrupt();
@@ -217,6 +230,7 @@ class CInterpreter {
     std::deque<Frame> frames_; // a deque: pushing a frame keeps references to the others
     std::shared_ptr<CErrObject> err_;
     MessageBoxFn messageBox_;
+    InputBoxFn inputBox_;
     ObjectFactoryFn objectFactory_;
     const std::atomic<bool>* interrupt_ = nullptr;
     std::uint32_t seed_ = 327680; // Rnd's documented starting seed

@@ -28,6 +28,20 @@ CVbScriptEngine::CVbScriptEngine() {
         });
     engine_.SetMessageBox([this](const std::u16string& text, const std::u16string& title,
                                  int flags) { return ShowMessageBox(text, title, flags); });
+    // InputBox: the host's question, its texts in UTF-8 on the way.
+    engine_.Interpreter().SetInputBox(
+        [this](const InputBoxAsk& ask) -> std::optional<std::u16string> {
+            if (!site_) return std::nullopt;
+            script::InputBoxRequest request;
+            request.prompt = Utf16ToUtf8(ask.prompt);
+            request.title = Utf16ToUtf8(ask.title);
+            request.defaultText = Utf16ToUtf8(ask.defaultText);
+            request.x = ask.x;
+            request.y = ask.y;
+            std::optional<std::string> answer = site_->InputBox(request);
+            if (!answer) return std::nullopt;
+            return Utf8ToUtf16(*answer);
+        });
     // CreateObject: the host's components, wrapped like any other object.
     engine_.Interpreter().SetObjectFactory(
         [this](const std::u16string& progId) -> std::shared_ptr<IHostObject> {

@@ -9,6 +9,7 @@
 
 #include "app/CellscribeApp.h"
 #include "app/ScriptBox.h"
+#include "app/ScriptInputBox.h"
 #include "app/ScriptMessageBox.h"
 #include "app/X11StopKey.h"
 #include "command/CommandIds.h"
@@ -20,7 +21,6 @@
 #include "script/ScriptTexts.h"
 #include "jscript/CQtScriptTimers.h"
 #include "jscript/EditorEngines.h"
-#include "session/EditSession.h"
 #include "shell/ShellHooks.h"
 
 namespace {
@@ -88,7 +88,7 @@ CAppScripting::CAppScripting(CCellscribeApp& app)
     // Ctrl+Break stops a script whose code does not return.
     config.stopKey = [key = stopKey_] { return key->Held(); };
     host_ = std::make_unique<script::CScriptHost>(config);
-    host_->Window().SetHost(this);
+    host_->Window().SetSession(&app_.Session());
     host_->Window().SetTimers(timers_.get());
 }
 
@@ -154,52 +154,45 @@ void CAppScripting::ShowScriptError(const std::string& text) {
     shell::ShowMessage(request);
 }
 
-int CAppScripting::CaretX() const {
-    return app_.Session().CaretX();
-}
-
-int CAppScripting::CaretY() const {
-    return app_.Session().CaretY();
-}
-
-void CAppScripting::SetCaret(int x, int y) {
-    // Where typing lands: the session's caret, which the view follows.
-    CEditSession& session = app_.Session();
-    session.SetCaretPosition(x, y);
-    session.UpdateCaret();
-}
-
-int CAppScripting::PageWidth() const {
-    return app_.Document().PageWidth();
-}
-
-int CAppScripting::PageHeight() const {
-    return app_.Document().PageHeight();
-}
-
-int CAppScripting::MessageBox(const std::string& text, const std::string& caption, int type) {
+QWidget* CAppScripting::Owner() const {
     // Owned by the main window while it is up; by none once it has closed,
     // as when a quit handler asks something.
-    QWidget* owner = frame_ && frame_->isVisible() ? frame_ : nullptr;
-    const shell::MessageRequest request = script_box::Request(
-        QString::fromStdString(text), QString::fromStdString(caption), type, owner);
-    if (shell::HasMessageHook()) return script_box::Answer(shell::ShowMessage(request), type);
+    return frame_ && frame_->isVisible() ? frame_ : nullptr;
+}
+
+CScriptModal::Exits CAppScripting::Exits() {
     // A box with the way out: Ctrl+Break in it, and the Script menu's stop.
-    CScriptBox::Exits exits;
+    CScriptModal::Exits exits;
     if (frame_) {
         exits.scriptMenu = frame_->findChild<QMenu*>(QStringLiteral("ScriptMenu"));
         exits.stop = frame_->Action(cmd::StopScript);
     }
     exits.stopRequested = [this] { host_->StopScript(); };
     exits.stopKeyHeld = [key = stopKey_] { return key->Held(); };
-    CScriptBox box(request, exits);
-    boxes_.push_back(&box);
+    return exits;
+}
+
+int CAppScripting::MessageBox(const std::string& text, const std::string& caption, int type) {
+    const shell::MessageRequest request = script_box::Request(
+        QString::fromStdString(text), QString::fromStdString(caption), type, Owner());
+    if (shell::HasMessageHook()) return script_box::Answer(shell::ShowMessage(request), type);
+    CScriptBox box(request, Exits());
+    boxes_.push_back(&box.Modal());
     const QMessageBox::StandardButton pressed = box.Run();
-    boxes_.erase(std::remove(boxes_.begin(), boxes_.end(), &box), boxes_.end());
+    boxes_.erase(std::remove(boxes_.begin(), boxes_.end(), &box.Modal()), boxes_.end());
     return script_box::Answer(pressed, type);
 }
 
-void CAppScripting::CloseMessageBoxes() {
-    for (CScriptBox* box : boxes_)
+std::optional<std::string> CAppScripting::InputBox(const script::InputBoxRequest& request) {
+    CScriptInputBox box(request, Owner(), Exits());
+    boxes_.push_back(&box.Modal());
+    const std::optional<QString> typed = box.Run();
+    boxes_.erase(std::remove(boxes_.begin(), boxes_.end(), &box.Modal()), boxes_.end());
+    if (!typed) return std::nullopt;
+    return typed->toStdString();
+}
+
+void CAppScripting::CloseScriptBoxes() {
+    for (CScriptModal* box : boxes_)
         box->Close();
 }

@@ -1,8 +1,8 @@
 // The editor's side of the script host: the host itself (the Application
-// object), its Qt timers, and the editor behind its seams: the caret of the
-// editing session, message boxes through the shell hooks, the Script submenu
-// (its entries are the command registry's script range) and the script
-// commands. Owned by the application object.
+// object, whose Window works over the editing session), its Qt timers, and
+// what needs the shell: message boxes and input boxes that keep the way out
+// open, the Script submenu (its entries are the command registry's script
+// range) and the script commands. Owned by the application object.
 #pragma once
 
 #include <memory>
@@ -10,9 +10,9 @@
 
 #include <QObject>
 
+#include "app/ScriptModal.h"
 #include "script/CScriptHost.h"
 #include "script/IScriptHostUi.h"
-#include "script/IScriptWindowHost.h"
 
 class CCellscribeApp;
 class CCommandRegistry;
@@ -21,15 +21,12 @@ class QMenu;
 
 class CX11StopKey;
 class CComponentRegistry;
-class CScriptBox;
 
 namespace jscript {
 class CQtScriptTimers;
 }
 
-class CAppScripting : public QObject,
-                      public script::IScriptHostUi,
-                      public script::IScriptWindowHost {
+class CAppScripting : public QObject, public script::IScriptHostUi {
     Q_OBJECT
   public:
     explicit CAppScripting(CCellscribeApp& app);
@@ -50,19 +47,18 @@ class CAppScripting : public QObject,
     void ShowScriptError(const std::string& text) override;
     std::string LanguageString(int id, const std::string& builtIn) override;
     void Later(std::function<void()> task) override;
-    // IScriptWindowHost
-    int CaretX() const override;
-    int CaretY() const override;
-    void SetCaret(int x, int y) override;
-    int PageWidth() const override;
-    int PageHeight() const override;
     int MessageBox(const std::string& text, const std::string& caption, int type) override;
-    void CloseMessageBoxes() override;
+    std::optional<std::string> InputBox(const script::InputBoxRequest& request) override;
+    void CloseScriptBoxes() override;
 
   private:
     void FillMenu(QMenu* menu);
+    // The ways out a script's box keeps open.
+    CScriptModal::Exits Exits();
+    // The window a script's box belongs to: the main window while it is up.
+    QWidget* Owner() const;
     // The script's boxes open now, newest last.
-    std::vector<CScriptBox*> boxes_;
+    std::vector<CScriptModal*> boxes_;
 
     CCellscribeApp& app_;
     CMainFrame* frame_ = nullptr;

@@ -1,14 +1,17 @@
 #include "jscript/EditorEngines.h"
 
+#include "engines/CoreEngines.h"
 #include "jscript/CJScriptEngine.h"
-#include "vbscript/VbScriptEngine.h"
 
 namespace jscript {
 
 std::unique_ptr<script::IScriptEngine> MakeEditorEngine(int kind) {
-    if (kind == script::kJScript) return std::make_unique<CJScriptEngine>();
-    if (kind == script::kVBScript) return std::make_unique<vbs::CVbScriptEngine>();
-    return nullptr;
+    static const script::EngineFactory factory = engines::WithCoreEngines(
+        [](int k) -> std::unique_ptr<script::IScriptEngine> {
+            if (k == script::kJScript) return std::make_unique<CJScriptEngine>();
+            return nullptr;
+        });
+    return factory(kind);
 }
 
 } // namespace jscript

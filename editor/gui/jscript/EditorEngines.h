@@ -1,4 +1,5 @@
-// The script engines this build of the editor has, by engine kind.
+// The script engines this build of the editor has, by engine kind: the
+// core's (engines/CoreEngines.h) and JScript on QJSEngine.
 #pragma once
 
 #include <memory>
@@ -7,9 +8,9 @@
 
 namespace jscript {
 
-// JScript for kind 1; VBScript for kind 0 when the build has its engine
-// (the cellvbscript library). Any other kind, or VBScript without its
-// engine, answers null, and the host reports that no engine could be loaded.
+// JScript for kind 1; the core's engine for the other kinds (VBScript for
+// kind 0). Any other kind answers null, and the host reports that no engine
+// could be loaded.
 std::unique_ptr<script::IScriptEngine> MakeEditorEngine(int kind);
 
 } // namespace jscript

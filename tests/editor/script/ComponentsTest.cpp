@@ -19,7 +19,7 @@
 namespace {
 
 using dispatch::CVariant;
-using scripttest::FakeWindowHost;
+using scripttest::FakeEditor;
 using scripttest::RecordingUi;
 
 // A host collection of the test's own: "Test.Numbers" walks 10, 20, 30;
@@ -70,7 +70,7 @@ class CTestCollection : public dispatch::CDispatchObject {
 
 // A host on both real engines whose components are the test collections.
 struct Host {
-    FakeWindowHost window;
+    FakeEditor editor;
     RecordingUi ui;
     jscript::CQtScriptTimers timers;
     std::unique_ptr<script::CScriptHost> host;
@@ -87,15 +87,15 @@ struct Host {
             return dispatch::CObjectRef();
         };
         host = std::make_unique<script::CScriptHost>(config);
-        host->Window().SetHost(&window);
+        host->Window().SetSession(&editor.session);
         host->Window().SetTimers(&timers);
     }
     // The texts of the boxes the script showed, one per output.
     std::vector<std::string> Run(const std::string& text, int kind) {
-        window.boxes.clear();
+        ui.boxes.clear();
         host->RunScript(gbk::FromUtf8(text), kind);
         std::vector<std::string> out;
-        for (const auto& box : window.boxes)
+        for (const auto& box : ui.boxes)
             out.push_back(box.text);
         host->StopScript();
         return out;
@@ -294,7 +294,7 @@ TEST(ScriptComponents, TheBannerPlugInByItsProgId) {
     CComponentRegistry registry(folder + "/Components.ini");
     ASSERT_TRUE(registry.RegisterServer(library));
 
-    FakeWindowHost window;
+    FakeEditor editor;
     RecordingUi ui;
     script::CScriptHost::Config config;
     config.appDirectory = "/tmp";
@@ -303,7 +303,7 @@ TEST(ScriptComponents, TheBannerPlugInByItsProgId) {
     config.components = [&registry](const std::string& id) { return registry.Create(id); };
     {
         script::CScriptHost host(config);
-        host.Window().SetHost(&window);
+        host.Window().SetSession(&editor.session);
         host.RunScript(gbk::FromUtf8("Set b = CreateObject(\"Cellplug.Banner\")\nMsgBox b.Name\n"
                                      "Set x = CreateObject(\"Cellplug.Nothing\")"),
                        script::kVBScript);
@@ -312,9 +312,9 @@ TEST(ScriptComponents, TheBannerPlugInByItsProgId) {
                        script::kJScript);
         host.StopScript();
     }
-    ASSERT_EQ(window.boxes.size(), 2u);
-    EXPECT_EQ(window.boxes[0].text, "艺术字插件");
-    EXPECT_EQ(window.boxes[1].text, "艺术字编辑器");
+    ASSERT_EQ(ui.boxes.size(), 2u);
+    EXPECT_EQ(ui.boxes[0].text, "艺术字插件");
+    EXPECT_EQ(ui.boxes[1].text, "艺术字编辑器");
     ASSERT_EQ(ui.reports.size(), 1u);
     EXPECT_NE(ui.reports[0].find("Error:429"), std::string::npos) << ui.reports[0];
     registry.Unload();

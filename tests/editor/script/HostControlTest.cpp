@@ -24,7 +24,7 @@ const char* const kTooLong = "脚本运行时间过长，已停止运行。";
 
 // A host on both engines with a memory bound of `limitMb` and a time limit.
 struct BoundHost {
-    scripttest::FakeWindowHost window;
+    scripttest::FakeEditor editor;
     scripttest::RecordingUi ui;
     jscript::CQtScriptTimers timers;
     std::unique_ptr<script::CScriptHost> host;
@@ -36,7 +36,7 @@ struct BoundHost {
         config.runLimit = runLimit;
         config.memoryLimit = [limitMb] { return limitMb << 20; };
         host = std::make_unique<script::CScriptHost>(config);
-        host->Window().SetHost(&window);
+        host->Window().SetSession(&editor.session);
         host->Window().SetTimers(&timers);
     }
     bool Run(const std::string& text, int kind) {
@@ -80,7 +80,7 @@ TEST(HostControl, ScriptTextOverTheBoundIsRefusedWithAMessage) {
     text += "\n";
     ASSERT_EQ(text.size(), bound);
     EXPECT_TRUE(h.Run(text, script::kJScript));
-    ASSERT_EQ(h.window.boxes.size(), 1u);
+    ASSERT_EQ(h.ui.boxes.size(), 1u);
     EXPECT_TRUE(h.ui.errors.empty());
     // One byte more is refused, for both engines, and nothing runs.
     text += " ";
@@ -90,7 +90,7 @@ TEST(HostControl, ScriptTextOverTheBoundIsRefusedWithAMessage) {
         EXPECT_EQ(h.ui.errors, std::vector<std::string>{kTooLarge});
         EXPECT_FALSE(h.host->IsRunning());
     }
-    EXPECT_EQ(h.window.boxes.size(), 1u);
+    EXPECT_EQ(h.ui.boxes.size(), 1u);
     EXPECT_TRUE(h.ui.reports.empty());
 }
 
@@ -135,7 +135,7 @@ TEST(HostControl, AGrowingScriptIsStoppedAtItsMemoryBound) {
         h.Run(row.script, row.kind);
         EXPECT_LT(std::chrono::steady_clock::now() - start, 15s) << row.what;
         EXPECT_EQ(h.ui.errors, std::vector<std::string>{kOverMemory}) << row.what;
-        EXPECT_TRUE(h.window.boxes.empty()) << row.what;
+        EXPECT_TRUE(h.ui.boxes.empty()) << row.what;
         EXPECT_TRUE(h.ui.reports.empty()) << row.what << ": " << h.ui.reports.front();
         EXPECT_FALSE(h.host->IsRunning()) << row.what;
         // What it held goes back once the engine is gone.
@@ -143,7 +143,7 @@ TEST(HostControl, AGrowingScriptIsStoppedAtItsMemoryBound) {
         EXPECT_LT(ResidentMb(), before + 48) << row.what;
         // And the host runs the next script.
         ASSERT_TRUE(h.Run("Window.MessageBox('next', '', 0);", script::kJScript));
-        EXPECT_EQ(h.window.boxes.size(), 1u) << row.what;
+        EXPECT_EQ(h.ui.boxes.size(), 1u) << row.what;
     }
 }
 
@@ -188,7 +188,7 @@ TEST(HostControl, ParsingCountsAgainstTheTimeLimit) {
     BoundHost h(0, 100ms);
     h.Run(text, script::kVBScript);
     EXPECT_EQ(h.ui.errors, std::vector<std::string>{kTooLong});
-    EXPECT_TRUE(h.window.boxes.empty());
+    EXPECT_TRUE(h.ui.boxes.empty());
     EXPECT_FALSE(h.host->IsRunning());
 }
 

@@ -13,15 +13,14 @@ namespace {
 // The script reports what it saw through message boxes; this collects them.
 std::vector<std::string> Texts(const HostFixture& f) {
     std::vector<std::string> texts;
-    for (const auto& box : f.window.boxes)
+    for (const auto& box : f.ui.boxes)
         texts.push_back(box.text);
     return texts;
 }
 
 TEST(JScriptHost, CaretPropertiesCountFromOne) {
     HostFixture f;
-    f.window.caretX = 4;
-    f.window.caretY = 2;
+    f.editor.PlaceCaret(4, 2);
     ASSERT_TRUE(f.Js("Window.MessageBox('' + Window.CaretX + ',' + Window.CaretY, 'c', 0);"));
     EXPECT_EQ(Texts(f), std::vector<std::string>{"5,3"});
     EXPECT_TRUE(f.ui.reports.empty());
@@ -43,13 +42,12 @@ class MoveCaretBounds : public ::testing::TestWithParam<MoveCase> {};
 TEST_P(MoveCaretBounds, AnswersAndMovesOnlyInsideThePage) {
     const MoveCase& c = GetParam();
     HostFixture f;
-    f.window.caretX = 3;
-    f.window.caretY = 3;
+    f.editor.PlaceCaret(3, 3);
     ASSERT_TRUE(f.Js("Window.MessageBox('' + Window.MoveCaret(" + std::to_string(c.x) + ", " +
                      std::to_string(c.y) + "), '', 0);"));
     EXPECT_EQ(Texts(f), std::vector<std::string>{c.answer ? "true" : "false"});
-    EXPECT_EQ(f.window.caretX, c.caretX);
-    EXPECT_EQ(f.window.caretY, c.caretY);
+    EXPECT_EQ(f.editor.CaretX(), c.caretX);
+    EXPECT_EQ(f.editor.CaretY(), c.caretY);
 }
 
 INSTANTIATE_TEST_SUITE_P(Page80x24, MoveCaretBounds,
@@ -63,16 +61,15 @@ INSTANTIATE_TEST_SUITE_P(Page80x24, MoveCaretBounds,
 
 TEST(JScriptHost, CaretSettersPutAnOutOfPageValueIntoTheFirstCell) {
     HostFixture f;
-    f.window.caretX = 10;
-    f.window.caretY = 5;
+    f.editor.PlaceCaret(10, 5);
     ASSERT_TRUE(f.Js("Window.CaretX = 100; Window.MessageBox('' + Window.CaretX, '', 0);"
                      "Window.CaretY = 12; Window.CaretX = 7;"));
     EXPECT_EQ(Texts(f), std::vector<std::string>{"1"});
-    EXPECT_EQ(f.window.caretX, 6);
-    EXPECT_EQ(f.window.caretY, 11);
+    EXPECT_EQ(f.editor.CaretX(), 6);
+    EXPECT_EQ(f.editor.CaretY(), 11);
     ASSERT_TRUE(f.Js("Window.CaretY = 25;"));
-    EXPECT_EQ(f.window.caretY, 0);
-    EXPECT_EQ(f.window.caretX, 6);
+    EXPECT_EQ(f.editor.CaretY(), 0);
+    EXPECT_EQ(f.editor.CaretX(), 6);
 }
 
 TEST(JScriptHost, ApplicationMembersAreGlobalAndWindowIsTheSameObject) {
@@ -87,16 +84,16 @@ TEST(JScriptHost, ApplicationMembersAreGlobalAndWindowIsTheSameObject) {
 
 TEST(JScriptHost, MessageBoxPassesTheTypeAndAnswersTheButton) {
     HostFixture f;
-    f.window.answer = [](const scripttest::MessageBoxCall& box) {
+    f.ui.answer = [](const scripttest::MessageBoxCall& box) {
         return box.type == 4 + 32 ? 6 /* IDYES */ : 0;
     };
     ASSERT_TRUE(f.Js("var r = Window.MessageBox('继续吗?', '问题', MB_YESNO + MB_ICONQUESTION);"
                      "Window.MessageBox(r == IDYES ? 'yes' : 'no', '', MB_OK);"));
-    ASSERT_EQ(f.window.boxes.size(), 2u);
-    EXPECT_EQ(f.window.boxes[0].text, "继续吗?");
-    EXPECT_EQ(f.window.boxes[0].caption, "问题");
-    EXPECT_EQ(f.window.boxes[0].type, 36);
-    EXPECT_EQ(f.window.boxes[1].text, "yes");
+    ASSERT_EQ(f.ui.boxes.size(), 2u);
+    EXPECT_EQ(f.ui.boxes[0].text, "继续吗?");
+    EXPECT_EQ(f.ui.boxes[0].caption, "问题");
+    EXPECT_EQ(f.ui.boxes[0].type, 36);
+    EXPECT_EQ(f.ui.boxes[1].text, "yes");
 }
 
 TEST(JScriptHost, AssigningAReadOnlyPropertyRaisesAnErrorTheScriptCanCatch) {
@@ -125,12 +122,12 @@ TEST(JScriptHost, TwoTimersTickWithTheirOwnIdsUntilCleared) {
                      "  if (ticks[id] == 3) { Window.ClearTimeout(id);"
                      " Window.MessageBox(id == a ? 'a' : id == b ? 'b' : '?', '' + id, 0); }\n"
                      "}\n"));
-    ASSERT_TRUE(WaitFor([&] { return f.window.boxes.size() >= 2; }));
+    ASSERT_TRUE(WaitFor([&] { return f.ui.boxes.size() >= 2; }));
     scripttest::Pump(150); // a cleared timer stays quiet
-    ASSERT_EQ(f.window.boxes.size(), 2u);
-    EXPECT_EQ(f.window.boxes[0].text, "a");
-    EXPECT_EQ(f.window.boxes[1].text, "b");
-    EXPECT_NE(f.window.boxes[0].caption, f.window.boxes[1].caption);
+    ASSERT_EQ(f.ui.boxes.size(), 2u);
+    EXPECT_EQ(f.ui.boxes[0].text, "a");
+    EXPECT_EQ(f.ui.boxes[1].text, "b");
+    EXPECT_NE(f.ui.boxes[0].caption, f.ui.boxes[1].caption);
     EXPECT_EQ(f.timers.Count(), 0u);
     EXPECT_TRUE(f.ui.reports.empty());
 }
@@ -138,26 +135,26 @@ TEST(JScriptHost, TwoTimersTickWithTheirOwnIdsUntilCleared) {
 TEST(JScriptHost, ASecondScriptReceivesTheFirstScriptsTimerTicks) {
     HostFixture f;
     ASSERT_TRUE(f.Js("Window.SetTimeout(20);\n"
-                     "function Window::OnTimeout(id) { Window.MoveCaret(1, 1); }\n"));
-    ASSERT_TRUE(WaitFor([&] { return f.window.updates > 0; }));
+                     "function Window::OnTimeout(id) { Window.MoveCaret(3, 2); }\n"));
+    ASSERT_TRUE(WaitFor([&] { return f.editor.CaretX() == 2 && f.editor.CaretY() == 1; }));
     ASSERT_TRUE(f.Js("function Window::OnTimeout(id) {\n"
                      "  Window.ClearTimeout(id); Window.MessageBox('second ' + id, '', 0);\n"
                      "}\n"));
     EXPECT_TRUE(f.host->IsRunning());
-    ASSERT_TRUE(WaitFor([&] { return !f.window.boxes.empty(); }));
-    EXPECT_EQ(f.window.boxes[0].text, "second 1");
+    ASSERT_TRUE(WaitFor([&] { return !f.ui.boxes.empty(); }));
+    EXPECT_EQ(f.ui.boxes[0].text, "second 1");
 }
 
 TEST(JScriptHost, StoppedScriptKeepsItsTimersButNoLongerHandlesThem) {
     HostFixture f;
     ASSERT_TRUE(f.Js("Window.SetTimeout(10);\n"
                      "function Window::OnTimeout(id) { Window.MessageBox('tick', '', 0); }\n"));
-    ASSERT_TRUE(WaitFor([&] { return !f.window.boxes.empty(); }));
+    ASSERT_TRUE(WaitFor([&] { return !f.ui.boxes.empty(); }));
     f.host->StopScript();
     EXPECT_FALSE(f.host->IsRunning());
-    const std::size_t seen = f.window.boxes.size();
+    const std::size_t seen = f.ui.boxes.size();
     scripttest::Pump(80);
-    EXPECT_EQ(f.window.boxes.size(), seen);
+    EXPECT_EQ(f.ui.boxes.size(), seen);
     EXPECT_EQ(f.timers.Count(), 1u);
 }
 
@@ -170,7 +167,7 @@ TEST(JScriptHost, AnErrorInTopLevelCodeGivesOneReportWithItsLine) {
                                    "Scode:800a1391"),
               std::string::npos)
         << f.ui.reports[0];
-    EXPECT_TRUE(f.window.boxes.empty());
+    EXPECT_TRUE(f.ui.boxes.empty());
     // The host stays usable.
     ASSERT_TRUE(f.Js("Window.MessageBox('next', '', 0);"));
     EXPECT_EQ(Texts(f), std::vector<std::string>{"next"});
@@ -202,10 +199,10 @@ TEST(JScriptHost, AnErrorInAHandlerIsReportedAndTheHandlerStillRunsNextTime) {
                      "  if (++n == 1) undefinedThing();\n"
                      "  Window.ClearTimeout(id); Window.MessageBox('n=' + n, '', 0);\n"
                      "}\n"));
-    ASSERT_TRUE(WaitFor([&] { return !f.window.boxes.empty(); }));
+    ASSERT_TRUE(WaitFor([&] { return !f.ui.boxes.empty(); }));
     ASSERT_EQ(f.ui.reports.size(), 1u);
     EXPECT_NE(f.ui.reports[0].find("Line:3 "), std::string::npos) << f.ui.reports[0];
-    EXPECT_EQ(f.window.boxes[0].text, "n=2");
+    EXPECT_EQ(f.ui.boxes[0].text, "n=2");
 }
 
 TEST(JScriptHost, AValueThrownFromAHandlerIsReported) {
@@ -229,20 +226,20 @@ TEST(JScriptHost, AHandlerThatReturnsNormallyIsNoError) {
 TEST(JScriptHost, OnQuitRunsWhileTheEngineIsStillConnected) {
     HostFixture f;
     ASSERT_TRUE(f.Js("function Application::OnQuit() { Window.MessageBox('bye', 'quit', 0); }"));
-    EXPECT_TRUE(f.window.boxes.empty());
+    EXPECT_TRUE(f.ui.boxes.empty());
     f.host->FireQuit();
     EXPECT_EQ(Texts(f), std::vector<std::string>{"bye"});
     f.host->StopScript();
     f.host->FireQuit();
-    EXPECT_EQ(f.window.boxes.size(), 1u);
+    EXPECT_EQ(f.ui.boxes.size(), 1u);
 }
 
 TEST(JScriptHost, HandlerNamesMatchWithoutRegardToCase) {
     HostFixture f;
     ASSERT_TRUE(f.Js("function window::ontimeout(id) { Window.ClearTimeout(id);"
                      " Window.MessageBox('low', '', 0); }\nWindow.SetTimeout(5);"));
-    ASSERT_TRUE(WaitFor([&] { return !f.window.boxes.empty(); }));
-    EXPECT_EQ(f.window.boxes[0].text, "low");
+    ASSERT_TRUE(WaitFor([&] { return !f.ui.boxes.empty(); }));
+    EXPECT_EQ(f.ui.boxes[0].text, "low");
 }
 
 TEST(JScriptHost, VBScriptReportsThatTheEngineCannotBeLoaded) {

@@ -127,8 +127,7 @@ TEST(ObjectModel, EveryApplicationPropertyRefusesToBeSet) {
 
 TEST(ObjectModel, WindowCaretPropertiesHaveTheirWidths) {
     HostFixture f;
-    f.window.caretX = 9;
-    f.window.caretY = 19;
+    f.editor.PlaceCaret(9, 19);
     cp_object* window = f.host->Window().Abi();
     const dispatch::CallResult x = dispatch::GetProperty(window, "CaretX");
     const dispatch::CallResult y = dispatch::GetProperty(window, "CaretY");
@@ -138,7 +137,7 @@ TEST(ObjectModel, WindowCaretPropertiesHaveTheirWidths) {
     EXPECT_EQ(y.value.ToInt(), 20);
     // A text that reads as a number is taken as one.
     EXPECT_TRUE(dispatch::PutProperty(window, "CaretX", CVariant("3")).Ok());
-    EXPECT_EQ(f.window.caretX, 2);
+    EXPECT_EQ(f.editor.CaretX(), 2);
 }
 
 TEST(ObjectModel, CallsAreCheckedAgainstTheTable) {
@@ -150,14 +149,14 @@ TEST(ObjectModel, CallsAreCheckedAgainstTheTable) {
     // 16-bit parameters: a value that does not fit is a type mismatch, not a wrap.
     EXPECT_EQ(dispatch::CallMethod(window, "MoveCaret", {CVariant(65537), CVariant(1)}).status,
               CP_E_TYPEMISMATCH);
-    EXPECT_EQ(f.window.caretX, 0);
+    EXPECT_EQ(f.editor.CaretX(), 0);
     EXPECT_EQ(dispatch::PutProperty(window, "MoveCaret", CVariant(1)).status, CP_E_MEMBERNOTFOUND);
     const dispatch::CallResult moved =
         dispatch::CallMethod(window, "MoveCaret", {CVariant(2.0), CVariant("4")});
     ASSERT_TRUE(moved.Ok());
     EXPECT_EQ(moved.value.Type(), CP_VT_BOOL);
-    EXPECT_EQ(f.window.caretX, 1);
-    EXPECT_EQ(f.window.caretY, 3);
+    EXPECT_EQ(f.editor.CaretX(), 1);
+    EXPECT_EQ(f.editor.CaretY(), 3);
 }
 
 TEST(ObjectModel, ReferencesFromOutsideNeverDeleteTheOwnedObjects) {

@@ -25,8 +25,8 @@ TEST(RunawayScript, ALoopInTopLevelCodeIsStoppedAfterTheLimit) {
     EXPECT_EQ(f.ui.errors, std::vector<std::string>{kTooLong});
     EXPECT_TRUE(f.ui.reports.empty()); // the interruption is not a script error
     ASSERT_TRUE(f.Js("Window.MessageBox('usable', '', 0);"));
-    ASSERT_EQ(f.window.boxes.size(), 1u);
-    EXPECT_EQ(f.window.boxes[0].text, "usable");
+    ASSERT_EQ(f.ui.boxes.size(), 1u);
+    EXPECT_EQ(f.ui.boxes[0].text, "usable");
 }
 
 TEST(RunawayScript, ALoopInAHandlerIsStoppedAndTicksNoLongerReachIt) {
@@ -57,7 +57,7 @@ TEST(RunawayScript, TheStopKeyEndsALoopAtOnceWithoutAWord) {
     // Ticks of its timer reach nothing now, and the next script runs.
     scripttest::Pump(50);
     ASSERT_TRUE(f.Js("Window.MoveCaret(4, 4);"));
-    EXPECT_EQ(f.window.caretX, 3);
+    EXPECT_EQ(f.editor.CaretX(), 3);
 }
 
 TEST(RunawayScript, TheStopKeyIsNotAskedWhileNoScriptCodeRuns) {
@@ -77,44 +77,44 @@ TEST(RunawayScript, TheStopKeyIsNotAskedWhileNoScriptCodeRuns) {
 
 TEST(RunawayScript, AMessageBoxLeftOpenDoesNotCountAgainstTheLimit) {
     HostFixture f("/tmp", 100ms);
-    f.window.answer = [](const scripttest::MessageBoxCall&) {
+    f.ui.answer = [](const scripttest::MessageBoxCall&) {
         scripttest::Pump(300); // the user takes a while
         return 1;
     };
     ASSERT_TRUE(f.Js("Window.MessageBox('wait', '', 0); Window.MoveCaret(2, 2);"));
     EXPECT_TRUE(f.ui.errors.empty());
-    EXPECT_EQ(f.window.caretX, 1);
+    EXPECT_EQ(f.editor.CaretX(), 1);
     EXPECT_TRUE(f.host->IsRunning());
 }
 
 TEST(RunawayScript, StoppingFromInsideTheScriptsOwnCallEndsIt) {
     HostFixture f;
     // The Stop command chosen while the script's message box is open.
-    f.window.answer = [&](const scripttest::MessageBoxCall&) {
+    f.ui.answer = [&](const scripttest::MessageBoxCall&) {
         f.host->StopScript();
         return 1;
     };
     ASSERT_TRUE(f.Js("Window.MessageBox('first', '', 0);\nWindow.MoveCaret(5, 5);\n"));
     EXPECT_FALSE(f.host->IsRunning());
-    EXPECT_EQ(f.window.boxes.size(), 1u);
-    EXPECT_EQ(f.window.caretX, 0); // the code after the box did not run
+    EXPECT_EQ(f.ui.boxes.size(), 1u);
+    EXPECT_EQ(f.editor.CaretX(), 0); // the code after the box did not run
     EXPECT_TRUE(f.ui.reports.empty());
     ASSERT_TRUE(f.Js("Window.MoveCaret(3, 3);"));
-    EXPECT_EQ(f.window.caretX, 2);
+    EXPECT_EQ(f.editor.CaretX(), 2);
 }
 
 TEST(RunawayScript, ANewScriptFromInsideAHandlerReplacesTheRunningOne) {
     HostFixture f;
-    f.window.answer = [&](const scripttest::MessageBoxCall& box) {
+    f.ui.answer = [&](const scripttest::MessageBoxCall& box) {
         if (box.text == "tick") f.host->RunScript("Window.MoveCaret(9, 9);", script::kJScript);
         return 1;
     };
     ASSERT_TRUE(f.Js("var t = Window.SetTimeout(5);\n"
                      "function Window::OnTimeout(id) { Window.ClearTimeout(id);"
                      " Window.MessageBox('tick', '', 0); Window.MoveCaret(1, 1); }\n"));
-    ASSERT_TRUE(scripttest::WaitFor([&] { return !f.window.boxes.empty(); }));
+    ASSERT_TRUE(scripttest::WaitFor([&] { return !f.ui.boxes.empty(); }));
     EXPECT_TRUE(f.host->IsRunning());
-    EXPECT_EQ(f.window.caretX, 8); // the first handler's last line never ran
+    EXPECT_EQ(f.editor.CaretX(), 8); // the first handler's last line never ran
 }
 
 // An engine whose code runs past the limit and, once interrupted, unwinds

@@ -96,8 +96,8 @@ TEST_F(ScriptMenu, AFolderOfAnotherCaseIsFound) {
     f.host->FillScriptMenu(menu);
     ASSERT_EQ(menu.items.size(), 3u);
     f.host->RunMenuScript(29100);
-    ASSERT_EQ(f.window.boxes.size(), 1u);
-    EXPECT_EQ(f.window.boxes[0].text, "go");
+    ASSERT_EQ(f.ui.boxes.size(), 1u);
+    EXPECT_EQ(f.ui.boxes[0].text, "go");
 }
 
 TEST_F(ScriptMenu, MoreFilesThanTheRangeHoldsAreLeftOut) {
@@ -118,12 +118,12 @@ TEST_F(ScriptMenu, AnEntryRunsTheFileWithTheKindOfItsExtension) {
     RecordingMenu menu;
     f.host->FillScriptMenu(menu);
     f.host->RunMenuScript(29100);
-    ASSERT_EQ(f.window.boxes.size(), 1u);
-    EXPECT_EQ(f.window.boxes[0].text, "from a");
+    ASSERT_EQ(f.ui.boxes.size(), 1u);
+    EXPECT_EQ(f.ui.boxes[0].text, "from a");
     f.host->RunMenuScript(29101);
     EXPECT_EQ(f.ui.errors, std::vector<std::string>{"加载脚本引擎失败"});
     f.host->RunMenuScript(29102); // past the list: nothing
-    EXPECT_EQ(f.window.boxes.size(), 1u);
+    EXPECT_EQ(f.ui.boxes.size(), 1u);
     EXPECT_EQ(f.ui.errors.size(), 1u);
 }
 
@@ -161,9 +161,9 @@ TEST_F(ScriptMenu, AUtf16FileRunsLikeTheSameScriptInTheSystemCodePage) {
     ASSERT_EQ(f.host->ScriptFileList(), (std::vector<std::string>{"gbk.js", "wide.js"}));
     f.host->RunMenuScript(29100);
     f.host->RunMenuScript(29101);
-    ASSERT_EQ(f.window.boxes.size(), 2u);
-    EXPECT_EQ(f.window.boxes[0].text, "中文1");
-    EXPECT_EQ(f.window.boxes[1].text, f.window.boxes[0].text);
+    ASSERT_EQ(f.ui.boxes.size(), 2u);
+    EXPECT_EQ(f.ui.boxes[0].text, "中文1");
+    EXPECT_EQ(f.ui.boxes[1].text, f.ui.boxes[0].text);
     EXPECT_TRUE(f.ui.reports.empty());
 }
 
@@ -175,7 +175,7 @@ TEST(AutoRun, TheVBScriptOneWinsWhenBothExist) {
     HostFixture f(dir.path(), std::chrono::milliseconds(10000), scripttest::JScriptOnly(&kinds));
     f.host->RunAutoRunScript();
     EXPECT_EQ(kinds, std::vector<int>{script::kVBScript});
-    EXPECT_TRUE(f.window.boxes.empty());
+    EXPECT_TRUE(f.ui.boxes.empty());
     // Without a VBScript engine the start says it could not load one.
     EXPECT_EQ(f.ui.errors, std::vector<std::string>{"加载脚本引擎失败"});
 }
@@ -185,8 +185,8 @@ TEST(AutoRun, TheJScriptOneRunsAlone) {
     WriteBytes(dir / "AutoRun.js", "Window.MessageBox('js', '', 0);");
     HostFixture f(dir.path());
     f.host->RunAutoRunScript();
-    ASSERT_EQ(f.window.boxes.size(), 1u);
-    EXPECT_EQ(f.window.boxes[0].text, "js");
+    ASSERT_EQ(f.ui.boxes.size(), 1u);
+    EXPECT_EQ(f.ui.boxes[0].text, "js");
 }
 
 TEST(AutoRun, NothingHappensWithoutAStartUpScript) {

@@ -10,6 +10,13 @@
 
 namespace scripttest {
 
+FakeEditor::FakeEditor(int width, int height) {
+    DocumentOptions options;
+    options.pageWidth = width;
+    options.pageHeight = height;
+    document.NewDocument(options);
+}
+
 script::EngineFactory JScriptOnly(std::vector<int>* kinds) {
     return [kinds](int kind) -> std::unique_ptr<script::IScriptEngine> {
         if (kinds) kinds->push_back(kind);
@@ -26,7 +33,7 @@ HostFixture::HostFixture(const std::string& appDirectory, std::chrono::milliseco
     config.runLimit = runLimit;
     config.stopKey = std::move(stopKey);
     host = std::make_unique<script::CScriptHost>(config);
-    host->Window().SetHost(&window);
+    host->Window().SetSession(&editor.session);
     host->Window().SetTimers(&timers);
 }
 

@@ -1,16 +1,19 @@
-// Fakes for the script host's seams: a window host with an 80 x 24 page
-// that answers message boxes from a script of answers, a UI that records
-// errors and reports, a menu that records its items, and a host wired to
-// the real JScript engine and Qt timers.
+// Fakes for the script host's seams: an editor with an 80 x 24 page, a UI
+// that records errors, reports and boxes and answers the boxes, a menu that
+// records its items, and a host wired to the real JScript engine and Qt
+// timers.
 #pragma once
 
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "document/CellscribeDoc.h"
 #include "script/CScriptHost.h"
+#include "session/EditSession.h"
 #include "jscript/CQtScriptTimers.h"
 
 namespace scripttest {
@@ -20,35 +23,45 @@ struct MessageBoxCall {
     int type = 0;
 };
 
-class FakeWindowHost : public script::IScriptWindowHost {
-  public:
-    int caretX = 0, caretY = 0, width = 80, height = 24;
-    int updates = 0;
-    std::vector<MessageBoxCall> boxes;
-    // Answers the box; by default IDOK.
-    std::function<int(const MessageBoxCall&)> answer;
+// The editor the Window object works over: a document of one page (80 x 24
+// unless told) and its editing session.
+struct FakeEditor {
+    explicit FakeEditor(int width = 80, int height = 24);
+    CCellscribeDoc document;
+    CEditSession session{document};
 
-    int CaretX() const override { return caretX; }
-    int CaretY() const override { return caretY; }
-    void SetCaret(int x, int y) override {
-        caretX = x;
-        caretY = y;
-        ++updates;
-    }
-    int PageWidth() const override { return width; }
-    int PageHeight() const override { return height; }
-    int MessageBox(const std::string& text, const std::string& caption, int type) override {
-        boxes.push_back({text, caption, type});
-        return answer ? answer(boxes.back()) : 1;
-    }
+    int CaretX() const { return session.CaretX(); }
+    int CaretY() const { return session.CaretY(); }
+    // The caret onto a cell, counted from 0, as another part of the editor
+    // would put it before the script runs.
+    void PlaceCaret(int x, int y) { session.MoveCaretTo(x, y, CEditSession::CaretCell::AsGiven); }
+    void Resize(int width, int height) { document.ResizeAll(width, height); }
 };
 
+// Records errors, reports and the script's boxes; answers message boxes
+// (IDOK unless `answer` says otherwise) and input boxes (the default text
+// unless `inputAnswer` says otherwise; none is Cancel).
 class RecordingUi : public script::IScriptHostUi {
   public:
     std::vector<std::string> errors;
     std::vector<std::string> reports;
+    std::vector<MessageBoxCall> boxes;
+    std::vector<script::InputBoxRequest> inputs;
+    std::function<int(const MessageBoxCall&)> answer;
+    std::function<std::optional<std::string>(const script::InputBoxRequest&)> inputAnswer;
+    int closes = 0; // CloseScriptBoxes calls
+
     void ShowError(const std::string& text) override { errors.push_back(text); }
     void ShowScriptError(const std::string& text) override { reports.push_back(text); }
+    int MessageBox(const std::string& text, const std::string& caption, int type) override {
+        boxes.push_back({text, caption, type});
+        return answer ? answer(boxes.back()) : 1;
+    }
+    std::optional<std::string> InputBox(const script::InputBoxRequest& request) override {
+        inputs.push_back(request);
+        return inputAnswer ? inputAnswer(inputs.back()) : request.defaultText;
+    }
+    void CloseScriptBoxes() override { ++closes; }
     void Later(std::function<void()> task) override;
 };
 
@@ -76,7 +89,7 @@ struct HostFixture {
                          std::chrono::milliseconds runLimit = std::chrono::milliseconds(10000),
                          script::EngineFactory engines = JScriptOnly(),
                          script::CScriptWatchdog::StopKey stopKey = nullptr);
-    FakeWindowHost window;
+    FakeEditor editor;
     RecordingUi ui;
     jscript::CQtScriptTimers timers;
     std::unique_ptr<script::CScriptHost> host;

@@ -1,9 +1,10 @@
 // Runs VBScript text in a fresh engine and collects what it did: the value
-// of a variable, the errors reported, the message boxes asked (answered
-// from a queue the test fills).
+// of a variable, the errors reported, the message boxes and input boxes
+// asked (answered from queues the test fills).
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,15 @@ class Harness {
                 answers.pop_front();
                 return a;
             });
+        engine.Interpreter().SetInputBox([this](const vbs::InputBoxAsk& ask) {
+            inputs.push_back(ask);
+            std::optional<std::u16string> typed;
+            if (!typedAnswers.empty()) {
+                typed = typedAnswers.front();
+                typedAnswers.pop_front();
+            }
+            return typed;
+        });
     }
 
     // Parses and runs; true when no error was reported.
@@ -93,6 +103,10 @@ class Harness {
     std::vector<vbs::CVbError> errors;
     std::vector<Box> boxes;
     std::deque<int> answers;
+    // InputBox: what it asked, and what the user types (none is Cancel; an
+    // empty queue answers Cancel).
+    std::vector<vbs::InputBoxAsk> inputs;
+    std::deque<std::optional<std::u16string>> typedAnswers;
 };
 
 } // namespace vbstest
