@@ -489,7 +489,10 @@ CInterpreter::Flow CInterpreter::ExecFor(const CStmt& s) {
         const Flow flow = ExecBlock(s.body);
         if (flow == Flow::ExitFor) break;
         if (flow != Flow::Normal) return flow;
-        slot->value = ApplyBinary(BinOp::Add, slot->value, step);
+        CVariant next;
+        if (!AddWhole(BinOp::Add, slot->value, step, next))
+            next = ApplyBinary(BinOp::Add, slot->value, step);
+        slot->value = std::move(next);
     }
     return Flow::Normal;
 }

@@ -118,8 +118,10 @@ CVariant CInterpreter::Eval(const CExpr& e) {
         const CVariant* l = Operand(*e.base);
         const CVariant* r = l ? Operand(*e.rhs) : nullptr;
         if (r && !l->IsObject() && !r->IsObject() &&
-            !(e.op >= BinOp::Eq && e.op <= BinOp::Ge && (l->IsString() || r->IsString())))
+            !(e.op >= BinOp::Eq && e.op <= BinOp::Ge && (l->IsString() || r->IsString()))) {
+            if (CVariant sum; AddWhole(e.op, *l, *r, sum)) return sum;
             return ApplyBinary(e.op, *l, *r);
+        }
         CVariant lhs = Eval(*e.base);
         CVariant rhs = Eval(*e.rhs);
         if (e.op >= BinOp::Eq && e.op <= BinOp::Ge) {
