@@ -70,18 +70,7 @@ void CVariant::DropShared() noexcept {
     }
 }
 
-CVariant::CVariant(const CVariant& other)
-    : kind_(other.kind_), sub_(other.sub_), i_(other.i_), d_(other.d_) {
-    if (kind_ >= VarKind::String) CopyShared(other);
-}
-
-CVariant::CVariant(CVariant&& other) noexcept
-    : kind_(other.kind_), sub_(other.sub_), i_(other.i_), d_(other.d_) {
-    if (kind_ >= VarKind::String) MoveShared(other);
-}
-
-CVariant& CVariant::operator=(const CVariant& other) {
-    if (this == &other) return *this;
+CVariant& CVariant::AssignShared(const CVariant& other) {
     // The old shared part goes after the new one is taken: releasing it may
     // free the object that holds `other`.
     const CVariant old(std::move(*this));
@@ -91,16 +80,10 @@ CVariant& CVariant::operator=(const CVariant& other) {
     return *this;
 }
 
-CVariant& CVariant::operator=(CVariant&& other) noexcept {
-    if (this == &other) return *this;
-    if (kind_ >= VarKind::String) {
-        // As for a copy: `other` may live inside what the old value holds.
-        CVariant old(std::move(*this));
-        DropShared();
-        kind_ = other.kind_, sub_ = other.sub_, i_ = other.i_, d_ = other.d_;
-        if (kind_ >= VarKind::String) MoveShared(other);
-        return *this;
-    }
+CVariant& CVariant::AssignShared(CVariant&& other) noexcept {
+    // As for a copy: `other` may live inside what the old value holds.
+    const CVariant old(std::move(*this));
+    DropShared();
     kind_ = other.kind_, sub_ = other.sub_, i_ = other.i_, d_ = other.d_;
     if (kind_ >= VarKind::String) MoveShared(other);
     return *this;

@@ -22,10 +22,29 @@ enum class SubKind : std::uint8_t { None, Byte, Single, Currency };
 class CVariant {
   public:
     CVariant() noexcept {}
-    CVariant(const CVariant& other);
-    CVariant(CVariant&& other) noexcept;
-    CVariant& operator=(const CVariant& other);
-    CVariant& operator=(CVariant&& other) noexcept;
+    // Numbers copy as words; the shared part is taken only by the kinds that have one.
+    CVariant(const CVariant& other)
+        : kind_(other.kind_), sub_(other.sub_), i_(other.i_), d_(other.d_) {
+        if (kind_ >= VarKind::String) CopyShared(other);
+    }
+    CVariant(CVariant&& other) noexcept
+        : kind_(other.kind_), sub_(other.sub_), i_(other.i_), d_(other.d_) {
+        if (kind_ >= VarKind::String) MoveShared(other);
+    }
+    CVariant& operator=(const CVariant& other) {
+        if (this == &other) return *this;
+        if (kind_ >= VarKind::String) return AssignShared(other);
+        kind_ = other.kind_, sub_ = other.sub_, i_ = other.i_, d_ = other.d_;
+        if (kind_ >= VarKind::String) CopyShared(other);
+        return *this;
+    }
+    CVariant& operator=(CVariant&& other) noexcept {
+        if (this == &other) return *this;
+        if (kind_ >= VarKind::String) return AssignShared(std::move(other));
+        kind_ = other.kind_, sub_ = other.sub_, i_ = other.i_, d_ = other.d_;
+        if (kind_ >= VarKind::String) MoveShared(other);
+        return *this;
+    }
     ~CVariant() {
         if (kind_ >= VarKind::String) DropShared();
     }
@@ -85,6 +104,9 @@ class CVariant {
     void CopyShared(const CVariant& other);
     void MoveShared(CVariant& other) noexcept;
     void DropShared() noexcept;
+    // Assignment over a value that holds a shared part.
+    CVariant& AssignShared(const CVariant& other);
+    CVariant& AssignShared(CVariant&& other) noexcept;
 
     VarKind kind_ = VarKind::Empty;
     SubKind sub_ = SubKind::None;
