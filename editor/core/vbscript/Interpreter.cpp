@@ -349,7 +349,8 @@ bool CInterpreter::AppendToSelf(const CStmt& s, CVariant& value) {
     if (left.StrValue().size() + tail.size() > kMaxStringLength)
         throw CVbError::Runtime(err::kOutOfMemory);
     slot = FindSlot(t); // x may have run code that changed the variables
-    if (slot && !slot->isConst && slot->value.TextIdentity() == left.TextIdentity()) {
+    if (slot && !slot->isConst && slot->value.IsString() &&
+        slot->value.TextIdentity() == left.TextIdentity()) {
         left = CVariant(); // now the variable's reference may be the only one
         if (std::u16string* text = slot->value.UniqueText()) {
             text->append(tail);

@@ -121,6 +121,18 @@ std::string CaseName(const ::testing::TestParamInfo<ScriptCase>& info) {
 INSTANTIATE_TEST_SUITE_P(Scripts, AppendTest, ::testing::ValuesIn(kAppends), CaseName);
 INSTANTIATE_TEST_SUITE_P(Scripts, NamesTest, ::testing::ValuesIn(kNames), CaseName);
 
+// A value the host took keeps its text while the script goes on appending.
+TEST(AppendSharingTest, AHostsCopyKeepsItsText) {
+    vbstest::Harness h;
+    ASSERT_TRUE(h.Run("s = \"ab\"\nSub More\n s = s & \"c\"\nEnd Sub"));
+    vbs::CVariant copy;
+    ASSERT_TRUE(h.engine.Interpreter().GlobalValue(u"s", copy));
+    h.engine.Interpreter().CallProcedure(u"More", {});
+    h.engine.Interpreter().CallProcedure(u"More", {});
+    EXPECT_EQ(vbs::Utf16ToUtf8(copy.StrValue()), "ab");
+    EXPECT_EQ(h.Text("s"), "abcc");
+}
+
 // An append that would pass the bound fails with Out of memory, in place or
 // not, and leaves the variable as it was.
 TEST(AppendBoundTest, AppendPastTheBoundIsOutOfMemory) {
