@@ -22,6 +22,7 @@
 #include "session/SelectionCommands.h"
 #include "settings/OptionsModel.h"
 #include "view/CellscribeView.h"
+#include "view/ViewClipboard.h"
 
 namespace {
 
@@ -135,8 +136,8 @@ void BM_EditorFillLetters(benchmark::State& state) {
 void BM_EditorSelectAllDelete(benchmark::State& state) {
     Run(state, [](Editor& e) {
         e.Session().SelectTool(CEditSession::kPointerTool);
-        e.view->SelectionCommands().SelectAll();
-        e.view->SelectionCommands().Delete();
+        e.view->Clipboard().Commands().SelectAll();
+        e.view->Clipboard().Commands().Delete();
     });
 }
 

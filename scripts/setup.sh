@@ -44,6 +44,8 @@ packages=(
     # the install test checks the desktop entries, the file types, the manual pages and
     # the icons with the desktop's own tools; dpkg-dev lets cpack find the package's dependencies
     desktop-file-utils libxml2-utils shared-mime-info man-db groff-base file dpkg-dev
+    # scripts/class-sizes.py reads the classes' members through ctags
+    universal-ctags
 )
 
 missing=()

@@ -80,9 +80,22 @@ const CCommandRegistry::Range* CCommandRegistry::FindRange(int id) const {
     return nullptr;
 }
 
+int CCommandRegistry::AddListener(Listener listener) {
+    listeners_.emplace_back(++nextHandle_, std::move(listener));
+    return nextHandle_;
+}
+
+void CCommandRegistry::RemoveListener(int handle) {
+    for (auto it = listeners_.begin(); it != listeners_.end(); ++it)
+        if (it->first == handle) {
+            listeners_.erase(it);
+            return;
+        }
+}
+
 void CCommandRegistry::Changed() const {
     // A listener may describe commands of its own; it hears of those later.
-    const std::vector<Listener> copy = listeners_;
-    for (const Listener& l : copy)
+    const auto copy = listeners_;
+    for (const auto& [handle, l] : copy)
         l();
 }

@@ -51,8 +51,10 @@ class CCommandRegistry {
     void ForgetIn(int first, int last);
 
     // Told after every Describe, ForgetIn and RegisterRange, so the frame can
-    // rebuild what shows the commands.
-    void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
+    // rebuild what shows the commands; answers a handle for RemoveListener
+    // (the registry outlives the windows that listen).
+    int AddListener(Listener listener);
+    void RemoveListener(int handle);
 
   private:
     struct Entry {
@@ -71,5 +73,6 @@ class CCommandRegistry {
     std::map<int, CommandInfo> infos_;
     std::map<int, Entry> entries_;
     std::vector<Range> ranges_;
-    std::vector<Listener> listeners_;
+    std::vector<std::pair<int, Listener>> listeners_;
+    int nextHandle_ = 0;
 };

@@ -134,7 +134,7 @@ void CCellscribeDoc::NewDocument(const DocumentOptions& options) {
     CreatePages(1, options.pageWidth, options.pageHeight, options.defaultHighlight);
     if (hadPages && (oldWidth != pageWidth_ || oldHeight != pageHeight_))
         Notify([](IDocumentObserver& o) { o.OnPageSizeChanged(); });
-    Notify([](IDocumentObserver& o) { o.OnDocumentStateChanged(); });
+    NotifyStateChanged();
 }
 
 void CCellscribeDoc::SwitchToFrame(int index, bool addToHistory, bool syncCaret) {
@@ -217,6 +217,7 @@ bool CCellscribeDoc::DuplicateFrame() {
 void CCellscribeDoc::NotifyCellsChanged(int frame, const CellRect& cells) {
     if (cells.IsEmpty() || frame < 0 || frame >= FrameCount()) return;
     Notify([frame, &cells](IDocumentObserver& o) { o.OnCellsChanged(frame, cells); });
+    AnnounceModified();
 }
 
 bool CCellscribeDoc::CopyFromPreviousFrame() {
@@ -439,10 +440,22 @@ bool CCellscribeDoc::IsModified() const {
     return false;
 }
 
+void CCellscribeDoc::NotifyStateChanged() {
+    announcedModified_ = IsModified();
+    Notify([](IDocumentObserver& o) { o.OnDocumentStateChanged(); });
+}
+
+void CCellscribeDoc::AnnounceModified() {
+    const bool modified = IsModified();
+    if (modified == announcedModified_) return;
+    announcedModified_ = modified;
+    Notify([](IDocumentObserver& o) { o.OnModifiedChanged(); });
+}
+
 void CCellscribeDoc::SetModifiedFlag(bool modified) {
     if (modified_ == modified) return;
     modified_ = modified;
-    Notify([](IDocumentObserver& o) { o.OnDocumentStateChanged(); });
+    NotifyStateChanged();
 }
 
 std::string CCellscribeDoc::FileTitle() const {
@@ -539,7 +552,7 @@ bool CCellscribeDoc::Open(const std::string& path, const DocumentOptions& option
     }
     if (!OpenFromBytes(bytes.View(), byName, error)) return false;
     path_ = path;
-    Notify([](IDocumentObserver& o) { o.OnDocumentStateChanged(); });
+    NotifyStateChanged();
     return true;
 }
 
@@ -683,6 +696,6 @@ bool CCellscribeDoc::OpenFromBytes(std::string_view bytes, const DocumentOptions
     }
     if (oldWidth != pageWidth_ || oldHeight != pageHeight_)
         Notify([](IDocumentObserver& o) { o.OnPageSizeChanged(); });
-    Notify([](IDocumentObserver& o) { o.OnDocumentStateChanged(); });
+    NotifyStateChanged();
     return ok;
 }

@@ -44,6 +44,8 @@ class IDocumentObserver {
     // Cells of one frame changed (typing, undo, redo, tools, scripts): only
     // that rectangle needs repainting.
     virtual void OnCellsChanged(int /*frame*/, const CellRect& /*cells*/) {}
+    // An edit or its undo turned IsModified() on or off (the title's mark).
+    virtual void OnModifiedChanged() {}
 };
 
 // Option values the document reads when it creates or opens pages.
@@ -183,6 +185,9 @@ class CCellscribeDoc {
     // --- modified flag, path, title ----------------------------------------
     bool IsModified() const;
     void SetModifiedFlag(bool modified = true);
+    // Tells the observers when IsModified() differs from what they last
+    // heard; called after every edit of a page's cells and undo log.
+    void AnnounceModified();
     const std::string& Path() const { return path_; }
     // The file name without its folder, or "" for an untitled document.
     std::string FileTitle() const;
@@ -246,6 +251,8 @@ class CCellscribeDoc {
     // The palette the pages point at; it lives in scene_.
     const std::uint32_t* ScenePalette() const { return const_cast<SceneInfo&>(scene_).PagePalette(); }
     template <typename F> void Notify(F f);
+    // OnDocumentStateChanged, which also shows the modified mark as it is now.
+    void NotifyStateChanged();
 
     std::vector<std::unique_ptr<CAnsiPage>> pages_;
     std::vector<IDocumentObserver*> observers_;
@@ -257,6 +264,7 @@ class CCellscribeDoc {
     int pageHeight_ = 24;
     int defaultHighlight_ = 0;
     bool modified_ = false;
+    bool announcedModified_ = false; // IsModified() as observers last heard it
     std::string path_;
     bool openTruncated_ = false;
     OpenReport openReport_;

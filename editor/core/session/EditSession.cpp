@@ -5,14 +5,10 @@
 #include "command/CommandIds.h"
 #include "page/AnsiPage.h"
 #include "page/UndoLog.h"
-#include "tools/DrawingTools.h"
 #include "settings/AppOptions.h"
-#include "tools/PointerTool.h"
 
 CEditSession::CEditSession(CCellscribeDoc& document) : doc_(document) {
     input_.state.currentAttr = CellAttr::Reset(doc_.DefaultHighlight());
-    tools_.Register(kPointerTool, std::make_unique<CPointerTool>());
-    RegisterDrawingTools(tools_);
     const FlipTableSettings tables = FlipTableSettings::Defaults();
     mirrorTables_.Set(tables.HorzTransChars, tables.VertTransChars);
     doc_.SetCaretHost(this);
@@ -78,25 +74,6 @@ void CEditSession::TypeBytes(const std::string& bytes) {
     NotifyCaret();
 }
 
-void CEditSession::PressKey(EditKey key, bool ctrl) {
-    if (!HasPage()) return;
-    const bool wasInsert = input_.state.insertMode;
-    Guarded([&] { Damage(input_.PressKey(Page(), key, ctrl)); });
-    input_.Clamp(Page());
-    NotifyCaret(wasInsert != input_.state.insertMode ? session_change::InsertMode : 0);
-}
-
-bool CEditSession::ColourKey(int digit, bool shift, bool alt) {
-    if (!input_.ColourKey(digit, shift, alt)) return false;
-    Notify(session_change::Attr, reportedX_, reportedY_);
-    return true;
-}
-
-void CEditSession::ClearToEndOfRow() {
-    if (!HasPage()) return;
-    Guarded([&] { Damage(input_.ClearToEndOfRow(Page())); });
-}
-
 void CEditSession::BeginComposition() {
     if (HasPage()) input_.BeginComposition(Page());
 }
@@ -111,10 +88,12 @@ void CEditSession::RepeatLastCharacter() {
 
 void CEditSession::Undo() {
     Damage(Page().UndoLog().Undo());
+    doc_.AnnounceModified(); // also after a step that held no cells
 }
 
 void CEditSession::Redo() {
     Damage(Page().UndoLog().Redo());
+    doc_.AnnounceModified();
 }
 
 // --- attribute, selection, tool ----------------------------------------------------------
@@ -232,8 +211,5 @@ void CEditSession::DamageAfterRollBack(const CellRect& cells) noexcept {
 
 void CEditSession::Damage(const CellRect& cells) {
     if (cells.IsEmpty()) return;
-    const std::vector<IEditSessionObserver*> copy = observers_;
-    for (IEditSessionObserver* o : copy)
-        o->OnCellsDamaged(cells);
     doc_.NotifyCellsChanged(doc_.CurrentFrame(), cells);
 }

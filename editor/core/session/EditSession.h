@@ -1,10 +1,14 @@
 // The editing state of the one open document, without a window: caret,
 // current attribute, the ignore-foreground and ignore-background flags,
-// the selection and its mode, the current tool and vertical input. Typing,
-// keys and tools go through it; it records edits in the current page's undo
-// log (as that log's caret host), reports damaged cells to its observers
-// and as the document's OnCellsChanged, and tells its observers what else
-// changed. The view only turns events into these calls and paints.
+// the selection and its mode, the current tool and vertical input. A key
+// comes in as one KeyStroke and the session decides what it is (the tool's,
+// an editing key, typing, the start of a composition); pointer events go to
+// the current tool. It records edits in the current page's undo log (as that
+// log's caret host), reports damaged cells as the document's OnCellsChanged,
+// has the document announce the modified mark after every edit and tells its
+// observers what else changed. The view only turns events into these calls
+// and paints. The tools are objects behind ITool, put into Tools() by whoever
+// owns the session.
 #pragma once
 
 #include <cstdint>
@@ -14,13 +18,14 @@
 #include <vector>
 
 #include "document/CellscribeDoc.h"
+#include "edit/Mirror.h"
 #include "input/TextInput.h"
 #include "page/CellRect.h"
 #include "page/UndoLog.h"
 #include "session/IEditSessionObserver.h"
+#include "session/KeyStroke.h"
 #include "session/SelectionMode.h"
-#include "tools/Mirror.h"
-#include "tools/ToolRegistry.h"
+#include "session/ToolRegistry.h"
 
 class CEditSession : public ICaretHost {
   public:
@@ -55,19 +60,25 @@ class CEditSession : public ICaretHost {
     // the pointer tool and the script's Window object.
     void MoveCaretTo(int column, int row, CaretCell cell = CaretCell::CharacterStart);
 
-    // --- typing -----------------------------------------------------------------
-    // CP936 bytes, as character messages would bring them.
+    // --- keys and typing -----------------------------------------------------------
+    // A key pressed on the canvas, in this order: the current tool's if it
+    // takes it; Escape leaves a tool, then a selection; Ctrl+0..8 pick the
+    // typing colour, Ctrl+K blanks to the row's end, the movement and editing
+    // keys move or edit; any other key leaves the caret normalised and types
+    // its text (none with Alt). A key whose text holds a double-byte character
+    // is an undo step of its own, so its undo leaves the typing before it.
+    KeyOutcome Key(const KeyStroke& key);
+    // The key is up: its characters (suppressed by Ctrl+K or the Windows key)
+    // may come again.
+    void KeyReleased() { input_.state.suppressChar = false; }
+    // An input method's event: the text it commits and whether it still shows
+    // a composition. What one composition commits is one undo step.
+    void InputMethod(const std::string& committed, bool composing);
+    // Text from elsewhere (the character box, scripts), in the document's code page.
     void TypeBytes(const std::string& bytes);
-    // A movement or editing key; `ctrl` widens the steps.
-    void PressKey(EditKey key, bool ctrl);
-    // Ctrl+digit colour keys; false for a digit out of range.
-    bool ColourKey(int digit, bool shift, bool alt);
-    void ClearToEndOfRow();
+    // The next characters typed form one undo step (the character box's insert).
     void BeginComposition();
     void RepeatLastCharacter();
-    // Bytes are ignored until the key that produced them is released.
-    void SetSuppressChar(bool on) { input_.state.suppressChar = on; }
-    bool SuppressChar() const { return input_.state.suppressChar; }
     bool InsertMode() const { return input_.state.insertMode; }
 
     // --- undo ---------------------------------------------------------------------
@@ -143,8 +154,6 @@ class CEditSession : public ICaretHost {
     ToolResult PointerRelease(int column, int row, unsigned modifiers);
     // The cursor the current tool shows over the page (the arrow without one).
     ToolCursor CurrentCursor();
-    // A key for the current tool first; false leaves it to typing.
-    bool ToolKey(int virtualKey, unsigned modifiers);
 
     // Reports cells changed by a tool or a command as the document's event.
     void Damage(const CellRect& cells);
@@ -158,6 +167,14 @@ class CEditSession : public ICaretHost {
     const CTextInput& Input() const { return input_; }
 
   private:
+    // A key for the current tool first; false leaves it to typing.
+    bool ToolKey(int virtualKey, unsigned modifiers);
+    KeyOutcome EscapeKey();
+    // The colour keys, Ctrl+K, the editing keys and typing, inside one edit;
+    // answers the session_change bits besides the caret.
+    unsigned EditKeyStroke(const KeyStroke& key);
+    // Cells changed by an edit without an undo record: the document counts as modified.
+    void DamageUnrecorded(const CellRect& cells);
     // Repaints what a rolled-back edit restored, as far as memory allows.
     void DamageAfterRollBack(const CellRect& cells) noexcept;
     void Notify(unsigned changes, int oldX, int oldY);
@@ -178,6 +195,8 @@ class CEditSession : public ICaretHost {
     mirror::CMirrorTables mirrorTables_;
     CToolRegistry tools_;
     std::string penChar_;
+    // An input method shows a composition: what it commits joins its step.
+    bool composing_ = false;
     std::vector<IEditSessionObserver*> observers_;
     // The caret as observers last heard of it: moves made by the undo log
     // and the document through SetCaretPosition are reported from here.
@@ -187,18 +206,29 @@ class CEditSession : public ICaretHost {
 
 template <typename F> auto CEditSession::Guarded(F&& edit) -> decltype(edit()) {
     CUndoLog& log = Page().UndoLog();
-    log.BeginEdit();
-    try {
-        if constexpr (std::is_void_v<decltype(edit())>) {
-            edit();
-            log.EndEdit();
-        } else {
-            auto result = edit();
-            log.EndEdit();
-            return result;
+    auto complete = [&]() -> decltype(edit()) {
+        log.BeginEdit();
+        try {
+            if constexpr (std::is_void_v<decltype(edit())>) {
+                edit();
+                log.EndEdit();
+            } else {
+                auto result = edit();
+                log.EndEdit();
+                return result;
+            }
+        } catch (...) {
+            DamageAfterRollBack(log.RollBack());
+            throw;
         }
-    } catch (...) {
-        DamageAfterRollBack(log.RollBack());
-        throw;
+    };
+    // The mark is told once the edit stands; a rolled-back edit left it as it was.
+    if constexpr (std::is_void_v<decltype(edit())>) {
+        complete();
+        doc_.AnnounceModified();
+    } else {
+        auto result = complete();
+        doc_.AnnounceModified();
+        return result;
     }
 }

@@ -1,10 +1,8 @@
 // What listeners of an editing session hear: which parts of its state
-// changed, where the caret was before it moved, and the cells its edits
-// damaged. The damage also goes out as the document's OnCellsChanged, which
-// the view and the thumbnails follow, since edits from elsewhere arrive there.
+// changed and where the caret was before it moved. The cells its edits
+// damage go out as the document's OnCellsChanged only, where edits from
+// elsewhere arrive too.
 #pragma once
-
-#include "page/CellRect.h"
 
 namespace session_change {
 constexpr unsigned Caret = 1u << 0;
@@ -21,6 +19,4 @@ class IEditSessionObserver {
     // `changes` is a set of session_change bits; (oldCaretX, oldCaretY) is
     // the caret before the change, equal to the present one when it did not move.
     virtual void OnSessionChanged(unsigned changes, int oldCaretX, int oldCaretY) = 0;
-    // Cells of the current frame changed through this session.
-    virtual void OnCellsDamaged(const CellRect& /*cells*/) {}
 };

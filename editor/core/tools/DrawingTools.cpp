@@ -8,9 +8,11 @@
 #include "tools/FillTool.h"
 #include "tools/FormatBrushTool.h"
 #include "tools/HalfBlockTool.h"
+#include "session/EditSession.h"
+#include "session/ToolRegistry.h"
 #include "tools/PenTool.h"
+#include "tools/PointerTool.h"
 #include "tools/ShapeTool.h"
-#include "tools/ToolRegistry.h"
 
 void RegisterDrawingTools(CToolRegistry& tools) {
     tools.Register(cmd::ToolPen, std::make_unique<CPenTool>());
@@ -23,4 +25,9 @@ void RegisterDrawingTools(CToolRegistry& tools) {
     tools.Register(cmd::ToolRectangle, std::make_unique<CShapeTool>(shapes::Kind::Rectangle));
     tools.Register(cmd::ToolFilledRectangle,
                    std::make_unique<CShapeTool>(shapes::Kind::FilledRectangle));
+}
+
+void RegisterBuiltinTools(CToolRegistry& tools) {
+    tools.Register(CEditSession::kPointerTool, std::make_unique<CPointerTool>());
+    RegisterDrawingTools(tools);
 }

@@ -2,7 +2,7 @@
 // current one; the colour box hears of it through the session.
 #pragma once
 
-#include "tools/ITool.h"
+#include "session/ITool.h"
 
 class CEyedropperTool : public ITool {
   public:

@@ -2,7 +2,7 @@
 // foreground mode when Ctrl is held at that moment; one undo step.
 #pragma once
 
-#include "tools/ITool.h"
+#include "session/ITool.h"
 
 class CFillTool : public ITool {
   public:

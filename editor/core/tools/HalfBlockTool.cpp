@@ -6,7 +6,7 @@
 #include "page/UndoLog.h"
 #include "session/EditSession.h"
 #include "tools/HalfBlock.h"
-#include "tools/Mirror.h"
+#include "edit/Mirror.h"
 #include "tools/Shapes.h"
 
 void PixelOf(CEditSession& session, int column, int row, unsigned modifiers, int* px,

@@ -4,7 +4,7 @@
 // is on. A whole press-drag-release is one undo step.
 #pragma once
 
-#include "tools/ITool.h"
+#include "session/ITool.h"
 
 class CHalfBlockTool : public ITool {
   public:

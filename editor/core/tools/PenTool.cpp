@@ -5,7 +5,7 @@
 #include "page/AnsiPage.h"
 #include "page/UndoLog.h"
 #include "session/EditSession.h"
-#include "tools/AttrMask.h"
+#include "edit/AttrMask.h"
 
 void CPenTool::BeginStroke(CEditSession& session) {
     penChar_ = PenCharacter(session);

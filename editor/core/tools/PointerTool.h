@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "clipboard/ClipBlock.h"
-#include "tools/ITool.h"
+#include "session/ITool.h"
 
 class CAnsiPage;
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "tools/ITool.h"
+#include "session/ITool.h"
 #include "tools/Shapes.h"
 
 class CShapeTool : public ITool {

@@ -5,8 +5,8 @@
 // began inside the page do nothing.
 #pragma once
 
-#include "tools/ITool.h"
-#include "tools/Mirror.h"
+#include "session/ITool.h"
+#include "edit/Mirror.h"
 
 class CAnsiPage;
 

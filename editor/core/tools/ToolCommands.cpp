@@ -6,7 +6,7 @@
 #include "command/CommandIds.h"
 #include "command/CommandRegistry.h"
 #include "session/EditSession.h"
-#include "tools/AttrMask.h"
+#include "edit/AttrMask.h"
 
 void RegisterToolCommands(CCommandRegistry& commands, CEditSession& session) {
     static const int kModes[] = {cmd::ToolPointer,     cmd::ToolPen,       cmd::ToolEraser,

@@ -1,12 +1,10 @@
 #include "app/AppPlugins.h"
 
 #include <QImage>
-#include <QStatusBar>
 
 #include "app/AppScripting.h"
 #include "app/CellscribeApp.h"
 #include "command/RangeIds.h"
-#include "frame/MainFrame.h"
 #include "plugin/PluginManager.h"
 #include "pluginui/PluginPage.h"
 #include "pluginui/PluginProblemText.h"
@@ -30,27 +28,23 @@ CAppPlugins::~CAppPlugins() {
     Shutdown();
 }
 
-void CAppPlugins::Load(CMainFrame& frame) {
+QString CAppPlugins::Load() {
     // The user's plug-ins, then the shipped ones; the user's copy wins by name.
     manager_->LoadAll(folders::SearchFolders(app_.Folders(), kPluginFolder, folders::Kind::Library),
                       app_.Options()->DisabledPlugins,
                       app_.Scripting().Host().Abi());
-    const auto buttons = manager_->BuildCommands(frame.Commands(), [](const std::string& bytes) {
+    const auto buttons = manager_->BuildCommands(app_.Commands(), [](const std::string& bytes) {
         return !QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size()))
                     .isNull();
     });
-    frame.SetExtraButtons(buttons);
-    manager_->BindKeymap(frame.Keymap());
-    frame.UpdateCommandStates();
-    // Once, at start-up; the plug-in page keeps the details.
-    const QString problems = plugin_text::StatusLine(manager_->Problems().size());
-    if (!problems.isEmpty()) frame.statusBar()->showMessage(problems);
+    app_.MainToolbar().SetExtraButtons(buttons);
+    manager_->BindKeymap(app_.Keymap());
+    return plugin_text::StatusLine(manager_->Problems().size());
 }
 
 void CAppPlugins::Shutdown() {
     // The menu entries and buttons go with the plug-ins.
-    if (CMainFrame* frame = app_.MainFrame())
-        frame->Commands().ForgetIn(range::PluginFirst, range::PluginLast);
+    app_.Commands().ForgetIn(range::PluginFirst, range::PluginLast);
     if (manager_) manager_->DestroyAll();
 }
 

@@ -7,10 +7,11 @@
 #include <memory>
 #include <string>
 
+#include <QString>
+
 #include "plugin/IPluginSettings.h"
 
 class CCellscribeApp;
-class CMainFrame;
 class CPluginManager;
 
 class CAppPlugins : public IPluginSettings {
@@ -19,8 +20,10 @@ class CAppPlugins : public IPluginSettings {
     ~CAppPlugins() override;
 
     CPluginManager& Manager() { return *manager_; }
-    // Discovery, Init of the enabled plug-ins, then their commands.
-    void Load(CMainFrame& frame);
+    // Discovery, Init of the enabled plug-ins, then their commands, buttons
+    // and shortcuts in the application's registry, toolbar and keymap.
+    // Answers the status line on the libraries that were skipped (empty for none).
+    QString Load();
     // After the Application object's OnQuit: shortcuts written, instances released.
     void Shutdown();
 

@@ -109,7 +109,7 @@ void CAppScripting::AttachFrame(CMainFrame* frame) {
 
 void CAppScripting::FillMenu(QMenu*) {
     if (!frame_) return;
-    CRegistryScriptMenu adapter(frame_->Commands(), frame_->Action(cmd::StopScript));
+    CRegistryScriptMenu adapter(app_.Commands(), frame_->Action(cmd::StopScript));
     host_->FillScriptMenu(adapter);
 }
 

@@ -17,16 +17,18 @@
 #include "app/AppRecovery.h"
 #include "app/AppScripting.h"
 #include "app/StartupArguments.h"
+#include "command/BuiltinCommands.h"
 #include "command/CommandIds.h"
-#include "command/CommandRegistry.h"
 #include "command/RangeIds.h"
 #include "frame/MainFrame.h"
+#include "frame/SaveFlow.h"
 #include "keys/Keymap.h"
 #include "lang/StringIds.h"
 #include "render/ViewFonts.h"
 #include "profile/Profile.h"
 #include "number/StrictInt.h"
 #include "textfile/TextFile.h"
+#include "tools/DrawingTools.h"
 #include "shell/AboutDialog.h"
 #include "shell/FileDialogs.h"
 #include "shell/FileErrors.h"
@@ -37,6 +39,8 @@
 #include "shell/ShellHooks.h"
 #include "shell/UiText.h"
 #include "view/CellscribeView.h"
+#include "view/EditMenuCommands.h"
+#include "view/ViewClipboard.h"
 
 namespace {
 CCellscribeApp* g_app = nullptr;
@@ -63,6 +67,8 @@ CCellscribeApp::CCellscribeApp(QObject* parent)
     : QObject(parent), recentFiles_(std::make_unique<CRecentFileList>()),
       document_(std::make_unique<CCellscribeDoc>()),
       session_(std::make_unique<CEditSession>(*document_)) {
+    RegisterBuiltinTools(session_->Tools());
+    builtin_commands::DescribeAll(commands_);
     g_app = this;
 }
 
@@ -253,7 +259,7 @@ void CCellscribeApp::ChangeLanguage(int codePage) {
 
 void CCellscribeApp::FillLanguageMenu() {
     if (!frame_) return;
-    CCommandRegistry& commands = frame_->Commands();
+    CCommandRegistry& commands = commands_;
     commands.ForgetIn(range::LanguageFirst, range::LanguageLast);
     const auto entries = language_->ListEntries();
     for (std::size_t k = 0; k < entries.size(); ++k) {
@@ -379,13 +385,14 @@ bool CCellscribeApp::StartUp(const std::vector<std::string>& byteArguments,
     recentFiles_->ReadList(ReadProfile());
 
     scripting_ = std::make_unique<CAppScripting>(*this);
-    frame_ = std::make_unique<CMainFrame>(
-        FrameHost{*document_, *session_, options_, *this, *this, *this, this});
+    frame_ = std::make_unique<CMainFrame>(FrameHost{*document_, *session_, options_, *this, *this,
+                                                    *this, commands_, keymap_, mainToolbar_, this});
     if (CCellscribeView* view = frame_->View()) {
-        view->SetClipboardFolder(settingsDirectory_);
-        view->SetFlipTables([this] { return FlipTableSettings::Load(ReadProfile()); });
+        view->Clipboard().SetFolder(settingsDirectory_);
+        view->EditCommands().SetFlipTables(
+            [this] { return FlipTableSettings::Load(ReadProfile()); });
     }
-    RegisterCommands(frame_->Commands());
+    RegisterCommands(commands_);
     scripting_->AttachFrame(frame_.get());
     frame_->SetPopupOpening([this](int firstCommand) {
         if (firstCommand == cmd::DefaultLanguage) FillLanguageMenu();
@@ -411,7 +418,10 @@ bool CCellscribeApp::StartUp(const std::vector<std::string>& byteArguments,
         return false;
     }
     plugins_ = std::make_unique<CAppPlugins>(*this);
-    plugins_->Load(*frame_);
+    const QString pluginProblems = plugins_->Load();
+    frame_->UpdateCommandStates();
+    // Once, at start-up; the plug-in page keeps the details.
+    if (!pluginProblems.isEmpty()) frame_->statusBar()->showMessage(pluginProblems);
     frame_->ActivateFrame();
     recovery_ = std::make_unique<CAppRecovery>(*this);
     recovery_->Start();
@@ -426,7 +436,7 @@ int CCellscribeApp::ExitInstance() {
     if (plugins_) plugins_->Shutdown();
     // A clean exit leaves nothing to recover.
     if (recovery_) recovery_->Shutdown();
-    if (frame_ && frame_->View()) frame_->View()->RenderClipboardAtExit();
+    if (frame_ && frame_->View()) frame_->View()->Clipboard().RenderAtExit();
     WriteRecentFileList();
     return 0;
 }
@@ -451,7 +461,7 @@ void CCellscribeApp::OpenInOtherEditors(const QStringList& files, const QString&
 // --- document ---------------------------------------------------------------------
 
 bool CCellscribeApp::NewDocument() {
-    if (frame_ && !frame_->MaybeSave()) return false;
+    if (frame_ && !frame_->SaveFlow().MaybeSave()) return false;
     document_->NewDocument(options_->Document());
     if (frame_) frame_->statusBar()->clearMessage(); // an old document's message goes too
     return true;
@@ -466,7 +476,7 @@ bool CCellscribeApp::OpenDocumentPath(const std::string& path) {
 }
 
 bool CCellscribeApp::OpenDocumentPath(const std::string& path, int codePage) {
-    if (frame_ && frame_->isVisible() && !frame_->MaybeSave()) return false;
+    if (frame_ && frame_->isVisible() && !frame_->SaveFlow().MaybeSave()) return false;
     std::string error;
     file::FileFailure failure;
     const std::string absolute = AbsolutePath(path);

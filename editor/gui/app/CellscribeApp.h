@@ -14,9 +14,12 @@
 #include <QStringList>
 
 #include "charset/ICharSetStore.h"
+#include "command/CommandRegistry.h"
+#include "command/MainToolbar.h"
 #include "folders/ProgramFolders.h"
 #include "document/CellscribeDoc.h"
 #include "frame/FrameHost.h"
+#include "keys/Keymap.h"
 #include "lang/Language.h"
 #include "shell/OptionsPageList.h"
 #include "session/EditSession.h"
@@ -28,7 +31,6 @@ namespace profile {
 class CProfile;
 }
 class CMainFrame;
-class CCommandRegistry;
 class CAppScripting;
 class CAppPlugins;
 class CAppRecovery;
@@ -143,6 +145,11 @@ class CCellscribeApp : public QObject,
     CCellscribeDoc& Document() { return *document_; }
     CEditSession& Session() { return *session_; }
     CMainFrame* MainFrame() const { return frame_.get(); }
+    // Every command, the shortcuts and the main toolbar's buttons: the frame
+    // shows them; the plug-ins, the scripts and the language menu add to them.
+    CCommandRegistry& Commands() { return commands_; }
+    CKeymap& Keymap() { return keymap_; }
+    CMainToolbar& MainToolbar() { return mainToolbar_; }
     // A new empty document after the save prompt; false when the user cancelled.
     bool NewDocument();
     // Opens a file after the save prompt. A file that cannot be read is
@@ -184,6 +191,10 @@ class CCellscribeApp : public QObject,
     std::vector<OptionsPageEntry> optionsPages_ = options_pages::Default();
     std::unique_ptr<CCellscribeDoc> document_;
     std::unique_ptr<CEditSession> session_;
+    // Before the frame, which shows them, and everything that adds to them.
+    CCommandRegistry commands_;
+    CKeymap keymap_;
+    CMainToolbar mainToolbar_;
     std::unique_ptr<CAppScripting> scripting_;
     // Released before the script host: a plug-in may hold the Application object.
     std::unique_ptr<CAppPlugins> plugins_;

@@ -55,8 +55,14 @@ CCommandActions::CCommandActions(CCommandRegistry& commands, CKeymap& keymap, QW
     for (int id : commands_.Ids())
         createAction(id);
     applyShortcuts();
-    keymap_.AddListener([this] { applyShortcuts(); });
-    commands_.AddListener([this] { refillRanges(); });
+    keymapListener_ = keymap_.AddListener([this] { applyShortcuts(); });
+    commandsListener_ = commands_.AddListener([this] { refillRanges(); });
+}
+
+CCommandActions::~CCommandActions() {
+    // The registry and the keymap belong to the application and outlive the window.
+    keymap_.RemoveListener(keymapListener_);
+    commands_.RemoveListener(commandsListener_);
 }
 
 QAction* CCommandActions::createAction(int id) {

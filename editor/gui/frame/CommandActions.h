@@ -24,6 +24,7 @@ class CCommandActions : public QObject {
   public:
     // Actions belong to `owner`, so their shortcuts work while the menu bar is hidden.
     CCommandActions(CCommandRegistry& commands, CKeymap& keymap, QWidget* owner);
+    ~CCommandActions() override;
 
     // The action of a described command (null for others), made on first use.
     QAction* Action(int id);
@@ -55,6 +56,8 @@ class CCommandActions : public QObject {
     CCommandRegistry& commands_;
     CKeymap& keymap_;
     QWidget* owner_;
+    int keymapListener_ = 0;
+    int commandsListener_ = 0;
     std::map<int, QAction*> actions_;
     std::map<int, std::string> shortcutTexts_; // the keymap's names, by command
     // Where each runtime range shows its commands: the menu, the separator

@@ -1,6 +1,8 @@
 // What the main frame needs of the application, as narrow interfaces: the
-// settings file, the recent file list and the opening of documents. The
-// frame never sees the application class itself.
+// settings file, the recent file list and the opening of documents, and the
+// objects the application owns that the frame shows: the command registry,
+// the keymap and the main toolbar's buttons. The frame never sees the
+// application class itself.
 #pragma once
 
 #include <functional>
@@ -11,6 +13,9 @@
 #include <QString>
 
 class CCellscribeDoc;
+class CCommandRegistry;
+class CKeymap;
+class CMainToolbar;
 class ICharSetStore;
 class CEditSession;
 class COptionsModel;
@@ -67,6 +72,9 @@ struct FrameHost {
     ISettingsStore& settings;
     IRecentFiles& recentFiles;
     IDocumentOpener& opener;
+    CCommandRegistry& commands;
+    CKeymap& keymap;
+    CMainToolbar& toolbar;
     // The character-set file; without one the sets live in memory for the run.
     ICharSetStore* charSets = nullptr;
 };

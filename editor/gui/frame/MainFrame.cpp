@@ -19,13 +19,18 @@
 #include <QVBoxLayout>
 
 #include "charbox/CharBox.h"
-#include "charbox/CharGrid.h"
 #include "charbox/RecentCharsBar.h"
-#include "charset/MemoryCharSetStore.h"
 #include "command/CommandIds.h"
-#include "command/ToolbarLayout.h"
-#include "frame/CommandActions.h"
+#include "command/MainToolbar.h"
 #include "frame/AnimateList.h"
+#include "frame/AnimationCommands.h"
+#include "frame/CharBoxDock.h"
+#include "frame/CommandActions.h"
+#include "frame/DocumentDialogs.h"
+#include "frame/FramePlacement.h"
+#include "frame/KeyboardSettings.h"
+#include "frame/SaveFlow.h"
+#include "frame/ToolbarCustomize.h"
 #include "frame/ToolbarImages.h"
 #include "lang/StringIds.h"
 #include "lang/StringTable.h"
@@ -45,13 +50,22 @@ QString BarName(int id) {
 } // namespace
 
 CMainFrame::CMainFrame(const FrameHost& host, QWidget* parent)
-    : QMainWindow(parent), host_(host), document_(host.document), options_(host.options) {
+    : QMainWindow(parent), host_(host), document_(host.document), options_(host.options),
+      commands_(host.commands), keymap_(host.keymap), toolbar_(host.toolbar) {
     setObjectName(QStringLiteral("MainFrame"));
     setAcceptDrops(true);
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
 
     view_ = new CCellscribeView(host_.session, options_, this);
     setCentralWidget(view_);
+    placement_ = std::make_unique<CFramePlacement>(*this, host_.settings);
+    saveFlow_ = std::make_unique<CSaveFlow>(this, document_, options_, host_.recentFiles,
+                                            [this] { UpdateTitle(); });
+    dialogs_ = std::make_unique<CDocumentDialogs>(
+        this, document_, host_.settings, [this] { return SelectedFrames(); },
+        [this] { UpdateTitle(); });
+    animation_ = std::make_unique<CAnimationCommands>(this, statusBar(), document_, options_,
+                                                      host_.settings);
     // Every message box and dialog gives the keyboard back to the canvas.
     shell::SetFocusHome(view_);
 
@@ -84,7 +98,6 @@ CMainFrame::CMainFrame(const FrameHost& host, QWidget* parent)
     connect(idleTimer_, &QTimer::timeout, this, [this] {
         UpdateCommandStates();
         updateStatusPanes();
-        updateModifiedMark(); // edits the document does not announce
     });
     idleTimer_->start(kIdleMs);
     resize(1000, 720);
@@ -94,7 +107,8 @@ CMainFrame::CMainFrame(const FrameHost& host, QWidget* parent)
 
 CMainFrame::~CMainFrame() {
     // It watches the view and the box, which go before the frame's own teardown ends.
-    delete charBoxFollower_;
+    charBoxDock_.reset();
+    toolbar_.SetChangeListener({});
     lang::RemoveListener(languageListener_);
     options_.RemoveListener(optionsListener_);
     document_.RemoveObserver(this);
@@ -125,36 +139,20 @@ void CMainFrame::ShowFontMenu(const QPoint& globalTopLeft) {
 
 // --- bars -------------------------------------------------------------------------
 
-const std::vector<int>& CMainFrame::ButtonTemplate() {
-    return toolbar_layout::MainButtons();
+std::vector<int> CMainFrame::ToolbarLayout() const {
+    return toolbar_.Layout();
 }
 
-std::vector<int> CMainFrame::InitialToolbarLayout() {
-    const auto& all = ButtonTemplate();
-    return std::vector<int>(all.begin(), all.begin() + toolbar_layout::kInitiallyShown);
-}
-
-void CMainFrame::SetExtraButtons(const std::vector<int>& ids) {
-    extraButtons_ = ids;
-    ApplyToolbarLayout(std::vector<int>(toolbarLayout_));
-}
-
-void CMainFrame::ApplyToolbarLayout(const std::vector<int>& layout) {
+void CMainFrame::showToolbar() {
     mainToolBar_->clear();
-    toolbarLayout_.clear();
-    const auto& all = ButtonTemplate();
-    for (int id : layout) {
-        if (id == 0) {
+    for (int id : toolbar_.Layout()) {
+        if (id == 0)
             mainToolBar_->addSeparator();
-        } else if (std::find(all.begin(), all.end(), id) != all.end()) {
+        else
             mainToolBar_->addAction(Action(id));
-        } else {
-            continue; // not a button of the template: stored by a newer or damaged file
-        }
-        toolbarLayout_.push_back(id);
     }
-    if (!extraButtons_.empty()) mainToolBar_->addSeparator();
-    for (int id : extraButtons_)
+    if (!toolbar_.ExtraButtons().empty()) mainToolBar_->addSeparator();
+    for (int id : toolbar_.ExtraButtons())
         if (QAction* action = Action(id)) mainToolBar_->addAction(action);
     if (QAction* display = Action(cmd::DisplayModeButton)) {
         if (auto* button = qobject_cast<QToolButton*>(mainToolBar_->widgetForAction(display))) {
@@ -171,7 +169,8 @@ void CMainFrame::createToolBars() {
     mainToolBar_->setObjectName(BarName(bar::MainToolBar));
     mainToolBar_->setIconSize(QSize(toolbar_images::kImageSize, toolbar_images::kImageSize));
     mainToolBar_->setAllowedAreas(Qt::AllToolBarAreas);
-    ApplyToolbarLayout(InitialToolbarLayout());
+    showToolbar();
+    toolbar_.SetChangeListener([this] { showToolbar(); });
     addToolBar(Qt::TopToolBarArea, mainToolBar_);
 
     createToolbox();
@@ -195,7 +194,7 @@ void CMainFrame::createDockWindows() {
     ui::TagString(charBox_, str::BarCharBoxTitle);
     charBox_->setObjectName(BarName(bar::CharBox));
     charBox_->setAllowedAreas(Qt::AllDockWidgetAreas);
-    createCharBox();
+    charBoxDock_ = std::make_unique<CCharBoxDock>(charBox_, view_, this, host_, recentCharsBar_);
     // Docked beside the canvas by default, so it covers none of the page; a
     // stored layout (or the user) may still float it.
     addDockWidget(Qt::RightDockWidgetArea, charBox_);
@@ -241,6 +240,15 @@ void CMainFrame::createStatusBar() {
     connect(bar, &QStatusBar::messageChanged, this, [bar](const QString& text) {
         if (text.isEmpty()) bar->showMessage(ui::String(str::StatusReady));
     });
+}
+
+CCharBox* CMainFrame::CharBox() const {
+    return charBoxDock_ ? charBoxDock_->Contents() : nullptr;
+}
+
+void CMainFrame::showCharSetMenu() {
+    QWidget* button = toolbox_ ? toolbox_->widgetForAction(Action(cmd::ChooseCharSet)) : nullptr;
+    charBoxDock_->ShowSetMenu(qobject_cast<QToolButton*>(button));
 }
 
 QLabel* CMainFrame::StatusPane(int id) const {
@@ -356,8 +364,13 @@ void CMainFrame::registerCommands() {
     registerBarToggle(cmd::ViewToolbox, toolbox_);
     registerBarToggle(cmd::ViewCharBox, charBox_);
     commands_.Register(cmd::DisplayModeButton, [this] { onShowCanvasMenu(); });
-    commands_.Register(cmd::CustomizeToolbar, [this] { CustomizeToolbar(); });
-    commands_.Register(cmd::KeyboardSettings, [this] { RunKeyboardDialog(); });
+    commands_.Register(cmd::CustomizeToolbar, [this] {
+        if (toolbar_customize::Run(this, commands_, toolbar_, host_.settings))
+            UpdateCommandStates();
+    });
+    commands_.Register(cmd::KeyboardSettings,
+                       [this] { keyboard_settings::Run(this, keymap_, host_.settings); });
+    commands_.Register(cmd::ChooseCharSet, [this] { showCharSetMenu(); });
     commands_.Register(cmd::AppExit, [this] { close(); });
 }
 

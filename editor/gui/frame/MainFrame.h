@@ -2,7 +2,10 @@
 // bars, the status bar and the editing view as its client. Every command goes
 // through the command registry; menus, context menus and toolbars are built
 // from it and from the menu layouts, with texts from the string table and
-// shortcuts from the keymap.
+// shortcuts from the keymap. The application owns the registry, the keymap
+// and the toolbar's buttons; the frame lays out and routes, and its
+// collaborators do the work: placement, the save flow, the character box,
+// the document's dialogs, preview and export.
 #pragma once
 
 #include <functional>
@@ -19,12 +22,15 @@
 #include "frame/FrameHost.h"
 #include "keys/Keymap.h"
 
-struct AnimationExportSettings;
+class CAnimationCommands;
 class CCellscribeView;
+class CCharBoxDock;
+class CDocumentDialogs;
+class CFramePlacement;
+class CSaveFlow;
 class CColorBoxBar;
 class CToolboxBar;
 class CCharBox;
-class CMemoryCharSetStore;
 class CRecentCharsBar;
 class CCommandActions;
 class CAnimateList;
@@ -39,11 +45,6 @@ class QToolBar;
 class CMainFrame : public QMainWindow, public IDocumentObserver {
     Q_OBJECT
   public:
-    // Show commands kept in the stored placement ("State").
-    static constexpr int kShowNormal = 1, kShowMinimized = 2, kShowMaximized = 3;
-    static constexpr int kBarStateVersion = 1;
-    static constexpr const char* kToolbarLayoutName = "Standard ToolBar Settings";
-
     explicit CMainFrame(const FrameHost& host, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
@@ -56,8 +57,6 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     void UpdateCommandStates();
     // The shortcuts; a change applies to the actions at once.
     CKeymap& Keymap() { return keymap_; }
-    // Command 31026: the keyboard settings dialog; its OK changes the keymap.
-    void RunKeyboardDialog();
     // Menus, bars, actions and open dialogs take the current string table's texts.
     void Retranslate();
     // Told with the id of a popup's first command before the popup opens
@@ -67,7 +66,7 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     }
 
     CCellscribeView* View() const { return view_; }
-    CCharBox* CharBox() const { return charBoxContents_; }
+    CCharBox* CharBox() const;
     CRecentCharsBar* RecentCharsBar() const { return recentCharsBar_; }
     // Bars by identifier: QToolBar, QDockWidget or the status bar.
     QWidget* Bar(int id) const;
@@ -89,34 +88,17 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     QLabel* StatusPane(int id) const;
 
     // --- first activation, close --------------------------------------------------
-    // Restores placement, bar layout and toolbar layout the first time, then shows.
+    // Restores placement, bar layout, shortcuts and toolbar layout the first
+    // time, then shows.
     void ActivateFrame();
-    void SavePlacement();
-    void SaveBarState();
-    void SaveToolbarLayout();
-    // The shown character set and the grid size.
-    void SaveCharBoxState();
-    void RestoreToolbarLayout();
 
     // --- main toolbar -----------------------------------------------------------------
-    // The 24-entry button template (0 = separator) and the 18 shown at first.
-    static const std::vector<int>& ButtonTemplate();
-    static std::vector<int> InitialToolbarLayout();
-    std::vector<int> ToolbarLayout() const { return toolbarLayout_; }
-    void ApplyToolbarLayout(const std::vector<int>& layout);
-    // Buttons of commands added at run time (plug-ins): after the layout,
-    // behind one separator, whatever layout is applied later.
-    void SetExtraButtons(const std::vector<int>& ids);
-    // Stored form of a layout: 16-bit little-endian command ids, 0 for a separator.
-    static std::string EncodeToolbarLayout(const std::vector<int>& layout);
-    static bool DecodeToolbarLayout(const std::string& bytes, std::vector<int>* layout);
-    void CustomizeToolbar();
+    // What the bar shows: the application's layout, then the extra buttons.
+    std::vector<int> ToolbarLayout() const;
 
     // --- document -----------------------------------------------------------------------
-    // The save prompt; false when the user cancelled or saving failed.
-    bool MaybeSave();
-    bool DoFileSave();
-    bool DoSaveAs();
+    // The save prompt, File Save and Save As.
+    CSaveFlow& SaveFlow() { return *saveFlow_; }
     // Frames selected in the animation bar, ascending.
     std::vector<int> SelectedFrames() const;
     // The title names the document and marks it "[*]" while it is modified.
@@ -129,8 +111,8 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     void OnDocumentStateChanged() override { UpdateTitle(); }
     void OnFrameShown(int) override { UpdateTitle(); }
     // Edits change the modified state without a state event of their own.
-    void OnCellsChanged(int, const CellRect&) override { updateModifiedMark(); }
     void OnContentChanged() override { updateModifiedMark(); }
+    void OnModifiedChanged() override { updateModifiedMark(); }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -149,10 +131,7 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     void registerCommands();
     void registerDocumentCommands();
     void registerBarToggle(int id, QWidget* bar);
-    void createCharBox();
     void showCharSetMenu();
-    // An attached box keeps the distance it has now from the view's top.
-    void recordCharBoxOffset();
     void updateMenu(QMenu* menu);
     void onOptionsChanged(const std::vector<std::string>& keys);
     void updateStatusPanes();
@@ -162,28 +141,24 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     void setToolImages();
     // The pen character box's text back into the profile.
     void SaveStampChar();
-    // `absolute`: the target as the file system names it (bytes).
-    bool saveTo(const std::string& absolute, FileKind kind);
-    // The first save of a file that was not a document: keep ANSI text or
-    // make it a document. False when the user cancelled.
-    bool askSaveKind(FileKind* kind);
     void updateModifiedMark();
+    // The main toolbar drawn again from the application's buttons.
+    void showToolbar();
 
-    void onInsertFrames();
-    void onFrameProperties();
-    void onDocProperties();
     void onShowCanvasMenu();
-    void onPreview();
-    void onExportAnimation();
-    // The animation as a file of the wizard's file type (MainFrameAnimationFile.cpp).
-    void exportAnimationFile(const AnimationExportSettings& settings);
     void showAnimationMenu(const QPoint& globalPos);
 
     FrameHost host_;
     CCellscribeDoc& document_;
     COptionsModel& options_;
-    CCommandRegistry commands_;
-    CKeymap keymap_;
+    CCommandRegistry& commands_;
+    CKeymap& keymap_;
+    CMainToolbar& toolbar_;
+    std::unique_ptr<CFramePlacement> placement_;
+    std::unique_ptr<CSaveFlow> saveFlow_;
+    std::unique_ptr<CDocumentDialogs> dialogs_;
+    std::unique_ptr<CAnimationCommands> animation_;
+    std::unique_ptr<CCharBoxDock> charBoxDock_;
     CCommandActions* actions_ = nullptr;
     CCellscribeView* view_ = nullptr;
     int optionsListener_ = 0;
@@ -203,20 +178,13 @@ class CMainFrame : public QMainWindow, public IDocumentObserver {
     CColorBoxBar* colourBoxBar_ = nullptr;
     QToolBar* recentChars_ = nullptr;
     QDockWidget* charBox_ = nullptr;
-    CCharBox* charBoxContents_ = nullptr;
     CRecentCharsBar* recentCharsBar_ = nullptr;
-    QObject* charBoxFollower_ = nullptr;
-    std::unique_ptr<CMemoryCharSetStore> memoryCharSets_;
     QDockWidget* animationBar_ = nullptr;
     CAnimateList* animateList_ = nullptr;
     // Whoever holds the frame selection; null without an animation bar.
     IFrameSelection* frameSelection_ = nullptr;
     std::map<int, QLabel*> panes_;
-    std::vector<int> toolbarLayout_;
-    std::vector<int> extraButtons_;
     QTimer* idleTimer_ = nullptr;
     bool activated_ = false;
     std::function<void(int)> popupOpening_;
-    // The key that ends a preview is still handled; it must not start another.
-    bool previewing_ = false;
 };

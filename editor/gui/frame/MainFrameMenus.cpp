@@ -6,7 +6,6 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
-#include "command/BuiltinCommands.h"
 #include "command/CommandIds.h"
 #include "frame/CommandActions.h"
 #include "frame/MainFrame.h"
@@ -15,7 +14,6 @@
 #include "shell/UiText.h"
 
 void CMainFrame::createActions() {
-    builtin_commands::DescribeAll(commands_);
     actions_ = new CCommandActions(commands_, keymap_, this);
     connect(actions_, &CCommandActions::triggered, this, [this](int id) { ExecuteCommand(id); });
     // The canvas modes are one radio group, the fonts another.

@@ -1,7 +1,6 @@
 #include "view/CellscribeView.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -21,10 +20,15 @@
 #include "settings/OptionsModel.h"
 #include "shell/UiText.h"
 #include "lang/StringIds.h"
-#include "qtclipboard/QtClipboard.h"
+#include "tools/DrawingTools.h"
 #include "tools/PointerTool.h"
+#include "view/BackgroundPicture.h"
+#include "view/EditMenuCommands.h"
+#include "view/PagePrinter.h"
+#include "view/SeamlessSize.h"
 #include "view/QtKeys.h"
 #include "view/ToolCursors.h"
+#include "view/ViewClipboard.h"
 #include "view/ViewEvents.h"
 
 using namespace view_events;
@@ -38,8 +42,20 @@ int PaneSlot(int id) {
 
 } // namespace
 
+namespace {
+
+// A view's own session has the tools an application's session has, before
+// the view hooks into the pointer.
+CEditSession& NewSessionWithTools(CCellscribeDoc& doc) {
+    auto session = std::make_unique<CEditSession>(doc);
+    RegisterBuiltinTools(session->Tools());
+    return *session.release();
+}
+
+} // namespace
+
 CCellscribeView::CCellscribeView(CCellscribeDoc& doc, COptionsModel& options, QWidget* parent)
-    : CCellscribeView(*new CEditSession(doc), options, parent) {
+    : CCellscribeView(NewSessionWithTools(doc), options, parent) {
     ownSession_.reset(&session_);
 }
 
@@ -65,10 +81,12 @@ CCellscribeView::CCellscribeView(CEditSession& session, COptionsModel& options, 
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     session_.AddObserver(this);
     doc_.AddObserver(this);
-    // Until the application names its folder, a private one of this view's:
-    // never a fixed name in the shared temporary folder.
-    ownClipboardFolder_ = std::make_unique<QTemporaryDir>();
-    SetClipboardFolder(ownClipboardFolder_->path().toStdString());
+    clipboard_ = std::make_unique<CViewClipboard>(session_, options_);
+    editCommands_ = std::make_unique<CEditMenuCommands>(this, *clipboard_);
+    picture_ = std::make_unique<CBackgroundPicture>();
+    seamless_ = std::make_unique<CSeamlessSize>(*this, doc_);
+    printer_ = std::make_unique<CPagePrinter>(
+        painter_, [this]() -> const CAnsiPage& { return Page(); }, [this] { return Style(); });
     if (CPointerTool* pointer = Pointer()) {
         pointer->SetLiftObserver([this](const CellRect& r) {
             const int w = cellWidth_, h = 2 * cellWidth_;
@@ -196,7 +214,7 @@ CanvasStyle CCellscribeView::Style() const {
     s.blinkPhase = blinkPhase_;
     s.hasSelection = session_.HasSelection();
     s.selection = session_.Selection();
-    s.picture = picture_.isNull() ? nullptr : &picture_;
+    s.picture = picture_->Image();
     s.backPicMode = options_->BackPicMode;
     s.workspace = workspace_;
     s.viewFace = QString::fromStdString(gbk::ToUtf8(options_->DefaultFont));
@@ -406,92 +424,45 @@ bool CCellscribeView::focusNextPrevChild(bool) {
     return false;
 }
 
-bool CCellscribeView::HandleEditKey(QKeyEvent* event) {
-    const int key = event->key();
-    const Qt::KeyboardModifiers mods = event->modifiers();
-    const bool ctrl = mods & Qt::ControlModifier;
-    const bool alt = mods & Qt::AltModifier;
-    const bool shift = mods & Qt::ShiftModifier;
-
-    if (key == Qt::Key_Escape) {
-        if (session_.CurrentTool() != kPointerTool) {
-            session_.SelectTool(kPointerTool);
-        } else if (session_.HasSelection()) {
-            session_.ClearSelection();
-        } else {
-            emit commandRequested(31011);
-        }
-        return true;
-    }
-
-    EditKey editKey = EditKey::Other;
-    bool handled = true;
-    if (ctrl && DigitOf(key) >= 0 && DigitOf(key) <= 8) {
-        session_.ColourKey(DigitOf(key), shift, alt);
-    } else if (ctrl && key == Qt::Key_K) {
-        session_.ClearToEndOfRow();
-    } else if (EditKeyOf(key, &editKey)) {
-        session_.PressKey(editKey, ctrl);
-        return true;
-    } else {
-        handled = false;
-    }
-    // Every key, also one that does nothing, leaves the caret normalised.
-    session_.PressKey(EditKey::Other, false);
-    return handled;
-}
-
 void CCellscribeView::keyPressEvent(QKeyEvent* event) {
     if (!doc_.CurrentPage().HasRows()) return;
     if (event->modifiers() & Qt::MetaModifier) {
         if (event->key() == Qt::Key_BracketLeft)
-            emit commandRequested(31011);
+            emit commandRequested(cmd::ViewCharBox);
         else
             emit characterBoxKey(event->key(), event->modifiers());
-        session_.SetSuppressChar(true);
+    } else if (isShortcut_ && isShortcut_(qt_keys::FromEvent(*event))) {
         return;
     }
-    const ShortcutKey pressed = qt_keys::FromEvent(*event);
-    if (isShortcut_ && isShortcut_(pressed)) return;
-    if (!pressed.IsNone() && session_.ToolKey(pressed.key, ToolModifiers(event->modifiers())))
+    switch (session_.Key(KeyStrokeOf(*event, doc_.CodePage()))) {
+    case KeyOutcome::Tool:
+    case KeyOutcome::Ignored:
         return;
-    StopBlinkTimer();
-    SetBlinkPhase(false);
-    if (HandleEditKey(event)) return;
-
-    // What is left becomes characters, as the key's character messages would:
-    // no text for function and navigation keys, none for Alt combinations.
-    const int key = event->key();
-    const bool characterKey = key < Qt::Key_Escape || key == Qt::Key_Tab || key == Qt::Key_Backtab;
-    if (!characterKey || (event->modifiers() & Qt::AltModifier) || event->text().isEmpty()) return;
-    const std::string bytes = TextFromUnicode(doc_.CodePage(), event->text().toStdString());
-    // A key that delivers a whole double-byte character acts as a composition
-    // of its own, so its undo does not swallow the typing before it.
-    if (std::any_of(bytes.begin(), bytes.end(),
-                    [](char c) { return static_cast<std::uint8_t>(c) > 0x80; }) &&
-        !session_.SuppressChar())
-        session_.BeginComposition();
-    TypeBytes(bytes);
+    case KeyOutcome::Escape:
+        StopBlinkTimer();
+        SetBlinkPhase(false);
+        emit commandRequested(cmd::ViewCharBox);
+        return;
+    case KeyOutcome::Taken:
+        // Blinking cells show while the user types; the release restarts the timer.
+        StopBlinkTimer();
+        SetBlinkPhase(false);
+        return;
+    }
 }
 
 void CCellscribeView::keyReleaseEvent(QKeyEvent* event) {
     if (event->isAutoRepeat()) return;
     RestartBlinkTimer();
-    session_.SetSuppressChar(false);
+    session_.KeyReleased();
 }
 
 void CCellscribeView::inputMethodEvent(QInputMethodEvent* event) {
     if (!doc_.CurrentPage().HasRows()) return;
-    // A preedit start is the composition start: one undo step for what it commits.
-    if (!event->preeditString().isEmpty() && !composing_) {
-        composing_ = true;
-        session_.BeginComposition();
-    }
-    if (!event->commitString().isEmpty()) {
-        if (!composing_) session_.BeginComposition();
-        TypeBytes(TextFromUnicode(doc_.CodePage(), event->commitString().toStdString()));
-    }
-    if (event->preeditString().isEmpty()) composing_ = false;
+    const std::string committed =
+        TextFromUnicode(doc_.CodePage(), event->commitString().toStdString());
+    session_.InputMethod(committed, !event->preeditString().isEmpty());
+    if (!committed.empty()) SetBlinkPhase(false);
     event->accept();
 }
 
@@ -526,8 +497,8 @@ void CCellscribeView::OnSessionChanged(unsigned changes, int oldCaretX, int oldC
         if (session_.MirrorAxes() != shownMirrorAxes_) {
             shownMirrorAxes_ = session_.MirrorAxes();
             // The strokes mirror characters by the flip tables as set now.
-            if (shownMirrorAxes_ != mirror::None && flipTables_) {
-                const FlipTableSettings tables = flipTables_();
+            if (shownMirrorAxes_ != mirror::None && editCommands_->FlipTables()) {
+                const FlipTableSettings tables = editCommands_->FlipTables()();
                 session_.SetMirrorTables(tables.HorzTransChars, tables.VertTransChars);
             }
             viewport()->update(); // the guide lines come or go

@@ -23,10 +23,12 @@
 
 class COptionsModel;
 class CCommandRegistry;
+class CBackgroundPicture;
+class CEditMenuCommands;
+class CPagePrinter;
 class CPointerTool;
-class CQtClipboard;
-class QPrinter;
-class QTemporaryDir;
+class CSeamlessSize;
+class CViewClipboard;
 
 class CCellscribeView : public QAbstractScrollArea,
                         public IEditSessionObserver,
@@ -43,24 +45,16 @@ class CCellscribeView : public QAbstractScrollArea,
     ~CCellscribeView() override;
 
     CEditSession& Session() { return session_; }
+    const CEditSession& Session() const { return session_; }
 
     // The view's commands: undo/redo, repeat last character, layers, the
     // font choice, seamless view, print and print preview.
     void RegisterCommands(CCommandRegistry& table);
-    // Cut, copy, paste and the special pastes, delete, select all, clear
-    // screen, plain text, export of the page and the two flips.
-    void RegisterSelectionCommands(CCommandRegistry& table);
-    CSelectionCommands& SelectionCommands() { return *selectionCommands_; }
-    // Where "clipboard.tmp" lives (the program's writable folder).
-    void SetClipboardFolder(const std::string& folder);
-    // The flip tables of the settings file, read at every flip.
-    void SetFlipTables(std::function<FlipTableSettings()> tables) {
-        flipTables_ = std::move(tables);
-    }
-    // At exit: the delayed clipboard text is rendered while the file is there.
-    void RenderClipboardAtExit();
-    void ExportPage();
-    void Flip(bool horizontal);
+    // "clipboard.tmp"'s folder (the application names the program's
+    // writable one), the system clipboard and the selection commands over them.
+    CViewClipboard& Clipboard() { return *clipboard_; }
+    // The Edit menu's commands (registered with the view's own), the flip tables.
+    CEditMenuCommands& EditCommands() { return *editCommands_; }
 
     // Keys that are a command's shortcut never become typing, also while
     // their command is disabled (an enabled one never reaches the view).
@@ -101,31 +95,21 @@ class CCellscribeView : public QAbstractScrollArea,
     bool OnionSkin() const { return onionSkin_; }
     bool OnionNext() const { return onionNext_; }
     void SetBlinkPhase(bool phase);
-    bool LoadBackgroundPicture(const QString& path);
-    bool HasBackgroundPicture() const { return !picture_.isNull(); }
+    // The picture layer's picture (chosen by command 31025).
+    CBackgroundPicture& BackgroundPicture() { return *picture_; }
     // The font table by `font` value (language strings 1044-1047).
     void SetFontTable(const std::array<QString, 5>& faces);
 
-    // --- caret and typing (through the session) ---------------------------------
-    int CaretX() const { return session_.CaretX(); }
-    int CaretY() const { return session_.CaretY(); }
+    // --- caret and typing (the caret, the attribute, the tool and the
+    // selection are the session's: callers ask it) -------------------------------
     void SetCaretPosition(int x, int y);
     // Window pixels of the caret cell.
     QRect CaretRect() const;
     void ScrollToCaret();
     // Feeds CP936 bytes into the typing path, as character messages would.
     void TypeBytes(const std::string& bytes);
-    const CellAttr& CurrentAttr() const { return session_.CurrentAttr(); }
-    void SetCurrentAttr(const CellAttr& attr) { session_.SetCurrentAttr(attr); }
-    bool InsertMode() const { return session_.InsertMode(); }
 
-    // --- state the selection and tool code shares -------------------------------
-    int CurrentTool() const { return session_.CurrentTool(); }
-    void SetCurrentTool(int tool) { session_.SetCurrentTool(tool); }
-    bool HasSelection() const { return session_.HasSelection(); }
-    const CellRect& Selection() const { return session_.Selection(); }
-    void SetSelection(const CellRect& cells) { session_.SetSelection(cells); }
-    void ClearSelection() { session_.ClearSelection(); }
+    // --- the selection on screen ------------------------------------------------
     // The selection's cells (the caret's without one) in screen pixels, within the view.
     QRect SelectionOnScreen() const;
     // Pane 802 while a selection is dragged ("%dx%d"), empty otherwise.
@@ -148,12 +132,8 @@ class CCellscribeView : public QAbstractScrollArea,
     void ToggleLayer(int bit);
     void TogglePictureLayer();
     void SetFont(int font);
-    void ToggleSeamlessView();
-    bool IsSeamlessSize() const;
-    void Print();
-    void PrintPreview();
-    // Paints the whole page onto a printer, scaled to the page width, paginated.
-    void PrintTo(QPrinter* printer);
+    // Print and print preview of the current page.
+    CPagePrinter& Printer() { return *printer_; }
 
     // IEditSessionObserver
     void OnSessionChanged(unsigned changes, int oldCaretX, int oldCaretY) override;
@@ -226,7 +206,6 @@ class CCellscribeView : public QAbstractScrollArea,
     QRect CellsPixels(const CellRect& cells) const; // window pixels
     QRect BlinkRunPixels(const CellRect& run) const;
     void ApplyFontToSelection();
-    bool HandleEditKey(QKeyEvent* event);
     CPointerTool* Pointer() const;
     // After each pointer event: repaints where the floating block was and is,
     // and shows the size of a rectangle being marked in pane 802.
@@ -251,8 +230,8 @@ class CCellscribeView : public QAbstractScrollArea,
     QBasicTimer caretTimer_; // the caret's own flashing
     bool caretOn_ = false;
     bool caretShown_ = false;
-    bool composing_ = false;
-    QImage picture_;
+    std::unique_ptr<CBackgroundPicture> picture_;
+    std::unique_ptr<CPagePrinter> printer_;
     std::array<QString, 5> fontTable_;
     QColor workspace_;
     CellRect shownSelection_; // the selection as last painted
@@ -261,16 +240,13 @@ class CCellscribeView : public QAbstractScrollArea,
     QAbstractScrollArea* wheelFrameList_ = nullptr;
     QWidget* wheelCharacterGrid_ = nullptr;
     bool routingWheel_ = false;
-    std::unique_ptr<QTemporaryDir> ownClipboardFolder_;
-    std::unique_ptr<CQtClipboard> clipboard_;
-    std::unique_ptr<CSelectionCommands> selectionCommands_;
-    std::function<FlipTableSettings()> flipTables_;
+    std::unique_ptr<CViewClipboard> clipboard_;
+    std::unique_ptr<CEditMenuCommands> editCommands_;
     QImage floatingImage_;      // what the lifted block looked like
     QRect shownFloating_;       // page pixels of the floating block as last painted
     bool tracking_ = false;     // a left press inside the page began a stroke or a drag
     bool contextArmed_ = false; // the pointer's right press waits for its release
     unsigned shownMirrorAxes_ = 0;
     bool secondButton_ = false; // the stroke being tracked is the right button's
-    QByteArray savedPlacement_;
-    bool hasSavedPlacement_ = false;
+    std::unique_ptr<CSeamlessSize> seamless_;
 };

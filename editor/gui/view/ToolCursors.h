@@ -4,6 +4,6 @@
 
 #include <QCursor>
 
-#include "tools/ITool.h"
+#include "session/ITool.h"
 
 QCursor ToolCursorFor(ToolCursor cursor);

@@ -1,7 +1,17 @@
 #include "view/ViewEvents.h"
 
+#include <QKeyEvent>
+
+#include "document/Utf8Text.h"
+#include "keys/ShortcutKey.h"
+#include "view/QtKeys.h"
+
 namespace view_events {
 
+namespace {
+
+// The digit of a digit key, also when Shift turned it into its symbol on a
+// US layout; -1 for any other key.
 int DigitOf(int key) {
     if (key >= Qt::Key_0 && key <= Qt::Key_9) return key - Qt::Key_0;
     switch (key) {
@@ -28,45 +38,24 @@ int DigitOf(int key) {
     }
 }
 
-bool EditKeyOf(int key, EditKey* out) {
-    switch (key) {
-    case Qt::Key_Left:
-        *out = EditKey::Left;
-        return true;
-    case Qt::Key_Right:
-        *out = EditKey::Right;
-        return true;
-    case Qt::Key_Up:
-        *out = EditKey::Up;
-        return true;
-    case Qt::Key_Down:
-        *out = EditKey::Down;
-        return true;
-    case Qt::Key_Home:
-        *out = EditKey::Home;
-        return true;
-    case Qt::Key_End:
-        *out = EditKey::End;
-        return true;
-    case Qt::Key_PageUp:
-        *out = EditKey::PageUp;
-        return true;
-    case Qt::Key_PageDown:
-        *out = EditKey::PageDown;
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        *out = EditKey::Enter;
-        return true;
-    case Qt::Key_Insert:
-        *out = EditKey::Insert;
-        return true;
-    case Qt::Key_Backspace:
-        *out = EditKey::Backspace;
-        return true;
-    default:
-        return false;
-    }
+} // namespace
+
+KeyStroke KeyStrokeOf(const QKeyEvent& event, int codePage) {
+    KeyStroke stroke;
+    const int key = event.key();
+    // The digit's symbols (Shift+8 is '*', also the number pad's) are the
+    // digit, for the colour keys.
+    const int digit = DigitOf(key);
+    stroke.code =
+        digit >= 0 ? static_cast<std::uint16_t>(vk::Key0 + digit) : qt_keys::FromEvent(event).key;
+    const Qt::KeyboardModifiers mods = event.modifiers();
+    stroke.modifiers = ToolModifiers(mods);
+    if (mods & Qt::MetaModifier) stroke.modifiers |= key_modifier::Meta;
+    // Only keys that bring character messages type: no function or navigation key.
+    const bool characterKey = key < Qt::Key_Escape || key == Qt::Key_Tab || key == Qt::Key_Backtab;
+    if (characterKey && !event.text().isEmpty())
+        stroke.text = TextFromUnicode(codePage, event.text().toStdString());
+    return stroke;
 }
 
 unsigned ToolModifiers(Qt::KeyboardModifiers mods) {

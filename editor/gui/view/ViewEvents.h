@@ -1,17 +1,18 @@
-// How the view reads Qt events: Ctrl+digit keys, the editing keys, the
-// modifiers a tool gets, and the cursor a tool asks for.
+// How the view reads Qt events: a key press as the session's KeyStroke and
+// the modifiers a tool gets from the mouse.
 #pragma once
 
 #include <Qt>
 
-#include "input/TextInput.h"
-#include "tools/ITool.h"
+#include "session/ITool.h"
+#include "session/KeyStroke.h"
+
+class QKeyEvent;
 
 namespace view_events {
-// The digit of a Ctrl+digit key, also when Shift turned it into its symbol
-// on a US layout; -1 for any other key.
-int DigitOf(int key);
-// False for a key that is no editing key.
-bool EditKeyOf(int key, EditKey* out);
+// The key's virtual-key code (a digit also when Shift turned it into its
+// symbol on a US layout), its modifiers and, for a key that types, its text
+// in the code page `codePage`.
+KeyStroke KeyStrokeOf(const QKeyEvent& event, int codePage);
 unsigned ToolModifiers(Qt::KeyboardModifiers mods);
 } // namespace view_events

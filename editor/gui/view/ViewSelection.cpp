@@ -1,8 +1,6 @@
-// The view's side of the selection and the clipboard: the Edit commands as
-// registry entries, the floating block's picture, the messages they show.
+// The view's side of the selection: the floating block's picture.
 #include <QPainter>
 
-#include "qtclipboard/QtClipboard.h"
 #include "command/CommandIds.h"
 #include "gbk/Gbk.h"
 #include "command/CommandRegistry.h"
@@ -13,87 +11,7 @@
 #include "shell/UiText.h"
 #include "tools/PointerTool.h"
 #include "view/CellscribeView.h"
-#include "view/ClipboardHtml.h"
-
-namespace {
-CommandState Enabled(bool on) {
-    return CommandState{on, false, false};
-}
-} // namespace
-
-void CCellscribeView::SetClipboardFolder(const std::string& folder) {
-    clipboard_ = std::make_unique<CQtClipboard>(folder, [this] { return options_->EscType; });
-    clipboard_->SetCodePage([this] { return doc_.CodePage(); });
-    clipboard_->SetSingleEscClasses([this] { return options_->SingleEscClasses; });
-    selectionCommands_ = std::make_unique<CSelectionCommands>(
-        session_, *clipboard_, [this] { return options_->Output(); });
-    selectionCommands_->SetHtmlConverter([this](const std::string& ansi) {
-        return ClipboardHtml(ansi, options_->DefaultHighlight != 0);
-    });
-}
-
-void CCellscribeView::RenderClipboardAtExit() {
-    if (clipboard_) clipboard_->RenderAtExit();
-}
-
-void CCellscribeView::RegisterSelectionCommands(CCommandRegistry& table) {
-    // Through the pointer each time: a new clipboard folder makes new commands.
-    const auto always = [] { return Enabled(true); };
-    table.Register(
-        cmd::EditCut, [this] { selectionCommands_->Cut(); }, always);
-    table.Register(
-        cmd::EditCopy, [this] { selectionCommands_->Copy(); }, always);
-    table.Register(
-        cmd::EditPaste, [this] { selectionCommands_->Paste(); },
-        [this] { return Enabled(selectionCommands_->CanPaste()); });
-    table.Register(
-        cmd::EditDelete, [this] { selectionCommands_->Delete(); }, always);
-    table.Register(
-        cmd::EditSelectAll, [this] { selectionCommands_->SelectAll(); }, always);
-    table.Register(
-        cmd::EditClearAll, [this] { selectionCommands_->ClearScreen(); }, always);
-    table.Register(
-        cmd::CopyPlainText, [this] { selectionCommands_->CopyPlainText(); }, always);
-    table.Register(
-        cmd::CopyHtml, [this] { selectionCommands_->CopyHtml(); },
-        [this] { return Enabled(selectionCommands_->CanCopyHtml()); });
-    const std::pair<int, int> special[] = {{cmd::PasteIgnoreFore, kPasteIgnoreForeground},
-                                           {cmd::PasteIgnoreBack, kPasteIgnoreBackground},
-                                           {cmd::PasteIgnoreAll, kPasteTextOnly}};
-    for (const auto& [id, mode] : special)
-        table.Register(
-            id, [this, mode = mode] { selectionCommands_->PasteSpecial(mode); }, always);
-    table.Register(
-        cmd::ExportClipboard, [this] { ExportPage(); }, always);
-    const auto canFlip = [this] { return Enabled(selectionCommands_->CanFlip()); };
-    table.Register(
-        cmd::ToolFlipH, [this] { Flip(true); }, canFlip);
-    table.Register(
-        cmd::ToolFlipV, [this] { Flip(false); }, canFlip);
-}
-
-void CCellscribeView::ExportPage() {
-    if (!selectionCommands_->ExportPage()) return;
-    shell::MessageRequest request;
-    request.parent = window();
-    request.icon = QMessageBox::Information;
-    request.caption = shell::ErrorCaption();
-    request.text = ui::String(str::PageExported);
-    shell::ShowMessage(request);
-}
-
-void CCellscribeView::Flip(bool horizontal) {
-    const FlipTableSettings tables = flipTables_ ? flipTables_() : FlipTableSettings::Defaults();
-    const std::string& table = horizontal ? tables.HorzTransChars : tables.VertTransChars;
-    if (selectionCommands_->Flip(horizontal, table) != FlipStatus::OddTable) return;
-    // The faulty table itself is the message, so the user sees what to mend.
-    shell::MessageRequest request;
-    request.parent = window();
-    request.icon = QMessageBox::Warning;
-    request.caption = ui::String(str::FlipTableOdd);
-    request.text = QString::fromStdString(gbk::ToUtf8(table));
-    shell::ShowMessage(request);
-}
+#include "view/ViewClipboard.h"
 
 // --- the pointer's floating block -------------------------------------------------------
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "EditScript.h"
-#include "tools/Mirror.h"
+#include "edit/Mirror.h"
 
 namespace {
 
@@ -86,6 +86,7 @@ struct Editor {
         }
         doc.SwitchToFrame(0, true, true);
         session = std::make_unique<CEditSession>(doc);
+        RegisterBuiltinTools(session->Tools());
         commands = std::make_unique<CSelectionCommands>(*session, clipboard, nullptr);
         session->MoveCaretTo(0, 0);
         session->TypeBytes("x");
@@ -239,7 +240,7 @@ const Operation kOperations[] = {
      [](Editor& e) { e.session->PointerPress(4, 3, 0); }},
     {"typing in insert mode",
      [](Editor& e) {
-         e.session->PressKey(EditKey::Insert, false);
+         e.session->Key(KeyStroke{vk::Insert});
          e.session->MoveCaretTo(2, 4);
      },
      [](Editor& e) { e.session->TypeBytes("pq"); }},

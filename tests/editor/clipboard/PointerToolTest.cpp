@@ -4,7 +4,7 @@
 
 #include "SessionFixture.h"
 #include "page/UndoLog.h"
-#include "tools/ITool.h"
+#include "session/ITool.h"
 
 using namespace cliptest;
 using tool_modifier::Ctrl;

@@ -10,6 +10,7 @@
 #include "document/CellscribeDoc.h"
 #include "page/AnsiPage.h"
 #include "session/EditSession.h"
+#include "tools/DrawingTools.h"
 #include "session/SelectionCommands.h"
 #include "tools/PointerTool.h"
 
@@ -62,6 +63,7 @@ struct Session {
         o.pageHeight = h;
         doc.NewDocument(o);
         session = std::make_unique<CEditSession>(doc);
+        RegisterBuiltinTools(session->Tools());
         commands = std::make_unique<CSelectionCommands>(*session, clipboard, nullptr);
     }
     CAnsiPage& Page() { return doc.CurrentPage(); }

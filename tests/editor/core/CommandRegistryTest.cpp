@@ -85,6 +85,20 @@ TEST(CommandRegistry, ListenersHearDescriptions) {
     EXPECT_EQ(told, 3);
 }
 
+TEST(CommandRegistry, ARemovedListenerHearsNothingMore) {
+    CCommandRegistry registry;
+    int first = 0, second = 0;
+    const int handle = registry.AddListener([&] { ++first; });
+    registry.AddListener([&] { ++second; });
+    CommandInfo info;
+    info.id = 7;
+    registry.Describe(info);
+    registry.RemoveListener(handle);
+    registry.ForgetIn(0, 10);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 2);
+}
+
 TEST(CommandRegistry, BuiltinCommandsAreDescribedOnceWithTheirTextIds) {
     CCommandRegistry registry;
     builtin_commands::DescribeAll(registry);

@@ -15,9 +15,11 @@
 #include "command/CommandIds.h"
 #include "document/CellscribeDoc.h"
 #include "edit/Replace.h"
+#include "keys/ShortcutKey.h"
 #include "page/AnsiPage.h"
 #include "page/UndoLog.h"
 #include "session/EditSession.h"
+#include "tools/DrawingTools.h"
 #include "session/SelectionCommands.h"
 
 namespace editscript {
@@ -77,6 +79,7 @@ class CEditScript {
         o.pageHeight = height;
         doc_.NewDocument(o);
         session_ = std::make_unique<CEditSession>(doc_);
+        RegisterBuiltinTools(session_->Tools());
         commands_ = std::make_unique<CSelectionCommands>(*session_, clipboard_, nullptr);
         states_.push_back(CellsOf(Page()));
     }
@@ -216,7 +219,7 @@ class CEditScript {
             }
             break;
         case 13: // the insert mode, then typing shifts the row's rest
-            s.PressKey(EditKey::Insert, false);
+            s.Key(KeyStroke{vk::Insert});
             s.TypeBytes(std::string(1, static_cast<char>('A' + Next() % 26)));
             break;
         case 14: { // ANSI text pasted from the clipboard

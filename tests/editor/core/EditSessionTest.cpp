@@ -6,6 +6,7 @@
 
 #include "InputHelpers.h"
 #include "document/CellscribeDoc.h"
+#include "keys/ShortcutKey.h"
 #include "session/EditSession.h"
 
 using namespace inputtest;
@@ -30,7 +31,6 @@ class CRecorder : public IEditSessionObserver, public IDocumentObserver {
     void OnSessionChanged(unsigned changes, int oldX, int oldY) override {
         log.push_back({changes, oldX, oldY, session.CaretX(), session.CaretY()});
     }
-    void OnCellsDamaged(const CellRect& cells) override { sessionDamage.push_back(cells); }
     void OnCellsChanged(int frame, const CellRect& cells) override {
         damage.push_back(cells);
         frames.push_back(frame);
@@ -43,8 +43,7 @@ class CRecorder : public IEditSessionObserver, public IDocumentObserver {
     }
     CEditSession& session;
     std::vector<Change> log;
-    std::vector<CellRect> damage;        // as the document reported it
-    std::vector<CellRect> sessionDamage; // as the session reported it
+    std::vector<CellRect> damage; // as the document reported it
     std::vector<int> frames;
 };
 
@@ -72,14 +71,13 @@ TEST(EditSession, TypingDamagesOnlyTheTypedRow) {
     EXPECT_EQ(f.rec->AllDamage(), (CellRect{0, 1, 9, 1}));
     ASSERT_FALSE(f.rec->frames.empty());
     EXPECT_EQ(f.rec->frames.front(), 0);
-    EXPECT_EQ(f.rec->sessionDamage, f.rec->damage) << "both channels hear the same cells";
 }
 
 TEST(EditSession, CaretReportsWhereItWasAndWhereItIs) {
     Fixture f(10, 3);
     f.session->MoveCaretTo(4, 1);
     f.rec->log.clear();
-    f.session->PressKey(EditKey::Right, false);
+    f.session->Key(KeyStroke{vk::Right});
     ASSERT_EQ(f.rec->log.size(), 1u);
     const Change& c = f.rec->log[0];
     EXPECT_TRUE(c.changes & session_change::Caret);
@@ -91,12 +89,12 @@ TEST(EditSession, CaretReportsWhereItWasAndWhereItIs) {
 
 TEST(EditSession, InsertKeyReportsTheModeChange) {
     Fixture f(10, 1);
-    f.session->PressKey(EditKey::Insert, false);
+    f.session->Key(KeyStroke{vk::Insert});
     ASSERT_FALSE(f.rec->log.empty());
     EXPECT_TRUE(f.rec->log.back().changes & session_change::InsertMode);
     EXPECT_TRUE(f.session->InsertMode());
     f.rec->log.clear();
-    f.session->PressKey(EditKey::Left, false);
+    f.session->Key(KeyStroke{vk::Left});
     ASSERT_FALSE(f.rec->log.empty());
     EXPECT_FALSE(f.rec->log.back().changes & session_change::InsertMode);
 }

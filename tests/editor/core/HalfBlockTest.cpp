@@ -9,7 +9,7 @@
 #include "codepage/CodePage.h"
 #include "command/CommandIds.h"
 #include "tools/HalfBlock.h"
-#include "tools/Mirror.h"
+#include "edit/Mirror.h"
 
 using namespace inputtest;
 using namespace tooltest;

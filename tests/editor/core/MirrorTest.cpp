@@ -6,7 +6,7 @@
 #include "codepage/CodePage.h"
 #include "command/CommandIds.h"
 #include "settings/AppOptions.h"
-#include "tools/Mirror.h"
+#include "edit/Mirror.h"
 
 using namespace inputtest;
 using namespace tooltest;

@@ -26,6 +26,7 @@ struct Editor {
         if (frames > 1) doc.InsertFrames(frames - 1, true, false);
         doc.SwitchToFrame(0, true, true);
         session = std::make_unique<CEditSession>(doc);
+        RegisterBuiltinTools(session->Tools());
         commands = std::make_unique<CSelectionCommands>(*session, clipboard, nullptr);
     }
     CAnsiPage& Page() { return doc.CurrentPage(); }

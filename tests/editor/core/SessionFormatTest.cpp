@@ -6,7 +6,7 @@
 #include "ToolTestFixture.h"
 #include "command/CommandIds.h"
 #include "command/CommandRegistry.h"
-#include "tools/AttrMask.h"
+#include "edit/AttrMask.h"
 #include "tools/ToolCommands.h"
 
 using namespace inputtest;

@@ -7,8 +7,9 @@
 #include "document/CellscribeDoc.h"
 #include "page/AnsiPage.h"
 #include "session/EditSession.h"
+#include "tools/DrawingTools.h"
 #include "tools/PointerTool.h"
-#include "tools/ToolRegistry.h"
+#include "session/ToolRegistry.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ TEST(ToolRegistry, PressDragReleaseReachTheCurrentTool) {
     options.pageHeight = 3;
     doc.NewDocument(options);
     CEditSession session(doc);
+    RegisterBuiltinTools(session.Tools());
     CDamageLog damage;
     doc.AddObserver(&damage);
 
@@ -83,6 +85,7 @@ TEST(ToolRegistry, PointerPressPutsTheCaretOffATrailCell) {
     doc.CurrentPage().SetByte(2, 0, 0xd6); // 中 at columns 2-3
     doc.CurrentPage().SetByte(3, 0, 0xd0);
     CEditSession session(doc);
+    RegisterBuiltinTools(session.Tools());
     ASSERT_EQ(session.CurrentTool(), CEditSession::kPointerTool);
     session.PointerPress(3, 0, 0);
     EXPECT_EQ(session.CaretX(), 0) << "the caret moves when the button comes up";
@@ -95,6 +98,7 @@ TEST(ToolRegistry, AToolWithoutAClassIgnoresThePointer) {
     CCellscribeDoc doc;
     doc.NewDocument(DocumentOptions{});
     CEditSession session(doc);
+    RegisterBuiltinTools(session.Tools());
     session.MoveCaretTo(1, 1);
     session.SetCurrentTool(32009);
     EXPECT_TRUE(session.PointerPress(4, 2, 0).damaged.IsEmpty());
@@ -121,13 +125,14 @@ TEST(ToolRegistry, KeysReachOnlyTheCurrentTool) {
     CCellscribeDoc doc;
     doc.NewDocument(DocumentOptions{});
     CEditSession session(doc);
+    RegisterBuiltinTools(session.Tools());
     auto tool = std::make_unique<CKeyTool>();
     CKeyTool* keyTool = tool.get();
     session.Tools().Register(kStampTool, std::move(tool));
-    EXPECT_FALSE(session.ToolKey(0x2E, 0)) << "the pointer takes no keys";
+    EXPECT_NE(session.Key(KeyStroke{0x2E}), KeyOutcome::Tool) << "the pointer takes no keys";
     session.SetCurrentTool(kStampTool);
-    EXPECT_TRUE(session.ToolKey(0x2E, tool_modifier::Ctrl));
-    EXPECT_FALSE(session.ToolKey('A', 0));
+    EXPECT_EQ(session.Key(KeyStroke{0x2E, key_modifier::Ctrl}), KeyOutcome::Tool);
+    EXPECT_NE(session.Key(KeyStroke{'A', 0}), KeyOutcome::Tool);
     EXPECT_EQ(keyTool->keys, (std::vector<int>{0x2E | 2 << 16, 'A'}));
 }
 

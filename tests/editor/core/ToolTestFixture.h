@@ -11,6 +11,7 @@
 #include "page/AnsiPage.h"
 #include "page/UndoLog.h"
 #include "session/EditSession.h"
+#include "tools/DrawingTools.h"
 
 namespace tooltest {
 
@@ -37,6 +38,7 @@ struct ToolFixture {
         o.pageHeight = height;
         doc.NewDocument(o);
         session = std::make_unique<CEditSession>(doc);
+        RegisterBuiltinTools(session->Tools());
         doc.AddObserver(&recorder);
     }
     ~ToolFixture() { doc.RemoveObserver(&recorder); }

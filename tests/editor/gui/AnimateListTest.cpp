@@ -188,7 +188,7 @@ void AnimateListTest::moveDrop() {
     QCOMPARE(doc.CurrentFrame(), 1);
     QCOMPARE(doc.Page(2).caretX, 5);
     QCOMPARE(doc.Page(2).caretY, 2);
-    QCOMPARE(view.CaretX(), doc.CurrentPage().caretX);
+    QCOMPARE(view.Session().CaretX(), doc.CurrentPage().caretX);
     view.SetCaretPosition(1, 0);
     view.TypeBytes("#");
     QCOMPARE(doc.Page(1).Byte(1, 0), std::uint8_t('#'));
@@ -234,7 +234,7 @@ void AnimateListTest::thumbnailFollowsEdits() {
     const QImage before = list.viewport()->grab().toImage();
     CellAttr red;
     red.background = 1;
-    view.SetCurrentAttr(red);
+    view.Session().SetCurrentAttr(red);
     view.SetCaretPosition(4, 2);
     view.TypeBytes("    ");
     QApplication::processEvents();

@@ -171,7 +171,7 @@ void AnimationPreviewTest::stoppingKeyOrClickDoesNothingElse() {
     for (int i = 0; i < doc.FrameCount(); ++i)
         before.emplace_back(reinterpret_cast<const char*>(doc.Page(i).TextRow(0)),
                             doc.Page(i).Width());
-    const int tool = view->CurrentTool();
+    const int tool = view->Session().CurrentTool();
     bool menuShown = false;
     QTimer::singleShot(100, [&] {
         QWidget* target = view->viewport();
@@ -201,7 +201,7 @@ void AnimationPreviewTest::stoppingKeyOrClickDoesNothingElse() {
         QCOMPARE(std::string(reinterpret_cast<const char*>(doc.Page(i).TextRow(0)),
                              doc.Page(i).Width()),
                  before[i]);
-    QCOMPARE(view->CurrentTool(), tool);
+    QCOMPARE(view->Session().CurrentTool(), tool);
     QVERIFY(!menuShown);
     QVERIFY(!frame->EditMenu()->isVisible());
 }

@@ -8,6 +8,7 @@
 #include "GuiTestHelpers.h"
 #include "app/CellscribeApp.h"
 #include "command/CommandIds.h"
+#include "frame/FramePlacement.h"
 #include "frame/MainFrame.h"
 #include "profile/Profile.h"
 
@@ -131,7 +132,7 @@ void AppSettingsTest::closeWritesPlacementAndLayout() {
     const auto state = profile::ReadProfileBinary(ini, "Cellscribe", "State");
     QVERIFY(state.has_value());
     QVERIFY(state->size() > 4);
-    QCOMPARE(int(static_cast<unsigned char>((*state)[0])), CMainFrame::kShowNormal);
+    QCOMPARE(int(static_cast<unsigned char>((*state)[0])), CFramePlacement::kShowNormal);
     QVERIFY(profile::ReadProfileBinary(ini, "Cellscribe3.0.0010", "BarState").has_value());
     QVERIFY(profile::ReadProfileBinary(ini, "ToolBar", "Standard ToolBar Settings").has_value());
 }

@@ -1,15 +1,12 @@
 // The background picture is read through the file layer: a FIFO is refused
-// at once with the reason, a picture still loads.
+// at once with the reason, a picture still loads, and a failed load keeps
+// the picture shown so far.
 #include <QImage>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sys/stat.h>
 
-#include "document/CellscribeDoc.h"
-#include "settings/AppOptions.h"
-#include "settings/OptionsModel.h"
-#include "view/CellscribeView.h"
+#include "view/BackgroundPicture.h"
 
 class BackgroundPictureTest : public QObject {
     Q_OBJECT
@@ -19,28 +16,28 @@ class BackgroundPictureTest : public QObject {
 
 void BackgroundPictureTest::loadsAPictureAndRefusesSpecialFiles() {
     QTemporaryDir dir;
-    CCellscribeDoc doc;
-    doc.NewDocument(DocumentOptions{});
-    CAppOptions options;
-    options.ResetOptions();
-    COptionsModel model(options);
-    CCellscribeView view(doc, model);
-    QSignalSpy errors(&view, &CCellscribeView::errorMessage);
+    CBackgroundPicture picture;
+    QVERIFY(picture.IsNull());
+    QVERIFY(picture.Image() == nullptr);
 
     const QString png = dir.filePath("back.png");
     QImage image(4, 2, QImage::Format_RGB32);
     image.fill(Qt::red);
     QVERIFY(image.save(png));
-    QVERIFY(view.LoadBackgroundPicture(png));
-    QCOMPARE(errors.count(), 0);
+    QString error;
+    QVERIFY(picture.Load(png, &error));
+    QVERIFY(error.isEmpty());
+    QVERIFY(picture.Image() != nullptr);
+    QCOMPARE(picture.Image()->size(), QSize(4, 2));
+    QCOMPARE(picture.Image()->format(), QImage::Format_RGB32);
+    QCOMPARE(picture.Image()->pixelColor(3, 1), QColor(Qt::red));
 
     // Opening a FIFO without a writer would block the window for ever.
     const QString fifo = dir.filePath("pipe");
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
-    QVERIFY(!view.LoadBackgroundPicture(fifo));
-    QCOMPARE(errors.count(), 1);
-    QCOMPARE(errors.at(0).at(0).toString(),
-             QStringLiteral("文件 %1 无法打开：it is a FIFO").arg(fifo));
+    QVERIFY(!picture.Load(fifo, &error));
+    QCOMPARE(error, QStringLiteral("文件 %1 无法打开：it is a FIFO").arg(fifo));
+    QVERIFY(!picture.IsNull()); // the red picture stays
 
     // Readable, but not a picture.
     const QString text = dir.filePath("note.png");
@@ -48,8 +45,13 @@ void BackgroundPictureTest::loadsAPictureAndRefusesSpecialFiles() {
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("not a picture");
     f.close();
-    QVERIFY(!view.LoadBackgroundPicture(text));
-    QCOMPARE(errors.count(), 2);
+    error.clear();
+    QVERIFY(!picture.Load(text, &error));
+    QCOMPARE(error, QStringLiteral("文件 %1 无法打开").arg(text));
+    QCOMPARE(picture.Image()->pixelColor(0, 0), QColor(Qt::red));
+
+    picture.Clear();
+    QVERIFY(picture.IsNull());
 }
 
 QTEST_MAIN(BackgroundPictureTest)

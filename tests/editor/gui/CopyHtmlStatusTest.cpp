@@ -18,6 +18,7 @@
 #include "page/AnsiPage.h"
 #include "settings/OptionsModel.h"
 #include "view/CellscribeView.h"
+#include "view/ViewClipboard.h"
 
 using namespace testing_gui;
 
@@ -46,7 +47,7 @@ struct Fixture {
         o.pageHeight = 2;
         doc.NewDocument(o);
         view = std::make_unique<CCellscribeView>(doc, options);
-        view->SetClipboardFolder(home.path().toStdString());
+        view->Clipboard().SetFolder(home.path().toStdString());
         view->RegisterCommands(table);
         view->resize(400, 200);
         view->show();
@@ -72,7 +73,7 @@ void CopyHtmlStatusTest::copyAsHtmlPutsThePageBesideThePlainText() {
     f.Put(0, 0, "Hi", Colours(1, 4, true));            // bright red on blue
     f.Put(2, 0, kZhong, Colours(2, 0, false, true));   // blinking green 中
     f.Put(0, 1, "<&>", Colours(7, 0));
-    f.view->SetSelection(CellRect::Cells(0, 0, 3, 1));
+    f.view->Session().SetSelection(CellRect::Cells(0, 0, 3, 1));
     QVERIFY(f.table.State(cmd::CopyHtml).enabled);
     QVERIFY(f.table.Execute(cmd::CopyHtml));
 
@@ -107,7 +108,7 @@ void CopyHtmlStatusTest::copyAsHtmlMatchesTheConverterProgram() {
     Fixture f;
     f.Put(0, 0, "ab", Colours(3, 1));
     f.Put(2, 0, kZhong, Colours(6, 0, true));
-    f.view->SetSelection(CellRect::Cells(0, 0, 3, 0));
+    f.view->Session().SetSelection(CellRect::Cells(0, 0, 3, 0));
     QVERIFY(f.table.Execute(cmd::EditCopy));
     const QString ansi = QGuiApplication::clipboard()->mimeData()->text();
     QVERIFY(ansi.contains(QChar(0x1b)));

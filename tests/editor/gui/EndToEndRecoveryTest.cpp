@@ -112,6 +112,9 @@ xdotool windowfocus --sync "$wid"
 xdotool key --clearmodifiers ctrl+s
 i=0
 while [ $i -lt 50 ] && cmp -s "$doc" "$before"; do sleep 0.2; i=$((i+1)); done
+# The save removes the copy just after the file lands: on a loaded machine give it that moment.
+i=0
+while [ $i -lt 50 ] && ls "$home"/Recovery/*.recovery >/dev/null 2>&1; do sleep 0.2; i=$((i+1)); done
 kill $pid
 wait $pid 2>/dev/null
 exit 0

@@ -16,6 +16,7 @@
 #include "app/CellscribeApp.h"
 #include "command/CommandIds.h"
 #include "frame/MainFrame.h"
+#include "view/CellscribeView.h"
 #include "session/EditSession.h"
 #include "shell/FileDialogs.h"
 
@@ -53,6 +54,7 @@ class FileSaveTest : public QObject {
     void saveAsOffersBothKinds();
     void documentFilterFindsTheExample();
     void titleMarksUnsavedChanges();
+    void titleMarkFollowsKeysAndUndoAtOnce();
     void statusBarTellsWhatTheOpenDropped_data();
     void statusBarTellsWhatTheOpenDropped();
     void realQuestionShowsItsButtons();
@@ -264,6 +266,33 @@ void FileSaveTest::titleMarksUnsavedChanges() {
     QVERIFY(editor.app->NewDocument());
     QVERIFY(!frame->isWindowModified());
     QCOMPARE(frame->windowTitle(), QStringLiteral("无标题[*] - Cellscribe"));
+}
+
+void FileSaveTest::titleMarkFollowsKeysAndUndoAtOnce() {
+    Editor editor;
+    QVERIFY(editor.Start());
+    CMainFrame* frame = editor.app->MainFrame();
+    const QString path = editor.home.filePath(QStringLiteral("keys.ans"));
+    WriteFile(path, kPlainAnsi);
+    QVERIFY(editor.app->OpenDocumentFile(path));
+    QWidget* view = frame->View();
+    editor.app->Session().SetCaretPosition(3, 0);
+
+    // No event loop runs between the checks: each key tells the title itself.
+    QTest::keyClick(view, Qt::Key_Q, Qt::NoModifier);
+    QVERIFY(frame->isWindowModified());
+    QVERIFY(frame->ExecuteCommand(cmd::EditUndo));
+    QVERIFY2(!frame->isWindowModified(), "undo back to the opened text clears the mark");
+    QVERIFY(frame->ExecuteCommand(cmd::EditRedo));
+    QVERIFY(frame->isWindowModified());
+    QVERIFY(frame->ExecuteCommand(cmd::EditUndo));
+    QVERIFY(!frame->isWindowModified());
+
+    // Backspace keeps no undo record, yet the text it blanked is a change to keep.
+    QTest::keyClick(view, Qt::Key_Backspace, Qt::NoModifier);
+    QCOMPARE(static_cast<char>(editor.app->Document().CurrentPage().Byte(2, 0)), ' ');
+    QVERIFY(frame->isWindowModified());
+    QVERIFY(editor.app->Document().IsModified());
 }
 
 void FileSaveTest::statusBarTellsWhatTheOpenDropped_data() {

@@ -12,6 +12,8 @@
 #include "GuiTestHelpers.h"
 #include "app/CellscribeApp.h"
 #include "command/CommandIds.h"
+#include "command/MainToolbar.h"
+#include "command/ToolbarLayout.h"
 #include "frame/MainFrame.h"
 #include "profile/Profile.h"
 #include "shell/ToolbarCustomizeDialog.h"
@@ -55,8 +57,7 @@ class FrameLayoutTest : public QObject {
     void barsContextMenu();
     void displayModeDropDown();
     void customisedToolbarComesBack();
-    void toolbarLayoutEncoding_data();
-    void toolbarLayoutEncoding();
+    void toolbarShowsTheApplicationsButtons();
 
   private:
     Editor* editor_ = nullptr;
@@ -107,7 +108,7 @@ void FrameLayoutTest::menuItems() {
 }
 
 void FrameLayoutTest::toolbarTemplate() {
-    QCOMPARE(int(CMainFrame::ButtonTemplate().size()), 24);
+    QCOMPARE(int(toolbar_layout::MainButtons().size()), 24);
     const std::vector<int> shown{57600, 57601, 57603, 31045, 0,     57635, 57634, 57637, 31040,
                                  0,     57643, 57644, 0,     31020, 0,     30001, 0,     57664};
     QCOMPARE(frame()->ToolbarLayout(), shown);
@@ -261,7 +262,7 @@ void FrameLayoutTest::customisedToolbarComesBack() {
         return int(QDialog::Accepted);
     });
     QVERIFY(frame()->ExecuteCommand(cmd::CustomizeToolbar));
-    std::vector<int> expected = CMainFrame::InitialToolbarLayout();
+    std::vector<int> expected = toolbar_layout::InitialLayout();
     expected.erase(expected.begin());
     expected.insert(expected.begin() + 1, cmd::ViewGrid);
     QCOMPARE(frame()->ToolbarLayout(), expected);
@@ -273,29 +274,28 @@ void FrameLayoutTest::customisedToolbarComesBack() {
     QCOMPARE(frame()->ToolbarLayout(), expected);
 }
 
-void FrameLayoutTest::toolbarLayoutEncoding_data() {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<bool>("valid");
-    QTest::addColumn<std::vector<int>>("layout");
-    QTest::newRow("new, separator, grid")
-        << QByteArray("\x00\xe1\x00\x00\x20\x79", 6) << true << std::vector<int>{57600, 0, 31008};
-    QTest::newRow("odd length") << QByteArray("\x00\xe1\x00", 3) << false << std::vector<int>{};
-    QTest::newRow("unknown command") << QByteArray("\x01\x00", 2) << false << std::vector<int>{};
-    QTest::newRow("button twice") << QByteArray("\x00\xe1\x00\xe1", 4) << false
-                                  << std::vector<int>{};
-    QTest::newRow("empty bar") << QByteArray() << true << std::vector<int>{};
-}
-
-void FrameLayoutTest::toolbarLayoutEncoding() {
-    QFETCH(QByteArray, bytes);
-    QFETCH(bool, valid);
-    QFETCH(std::vector<int>, layout);
-    std::vector<int> decoded;
-    QCOMPARE(CMainFrame::DecodeToolbarLayout(bytes.toStdString(), &decoded), valid);
-    if (valid) {
-        QCOMPARE(decoded, layout);
-        QCOMPARE(QByteArray::fromStdString(CMainFrame::EncodeToolbarLayout(decoded)), bytes);
-    }
+// The application owns the buttons; the frame draws every change at once:
+// the layout, then the run-time buttons behind one separator, which stay
+// whatever layout comes later. A button that is not in the template is dropped.
+void FrameLayoutTest::toolbarShowsTheApplicationsButtons() {
+    const auto onBar = [this] {
+        std::vector<int> ids;
+        for (QAction* a : frame()->MainToolBar()->actions())
+            ids.push_back(a->isSeparator() ? 0 : a->data().toInt());
+        return ids;
+    };
+    CMainToolbar& toolbar = editor_->app->MainToolbar();
+    toolbar.SetExtraButtons({cmd::ViewGrid});
+    toolbar.SetLayout({cmd::FileOpen, 0, cmd::Options, 12345});
+    QCOMPARE(frame()->ToolbarLayout(), (std::vector<int>{cmd::FileOpen, 0, cmd::Options}));
+    QCOMPARE(onBar(), (std::vector<int>{cmd::FileOpen, 0, cmd::Options, 0, cmd::ViewGrid}));
+    toolbar.SetLayout({cmd::FileNew});
+    QCOMPARE(onBar(), (std::vector<int>{cmd::FileNew, 0, cmd::ViewGrid}));
+    toolbar.SetExtraButtons({});
+    QCOMPARE(onBar(), (std::vector<int>{cmd::FileNew}));
+    // A stored form that does not decode changes nothing on the bar.
+    QVERIFY(!toolbar.Restore(std::string("\x00\xe1\x00", 3)));
+    QCOMPARE(onBar(), (std::vector<int>{cmd::FileNew}));
 }
 
 QTEST_MAIN(FrameLayoutTest)

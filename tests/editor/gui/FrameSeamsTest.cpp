@@ -189,7 +189,7 @@ void FrameSeamsTest::disabledShortcutIsNotTyped() {
     CAnsiPage& page = editor_->app->Document().CurrentPage();
     SendKey(view, Qt::Key(key), Qt::ControlModifier, text);
     QCOMPARE(int(page.Byte(0, 0)), int(' '));
-    QCOMPARE(view->CaretX(), 0);
+    QCOMPARE(view->Session().CaretX(), 0);
     QVERIFY(!editor_->app->Document().IsModified());
     QCOMPARE(runs, 0);
 
@@ -207,7 +207,7 @@ void FrameSeamsTest::enabledShortcutRunsItsCommandOnly() {
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(runs, 1);
     QCOMPARE(int(editor_->app->Document().CurrentPage().Byte(0, 0)), int(' '));
-    QCOMPARE(view->CaretX(), 0);
+    QCOMPARE(view->Session().CaretX(), 0);
 }
 
 QTEST_MAIN(FrameSeamsTest)

@@ -13,6 +13,7 @@
 #include "page/AnsiPage.h"
 #include "page/CellAttr.h"
 #include "session/EditSession.h"
+#include "tools/DrawingTools.h"
 #include "shell/BesidePlacement.h"
 #include "shell/ColourComboBox.h"
 #include "view/CellscribeView.h"
@@ -35,6 +36,7 @@ struct Fixture {
         for (int i = 1; i < frames; ++i)
             doc.DuplicateFrame();
         session = std::make_unique<CEditSession>(doc);
+        RegisterBuiltinTools(session->Tools());
         previous = shell::SetMessageHook([this](const shell::MessageRequest& r) {
             asked.push_back(r);
             return answer;

@@ -14,6 +14,8 @@
 #include "tools/PointerTool.h"
 #include "shell/ShellHooks.h"
 #include "view/CellscribeView.h"
+#include "view/EditMenuCommands.h"
+#include "view/ViewClipboard.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ struct Fixture {
         o.pageHeight = h;
         doc.NewDocument(o);
         view = std::make_unique<CCellscribeView>(doc, options);
-        view->SetClipboardFolder(home.path().toStdString());
+        view->Clipboard().SetFolder(home.path().toStdString());
         view->RegisterCommands(table);
         view->resize(700, 400);
         view->show();
@@ -105,10 +107,10 @@ void SelectionViewTest::dragSelectsWholeCharactersAtEdges() {
     Fixture f;
     f.Put(0, 0, "a" + kYi + "b" + kYi + "c");
     f.Drag(fromColumn, 0, toColumn, 0);
-    QVERIFY(f.view->HasSelection());
-    QCOMPARE(f.view->Selection(), CellRect::Cells(fromColumn, 0, toColumn, 0));
+    QVERIFY(f.view->Session().HasSelection());
+    QCOMPARE(f.view->Session().Selection(), CellRect::Cells(fromColumn, 0, toColumn, 0));
     f.table.Execute(cmd::EditCopy);
-    const CClipBlock& b = f.view->SelectionCommands().ClipBuffer();
+    const CClipBlock& b = f.view->Clipboard().Commands().ClipBuffer();
     QCOMPARE(
         QString::fromLatin1(reinterpret_cast<const char*>(b.bytes.data()), int(b.bytes.size())),
         copied);
@@ -119,15 +121,15 @@ void SelectionViewTest::clicksWithModifiersReachThePointer() {
     f.Put(0, 0, "a" + kYi + "b");
     f.Mouse(QEvent::MouseButtonPress, 2, 0, Qt::ControlModifier);
     f.Mouse(QEvent::MouseButtonRelease, 2, 0, Qt::ControlModifier);
-    QCOMPARE(f.view->Selection(), (CellRect{1, 0, 2, 0})); // the trail's whole character
+    QCOMPARE(f.view->Session().Selection(), (CellRect{1, 0, 2, 0})); // the trail's whole character
     f.Mouse(QEvent::MouseButtonPress, 6, 3); // outside: clears, then the click moves the caret
     f.Mouse(QEvent::MouseButtonRelease, 6, 3);
-    QVERIFY(!f.view->HasSelection());
-    QCOMPARE(f.view->CaretX(), 6);
+    QVERIFY(!f.view->Session().HasSelection());
+    QCOMPARE(f.view->Session().CaretX(), 6);
     f.Mouse(QEvent::MouseButtonPress, 3, 1, Qt::ShiftModifier);
     f.Mouse(QEvent::MouseButtonRelease, 3, 1, Qt::ShiftModifier);
-    QCOMPARE(f.view->Selection(), (CellRect{3, 1, 6, 3}));
-    QCOMPARE(f.view->CaretX(), 6);
+    QCOMPARE(f.view->Session().Selection(), (CellRect{3, 1, 6, 3}));
+    QCOMPARE(f.view->Session().CaretX(), 6);
 }
 
 void SelectionViewTest::markedCellsShowInvertedWhileDragging() {
@@ -163,7 +165,7 @@ void SelectionViewTest::blockMoveAndCopyUndoAsOneStep() {
     red.foreground = 1;
     f.Put(0, 0, "xy", red);
     f.Drag(0, 0, 1, 0);
-    QCOMPARE(f.view->Selection(), (CellRect{0, 0, 1, 0}));
+    QCOMPARE(f.view->Session().Selection(), (CellRect{0, 0, 1, 0}));
     f.Drag(0, 0, 5, 2, copy ? Qt::ControlModifier : Qt::NoModifier);
     QVERIFY(f.Pointer().FloatingBlock() != nullptr);
     QCOMPARE(f.Row(0), copy ? std::string("xy        ") : std::string(10, ' '));
@@ -215,8 +217,8 @@ void SelectionViewTest::pasteClipsAtThePageCorner() {
     f.table.Execute(cmd::EditPaste);
     QCOMPARE(f.Row(1), std::string("    ab"));
     QCOMPARE(f.Row(2), std::string("    de"));
-    QCOMPARE(f.view->CaretX(), 5);
-    QCOMPARE(f.view->CaretY(), 2);
+    QCOMPARE(f.view->Session().CaretX(), 5);
+    QCOMPARE(f.view->Session().CaretY(), 2);
 }
 
 void SelectionViewTest::copiedBlockRoundTripsThroughTheClipboard() {
@@ -225,7 +227,7 @@ void SelectionViewTest::copiedBlockRoundTripsThroughTheClipboard() {
     green.foreground = 2;
     green.bold = 1;
     f.Put(0, 0, "ok", green);
-    f.view->SetSelection(CellRect{0, 0, 1, 0});
+    f.view->Session().SetSelection(CellRect{0, 0, 1, 0});
     f.options.SetInt("EscType", 0);
     f.table.Execute(cmd::EditCopy);
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
@@ -234,7 +236,7 @@ void SelectionViewTest::copiedBlockRoundTripsThroughTheClipboard() {
     QVERIFY2(text.contains(QStringLiteral("\x1b[")), qPrintable(text));
     QVERIFY(!text.contains(QStringLiteral("\x1b\x1b")));
     QVERIFY(text.contains(QStringLiteral("ok")));
-    f.view->ClearSelection();
+    f.view->Session().ClearSelection();
     f.view->Session().SetCaretPosition(3, 2);
     f.table.Execute(cmd::EditPaste);
     QCOMPARE(f.Row(2), std::string("   ok   "));
@@ -249,7 +251,7 @@ void SelectionViewTest::commandsFollowTheirRules() {
     QVERIFY(!f.table.State(cmd::ToolFlipH).enabled);
     QVERIFY(f.table.State(cmd::EditDelete).enabled);
     f.table.Execute(cmd::EditSelectAll);
-    QCOMPARE(f.view->Selection(), (CellRect{0, 0, 7, 2}));
+    QCOMPARE(f.view->Session().Selection(), (CellRect{0, 0, 7, 2}));
     QVERIFY(f.table.State(cmd::ToolFlipV).enabled);
     f.table.Execute(cmd::CopyPlainText);
     QVERIFY(f.table.State(cmd::EditPaste).enabled);
@@ -276,10 +278,10 @@ void SelectionViewTest::flipsUseTheTablesAndSayWhenOneIsOdd() {
     Fixture f(8, 2);
     MessageRecorder messages;
     FlipTableSettings tables = FlipTableSettings::Defaults();
-    f.view->SetFlipTables([&tables] { return tables; });
+    f.view->EditCommands().SetFlipTables([&tables] { return tables; });
     const std::string slashParenTriangle = "/(\xA8\x8D"; // "/(◢"
     f.Put(0, 0, slashParenTriangle);
-    f.view->SetSelection(CellRect{0, 0, 3, 0});
+    f.view->Session().SetSelection(CellRect{0, 0, 3, 0});
     f.table.Execute(cmd::ToolFlipH);
     QVERIFY(messages.asked.empty());
     QCOMPARE(f.Row(0).substr(0, 4), std::string("\xA8\x8E)\\")); // "◣)\"
@@ -304,7 +306,7 @@ void SelectionViewTest::exportPutsThePageOnTheClipboardAndSaysSo() {
     QCOMPARE(messages.asked[0].caption, QStringLiteral("Cellscribe 3"));
     QCOMPARE(messages.asked[0].icon, QMessageBox::Information);
     QCOMPARE(messages.asked[0].text, QString::fromUtf8("成功导出当前页的ANSI文本至剪贴板"));
-    QVERIFY(!f.view->HasSelection());
+    QVERIFY(!f.view->Session().HasSelection());
     QVERIFY(QGuiApplication::clipboard()->mimeData()->text().contains(QStringLiteral("end")));
 }
 

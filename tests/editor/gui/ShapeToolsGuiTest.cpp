@@ -17,7 +17,7 @@
 #include "page/UndoLog.h"
 #include "session/EditSession.h"
 #include "tools/HalfBlock.h"
-#include "tools/Mirror.h"
+#include "edit/Mirror.h"
 #include "view/CellscribeView.h"
 
 using namespace testing_gui;

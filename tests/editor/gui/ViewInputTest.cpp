@@ -97,14 +97,14 @@ void ViewInputTest::keyClicksType() {
     Fixture f;
     QTest::keyClicks(&f.view, "ab");
     QCOMPARE(Row(f.Page(), 0, 3), std::string("ab "));
-    QCOMPARE(f.view.CaretX(), 2);
+    QCOMPARE(f.view.Session().CaretX(), 2);
 }
 
 void ViewInputTest::chineseKeyTextTypesTwoCells() {
     Fixture f;
     KeyText(&f.view, QStringLiteral("x中"));
     QCOMPARE(Row(f.Page(), 0, 4), std::string("x\xd6\xd0 "));
-    QCOMPARE(f.view.CaretX(), 3);
+    QCOMPARE(f.view.Session().CaretX(), 3);
     QVERIFY(f.Page().IsLeadCell(1, 0));
 }
 
@@ -115,7 +115,7 @@ void ViewInputTest::compositionIsOneUndoStep() {
     QCOMPARE(Row(f.Page(), 0, 6), std::string("a\xd6\xd0\xce\xc4 "));
     QVERIFY(f.table.Execute(57643));
     QCOMPARE(Row(f.Page(), 0, 6), std::string("a     "));
-    QCOMPARE(f.view.CaretX(), 1);
+    QCOMPARE(f.view.Session().CaretX(), 1);
     QVERIFY(f.table.Execute(57643));
     QCOMPARE(Row(f.Page(), 0, 1), std::string(" "));
     QVERIFY(!f.table.State(57643).enabled);
@@ -129,11 +129,11 @@ void ViewInputTest::undoRedoCommands() {
     QVERIFY(f.table.Execute(57643));
     QVERIFY(f.table.Execute(57643));
     QCOMPARE(Row(f.Page(), 0, 2), std::string("  "));
-    QCOMPARE(f.view.CaretX(), 0);
+    QCOMPARE(f.view.Session().CaretX(), 0);
     QVERIFY(f.table.State(57644).enabled);
     QVERIFY(f.table.Execute(57644));
     QCOMPARE(Row(f.Page(), 0, 2), std::string("a "));
-    QCOMPARE(f.view.CaretX(), 1);
+    QCOMPARE(f.view.Session().CaretX(), 1);
 }
 
 void ViewInputTest::caretKeys_data() {
@@ -161,7 +161,7 @@ void ViewInputTest::caretKeys() {
     Fixture f;
     f.view.SetCaretPosition(start.x(), start.y());
     QTest::keyClick(&f.view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(QPoint(f.view.CaretX(), f.view.CaretY()), expect);
+    QCOMPARE(QPoint(f.view.Session().CaretX(), f.view.Session().CaretY()), expect);
 }
 
 void ViewInputTest::caretMoveRepaintsTheCellsLeftAndEntered_data() {
@@ -211,10 +211,10 @@ void ViewInputTest::ctrlDigitsPickColours() {
     Fixture f;
     QSignalSpy changed(&f.view, &CCellscribeView::currentAttrChanged);
     QTest::keyClick(&f.view, Qt::Key_3, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(f.view.CurrentAttr().foreground, 2);
-    QCOMPARE(f.view.CurrentAttr().bold, 1);
+    QCOMPARE(f.view.Session().CurrentAttr().foreground, 2);
+    QCOMPARE(f.view.Session().CurrentAttr().bold, 1);
     QTest::keyClick(&f.view, Qt::Key_5, Qt::ControlModifier | Qt::AltModifier);
-    QCOMPARE(f.view.CurrentAttr().background, 4);
+    QCOMPARE(f.view.Session().CurrentAttr().background, 4);
     QCOMPARE(changed.count(), 2);
     QCOMPARE(Row(f.Page(), 0, 2), std::string("  "));
     QTest::keyClicks(&f.view, "q");
@@ -242,15 +242,15 @@ void ViewInputTest::verticalInputFollowsTheOption() {
     QTest::keyClicks(&f.view, "ab");
     QCOMPARE(f.Page().Byte(0, 0), 'a');
     QCOMPARE(f.Page().Byte(0, 1), 'b');
-    QCOMPARE(QPoint(f.view.CaretX(), f.view.CaretY()), QPoint(0, 2));
+    QCOMPARE(QPoint(f.view.Session().CaretX(), f.view.Session().CaretY()), QPoint(0, 2));
 }
 
 void ViewInputTest::escapeAsksForTheCharacterBox() {
     Fixture f;
     QSignalSpy commands(&f.view, &CCellscribeView::commandRequested);
-    f.view.SetSelection(CellRect::Cells(1, 1, 3, 2));
+    f.view.Session().SetSelection(CellRect::Cells(1, 1, 3, 2));
     QTest::keyClick(&f.view, Qt::Key_Escape);
-    QVERIFY(!f.view.HasSelection());
+    QVERIFY(!f.view.Session().HasSelection());
     QCOMPARE(commands.count(), 0);
     QTest::keyClick(&f.view, Qt::Key_Escape);
     QCOMPARE(commands.count(), 1);
@@ -271,7 +271,7 @@ void ViewInputTest::repeatLastCharacter() {
     QCOMPARE(Row(f.Page(), 0, 4), std::string("\xd6\xd0\xd6\xd0"));
     Compose(&f.view, "x", QString());
     QVERIFY(f.table.Execute(30026));
-    QCOMPARE(f.view.CaretX(), 4);
+    QCOMPARE(f.view.Session().CaretX(), 4);
 }
 
 QTEST_MAIN(ViewInputTest)

@@ -610,7 +610,7 @@ void ViewRenderTest::selectionFrame() {
     COptionsModel model(options);
     CCellscribeView view(doc, model);
     view.RecalcLayout(0, 0, true);
-    view.SetSelection(CellRect::Cells(1, 1, 2, 1));
+    view.Session().SetSelection(CellRect::Cells(1, 1, 2, 1));
     const QImage image = view.RenderPagePixels(QRect(0, 0, 64, 64));
     // Frame from (7, 15) to (23, 31) inclusive, black and white dashes.
     auto frame = [](QRgb c) { return c == qRgb(0, 0, 0) || c == qRgb(255, 255, 255); };

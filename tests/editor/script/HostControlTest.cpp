@@ -152,27 +152,30 @@ TEST(HostControl, TimerHandlersAreWatchedForTimeAndMemory) {
         const char* what;
         int kind;
         std::uint64_t limitMb;
+        // The rows that grow get a long time limit, so a loaded machine cannot make the
+        // time limit fire before the memory bound.
+        std::chrono::milliseconds limitTime;
         const char* script;
         const char* message;
     };
     const Row rows[] = {
-        {"a VBScript handler that loops", script::kVBScript, 0,
+        {"a VBScript handler that loops", script::kVBScript, 0, 300ms,
          "Window.SetTimeout 10\nSub Window_OnTimeout(id)\nDo: Loop\nEnd Sub\n", kTooLong},
-        {"a JScript handler that grows", script::kJScript, 64,
+        {"a JScript handler that grows", script::kJScript, 64, 20000ms,
          "Window.SetTimeout(10);\nfunction Window::OnTimeout(id) {\n"
          "    Window.ClearTimeout(id); var a = [];\n"
          "    for (;;) a.push('x' + a.length);\n}\n",
          kOverMemory},
-        {"a VBScript handler that grows", script::kVBScript, 64,
+        {"a VBScript handler that grows", script::kVBScript, 64, 20000ms,
          "Window.SetTimeout 10\nSub Window_OnTimeout(id)\nWindow.ClearTimeout id\n"
          "ReDim a(1000000)\nFor i = 0 To 1000000: a(i) = Space(1000) & i: Next\nEnd Sub\n",
          kOverMemory},
     };
     for (const Row& row : rows) {
-        BoundHost h(row.limitMb, 300ms);
+        BoundHost h(row.limitMb, row.limitTime);
         ASSERT_TRUE(h.Run(row.script, row.kind)) << row.what;
         EXPECT_TRUE(h.host->IsRunning()) << row.what; // the top-level code returned
-        ASSERT_TRUE(scripttest::WaitFor([&] { return !h.ui.errors.empty(); }, 10000)) << row.what;
+        ASSERT_TRUE(scripttest::WaitFor([&] { return !h.ui.errors.empty(); }, 30000)) << row.what;
         EXPECT_EQ(h.ui.errors, std::vector<std::string>{row.message}) << row.what;
         EXPECT_FALSE(h.host->IsRunning()) << row.what;
         EXPECT_TRUE(h.ui.reports.empty()) << row.what;

@@ -5,7 +5,7 @@
 #include <map>
 #include <memory>
 
-#include "tools/ITool.h"
+#include "session/ITool.h"
 
 class CToolRegistry {
   public:

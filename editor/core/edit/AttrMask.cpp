@@ -1,4 +1,4 @@
-#include "tools/AttrMask.h"
+#include "edit/AttrMask.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "tools/Mirror.h"
+#include "edit/Mirror.h"
 
 #include "codepage/CodePage.h"
 

@@ -1,9 +1,8 @@
-// Command 31026: the keyboard settings dialog on the frame's keymap, with
-// its remembered placement.
+#include "frame/KeyboardSettings.h"
+
 #include <QByteArray>
 
-#include "command/CommandIds.h"
-#include "frame/MainFrame.h"
+#include "frame/FrameHost.h"
 #include "frame/ToolbarImages.h"
 #include "shell/KeyboardDialog.h"
 #include "shell/ShellHooks.h"
@@ -15,21 +14,25 @@ constexpr const char* kPlacementKey = "State";
 constexpr const char* kDefaultsKey = "DefaultAccelerators";
 } // namespace
 
-void CMainFrame::RunKeyboardDialog() {
+namespace keyboard_settings {
+
+void Run(QWidget* parent, CKeymap& keymap, ISettingsStore& settings) {
     KeyboardDialogServices services;
     services.icon = [](int icon) { return toolbar_images::Icon(icon); };
     services.keyOf = [](const QKeyEvent& event) { return qt_keys::FromEvent(event); };
-    CKeyboardDialog dialog(keymap_,
-                           host_.settings.GetProfileBinary(frame_names::kBarProfile, kDefaultsKey),
-                           services, this);
+    CKeyboardDialog dialog(keymap,
+                           settings.GetProfileBinary(frame_names::kBarProfile, kDefaultsKey),
+                           services, parent);
     // The stored size stays; the dialog is centred on the window.
-    if (const auto state = host_.settings.GetProfileBinary(kPlacementSection, kPlacementKey))
+    if (const auto state = settings.GetProfileBinary(kPlacementSection, kPlacementKey))
         dialog.restoreGeometry(QByteArray(state->data(), int(state->size())));
     QRect placed = dialog.geometry();
-    placed.moveCenter(geometry().center());
+    placed.moveCenter(parent->geometry().center());
     dialog.move(placed.topLeft());
     shell::ExecDialog(dialog);
     const QByteArray geometry = dialog.saveGeometry();
-    host_.settings.WriteProfileBinary(kPlacementSection, kPlacementKey,
-                                      std::string(geometry.constData(), geometry.size()));
+    settings.WriteProfileBinary(kPlacementSection, kPlacementKey,
+                                std::string(geometry.constData(), geometry.size()));
 }
+
+} // namespace keyboard_settings

@@ -1,4 +1,4 @@
-#include "tools/ToolRegistry.h"
+#include "session/ToolRegistry.h"
 
 void CToolRegistry::Register(int commandId, std::unique_ptr<ITool> tool) {
     if (tool)
