@@ -283,7 +283,8 @@ $1
 print('%.1f' % ((time.perf_counter()-t)*1000))"
     }
     # How many times b the time a is, or "-" when one is missing.
-    times_of() { awk -v a="$1" -v b="$2" 'BEGIN { if (a > 0 && b > 0) printf "%.1fx", a / b; else printf "-" }'; }
+    # Small ratios keep two figures ("0.0087x", not "0.0x").
+    times_of() { awk -v a="$1" -v b="$2" 'BEGIN { if (a > 0 && b > 0) printf (a / b < 0.1 ? "%.2gx" : "%.1fx"), a / b; else printf "-" }'; }
     # The bench's index of the loop, then its count.
     for loop in "2 10000" "0 100000" "3 1000000"; do
         idx=${loop% *} count=${loop#* }
