@@ -11,6 +11,7 @@
 #include "GroupArtCharForm.h"
 #include "LibraryPath.h"
 #include "MenuIcon.h"
+#include "dispatch/Call.h"
 
 namespace banner_plugin {
 namespace {
@@ -53,6 +54,10 @@ struct Object {
     std::atomic<uint32_t> refs;
     bool picture;
     std::string data;
+    // The editor's Application object from Init, held until the banner
+    // object goes (the editor releases plug-ins before its script objects),
+    // so the window can ask the document's code page.
+    cp_object* application = nullptr;
 };
 
 Object* Self(cp_object* o) {
@@ -66,6 +71,7 @@ uint32_t AddRef(cp_object* o) {
 uint32_t Release(cp_object* o) {
     const uint32_t left = --Self(o)->refs;
     if (left == 0) {
+        if (cp_object* app = Self(o)->application) app->vtbl->release(app);
         delete Self(o);
         --g_live;
     }
@@ -96,11 +102,24 @@ cp_result SetText(cp_variant* result, const char* text) {
     return cp_variant_set_string(result, CP_VT_STRING, text, uint32_t(strlen(text)));
 }
 
+// The document's code page through Application.Window.CodePage; GBK when
+// the editor gave no object or an older one lacks the property.
+int DocumentCodePage(cp_object* application) {
+    if (!application) return 936;
+    const dispatch::CallResult window = dispatch::GetProperty(application, "Window");
+    cp_object* object = window.Ok() ? window.value.Object() : nullptr;
+    if (!object) return 936;
+    const dispatch::CallResult codePage = dispatch::GetProperty(object, "CodePage");
+    return codePage.Ok() ? codePage.value.ToInt() : 936;
+}
+
 // OnMenu: a fresh window each time (so the font list is read again), modal
-// without an owner; the call returns when it is closed.
-cp_result OpenWindow() {
+// without an owner; the call returns when it is closed. The banner is shown
+// in the document's code page, so what is copied pastes cell for cell.
+cp_result OpenWindow(cp_object* application) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return CP_E_FAIL;
     CGroupArtCharForm form(QString::fromStdString(FontFolder()));
+    form.setCodePage(DocumentCodePage(application));
     form.exec();
     return CP_OK;
 }
@@ -111,7 +130,7 @@ cp_result ShowAbout() {
     return CP_OK;
 }
 
-cp_result InvokeBanner(cp_dispid id, const cp_variant* args, uint32_t argCount,
+cp_result InvokeBanner(Object* self, cp_dispid id, const cp_variant* args, uint32_t argCount,
                        cp_variant* result) {
     switch (id) {
     case kName:
@@ -131,9 +150,15 @@ cp_result InvokeBanner(cp_dispid id, const cp_variant* args, uint32_t argCount,
         return CP_OK;
     }
     case kInit:
-        // True whatever it is given; no reference to the editor is kept.
-        (void)args;
+        // True whatever it is given; an object given is kept for the
+        // document's code page.
         if (argCount > 1) return CP_E_BADPARAMCOUNT;
+        if (argCount == 1 && args && args[0].type == CP_VT_OBJECT && args[0].u.obj) {
+            cp_object* app = args[0].u.obj;
+            app->vtbl->add_ref(app);
+            if (self->application) self->application->vtbl->release(self->application);
+            self->application = app;
+        }
         if (result) {
             cp_variant_clear(result);
             result->type = CP_VT_BOOL;
@@ -141,7 +166,7 @@ cp_result InvokeBanner(cp_dispid id, const cp_variant* args, uint32_t argCount,
         }
         return CP_OK;
     case kOnMenu:
-        return OpenWindow();
+        return OpenWindow(self->application);
     case kShowAbout:
         return ShowAbout();
     default:
@@ -153,7 +178,7 @@ cp_result Invoke(cp_object* o, cp_dispid id, uint32_t flags, const cp_variant* a
                  uint32_t argCount, cp_variant* result, cp_excepinfo* error) {
     if (flags & CP_INVOKE_PROPERTYPUT) return CP_E_SETNOTSUPPORTED;
     try {
-        if (!Self(o)->picture) return InvokeBanner(id, args, argCount, result);
+        if (!Self(o)->picture) return InvokeBanner(Self(o), id, args, argCount, result);
         if (id != kPictureData) return CP_E_MEMBERNOTFOUND;
         const std::string& data = Self(o)->data;
         return result
@@ -181,7 +206,7 @@ cp_result Unadvise(cp_object*, uint32_t) {
 const cp_object_vtbl kVtbl = {&AddRef, &Release, &GetIds, &Invoke, &ClassInfo, &Advise, &Unadvise};
 
 cp_object* NewObject(bool picture, std::string data) {
-    auto* o = new (std::nothrow) Object{{&kVtbl}, {1}, picture, std::move(data)};
+    auto* o = new (std::nothrow) Object{{&kVtbl}, {1}, picture, std::move(data), nullptr};
     if (o) ++g_live;
     return o ? &o->header : nullptr;
 }

@@ -16,6 +16,8 @@
 
 #include "FlatButton.h"
 #include "InfoBox.h"
+#include "codepage/CodePage.h"
+#include "core/BannerCodePage.h"
 #include "core/BannerCompose.h"
 #include "core/SpacingText.h"
 #include "gbk/Gbk.h"
@@ -28,6 +30,20 @@ QString FromGbk(const std::string& bytes) {
 
 std::string ToGbk(const QString& text) {
     return gbk::FromUtf8(text.toStdString());
+}
+
+// The block in another code page, line by line (CP437 would show its line
+// ends as the pictures of their bytes).
+QString InCodePage(const std::string& block, int codePage) {
+    const std::string bytes = banner::BannerInCodePage(block, codePage);
+    QStringList lines;
+    for (std::size_t at = 0; at <= bytes.size();) {
+        std::size_t end = bytes.find("\r\n", at);
+        if (end == std::string::npos) end = bytes.size();
+        lines << QString::fromStdString(codepage::ToUtf8(codePage, bytes.substr(at, end - at)));
+        at = end + 2;
+    }
+    return lines.join(QStringLiteral("\r\n"));
 }
 
 // Inside the editor the application maps the face; standalone, map it here.
@@ -140,9 +156,23 @@ void CGroupArtCharForm::spacingEdited(const QString& text) {
 void CGroupArtCharForm::compose() {
     if (!cbFonts_->isEnabled() || cbFonts_->count() == 0) return;
     const std::string block = banner::ComposeBanner(font_, ToGbk(txtIn_->toPlainText()), spacing_);
-    QString shown = FromGbk(block);
+    QString shown = codePage_ == codepage::kGbk ? FromGbk(block) : InCodePage(block, codePage_);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     txtOut_->setPlainText(shown);
+}
+
+void CGroupArtCharForm::setCodePage(int codePage) {
+    codePage_ = codepage::IsKnown(codePage) ? codePage : codepage::kGbk;
+    // CP437's glyphs are one cell each: a fixed-pitch face gives its blocks
+    // the width of its blanks, where the Song face draws them full-width.
+    if (codePage_ == codepage::kCp437) {
+        QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        fixed.setPointSizeF(10.5);
+        txtOut_->setFont(fixed);
+    } else {
+        txtOut_->setFont(SongFont(10.5));
+    }
+    compose();
 }
 
 QString CGroupArtCharForm::composedText() const {

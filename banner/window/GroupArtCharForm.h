@@ -29,6 +29,10 @@ class CGroupArtCharForm : public QDialog {
     int spacing() const { return spacing_; }
     // The composed block as shown: lines joined with LF, line 0 empty.
     QString composedText() const;
+    // The code page the banner is shown in (the document's): 936, 437 or
+    // 950. Every character keeps its cells there, so it pastes cell for cell.
+    void setCodePage(int codePage);
+    int codePage() const { return codePage_; }
 
     // How More fonts opens the fonts folder; tests replace the desktop's opener.
     void setUrlOpener(std::function<bool(const QUrl&)> opener) { openUrl_ = std::move(opener); }
@@ -56,6 +60,7 @@ class CGroupArtCharForm : public QDialog {
     QStringList names_, paths_;
     banner::CBannerFont font_;
     int spacing_ = 1;
+    int codePage_ = 936;
     std::function<bool(const QUrl&)> openUrl_;
     std::function<void(const QString&, const QString&)> showInfo_;
 

@@ -1,6 +1,8 @@
 #include "cli/BannerCommand.h"
 
 #include "cli/CliCommands.h"
+#include "codepage/CodePage.h"
+#include "core/BannerCodePage.h"
 #include "core/BannerCompose.h"
 #include "core/BannerFont.h"
 #include "file/FileReason.h"
@@ -24,11 +26,12 @@ int CliBanner(const std::vector<std::string>& args, std::ostream& out, std::ostr
     std::string fontPath, text;
     bool haveFont = false, haveText = false, optionsDone = false;
     int spacing = 1;
+    int codePage = codepage::kGbk;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (!optionsDone && a == "--") {
             optionsDone = true;
-        } else if (!optionsDone && (a == "--font" || a == "--spacing")) {
+        } else if (!optionsDone && (a == "--font" || a == "--spacing" || a == "--codepage")) {
             if (i + 1 >= args.size()) {
                 err << "cellscribe-cli: " << a << " needs a value\n";
                 return kCliFailed;
@@ -37,6 +40,14 @@ int CliBanner(const std::vector<std::string>& args, std::ostream& out, std::ostr
             if (a == "--font") {
                 fontPath = value;
                 haveFont = true;
+            } else if (a == "--codepage") {
+                const auto cp = number::ParseStrictInt(value, 0, 65535);
+                if (!cp || !codepage::IsKnown(int(*cp))) {
+                    err << "cellscribe-cli: bad code page \"" << file::Printable(value)
+                        << "\" (936, 437 or 950)\n";
+                    return kCliFailed;
+                }
+                codePage = int(*cp);
             } else if (!ParseSpacing(value, spacing)) {
                 err << "cellscribe-cli: bad spacing \"" << file::Printable(value)
                     << "\" (a whole number from " << -banner::kMaxSpacing << " to "
@@ -71,7 +82,14 @@ int CliBanner(const std::vector<std::string>& args, std::ostream& out, std::ostr
         return kCliFailed;
     }
 
-    const std::string composed = banner::ComposeBanner(font, gbk::FromUtf8(text), spacing);
+    // Composed in the font's GBK cells, then written in the chosen code page
+    // with every character keeping its cells.
+    std::size_t replaced = 0;
+    const std::string composed = banner::BannerInCodePage(
+        banner::ComposeBanner(font, gbk::FromUtf8(text), spacing), codePage, &replaced);
+    if (replaced > 0)
+        err << "cellscribe-cli: " << replaced << " character" << (replaced == 1 ? "" : "s")
+            << " that " << codepage::DisplayName(codePage) << " lacks became \"?\"\n";
     // Line 0 is always empty: the text starts with CR LF.
     std::size_t pos = 2;
     while (pos <= composed.size()) {

@@ -265,7 +265,7 @@ const std::vector<CliCommand>& BuiltinCliCommands() {
          CliExportPage},
         {"export-animation", "IN OUT [--codepage N] [--encoding utf-8] [--option KEY=VALUE]...",
          CliExportAnimation},
-        {"banner", "--font FILE.fnt [--spacing N] TEXT", CliBanner},
+        {"banner", "--font FILE.fnt [--spacing N] [--codepage N] TEXT", CliBanner},
     };
     return commands;
 }
@@ -286,7 +286,8 @@ help::Page CliHelp(const std::vector<CliCommand>& commands) {
          "asciicast, gif or apng: the animation as a file for players (export-animation)"},
         {"--progress", "a progress line on standard error (export-animation with --format)"},
         {"--codepage N", "read the file as code page 936 (GBK), 437 (CP437) or 950 (Big5); "
-                         "without it a SAUCE record means CP437, else GBK"},
+                         "without it a SAUCE record means CP437, else GBK; for banner, the "
+                         "code page the banner is printed in"},
         {"--encoding utf-8", "write the page or the animation as UTF-8 for modern terminals "
                              "(export-page, export-animation)"},
         {"--to FORM", "what convert writes: document (the default), ans (ANSI text with its SAUCE "
@@ -304,7 +305,7 @@ help::Page CliHelp(const std::vector<CliCommand>& commands) {
         "writes one frame as ANSI text, export-animation the whole animation (the board text, "
         "or with --format an asciicast, an animated GIF or an APNG), render paints a "
         "frame into a PNG picture and banner composes TEXT (UTF-8) in a banner font and prints "
-        "it in GBK."};
+        "it in GBK (or the code page --codepage names)."};
     return p;
 }
 

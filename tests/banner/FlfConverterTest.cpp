@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "FlfConverter.h"
 #include "core/BannerCompose.h"
@@ -171,6 +172,125 @@ TEST(FlfConverter, HardBlanksAtTheEdgesAreNamedWithTheSpacingThatKeepsLettersApa
             EXPECT_NE(all.find(k.warning), std::string::npos) << k.name << ": " << all;
         else
             EXPECT_EQ(all, "") << k.name;
+    }
+}
+
+namespace {
+
+// figlet's own output for every input line (one banner of `height` rows each).
+std::vector<std::vector<std::string>> FigletBanners(const std::string& path, int height,
+                                                    const std::vector<std::string>& lines) {
+    const std::string input = testing::TempDir() + "figlet-lines.txt";
+    {
+        std::ofstream out(input, std::ios::binary);
+        for (const std::string& l : lines)
+            out << l << "\n";
+    }
+    const std::string command = "figlet -l -w 100000 -f " + path + " < " + input + " 2>/dev/null";
+    std::string text;
+    if (FILE* f = popen(command.c_str(), "r")) {
+        char buffer[65536];
+        std::size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, f)) > 0)
+            text.append(buffer, n);
+        pclose(f);
+    }
+    std::vector<std::string> rows;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        rows.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    std::vector<std::vector<std::string>> banners;
+    if (rows.size() != lines.size() * std::size_t(height)) return banners;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        banners.emplace_back(rows.begin() + std::ptrdiff_t(i * height),
+                             rows.begin() + std::ptrdiff_t((i + 1) * height));
+    return banners;
+}
+
+std::size_t Width(const std::vector<std::string>& banner) {
+    std::size_t w = 0;
+    for (const std::string& r : banner)
+        w = std::max(w, r.size());
+    return w;
+}
+
+} // namespace
+
+// The spacing a warning names is checked against figlet itself: every pair of
+// letters and digits is set by figlet, the blanks between the two letters'
+// ink counted from where figlet put the second (the pair's width less its
+// own), and the converter's counts must be those. Smushing fonts (shadow,
+// smshadow, mini, ivrit, which also runs right to left) are among them.
+TEST(FlfConverter, TheSpacingNamedIsWhatFigletsOwnOutputMeasures) {
+    std::vector<char> letters;
+    for (char c = '0'; c <= '9'; ++c)
+        letters.push_back(c);
+    for (char c = 'A'; c <= 'Z'; ++c)
+        letters.push_back(c);
+    for (char c = 'a'; c <= 'z'; ++c)
+        letters.push_back(c);
+    std::vector<std::string> lines;
+    for (char a : letters)
+        lines.push_back(std::string(1, a));
+    for (char a : letters)
+        for (char b : letters)
+            lines.push_back(std::string{a, b});
+    for (const char* name : {"shadow", "smshadow", "mini", "ivrit", "banner", "block", "lean",
+                             "standard", "slant"}) {
+        const std::string path = std::string("/usr/share/figlet/") + name + ".flf";
+        const std::string bytes = ReadAll(path);
+        ASSERT_FALSE(bytes.empty()) << path << " is missing: install the figlet package";
+        std::istringstream header(bytes.substr(6, bytes.find('\n') - 6));
+        int height = 0, baseline, maxLength, oldLayout, comments, direction = 0;
+        header >> height >> baseline >> maxLength >> oldLayout >> comments >> direction;
+        const auto banners = FigletBanners(path, height, lines);
+        ASSERT_EQ(banners.size(), lines.size()) << "figlet did not run: install the figlet package";
+
+        std::vector<int> count;
+        int pairs = 0, apart = 0;
+        const std::size_t n = letters.size();
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t j = 0; j < n; ++j) {
+                // Right to left, the second letter typed stands on the left.
+                const auto& left = banners[direction == 1 ? j : i];
+                const auto& right = banners[direction == 1 ? i : j];
+                const auto& pair = banners[n + i * n + j];
+                const long offset = long(Width(pair)) - long(Width(right));
+                long nearest = -1;
+                for (int r = 0; r < height; ++r) {
+                    const std::size_t last = left[r].find_last_not_of(' ');
+                    const std::size_t first = right[r].find_first_not_of(' ');
+                    if (last == std::string::npos || first == std::string::npos) continue;
+                    const long d = offset + long(first) - long(last) - 1;
+                    if (nearest < 0 || d < nearest) nearest = std::max(d, 0L);
+                }
+                if (nearest < 0) continue;
+                ++pairs;
+                if (nearest > 0) ++apart;
+                if (std::size_t(nearest) >= count.size()) count.resize(std::size_t(nearest) + 1);
+                ++count[std::size_t(nearest)];
+            }
+        const int typical = int(std::max_element(count.begin(), count.end()) - count.begin());
+
+        const auto c = flf::ConvertFlf(bytes, name);
+        ASSERT_TRUE(c.ok) << name << ": " << c.error;
+        std::string warning;
+        for (const std::string& w : c.warnings)
+            if (w.find("hard blanks") != std::string::npos) warning = w;
+        if (apart == 0) {
+            EXPECT_EQ(warning, "") << name;
+            continue;
+        }
+        std::string expected = "hard blanks became blanks: at spacing 1, " +
+                               std::to_string(apart) + " of " + std::to_string(pairs) +
+                               " letter pairs touch that FIGlet sets apart; spacing 2 keeps them apart";
+        if (typical + 1 != 2)
+            expected += ", spacing " + std::to_string(typical + 1) +
+                        " sets most as far apart as FIGlet does";
+        EXPECT_EQ(warning, expected) << name;
     }
 }
 

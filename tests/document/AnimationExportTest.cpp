@@ -384,3 +384,31 @@ TEST(AnimationExport, FlipPageAnimation) {
     EXPECT_EQ(text.substr(0, 41), nine + "TITLE" + nine);
     EXPECT_EQ(text.substr(41), a + a + c);
 }
+
+// The title text is remembered in GBK; a document of another code page gets
+// it in its own bytes, what the page lacks as "?".
+TEST(AnimationExport, FlipPageTitleInTheDocumentsCodePage) {
+    const struct {
+        int codePage;
+        const char* title;    // GBK, as the settings keep it
+        std::string expected; // the document's bytes
+    } cases[] = {
+        {936, "\xa8\x80\xc6\xac", "\xa8\x80\xc6\xac"}, // GBK stays as it is
+        {437, "\xa8\x80\xc6\xac", "\xdb?"},             // "█" is one byte, "片" missing
+        {950, "\xa1\xb0OK\xa1\xb1", "\xa1\xa7OK\xa1\xa8"}, // “OK” in Big5
+    };
+    for (const auto& c : cases) {
+        CCellscribeDoc doc;
+        doc.NewDocument(SizedOptions(3, 24));
+        ASSERT_TRUE(doc.ChangeCodePage(c.codePage));
+        AnimationExportSettings s;
+        s.GenerateProlog = 1;
+        s.AutoInsert = 0;
+        s.FrameLineCount = 21;
+        s.FrameProlog = c.title;
+        const std::string nine = "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
+        const std::string text = ExportAnimation(doc, s, AnsiOutputOptions{});
+        EXPECT_EQ(text.substr(0, 18 + c.expected.size() + 18), nine + c.expected + nine)
+            << c.codePage;
+    }
+}

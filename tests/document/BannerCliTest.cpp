@@ -51,6 +51,33 @@ TEST_F(BannerCli, PrintsTheRowsInGbkWithoutTheLeadingEmptyLine) {
     EXPECT_EQ(r.err, "");
 }
 
+// In another code page every character keeps its cells: CP437's full block
+// is one byte, so a full-width block is two of them; Big5 has its own two
+// bytes. The rows keep their widths.
+TEST_F(BannerCli, PrintsInTheCodePageAsked) {
+    const struct {
+        const char* codePage;
+        std::string out;
+    } cases[] = {
+        {"936", "/\\ \xA8\x80\nAA\xA8\x80\xA8\x80\n"},
+        {"437", "/\\ \xDB\xDB\nAA\xDB\xDB\xDB\xDB\n"},
+        {"950", "/\\ \xA2\x69\nAA\xA2\x69\xA2\x69\n"},
+    };
+    for (const auto& c : cases) {
+        const BannerRun r = RunBanner({"--codepage", c.codePage, "--font", font_, "A\xE4\xB8\xAD"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, c.out) << c.codePage;
+        EXPECT_EQ(r.err, "") << c.codePage;
+    }
+    // A character the code page lacks is "?" and a blank, and is counted.
+    std::ofstream(font_, std::ios::binary)
+        << "; t\r\nT.\r\n[##]\r\n[setting]\r\nfontheight=1\r\n[~A]\r\n|\xD6\xD0" "A|\r\n";
+    const BannerRun r = RunBanner({"--codepage", "437", "--font", font_, "AA"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "? A? A\n");
+    EXPECT_EQ(r.err, "cellscribe-cli: 2 characters that CP437 lacks became \"?\"\n");
+}
+
 TEST_F(BannerCli, SpacingWidensTheJunctions) {
     const BannerRun r = RunBanner({"--spacing", "3", "--font", font_, "A A"});
     ASSERT_EQ(r.status, 0) << r.err;
@@ -111,6 +138,8 @@ TEST_F(BannerCli, BadArgumentsFailWithAMessageAndPrintNothing) {
         {"missing font", {"--font", other.File("none.fnt"), "A"}},
         {"font is a folder", {"--font", other.Path().string(), "A"}},
         {"font without height", {"--font", noHeight, "A"}},
+        {"code page unknown", {"--font", font_, "--codepage", "1252", "A"}},
+        {"code page without value", {"--font", font_, "A", "--codepage"}},
     };
     for (const auto& c : cases) {
         const BannerRun r = RunBanner(c.args);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "DocHelpers.h"
+#include "codepage/CodePage.h"
 #include "edit/Flip.h"
 #include "gbk/Gbk.h"
 #include "profile/Profile.h"
@@ -224,4 +225,70 @@ TEST(FlipVertical, AttributesMoveWithTheirRows) {
     FlipVertical(page, {0, 0, 1, 1}, FlipTableSettings::Defaults().VertTransChars, 0, 0);
     EXPECT_EQ(page.Attr(0, 0), Colours(3, 4));
     EXPECT_EQ(page.Attr(1, 1), Colours(1, 2, 1));
+}
+
+namespace {
+
+std::string InPage(int codePage, const char* utf8) {
+    return codepage::FromUtf8(codePage, utf8, nullptr, true);
+}
+
+} // namespace
+
+// Each character's partner in each code page, with the built-in tables: CP437
+// has its own one-byte images (half blocks, box drawing, arrows) and takes the
+// GBK tables' ASCII and box pairs through Unicode; Big5 takes them through
+// Unicode in its own two-byte form.
+TEST(FlipTables, PartnersInEveryCodePage) {
+    const FlipTableSettings defaults = FlipTableSettings::Defaults();
+    struct Row {
+        int codePage;
+        bool horizontal;
+        const char* from;
+        const char* to;
+    } rows[] = {
+        {437, true, "▌", "▐"},   {437, true, "▐", "▌"},   {437, true, "┌", "┐"},
+        {437, true, "└", "┘"},   {437, true, "├", "┤"},   {437, true, "╔", "╗"},
+        {437, true, "╚", "╝"},   {437, true, "╠", "╣"},   {437, true, "╒", "╕"},
+        {437, true, "╟", "╢"},   {437, true, "/", "\\"},  {437, true, "(", ")"},
+        {437, true, "<", ">"},   {437, true, "[", "]"},   {437, true, "{", "}"},
+        {437, true, "«", "»"},   {437, true, "►", "◄"},   {437, true, "→", "←"},
+        {437, true, "'", "`"},   {437, true, "▀", "▀"},   {437, true, "░", "░"},
+        {437, true, "A", "A"},   {437, false, "▀", "▄"},  {437, false, "▄", "▀"},
+        {437, false, "┌", "└"},  {437, false, "┐", "┘"},  {437, false, "┬", "┴"},
+        {437, false, "╔", "╚"},  {437, false, "╦", "╩"},  {437, false, "╤", "╧"},
+        {437, false, "/", "\\"}, {437, false, "↑", "↓"},  {437, false, "▲", "▼"},
+        {437, false, "⌠", "⌡"},  {437, false, "▌", "▌"},  {950, true, "◢", "◣"},
+        {950, true, "（", "）"}, {950, true, "┌", "┐"},  {950, true, "/", "\\"},
+        {950, false, "◢", "◥"}, {950, false, "＿", "▔"}, {950, false, "↑", "↓"},
+        {950, false, "中", "中"},
+    };
+    for (const Row& r : rows) {
+        CFlipTable table;
+        const std::string& text = r.horizontal ? defaults.HorzTransChars : defaults.VertTransChars;
+        ASSERT_TRUE(table.Parse(text, r.codePage, MirrorPairs(r.codePage, r.horizontal)));
+        const std::string from = InPage(r.codePage, r.from);
+        ASSERT_FALSE(from.empty());
+        EXPECT_EQ(std::string(table.Partner(from)), InPage(r.codePage, r.to))
+            << r.codePage << (r.horizontal ? " horizontal " : " vertical ") << r.from;
+    }
+}
+
+// A CP437 page flips byte by byte: no byte pairs with its neighbour, so a row
+// of high bytes mirrors into the same count of cells.
+TEST(FlipHorizontal, Cp437RowsMirrorEveryByte) {
+    CAnsiPage page;
+    page.SetCodePage(437);
+    page.Resize(5, 2);
+    PutText(page, 0, 0, "\xDD\xDA\xB0\xB1\xC4");
+    ASSERT_EQ(FlipHorizontal(page, {0, 0, 4, 0}, FlipTableSettings::Defaults().HorzTransChars, 0,
+                             0),
+              FlipStatus::Done);
+    EXPECT_EQ(RowText(page, 0), "\xC4\xB1\xB0\xBF\xDE");
+    PutText(page, 0, 0, "\xDF\xDA\xC9" "ab");
+    PutText(page, 0, 1, "\xDF\xDF\xDF" "cd");
+    ASSERT_EQ(FlipVertical(page, {0, 0, 2, 1}, FlipTableSettings::Defaults().VertTransChars, 0, 0),
+              FlipStatus::Done);
+    EXPECT_EQ(RowText(page, 0), "\xDC\xDC\xDC" "ab");
+    EXPECT_EQ(RowText(page, 1), "\xDC\xC0\xC8" "cd");
 }

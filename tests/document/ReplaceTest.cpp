@@ -171,3 +171,34 @@ TEST(Replace, ColourRules) {
         EXPECT_EQ(doc.IsModified(), r.cell != r.expect) << r.name;
     }
 }
+
+// A document of another code page is searched in its own characters: CP437
+// never pairs bytes, so a shade byte after a high byte is a match; Big5 pairs
+// them as GBK does.
+TEST(Replace, MatchesWalkTheDocumentsCodePage) {
+    const struct {
+        int codePage;
+        std::string row, find, replacement, expect;
+    } cases[] = {
+        // 0xB0 0xB0 is one GBK character, two CP437 shades.
+        {437, "\xB0\xB0\xB0x", "\xB0", "\xDB", "\xDB\xDB\xDBx"},
+        {437, "a\xC4\xB0", "\xB0", "#", "a\xC4#"},
+        // In Big5 the same bytes pair: a match must begin on a character.
+        {950, "a\xC4\xB0", "\xB0", "#", "a\xC4\xB0"},
+        {950, "\xA4\xA4x", "\xA4\xA4", "ab", "abx"},
+    };
+    for (const auto& c : cases) {
+        CCellscribeDoc doc;
+        doc.NewDocument(SizedOptions(int(c.row.size()), 1));
+        ASSERT_TRUE(doc.ChangeCodePage(c.codePage));
+        PutText(doc.Page(0), 0, 0, c.row);
+        ReplaceRequest req;
+        req.find = c.find;
+        req.replacement = c.replacement;
+        ASSERT_TRUE(ReplaceInRange(doc, req, nullptr));
+        EXPECT_EQ(RowText(doc.Page(0), 0), c.expect) << c.codePage << " " << c.row;
+    }
+    // Cutting a longer replacement: in CP437 a high byte is a whole character.
+    EXPECT_EQ(CutReplacement("a\xCB\xCE", 2, 437), "a\xCB");
+    EXPECT_EQ(CutReplacement("a\xCB\xCE", 2, 950), "a ");
+}

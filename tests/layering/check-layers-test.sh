@@ -9,7 +9,7 @@ status=0
 fresh_copy() {
     rm -rf "$scratch"
     mkdir -p "$scratch"
-    cp -r "$source/common" "$source/editor" "$scratch/"
+    cp -r "$source/common" "$source/editor" "$source/optimiser" "$source/banner" "$source/tools" "$scratch/"
 }
 
 expect_pass() {
@@ -60,6 +60,26 @@ expect_caught editor/core/vbscript/Engine.h '#include "jscript/CJScriptEngine.h"
 expect_caught editor/core/script/Host.h '#include "frame/MainFrame.h"' 'includes editor/gui/frame'
 expect_caught editor/core/clipboard/ClipBlock.h '#include <QMimeData>' 'includes Qt'
 expect_caught editor/core/clipboard/ClipBlock.h '#include "qtclipboard/DelayedTextMime.h"' 'includes editor/gui/qtclipboard'
+# Paths that name a folder another way than the include roots do.
+expect_caught editor/core/page/CellRect.h '#include "editor/gui/frame/MainFrame.h"' 'includes editor/gui/frame'
+expect_caught editor/core/page/CellRect.h '#include "../frame/MainFrame.h"' 'includes editor/gui/frame'
+expect_caught editor/core/page/CellRect.h '#include "../../gui/frame/MainFrame.h"' 'includes editor/gui/frame'
+expect_caught editor/core/page/CellRect.h '#include "MainFrame.h"' 'includes editor/gui/frame'
+# Qt's lower-case headers and the window system are as foreign to the core as <QString>.
+expect_caught editor/core/page/CellRect.h '#include <qstring.h>' 'includes Qt <qstring.h>'
+expect_caught editor/core/page/CellRect.h '#include <X11/Xlib.h>' 'includes the window system <X11/Xlib.h>'
+# Inside the core every folder has its own floor.
+expect_caught editor/core/document/CellscribeDoc.h '#include "session/EditSession.h"' 'includes editor/core/session'
+expect_caught editor/core/keys/Keymap.h '#include "tools/ITool.h"' 'includes editor/core/tools'
+expect_caught editor/core/settings/AppOptions.h '#include "script/CScriptHost.h"' 'includes editor/core/script'
+expect_caught editor/core/page/AnsiPage.h '#include "clipboard/ClipBlock.h"' 'includes editor/core/clipboard'
+# The optimiser, the banner and the tools are scanned too.
+expect_caught optimiser/core/AnsiFile.h '#include <QString>' 'includes Qt <QString>'
+expect_caught optimiser/core/AnsiFile.h '#include "COptimiserDlg.h"' 'includes optimiser/window'
+expect_caught banner/core/BannerFont.h '#include <QFont>' 'includes Qt <QFont>'
+expect_caught banner/core/BannerFont.h '#include "window/InfoBox.h"' 'includes banner/window'
+expect_caught tools/flf2fnt/FlfConverter.h '#include <QtGui/QImage>' 'includes Qt'
+expect_caught common/gbk/Gbk.h '#include "core/BannerFont.h"' 'includes banner/core'
 # Every planted line was taken out again: the copy passes once more.
 expect_pass
 rm -rf "$scratch"

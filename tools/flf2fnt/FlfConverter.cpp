@@ -80,8 +80,12 @@ struct Header {
     int height = 0;
     int commentLines = 0;
     // How FIGlet sets letters side by side: fitted together (kerning), and
-    // then one column more (smushing), or at full width.
+    // then one column more where the touching characters smush, or at full
+    // width. `rules` are the smushing rules (1 equal characters, 2 underscores,
+    // 4 hierarchy, 8 opposite pairs, 16 big X, 32 hard blanks); none means
+    // universal smushing, the visible character winning.
     bool fits = true, smushes = false;
+    int rules = 0;
 };
 
 bool ParseHeader(std::string_view line, Header& h, std::string& error) {
@@ -112,9 +116,11 @@ bool ParseHeader(std::string_view line, Header& h, std::string& error) {
     if (in >> direction >> fullLayout && fullLayout >= 0) {
         h.fits = (fullLayout & (64 | 128)) != 0;
         h.smushes = (fullLayout & 128) != 0;
+        h.rules = static_cast<int>(fullLayout & 63);
     } else {
         h.fits = oldLayout >= 0;
         h.smushes = oldLayout > 0;
+        h.rules = oldLayout > 0 ? static_cast<int>(oldLayout & 31) : 0;
     }
     return true;
 }
@@ -133,30 +139,36 @@ std::string DescriptionLine(std::string_view line) {
 }
 
 // FIGlet keeps a glyph's hard blanks as it keeps ink when it fits letters
-// together, so letters
-// stay as far apart as their hard blanks make them; the banner composer
-// pushes each glyph against the last until spacing - 1 blanks are left, and
-// its blanks are all plain. For letters and digits set side by side, FIGlet's
-// distance is worked out from each row's edges; the smallest, plus one, is
-// the spacing that keeps every such pair at least as far apart as FIGlet
-// sets them. Only fonts with hard blanks in their glyphs are concerned.
+// together, so letters stay as far apart as their hard blanks make them; the
+// banner composer pushes each glyph against the last until spacing - 1
+// blanks are left, and its blanks are all plain. For letters and digits set
+// side by side, FIGlet's distance is worked out as FIGlet sets them: moved
+// together until a row's characters touch (hard blanks count as ink there),
+// then, in a smushing font, one column more where every row's touching pair
+// smushes by the font's rules. The distance most pairs have, plus one, is the
+// spacing that sets them as FIGlet does. Only fonts with hard blanks in their
+// glyphs are concerned.
 class HardBlankSpacing {
   public:
-    HardBlankSpacing(char hardBlank, bool fits, bool smushes)
-        : hardBlank_(hardBlank), fits_(fits), smushes_(smushes) {}
+    HardBlankSpacing(char hardBlank, bool fits, bool smushes, int rules)
+        : hardBlank_(hardBlank), fits_(fits), smushes_(smushes), rules_(rules) {}
     void Row(int r, std::string_view row) {
         if (static_cast<std::size_t>(r) >= current_.size()) current_.resize(r + 1);
         Edge& e = current_[r];
         e = Edge{};
         e.width = static_cast<int>(row.size());
         if (row.find(hardBlank_) != std::string_view::npos) hasHardBlanks_ = true;
+        // FIGlet's blank is the space alone; tabs became blanks here too.
         const std::string blank = " \t";
         const std::string blankOrHard = blank + hardBlank_;
         const std::size_t solid = row.find_first_not_of(blank);
         if (solid != std::string_view::npos) {
+            const std::size_t last = row.find_last_not_of(blank);
             e.solid = true;
             e.solidLead = static_cast<int>(solid);
-            e.solidTrail = static_cast<int>(row.size() - 1 - row.find_last_not_of(blank));
+            e.solidTrail = static_cast<int>(row.size() - 1 - last);
+            e.first = row[solid];
+            e.last = row[last];
         }
         const std::size_t ink = row.find_first_not_of(blankOrHard);
         if (ink != std::string_view::npos) {
@@ -180,10 +192,7 @@ class HardBlankSpacing {
     // what FIGlet joins.
     Finding Find() const {
         Finding f;
-        // Smushing overlaps letters by rules of their own shapes, which this
-        // reckoning does not follow; such fonts come out close to FIGlet at
-        // spacing 1.
-        if (!hasHardBlanks_ || smushes_) return f;
+        if (!hasHardBlanks_) return f;
         std::vector<int> count;
         for (const auto& a : glyphs_) {
             for (const auto& b : glyphs_) {
@@ -206,31 +215,95 @@ class HardBlankSpacing {
         int width = 0;
         bool solid = false, ink = false;
         int solidLead = 0, solidTrail = 0, inkLead = 0, inkTrail = 0;
+        char first = 0, last = 0; // the outermost characters that are not blank
     };
-    // The fewest blanks between the ink of `a` and `b` in one row once FIGlet
-    // has set them; -1 when no row holds ink of both.
-    int Distance(const std::vector<Edge>& a, const std::vector<Edge>& b) const {
-        int shift = -1;
-        if (fits_) {
-            for (std::size_t r = 0; r < a.size() && r < b.size(); ++r) {
-                if (!a[r].solid || !b[r].solid) continue;
-                const int d = a[r].solidTrail + b[r].solidLead;
-                if (shift < 0 || d < shift) shift = d;
+
+    static int Width(const std::vector<Edge>& glyph) { return glyph.empty() ? 0 : glyph[0].width; }
+
+    // Whether the touching characters `l` (of the left glyph) and `r` smush
+    // into one column, by the font's rules; neither is a blank.
+    bool Smushes(char l, char r, int leftWidth, int rightWidth) const {
+        if (!smushes_ || leftWidth < 2 || rightWidth < 2) return false;
+        if (rules_ == 0) return true; // universal: one of the two always shows
+        const char h = hardBlank_;
+        if ((rules_ & 32) && l == h && r == h) return true;
+        if (l == h || r == h) return false;
+        if ((rules_ & 1) && l == r) return true;
+        const std::string_view lowLineOk = "|/\\[]{}()<>";
+        if ((rules_ & 2) && ((l == '_' && lowLineOk.find(r) != std::string_view::npos) ||
+                             (r == '_' && lowLineOk.find(l) != std::string_view::npos)))
+            return true;
+        if (rules_ & 4) {
+            const std::string_view classes[] = {"|", "/\\", "[]", "{}", "()", "<>"};
+            int cl = -1, cr = -1;
+            for (int i = 0; i < 6; ++i) {
+                if (classes[i].find(l) != std::string_view::npos) cl = i;
+                if (classes[i].find(r) != std::string_view::npos) cr = i;
             }
-            if (shift >= 0 && smushes_) ++shift;
+            if (cl >= 0 && cr >= 0 && cl != cr) return true;
         }
-        if (shift < 0) shift = 0;
-        int nearest = -1;
+        if (rules_ & 8) {
+            const std::string pair{l, r};
+            for (const char* p : {"[]", "][", "{}", "}{", "()", ")("})
+                if (pair == p) return true;
+        }
+        if (rules_ & 16) {
+            const std::string pair{l, r};
+            for (const char* p : {"/\\", "\\/", "><"})
+                if (pair == p) return true;
+        }
+        return false;
+    }
+
+    // The columns FIGlet overlaps `b` with `a` set first: for each row, the
+    // blanks between their touching characters, one more where the two smush;
+    // where that row of `a` is blank, the whole of it. `a` set first has lost
+    // the blank columns all its rows begin with. The smallest, at most the
+    // width of `b`.
+    int Overlap(const std::vector<Edge>& a, const std::vector<Edge>& b) const {
+        if (!fits_) return 0;
+        const int widthA = Width(a), widthB = Width(b);
+        int trimmed = widthA;
+        for (const Edge& e : a)
+            trimmed = std::min(trimmed, e.solid ? e.solidLead : e.width);
+        int overlap = widthB;
+        for (std::size_t r = 0; r < a.size() && r < b.size(); ++r) {
+            const Edge& left = a[r];
+            const Edge& right = b[r];
+            const int lead = right.solid ? right.solidLead : right.width;
+            int amount;
+            if (!left.solid)
+                amount = lead + left.width - trimmed;
+            else if (!right.solid)
+                amount = lead + left.solidTrail;
+            else
+                amount = lead + left.solidTrail +
+                         (Smushes(left.last, right.first, widthA, widthB) ? 1 : 0);
+            overlap = std::min(overlap, amount);
+        }
+        return std::max(overlap, 0);
+    }
+
+    // The fewest blanks between the ink of `a` and `b` in one row once FIGlet
+    // has set them (0 where they touch or overlap); -1 when no row holds ink
+    // of both.
+    int Distance(const std::vector<Edge>& a, const std::vector<Edge>& b) const {
+        const int shift = Overlap(a, b);
+        bool found = false;
+        int nearest = 0;
         for (std::size_t r = 0; r < a.size() && r < b.size(); ++r) {
             if (!a[r].ink || !b[r].ink) continue;
+            // Below zero where smushing merged or overlapped their ink.
             const int d = a[r].inkTrail + b[r].inkLead - shift;
-            if (nearest < 0 || d < nearest) nearest = d;
+            if (!found || d < nearest) nearest = d;
+            found = true;
         }
-        return nearest < 0 ? -1 : std::max(nearest, 0);
+        return found ? std::max(nearest, 0) : -1;
     }
 
     char hardBlank_;
     bool fits_, smushes_;
+    int rules_;
     std::vector<Edge> current_;
     std::vector<std::vector<Edge>> glyphs_;
     bool hasHardBlanks_ = false;
@@ -271,7 +344,7 @@ Conversion ConvertFlf(std::string_view flf, const std::string& name) {
     put("minspace=-3");
 
     std::size_t at = static_cast<std::size_t>(h.commentLines) + 1;
-    HardBlankSpacing spacing(h.hardBlank, h.fits, h.smushes);
+    HardBlankSpacing spacing(h.hardBlank, h.fits, h.smushes, h.rules);
     for (int code = 32; code <= 126; ++code, at += h.height) {
         const std::string character(1, static_cast<char>(code));
         if (at + h.height > lines.size()) {
@@ -311,7 +384,9 @@ Conversion ConvertFlf(std::string_view flf, const std::string& name) {
         std::string w = "hard blanks became blanks: at spacing 1, " + std::to_string(f.apart) +
                         " of " + std::to_string(f.pairs) +
                         " letter pairs touch that FIGlet sets apart; spacing 2 keeps them apart";
-        if (f.typical + 1 > 2)
+        // A smushing font sets most letters touching: spacing 1 is then the
+        // one that looks like FIGlet, 2 the one that keeps every pair apart.
+        if (f.typical + 1 != 2)
             w += ", spacing " + std::to_string(f.typical + 1) +
                  " sets most as far apart as FIGlet does";
         c.warnings.push_back(w);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "codepage/CodePage.h"
 #include "document/CellscribeDoc.h"
 #include "gbk/Gbk.h"
 #include "page/AnsiPage.h"
@@ -142,7 +143,12 @@ void ExportFlipPageAnimation(const CCellscribeDoc& doc, const AnimationExportSet
         std::string prolog;
         for (int i = 0; i < 9; ++i)
             prolog += "\r\n";
-        prolog += settings.FrameProlog;
+        // The remembered text is GBK, as the settings file keeps it; a page
+        // of another code page gets it in its own bytes.
+        if (doc.CodePage() == codepage::kGbk)
+            prolog += settings.FrameProlog;
+        else
+            prolog += codepage::FromUtf8(doc.CodePage(), gbk::ToUtf8(settings.FrameProlog));
         for (int i = 0; i < lines - 12; ++i)
             prolog += "\r\n";
         sink(prolog);

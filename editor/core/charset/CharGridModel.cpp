@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "gbk/Gbk.h"
-#include "keys/ShortcutKey.h"
+#include "command/ShortcutKey.h"
 
 namespace {
 constexpr int kLeftWindows = 91;

@@ -1,4 +1,4 @@
-// The editor's fixed commands: text id, toolbar image and built-in shortcut.
+// The fixed commands as the registry describes them, read from the command table.
 #pragma once
 
 #include <vector>

@@ -1,11 +1,11 @@
 // The fixed description of one command: its id, the string table id of its
-// text, the toolbar image that shows it and its built-in shortcut.
+// text, the toolbar image that shows it and its default shortcut.
 #pragma once
 
 #include <functional>
 #include <string>
 
-#include "keys/ShortcutKey.h"
+#include "command/ShortcutKey.h"
 
 struct CommandInfo {
     int id = 0;

@@ -6,8 +6,12 @@ namespace {
 
 constexpr std::uint8_t kBlankAttr = 0x07; // light grey on black
 
-bool Fail(std::string* error, const std::string& why) {
-    if (error) *error = why;
+// The reason as data and as the English the command line shows.
+bool Fail(std::string* error, OpenProblem* problem, OpenProblem::Kind kind,
+          std::vector<std::string> values = {}) {
+    OpenProblem why{kind, std::move(values)};
+    if (error) *error = PictureProblemText(why);
+    if (problem) *problem = std::move(why);
     return false;
 }
 
@@ -85,13 +89,13 @@ void CompressRow(const std::uint8_t* chars, const std::uint8_t* attrs, int width
 } // namespace
 
 bool ReadBin(std::string_view content, int width, const Limits& limits, Picture* out,
-             std::string* error) {
+             std::string* error, OpenProblem* problem) {
     if (width <= 0 || width > limits.maxWidth)
-        return Fail(error, "a width of " + std::to_string(width) + " columns");
+        return Fail(error, problem, OpenProblem::Kind::BinWidthOutOfRange, {std::to_string(width)});
     const std::size_t cells = content.size() / 2;
     const std::size_t rows = (cells + std::size_t(width) - 1) / std::size_t(width);
     if (rows > std::size_t(limits.maxHeight))
-        return Fail(error, std::to_string(rows) + " rows");
+        return Fail(error, problem, OpenProblem::Kind::BinTooManyRows, {std::to_string(rows)});
     Picture p;
     Blank(p, width, rows == 0 ? 1 : int(rows));
     for (std::size_t i = 0; i < cells; ++i) {
@@ -112,21 +116,22 @@ std::string WriteBin(const Picture& picture) {
     return out;
 }
 
-bool ReadXBin(std::string_view file, const Limits& limits, Picture* out, std::string* error) {
+bool ReadXBin(std::string_view file, const Limits& limits, Picture* out, std::string* error,
+              OpenProblem* problem) {
     if (file.size() < 11 || file.compare(0, 5, "XBIN\x1A") != 0)
-        return Fail(error, "no XBIN header");
+        return Fail(error, problem, OpenProblem::Kind::XBinNoHeader);
     const int width = U16(file, 5), height = U16(file, 7);
     const int fontHeight = std::uint8_t(file[9]);
     const std::uint8_t flags = std::uint8_t(file[10]);
     if (width <= 0 || width > limits.maxWidth || height <= 0 || height > limits.maxHeight)
-        return Fail(error, "a picture of " + std::to_string(width) + " x " +
-                               std::to_string(height) + " cells");
+        return Fail(error, problem, OpenProblem::Kind::XBinSizeOutOfRange,
+                    {std::to_string(width), std::to_string(height)});
     std::size_t at = 11;
     Picture p;
     Blank(p, width, height);
     p.iceColours = (flags & kNonBlink) != 0;
     if (flags & kHasPalette) {
-        if (file.size() < at + 48) return Fail(error, "a palette cut short");
+        if (file.size() < at + 48) return Fail(error, problem, OpenProblem::Kind::XBinPaletteCutShort);
         std::array<std::uint8_t, 48> palette;
         for (std::size_t i = 0; i < 48; ++i)
             palette[i] = std::uint8_t(file[at + i]) & 0x3F;
@@ -135,9 +140,10 @@ bool ReadXBin(std::string_view file, const Limits& limits, Picture* out, std::st
     }
     if (flags & kHasFont) {
         if (fontHeight < 1 || fontHeight > 32)
-            return Fail(error, "a font of " + std::to_string(fontHeight) + " pixel rows");
+            return Fail(error, problem, OpenProblem::Kind::XBinFontHeightOutOfRange,
+                        {std::to_string(fontHeight)});
         const std::size_t size = std::size_t(fontHeight) * ((flags & kFont512) ? 512 : 256);
-        if (file.size() < at + size) return Fail(error, "a font cut short");
+        if (file.size() < at + size) return Fail(error, problem, OpenProblem::Kind::XBinFontCutShort);
         p.fontHeight = fontHeight;
         p.font.assign(file.begin() + std::ptrdiff_t(at), file.begin() + std::ptrdiff_t(at + size));
         at += size;
@@ -160,7 +166,8 @@ bool ReadXBin(std::string_view file, const Limits& limits, Picture* out, std::st
         while (cell < cells && byte(&head)) {
             const int kind = head >> 6;
             const std::size_t count = std::size_t(head & 0x3F) + 1;
-            if (cell + count > cells) return Fail(error, "compressed rows that run past the picture");
+            if (cell + count > cells)
+                return Fail(error, problem, OpenProblem::Kind::XBinRowsPastPicture);
             std::uint8_t c = 0, a = 0;
             if ((kind == 1 || kind == 3) && !byte(&c)) break;
             if ((kind == 2 || kind == 3) && !byte(&a)) break;

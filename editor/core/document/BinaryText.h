@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "document/OpenProblem.h"
+
 namespace binary_text {
 
 struct Picture {
@@ -33,16 +35,17 @@ struct Limits {
 // BIN content (without its SAUCE record) at `width` columns. The last row may
 // be short; its missing cells are blanks. Odd trailing bytes are ignored.
 // Fails (false, `error` says why) on a width of 0 or over the limit, or more
-// rows than the limit.
+// rows than the limit. `problem` (when given) holds the same as data.
 bool ReadBin(std::string_view content, int width, const Limits& limits, Picture* out,
-             std::string* error);
+             std::string* error, OpenProblem* problem = nullptr);
 std::string WriteBin(const Picture& picture);
 
 // An XBIN file (its SAUCE record may follow the picture and is ignored here).
 // Fails on a wrong id, a header over the limits, a palette or font cut short,
 // or compressed rows that run past the picture; picture data cut short leaves
 // blanks.
-bool ReadXBin(std::string_view file, const Limits& limits, Picture* out, std::string* error);
+bool ReadXBin(std::string_view file, const Limits& limits, Picture* out, std::string* error,
+              OpenProblem* problem = nullptr);
 // Written compressed unless `compress` is false; the palette, font and iCE
 // flag go into the header when the picture has them.
 std::string WriteXBin(const Picture& picture, bool compress = true);

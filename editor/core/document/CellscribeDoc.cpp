@@ -63,6 +63,7 @@ std::unique_ptr<CAnsiPage> CCellscribeDoc::NewPage() const {
     page->SetCodePage(scene_.codePage);
     page->SetIceColours(scene_.iceColours);
     page->SetPalette(ScenePalette());
+    page->SetGlyphFont(scene_.PageGlyphs());
     page->Resize(pageWidth_, pageHeight_, CellAttr::Reset(defaultHighlight_));
     page->UndoLog().SetCaretHost(caretHost_);
     return page;
@@ -82,11 +83,13 @@ void CCellscribeDoc::CreatePages(int frameCount, int width, int height, int defa
     // document the user has open stays whole.
     std::vector<std::unique_ptr<CAnsiPage>> fresh;
     fresh.reserve(frameCount);
+    const std::shared_ptr<const PageFont> glyphs = scene_.PageGlyphs();
     for (int i = 0; i < frameCount; ++i) {
         auto page = std::make_unique<CAnsiPage>();
         page->SetCodePage(scene_.codePage);
         page->SetIceColours(scene_.iceColours);
         page->SetPalette(ScenePalette());
+        page->SetGlyphFont(glyphs);
         page->Resize(w, h, CellAttr::Reset(highlight));
         page->UndoLog().SetCaretHost(caretHost_);
         fresh.push_back(std::move(page));

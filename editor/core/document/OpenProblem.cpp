@@ -31,6 +31,36 @@ std::string OpenProblemText(const OpenProblem& p) {
                " cells) exceed the limit of " + v(4) + " cells";
     case OpenProblem::Kind::EndsInsideFrame:
         return "the document ends inside frame " + v(0) + " of " + v(1);
+    case OpenProblem::Kind::SceneTextTooLarge:
+        return "its picture is too large";
+    default:
+        return "it is no picture that can be read (" + PictureProblemText(p) + ")";
     }
     return std::string();
+}
+
+std::string PictureProblemText(const OpenProblem& p) {
+    auto v = [&p](std::size_t i) { return Value(p, i); };
+    switch (p.kind) {
+    case OpenProblem::Kind::PictureTooLarge:
+        return "too large";
+    case OpenProblem::Kind::BinWidthOutOfRange:
+        return "a width of " + v(0) + " columns";
+    case OpenProblem::Kind::BinTooManyRows:
+        return v(0) + " rows";
+    case OpenProblem::Kind::XBinNoHeader:
+        return "no XBIN header";
+    case OpenProblem::Kind::XBinSizeOutOfRange:
+        return "a picture of " + v(0) + " x " + v(1) + " cells";
+    case OpenProblem::Kind::XBinPaletteCutShort:
+        return "a palette cut short";
+    case OpenProblem::Kind::XBinFontHeightOutOfRange:
+        return "a font of " + v(0) + " pixel rows";
+    case OpenProblem::Kind::XBinFontCutShort:
+        return "a font cut short";
+    case OpenProblem::Kind::XBinRowsPastPicture:
+        return "compressed rows that run past the picture";
+    default:
+        return std::string();
+    }
 }

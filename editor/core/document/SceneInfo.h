@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "document/Sauce.h"
+#include "page/PageFont.h"
 
 struct SceneInfo {
     int codePage = 936;
@@ -34,6 +35,10 @@ struct SceneInfo {
     // CP437, or the picture's own palette (kept in `colours`).
     std::array<std::uint32_t, 16> colours{};
     const std::uint32_t* PagePalette();
+    // The pages' glyphs: the picture's font (made once from `font` and kept
+    // while it stays the same), or null for the VGA font.
+    std::shared_ptr<const PageFont> PageGlyphs() const;
+    mutable std::shared_ptr<const PageFont> glyphs;
 
     bool IsBoardDefault() const {
         return codePage == 936 && !iceColours && letterSpacing == 0 && !sauce && !palette &&

@@ -96,10 +96,12 @@ std::string CCellscribeDoc::SauceTailFor(std::size_t contentLength) const {
 
 void CCellscribeDoc::ApplyScenePages() {
     const std::uint32_t* palette = scene_.PagePalette();
+    const std::shared_ptr<const PageFont> glyphs = scene_.PageGlyphs();
     for (auto& page : pages_) {
         page->SetCodePage(scene_.codePage);
         page->SetIceColours(scene_.iceColours);
         page->SetPalette(palette);
+        page->SetGlyphFont(glyphs);
     }
 }
 
@@ -130,12 +132,13 @@ bool CCellscribeDoc::OpenSceneText(std::string_view bytes, const DocumentOptions
 
     if (xbin || bin) {
         binary_text::Picture picture;
-        std::string why;
+        OpenProblem why;
         const int width = record && record->fileType > 0 ? 2 * record->fileType : 160;
-        const bool ok = xbin ? binary_text::ReadXBin(bytes, limits, &picture, &why)
-                             : binary_text::ReadBin(content, width, limits, &picture, &why);
+        const bool ok = xbin ? binary_text::ReadXBin(bytes, limits, &picture, nullptr, &why)
+                             : binary_text::ReadBin(content, width, limits, &picture, nullptr, &why);
         if (!ok || !FitsMemoryBound(1, picture.width, picture.height)) {
-            if (error) *error = "it is no picture that can be read (" + (ok ? "too large" : why) + ")";
+            openProblem_ = ok ? OpenProblem{OpenProblem::Kind::PictureTooLarge, {}} : why;
+            if (error) *error = OpenProblemText(openProblem_);
             *failed = true;
             return false;
         }
@@ -176,7 +179,8 @@ bool CCellscribeDoc::OpenSceneText(std::string_view bytes, const DocumentOptions
             height = options.pageHeight;
         }
         if (!FitsMemoryBound(1, width, height)) {
-            if (error) *error = "its picture is too large";
+            openProblem_ = {OpenProblem::Kind::SceneTextTooLarge, {}};
+            if (error) *error = OpenProblemText(openProblem_);
             *failed = true;
             return false;
         }
@@ -204,4 +208,13 @@ const std::uint32_t* SceneInfo::PagePalette() {
         return colours.data();
     }
     return codePage == codepage::kCp437 ? kVgaPalette : kPalette;
+}
+
+std::shared_ptr<const PageFont> SceneInfo::PageGlyphs() const {
+    if (font.empty()) {
+        glyphs.reset();
+    } else if (!glyphs || glyphs->height != fontHeight || glyphs->rows != font) {
+        glyphs = MakePageFont(fontHeight, font);
+    }
+    return glyphs;
 }

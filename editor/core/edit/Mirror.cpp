@@ -2,6 +2,8 @@
 
 #include "codepage/CodePage.h"
 
+#include <utility>
+
 namespace mirror {
 
 std::vector<Image> Images(int x, int y, int span, int width, int height, unsigned axes) {
@@ -20,20 +22,28 @@ std::vector<Image> Images(int x, int y, int span, int width, int height, unsigne
 }
 
 bool CMirrorTables::Set(std::string_view horizontal, std::string_view vertical) {
-    const bool h = horizontal_.Parse(horizontal);
-    const bool v = vertical_.Parse(vertical);
-    return h && v;
+    bool ok = true;
+    for (auto [codePage, pair] : {std::pair{codepage::kGbk, &gbk_}, std::pair{codepage::kCp437, &cp437_},
+                                  std::pair{codepage::kBig5, &big5_}}) {
+        ok &= pair->horizontal.Parse(horizontal, codePage, MirrorPairs(codePage, true));
+        ok &= pair->vertical.Parse(vertical, codePage, MirrorPairs(codePage, false));
+    }
+    return ok;
+}
+
+const CMirrorTables::Pair& CMirrorTables::For(int codePage) const {
+    if (codePage == codepage::kCp437) return cp437_;
+    if (codePage == codepage::kBig5) return big5_;
+    return gbk_;
 }
 
 std::string CMirrorTables::Mirrored(std::string_view character, int codePage, bool flippedH,
                                     bool flippedV) const {
     std::string out(character);
     if (out.empty()) return out;
-    const bool lookUp =
-        codePage == codepage::kGbk || static_cast<unsigned char>(out[0]) < 0x80;
-    if (!lookUp) return out;
-    if (flippedH) out = std::string(horizontal_.Partner(out));
-    if (flippedV) out = std::string(vertical_.Partner(out));
+    const Pair& tables = For(codePage);
+    if (flippedH) out = std::string(tables.horizontal.Partner(out));
+    if (flippedV) out = std::string(tables.vertical.Partner(out));
     return out;
 }
 

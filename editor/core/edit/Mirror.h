@@ -28,20 +28,23 @@ struct Image {
 // line are their own image and come once.
 std::vector<Image> Images(int x, int y, int span, int width, int height, unsigned axes);
 
-// The two flip tables, parsed once; both GBK.
+// The two flip tables (GBK text), parsed once for each code page a page can
+// be in, as the flips read them.
 class CMirrorTables {
   public:
     // False when either table has an odd length; that table then mirrors nothing.
     bool Set(std::string_view horizontal, std::string_view vertical);
-    // The character drawn at an image: the partner for each flipped axis.
-    // Only the GBK page's characters are looked up; in another code page
-    // only ASCII ones (the tables are GBK).
+    // The character drawn at an image: the partner for each flipped axis, in
+    // the page's code page.
     std::string Mirrored(std::string_view character, int codePage, bool flippedH,
                          bool flippedV) const;
 
   private:
-    CFlipTable horizontal_;
-    CFlipTable vertical_;
+    struct Pair {
+        CFlipTable horizontal, vertical;
+    };
+    const Pair& For(int codePage) const;
+    Pair gbk_, cp437_, big5_;
 };
 
 } // namespace mirror

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "codepage/CodePage.h"
 #include "document/CellscribeDoc.h"
-#include "gbk/Gbk.h"
 #include "page/AnsiPage.h"
 #include "page/UndoLog.h"
 
@@ -14,7 +14,7 @@ std::string PadReplacement(std::string_view replacement, std::size_t findLength)
     return out;
 }
 
-std::string CutReplacement(std::string_view replacement, std::size_t findLength) {
+std::string CutReplacement(std::string_view replacement, std::size_t findLength, int codePage) {
     if (replacement.size() <= findLength) return std::string(replacement);
     if (findLength == 0) return std::string();
     // Where characters begin is known only from a walk from the start.
@@ -22,7 +22,7 @@ std::string CutReplacement(std::string_view replacement, std::size_t findLength)
     std::size_t i = 0;
     bool lastStartsLead = false;
     while (i < findLength) {
-        std::size_t len = gbk::CharLength(p + i, replacement.size() - i);
+        std::size_t len = codepage::CharLength(codePage, p + i, replacement.size() - i);
         if (i == findLength - 1) lastStartsLead = len == 2;
         i += len;
     }
@@ -34,7 +34,8 @@ namespace {
 
 // Match positions of `find` in `text`, never starting on the trail byte of a
 // double-byte character of `text`, not overlapping.
-template <typename F> void ForEachMatch(std::string_view text, std::string_view find, F onMatch) {
+template <typename F>
+void ForEachMatch(int codePage, std::string_view text, std::string_view find, F onMatch) {
     const auto* p = reinterpret_cast<const std::uint8_t*>(text.data());
     std::size_t i = 0;
     while (i + find.size() <= text.size()) {
@@ -43,10 +44,10 @@ template <typename F> void ForEachMatch(std::string_view text, std::string_view 
             // Resume at the first character start at or after the match's end.
             std::size_t next = i + find.size();
             while (i < next)
-                i += gbk::CharLength(p + i, text.size() - i);
+                i += codepage::CharLength(codePage, p + i, text.size() - i);
             continue;
         }
-        i += gbk::CharLength(p + i, text.size() - i);
+        i += codepage::CharLength(codePage, p + i, text.size() - i);
     }
 }
 
@@ -72,7 +73,7 @@ bool ReplaceInPage(CAnsiPage& page, const CellRect& r, const std::string& find,
         if (replaceText) {
             copy.assign(reinterpret_cast<const char*>(row + r.left),
                         static_cast<std::size_t>(r.right - r.left + 1));
-            ForEachMatch(copy, find, [&](std::size_t at) {
+            ForEachMatch(page.CodePage(), copy, find, [&](std::size_t at) {
                 std::uint8_t* dst = row + r.left + at;
                 if (std::memcmp(dst, replacement.data(), replacement.size()) != 0) {
                     beforeChange(y);
@@ -123,7 +124,8 @@ bool ReplaceInRange(CCellscribeDoc& doc, const ReplaceRequest& req, const CellRe
     const int bgTo = req.bgTo == -1 ? 0 : req.bgTo;
     // A replacement longer than the match would write past it (and past the
     // row's end at the right edge); the dialog cuts it first, so do the same.
-    const std::string replacement = CutReplacement(req.replacement, req.find.size());
+    const std::string replacement =
+        CutReplacement(req.replacement, req.find.size(), doc.CodePage());
     const bool replaceText = !req.find.empty() && req.find != req.replacement;
 
     bool changed = false;

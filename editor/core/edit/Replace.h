@@ -1,6 +1,6 @@
 // Replacing text of a fixed byte length and colours in the selection, the
 // current page or every page. Text never moves: a replacement has the byte
-// length of the text it replaces.
+// length of the text it replaces. Texts are in the document's code page.
 #pragma once
 
 #include <string>
@@ -16,15 +16,16 @@ class CCellscribeDoc;
 std::string PadReplacement(std::string_view replacement, std::size_t findLength);
 // Longer replacement: cut to the find text's length; when the cut would keep
 // the lead byte of a character without its trail, cut one byte earlier and
-// append a space.
-std::string CutReplacement(std::string_view replacement, std::size_t findLength);
+// append a space. Characters begin where `codePage` says (CP437 never pairs).
+std::string CutReplacement(std::string_view replacement, std::size_t findLength,
+                           int codePage = 936);
 
 enum class ReplaceScope { Selection = 0, Page = 1, AllPages = 2 };
 
 struct ReplaceRequest {
     ReplaceScope scope = ReplaceScope::Page;
-    std::string find;        // GBK bytes
-    std::string replacement; // GBK bytes; a longer one is cut as CutReplacement does
+    std::string find;        // bytes of the document's code page
+    std::string replacement; // the same; a longer one is cut as CutReplacement does
     int fgFrom = -1;         // -1 none, else 0..15 (foreground + 8 * bold)
     int fgTo = -1;           // -1 becomes 15
     int bgFrom = -1;         // -1 none, else 0..7

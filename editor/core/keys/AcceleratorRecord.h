@@ -3,12 +3,12 @@
 // a zero byte and the virtual-key code.
 #pragma once
 
-#include "keys/ShortcutKey.h"
+#include "command/ShortcutKey.h"
 
 struct AcceleratorRecord {
     static constexpr int kStoredSize = 16;
 
-    int category = 0; // index into the category names (string 1043)
+    int category = 0; // key_category: index into the category names (string 1043)
     int command = 0;
     int icon = -1; // index into the menu icons; -1 for none
     ShortcutKey key;

@@ -1,4 +1,5 @@
-// The 52 shortcut records the editor starts with, in their fixed order.
+// The 52 shortcut records the editor starts with, in their fixed order: the
+// command table's rows that have a stored record.
 #pragma once
 
 #include <vector>

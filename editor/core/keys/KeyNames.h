@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "keys/ShortcutKey.h"
+#include "command/ShortcutKey.h"
 
 namespace key_names {
 // Modifiers first, in the order Ctrl, Shift, Alt, then the key's name; ""

@@ -90,6 +90,14 @@ constexpr int CodePageReplaced = 1800;
 // the open dialog's code-page choice.
 constexpr int BinFilter = 1820, XBinFilter = 1821, Utf8AnsiFilter = 1822;
 constexpr int OpenCodePageLabel = 1823, OpenCodePageAuto = 1824;
+// Replace: the find or replacement text holds characters the document's code page lacks.
+constexpr int ReplaceCharsMissing = 1920;
+// Why a scene picture (BIN, XBIN, SAUCE-marked text) does not open; "%s" as OpenProblem's values.
+constexpr int ReasonPictureTooLarge = 1921, ReasonBinWidthRange = 1922, ReasonBinRows = 1923;
+constexpr int ReasonXBinNoHeader = 1924, ReasonXBinSizeRange = 1925;
+constexpr int ReasonXBinPaletteCutShort = 1926, ReasonXBinFontHeight = 1927;
+constexpr int ReasonXBinFontCutShort = 1928, ReasonXBinRowsPastPicture = 1929;
+constexpr int ReasonSceneTextTooLarge = 1930;
 // A file given beside the first, opened by an editor process of its own.
 constexpr int CannotStartEditorFor = 1350;
 } // namespace str

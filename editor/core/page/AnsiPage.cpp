@@ -85,6 +85,7 @@ void CAnsiPage::CopyFrom(const CAnsiPage& source) {
         codePage_ = source.codePage_;
         iceColours_ = source.iceColours_;
         palette_ = source.palette_;
+        glyphFont_ = source.glyphFont_;
     }
     if (source.width_ == width_ && source.height_ == height_) {
         text_.CopyFrom(source.text_);

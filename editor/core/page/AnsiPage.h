@@ -11,6 +11,7 @@
 #include "page/CellArray.h"
 
 class CUndoLog;
+struct PageFont;
 
 class CAnsiPage {
   public:
@@ -51,6 +52,9 @@ class CAnsiPage {
     // for CP437, or a picture's own, which the document keeps alive.
     const std::uint32_t* Palette() const { return palette_; }
     void SetPalette(const std::uint32_t* palette) { palette_ = palette ? palette : kPalette; }
+    // A picture's own glyphs for its CP437 cells (an XBIN font), or null for the VGA font.
+    const std::shared_ptr<const PageFont>& GlyphFont() const { return glyphFont_; }
+    void SetGlyphFont(std::shared_ptr<const PageFont> font) { glyphFont_ = std::move(font); }
 
     std::uint8_t Byte(int column, int row) const { return text_[Index(column, row)]; }
     CellAttr Attr(int column, int row) const { return Unpack(attrs_[Index(column, row)]); }
@@ -118,4 +122,5 @@ class CAnsiPage {
     int codePage_ = 936;
     bool iceColours_ = false;
     const std::uint32_t* palette_ = kPalette;
+    std::shared_ptr<const PageFont> glyphFont_;
 };

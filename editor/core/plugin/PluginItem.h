@@ -9,7 +9,7 @@
 
 #include "dispatch/ObjectRef.h"
 #include "dispatch/Variant.h"
-#include "keys/ShortcutKey.h"
+#include "command/ShortcutKey.h"
 
 class CComponentRegistry;
 class IPluginSettings;

@@ -1,5 +1,7 @@
 #include "script/CScriptWindow.h"
 
+#include "document/CellscribeDoc.h"
+
 #include "script/TypeLibrary.h"
 #include "session/EditSession.h"
 
@@ -108,6 +110,9 @@ cp_result CScriptWindow::InvokeMember(const cp_member_desc& member, bool put,
         return CP_OK;
     case dispid::MessageBox:
         result = CVariant(MessageBox(args[0].ToString(), args[1].ToString(), args[2].ToInt()));
+        return CP_OK;
+    case dispid::CodePage:
+        result = CVariant(CP_VT_I4, session_ ? session_->Document().CodePage() : 936);
         return CP_OK;
     }
     return CP_E_MEMBERNOTFOUND;

@@ -48,6 +48,9 @@ const cp_member_desc kWindowMembers[] = {
      kMoveCaretParams},
     {dispid::MessageBox, "MessageBox", CP_MEMBER_METHOD, CP_VT_I4, nullptr, "MessageBoxResultEnum",
      3, kMessageBoxParams},
+    // The code page of the document's bytes (936, 437 or 950), for plug-ins
+    // that hand the editor text to paste.
+    {dispid::CodePage, "CodePage", CP_MEMBER_PROPERTY_RO, CP_VT_I4, nullptr, nullptr, 0, nullptr},
 };
 
 const cp_member_desc kApplicationMembers[] = {

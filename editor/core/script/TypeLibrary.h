@@ -21,7 +21,7 @@ inline constexpr const char* kIWindowEvents = "IWindowEvents";
 namespace dispid {
 inline constexpr cp_dispid Version = 1, Window = 2, Path = 3;
 inline constexpr cp_dispid CaretX = 1, CaretY = 2, SetTimeout = 3, ClearTimeout = 4, MoveCaret = 5,
-                           MessageBox = 6;
+                           MessageBox = 6, CodePage = 7;
 inline constexpr cp_dispid AppOnEventTest = 1, OnQuit = 2;
 inline constexpr cp_dispid OnTimeout = 1, WindowOnEventTest = 2;
 } // namespace dispid

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "command/CommandIds.h"
+#include "command/CommandTable.h"
 #include "page/AnsiPage.h"
 #include "page/UndoLog.h"
 #include "settings/AppOptions.h"
@@ -133,11 +134,9 @@ void CEditSession::SetCurrentTool(int toolId) {
     const CellRect left =
         (old && HasPage()) ? Guarded([&] { return old->Leave(*this); }) : CellRect{};
     currentTool_ = toolId;
-    if (toolId == cmd::ToolHalfBlock)
-        pixelMode_ = true;
-    else if (toolId == kPointerTool || toolId == cmd::ToolPen || toolId == cmd::ToolEraser ||
-             toolId == cmd::ToolFormatBrush)
-        pixelMode_ = false;
+    if (const CommandRow* row = command_table::Find(toolId);
+        row && row->pixelMode != PixelMode::Keep)
+        pixelMode_ = row->pixelMode == PixelMode::On;
     Damage(left);
     Notify(session_change::Tool, reportedX_, reportedY_);
 }
@@ -167,7 +166,10 @@ ITool* CEditSession::CurrentToolObject() {
 
 ToolResult CEditSession::Finish(const ToolResult& result) {
     Damage(result.damaged);
-    return result;
+    ToolResult finished = result;
+    if (finished.cursor == ToolCursor::Own)
+        finished.cursor = command_table::OwnCursor(currentTool_);
+    return finished;
 }
 
 ToolResult CEditSession::PointerPress(int column, int row, unsigned modifiers) {
@@ -193,7 +195,9 @@ ToolResult CEditSession::PointerRelease(int column, int row, unsigned modifiers)
 
 ToolCursor CEditSession::CurrentCursor() {
     ITool* tool = CurrentToolObject();
-    return tool ? tool->Cursor() : ToolCursor::Arrow;
+    if (!tool) return ToolCursor::Arrow;
+    const ToolCursor cursor = tool->Cursor();
+    return cursor == ToolCursor::Own ? command_table::OwnCursor(currentTool_) : cursor;
 }
 
 bool CEditSession::ToolKey(int virtualKey, unsigned modifiers) {

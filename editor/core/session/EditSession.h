@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "command/CommandIds.h"
 #include "document/CellscribeDoc.h"
 #include "edit/Mirror.h"
 #include "input/TextInput.h"
@@ -30,7 +31,7 @@
 class CEditSession : public ICaretHost {
   public:
     // The pointer tool's command id: the tool every session starts with.
-    static constexpr int kPointerTool = 32000;
+    static constexpr int kPointerTool = cmd::ToolPointer;
 
     // Becomes the document's caret host until destroyed.
     explicit CEditSession(CCellscribeDoc& document);

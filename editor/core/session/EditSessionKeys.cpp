@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "keys/ShortcutKey.h"
+#include "command/ShortcutKey.h"
 #include "page/AnsiPage.h"
 #include "session/EditSession.h"
 

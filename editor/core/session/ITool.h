@@ -3,6 +3,7 @@
 // the cursor to show. Each tool is one class, registered under its command id.
 #pragma once
 
+#include "command/ToolCursor.h"
 #include "page/CellRect.h"
 
 class CEditSession;
@@ -17,22 +18,6 @@ constexpr unsigned LowerHalf = 1u << 3;
 constexpr unsigned SecondButton = 1u << 4;
 } // namespace tool_modifier
 
-// The cursor a tool asks for; the view maps it to a Qt cursor.
-enum class ToolCursor {
-    Arrow,
-    Cross,
-    IBeam,
-    Move, // a block is being moved or can be grabbed
-    // The drawing tools' own cursors, one per tool.
-    Pen,
-    Eraser,
-    Fill,
-    Eyedropper,
-    FormatBrush,
-    HalfBlock,
-    Shape,
-};
-
 struct ToolResult {
     CellRect damaged;
     ToolCursor cursor = ToolCursor::Arrow;
@@ -44,8 +29,9 @@ class ITool {
     virtual ToolResult Press(CEditSession& session, int column, int row, unsigned modifiers) = 0;
     virtual ToolResult Drag(CEditSession& session, int column, int row, unsigned modifiers) = 0;
     virtual ToolResult Release(CEditSession& session, int column, int row, unsigned modifiers) = 0;
-    // The cursor over the page while the tool is current and no button is held.
-    virtual ToolCursor Cursor() const { return ToolCursor::Arrow; }
+    // The cursor over the page while the tool is current and no button is
+    // held; Own is the one its command row names.
+    virtual ToolCursor Cursor() const { return ToolCursor::Own; }
     // A key while the tool is current; false leaves it to typing.
     virtual bool Key(CEditSession&, int /*virtualKey*/, unsigned /*modifiers*/) { return false; }
     // Another tool becomes current: finish what is pending (drop a floating

@@ -3,8 +3,9 @@
 
 class CToolRegistry;
 
-// Pen, eraser, fill bucket, eyedropper and format brush. Highlight and
-// darken are commands, not tools.
+// Each tool class under the id of its command row (which gives its strings,
+// image, cursor and toolbox place). Highlight, darken, the flips and the
+// mirror axes are commands, not tools.
 void RegisterDrawingTools(CToolRegistry& tools);
 // The pointer (the tool a session starts with) and every drawing tool: what
 // the owner of an editing session puts into its Tools().

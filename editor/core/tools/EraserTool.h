@@ -5,9 +5,6 @@
 #include "tools/StrokeTool.h"
 
 class CEraserTool : public CStrokeTool {
-  public:
-    CEraserTool() : CStrokeTool(ToolCursor::Eraser) {}
-
   protected:
     CellRect StrokeAt(CEditSession& session, int column, int row) override;
     bool Mirrors() const override { return true; }

@@ -21,11 +21,11 @@ ToolResult CEyedropperTool::Press(CEditSession& session, int column, int row,
             a.bold = colour >= 8 ? 1 : 0;
         }
         session.SetCurrentAttr(a);
-        return {CellRect{}, ToolCursor::Eyedropper};
+        return {CellRect{}, ToolCursor::Own};
     }
     if (session.Page().Contains(column, row))
         session.SetCurrentAttr(session.Page().Attr(column, row));
-    return {CellRect{}, ToolCursor::Eyedropper};
+    return {CellRect{}, ToolCursor::Own};
 }
 
 bool CEyedropperTool::TakesSecondButton(const CEditSession& session) const {

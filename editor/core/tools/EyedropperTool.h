@@ -8,12 +8,11 @@ class CEyedropperTool : public ITool {
   public:
     ToolResult Press(CEditSession& session, int column, int row, unsigned modifiers) override;
     ToolResult Drag(CEditSession&, int, int, unsigned) override {
-        return {CellRect{}, ToolCursor::Eyedropper};
+        return {CellRect{}, ToolCursor::Own};
     }
-    ToolCursor Cursor() const override { return ToolCursor::Eyedropper; }
     // In pixel mode the right button takes the background colour.
     bool TakesSecondButton(const CEditSession& session) const override;
     ToolResult Release(CEditSession&, int, int, unsigned) override {
-        return {CellRect{}, ToolCursor::Eyedropper};
+        return {CellRect{}, ToolCursor::Own};
     }
 };

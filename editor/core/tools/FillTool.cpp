@@ -11,15 +11,15 @@
 
 ToolResult CFillTool::Press(CEditSession& session, int column, int row, unsigned) {
     tracking_ = session.Page().Contains(column, row);
-    return {CellRect{}, ToolCursor::Fill};
+    return {CellRect{}, ToolCursor::Own};
 }
 
 ToolResult CFillTool::Drag(CEditSession&, int, int, unsigned) {
-    return {CellRect{}, ToolCursor::Fill};
+    return {CellRect{}, ToolCursor::Own};
 }
 
 ToolResult CFillTool::Release(CEditSession& session, int column, int row, unsigned modifiers) {
-    if (!tracking_) return {CellRect{}, ToolCursor::Fill};
+    if (!tracking_) return {CellRect{}, ToolCursor::Own};
     tracking_ = false;
     CAnsiPage& page = session.Page();
     column = std::clamp(column, 0, page.Width() - 1);
@@ -29,10 +29,10 @@ ToolResult CFillTool::Release(CEditSession& session, int column, int row, unsign
         int px = 0, py = 0;
         PixelOf(session, column, row, modifiers, &px, &py);
         return {halfblock::FillPixels(page, px, py, PaintColour(session, modifiers)),
-                ToolCursor::Fill};
+                ToolCursor::Own};
     }
     const bool foregroundMode = (modifiers & tool_modifier::Ctrl) != 0;
-    return {FloodFill(page, column, row, foregroundMode, session.CurrentAttr()), ToolCursor::Fill};
+    return {FloodFill(page, column, row, foregroundMode, session.CurrentAttr()), ToolCursor::Own};
 }
 
 bool CFillTool::TakesSecondButton(const CEditSession& session) const {

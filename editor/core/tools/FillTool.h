@@ -9,7 +9,6 @@ class CFillTool : public ITool {
     ToolResult Press(CEditSession& session, int column, int row, unsigned modifiers) override;
     ToolResult Drag(CEditSession& session, int column, int row, unsigned modifiers) override;
     ToolResult Release(CEditSession& session, int column, int row, unsigned modifiers) override;
-    ToolCursor Cursor() const override { return ToolCursor::Fill; }
     // In pixel mode the right button fills with the background colour.
     bool TakesSecondButton(const CEditSession& session) const override;
 

@@ -5,9 +5,6 @@
 #include "tools/StrokeTool.h"
 
 class CFormatBrushTool : public CStrokeTool {
-  public:
-    CFormatBrushTool() : CStrokeTool(ToolCursor::FormatBrush) {}
-
   protected:
     CellRect StrokeAt(CEditSession& session, int column, int row) override;
 };

@@ -11,7 +11,6 @@ class CHalfBlockTool : public ITool {
     ToolResult Press(CEditSession& session, int column, int row, unsigned modifiers) override;
     ToolResult Drag(CEditSession& session, int column, int row, unsigned modifiers) override;
     ToolResult Release(CEditSession& session, int column, int row, unsigned modifiers) override;
-    ToolCursor Cursor() const override { return ToolCursor::HalfBlock; }
     bool TakesSecondButton(const CEditSession&) const override { return true; }
 
   private:

@@ -17,9 +17,6 @@ std::string PenCharacter(CEditSession& session);
 CellRect DrawPenCharacter(CEditSession& session, const std::string& character, int x, int y);
 
 class CPenTool : public CStrokeTool {
-  public:
-    CPenTool() : CStrokeTool(ToolCursor::Pen) {}
-
   protected:
     void BeginStroke(CEditSession& session) override;
     CellRect StrokeAt(CEditSession& session, int column, int row) override;

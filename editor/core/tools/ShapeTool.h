@@ -15,7 +15,6 @@ class CShapeTool : public ITool {
     ToolResult Press(CEditSession& session, int column, int row, unsigned modifiers) override;
     ToolResult Drag(CEditSession& session, int column, int row, unsigned modifiers) override;
     ToolResult Release(CEditSession& session, int column, int row, unsigned modifiers) override;
-    ToolCursor Cursor() const override { return ToolCursor::Shape; }
     bool TakesSecondButton(const CEditSession& session) const override;
 
   private:

@@ -15,10 +15,9 @@ class CStrokeTool : public ITool {
     ToolResult Press(CEditSession& session, int column, int row, unsigned modifiers) override;
     ToolResult Drag(CEditSession& session, int column, int row, unsigned modifiers) override;
     ToolResult Release(CEditSession& session, int column, int row, unsigned modifiers) override;
-    ToolCursor Cursor() const override { return cursor_; }
 
   protected:
-    explicit CStrokeTool(ToolCursor cursor) : cursor_(cursor) {}
+    CStrokeTool() = default;
     // Called once a press, before its first cell.
     virtual void BeginStroke(CEditSession&) {}
     // Acts on one cell inside the page, recording before it changes
@@ -34,6 +33,5 @@ class CStrokeTool : public ITool {
 
   private:
     ToolResult At(CEditSession& session, int column, int row);
-    ToolCursor cursor_;
     bool tracking_ = false; // a press inside the page began a stroke
 };

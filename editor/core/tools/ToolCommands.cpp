@@ -5,15 +5,12 @@
 
 #include "command/CommandIds.h"
 #include "command/CommandRegistry.h"
+#include "command/CommandTable.h"
 #include "session/EditSession.h"
 #include "edit/AttrMask.h"
 
 void RegisterToolCommands(CCommandRegistry& commands, CEditSession& session) {
-    static const int kModes[] = {cmd::ToolPointer,     cmd::ToolPen,       cmd::ToolEraser,
-                                 cmd::ToolFill,        cmd::ToolEyedropper, cmd::ToolFormatBrush,
-                                 cmd::ToolHalfBlock,   cmd::ToolLine,      cmd::ToolRectangle,
-                                 cmd::ToolFilledRectangle};
-    for (const int id : kModes)
+    for (const int id : command_table::ToolModes())
         commands.Register(
             id, [&session, id] { session.SelectTool(id); },
             [&session, id] {

@@ -5,6 +5,7 @@
 #include "app/AppScripting.h"
 #include "app/CellscribeApp.h"
 #include "command/RangeIds.h"
+#include "lang/StringIds.h"
 #include "plugin/PluginManager.h"
 #include "pluginui/PluginPage.h"
 #include "pluginui/PluginProblemText.h"
@@ -20,8 +21,10 @@ CAppPlugins::CAppPlugins(CCellscribeApp& app)
     : app_(app),
       manager_(std::make_unique<CPluginManager>(*this, app.SettingsDirectory() + kComponentsFile)) {
     // The options dialog's page "插件" lists these plug-ins.
-    app.OptionsPages()[options_pages::kPlugins].create =
-        [this](const CAppOptions&, QWidget* parent) { return new CPluginPage(*manager_, parent); };
+    if (OptionsPageEntry* page = options_pages::Find(app.OptionsPages(), str::PagePlugins))
+        page->create = [this](const CAppOptions&, QWidget* parent) {
+            return new CPluginPage(*manager_, parent);
+        };
 }
 
 CAppPlugins::~CAppPlugins() {

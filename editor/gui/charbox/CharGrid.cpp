@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-#include "keys/ShortcutKey.h"
+#include "command/ShortcutKey.h"
 
 namespace {
 

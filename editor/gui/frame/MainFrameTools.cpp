@@ -4,6 +4,7 @@
 #include <QToolBar>
 
 #include "command/CommandIds.h"
+#include "command/CommandTable.h"
 #include "frame/ColorBoxBar.h"
 #include "frame/MainFrame.h"
 #include "frame/ToolImages.h"
@@ -30,12 +31,7 @@ QToolBar* CMainFrame::createBar(int id, int titleId) {
 
 void CMainFrame::setToolImages() {
     // Commands that the main toolbar already shows keep its image.
-    for (int id : {cmd::ToolPointer, cmd::ToolPen, cmd::ToolEraser, cmd::ToolFill,
-                   cmd::ToolEyedropper, cmd::ToolFormatBrush, cmd::ToolHighlight, cmd::ToolDarken,
-                   cmd::ToolFlipH, cmd::ToolFlipV, cmd::AttrReverse, cmd::AttrUnderline,
-                   cmd::AttrBlink, cmd::FontButton, cmd::FontSong, cmd::FontHei, cmd::FontKai,
-                   cmd::ToolHalfBlock, cmd::ToolLine, cmd::ToolRectangle, cmd::ToolFilledRectangle,
-                   cmd::ToolMirrorHorizontal, cmd::ToolMirrorVertical})
+    for (int id : command_table::DrawnImages())
         if (QAction* a = Action(id); a && a->icon().isNull()) a->setIcon(tool_images::Icon(id));
 }
 

@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-#include "command/CommandIds.h"
+#include "command/CommandTable.h"
 #include "lang/StringIds.h"
 #include "shell/UiText.h"
 
@@ -162,88 +162,136 @@ void Blink(QPainter& p) {
     p.drawLine(16, 15, 14, 13);
 }
 
+QColor PictureColour(char c) {
+    switch (c) {
+    case 'k':
+        return Qt::black;
+    case 'w':
+        return Qt::white;
+    case 'r':
+        return QColor(255, 64, 64);
+    case 'g':
+        return QColor(64, 160, 64);
+    case 'b':
+        return QColor(0, 128, 255);
+    case 'y':
+        return QColor(255, 255, 0);
+    case 'd':
+        return QColor(96, 96, 96);
+    default:
+        return Qt::transparent;
+    }
+}
+
+// A row's own picture: one character a pixel, row after row.
+void Picture(QPainter& p, const char* pixels) {
+    if (!pixels) return;
+    for (int y = 0; y < kToolSize; ++y)
+        for (int x = 0; x < kToolSize; ++x) {
+            const char c = *pixels;
+            if (!c) return;
+            ++pixels;
+            const QColor colour = PictureColour(c);
+            if (colour.alpha() != 0) p.fillRect(x, y, 1, 1, colour);
+        }
+}
+
 } // namespace
 
+QImage FromPicture(const char* pixels) {
+    QImage image(kToolSize, kToolSize, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    Picture(p, pixels);
+    p.end();
+    return image;
+}
+
 QIcon Icon(int id) {
+    const CommandRow* row = command_table::Find(id);
+    if (!row || row->image == ToolImage::None) return QIcon();
     QPixmap pixmap(kToolSize, kToolSize);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing, false);
-    switch (id) {
-    case cmd::ToolPointer:
+    switch (row->image) {
+    case ToolImage::Picture:
+        Picture(p, row->picture);
+        break;
+    case ToolImage::Arrow:
         Arrow(p);
         break;
-    case cmd::ToolPen:
+    case ToolImage::Pen:
         Pen(p);
         break;
-    case cmd::ToolEraser:
+    case ToolImage::Eraser:
         Eraser(p);
         break;
-    case cmd::ToolFill:
+    case ToolImage::Fill:
         Bucket(p);
         break;
-    case cmd::ToolEyedropper:
+    case ToolImage::Eyedropper:
         Dropper(p);
         break;
-    case cmd::ToolFormatBrush:
+    case ToolImage::FormatBrush:
         Brush(p);
         break;
-    case cmd::ToolHalfBlock:
+    case ToolImage::HalfBlock:
         HalfBlocks(p);
         break;
-    case cmd::ToolLine:
+    case ToolImage::Line:
         Line(p);
         break;
-    case cmd::ToolRectangle:
+    case ToolImage::Box:
         Box(p, false);
         break;
-    case cmd::ToolFilledRectangle:
+    case ToolImage::FilledBox:
         Box(p, true);
         break;
-    case cmd::ToolMirrorHorizontal:
+    case ToolImage::MirrorH:
         Mirror(p, true);
         break;
-    case cmd::ToolMirrorVertical:
+    case ToolImage::MirrorV:
         Mirror(p, false);
         break;
-    case cmd::ToolHighlight:
+    case ToolImage::Highlight:
         Sun(p, true);
         break;
-    case cmd::ToolDarken:
+    case ToolImage::Darken:
         Sun(p, false);
         break;
-    case cmd::ToolFlipH:
+    case ToolImage::FlipH:
         Flip(p, true);
         break;
-    case cmd::ToolFlipV:
+    case ToolImage::FlipV:
         Flip(p, false);
         break;
-    case cmd::AttrReverse:
+    case ToolImage::Reverse:
         Reverse(p);
         break;
-    case cmd::AttrUnderline:
+    case ToolImage::Underline:
         Letter(p, QStringLiteral("U"), 2);
         break;
-    case cmd::AttrBlink:
+    case ToolImage::Blink:
         Blink(p);
         break;
-    case cmd::FontButton:
+    case ToolImage::FontButton:
         Letter(p, QStringLiteral("F"), 1);
         break;
-    case cmd::FontSong:
+    case ToolImage::FontSong:
         Letter(p, ui::String(str::FontSongLetter), 0);
         break;
-    case cmd::FontHei:
+    case ToolImage::FontHei:
         Letter(p, ui::String(str::FontHeiLetter), 1);
         break;
-    case cmd::FontKai:
+    case ToolImage::FontKai:
         Letter(p, ui::String(str::FontKaiLetter), 0);
         break;
-    case cmd::ViewCharBox:
+    case ToolImage::CharBox:
         Letter(p, QStringLiteral("字"), 0);
         break;
-    default:
-        return QIcon();
+    case ToolImage::None:
+        break;
     }
     p.end();
     return QIcon(pixmap);

@@ -4,9 +4,9 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QToolButton>
-#include <vector>
 
 #include "command/CommandIds.h"
+#include "command/CommandTable.h"
 #include "gbk/Gbk.h"
 #include "session/EditSession.h"
 
@@ -29,13 +29,7 @@ CToolboxBar::CToolboxBar(CEditSession& session, const std::function<QAction*(int
     : QWidget(parent), session_(session) {
     setObjectName(QStringLiteral("ToolboxBar"));
     tools_ = new QWidget(this);
-    std::vector<int> ids;
-    for (int id = cmd::ToolPointer; id <= cmd::ToolFlipV; ++id)
-        ids.push_back(id);
-    for (int id : {cmd::ToolHalfBlock, cmd::ToolLine, cmd::ToolRectangle, cmd::ToolFilledRectangle,
-                   cmd::ToolMirrorHorizontal, cmd::ToolMirrorVertical})
-        ids.push_back(id);
-    for (int id : ids) {
+    for (int id : command_table::ToolboxButtons()) {
         QAction* a = action(id);
         if (!a) continue;
         QToolButton* b = MakeButton(a, tools_);
@@ -46,7 +40,7 @@ CToolboxBar::CToolboxBar(CEditSession& session, const std::function<QAction*(int
     separator_->setFrameShadow(QFrame::Sunken);
     charTools_ = new QWidget(this);
     int x = 0;
-    for (int id : {cmd::ViewCharBox, 31019}) {
+    for (int id : {cmd::ViewCharBox, cmd::ChooseCharSet}) {
         if (QAction* a = action(id)) {
             MakeButton(a, charTools_)->move(x, 2);
             x += kButton;

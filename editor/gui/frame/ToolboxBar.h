@@ -1,11 +1,12 @@
-// The toolbox bar's contents: the ten tool buttons, a separator line, the
-// character box buttons and the pen character box, two columns high when
-// the bar is floating or docked at a side and one row when it is docked at
-// the top or bottom. The pen character box shows only while the pen is the
+// The toolbox bar's contents: the command table's toolbox buttons, a
+// separator line, the character box buttons and the pen character box, two
+// columns high when the bar is floating or docked at a side and one row when
+// it is docked at the top or bottom. The pen character box shows only while the pen is the
 // current tool; its text is the pen's character and is kept in the profile.
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <QWidget>
 

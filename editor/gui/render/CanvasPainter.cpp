@@ -16,6 +16,7 @@
 #include "page/AnsiPage.h"
 #include "render/CellGlyphs.h"
 #include "render/GbkDecode.h"
+#include "render/PageGlyphs.h"
 #include "render/VgaFont.h"
 #include "render/VgaGlyphs.h"
 #include "render/ViewFonts.h"
@@ -138,6 +139,7 @@ struct CellLook {
     int font;
     bool underline;
     bool hidden; // blinking cell in the blank phase
+    const vga_font::Font* vga; // the font of a CP437 cell
 };
 
 } // namespace
@@ -333,6 +335,9 @@ void CCanvasPainter::PaintRow(QPainter& p, const CAnsiPage& page, int row, int f
 
     const bool ice = page.IceColours();
     const std::uint32_t* palette = page.Palette();
+    // CP437 is drawn with bitmap glyphs: the picture's own font or the VGA's.
+    const bool bitmapGlyphs = page.CodePage() == codepage::kCp437;
+    const page_glyphs::Banks banks = bitmapGlyphs ? page_glyphs::Of(page) : page_glyphs::Banks{};
     const int n = last - first + 1;
     std::vector<CellLook> looks(static_cast<std::size_t>(n));
     CAnsiPage::PackedAttr prevPacked = 0;
@@ -350,6 +355,7 @@ void CCanvasPainter::PaintRow(QPainter& p, const CAnsiPage& page, int row, int f
         l.font = a.font;
         l.underline = a.underline != 0;
         l.hidden = style.blinkPhase && a.blink && !ice;
+        l.vga = banks.For(a);
         prevPacked = packedAttr;
         prevLook = l;
     }
@@ -430,13 +436,14 @@ void CCanvasPainter::PaintRow(QPainter& p, const CAnsiPage& page, int row, int f
             runPositions.append(QPointF(x, y));
         };
 
-        // CP437 is drawn with the VGA font, a cell a glyph.
-        const vga_font::Font* vga =
-            page.CodePage() == codepage::kCp437 ? vga_font::Default() : nullptr;
+        // CP437 is drawn a cell a glyph, in the page's bitmap font.
+        const bool vga = bitmapGlyphs && banks.font[0];
         for (int c = first; vga && c <= last; ++c) {
             const CellLook& look = looks[c - first];
-            if (look.hidden || text[c] == ' ' || text[c] == 0 || text[c] == 0xFF) continue;
-            p.drawImage(QPoint(c * w, top), vga_glyphs::Glyph(*vga, text[c], look.fg, w, h));
+            if (look.hidden) continue;
+            // Blank in the VGA font; a picture's own font may draw anything there.
+            if (look.vga->id == 0 && (text[c] == ' ' || text[c] == 0 || text[c] == 0xFF)) continue;
+            p.drawImage(QPoint(c * w, top), vga_glyphs::Glyph(*look.vga, text[c], look.fg, w, h));
         }
         for (int c = first; !vga && c <= last;) {
             const bool pair = codepage::OpensTwoByte(page.CodePage(), text[c]) && c + 1 < width;

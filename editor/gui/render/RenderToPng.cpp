@@ -17,6 +17,7 @@
 #include "render/CanvasPainter.h"
 #include "render/NineColumnCells.h"
 #include "render/PngStream.h"
+#include "render/PageGlyphs.h"
 #include "render/VgaFont.h"
 #include "render/ViewFonts.h"
 
@@ -58,9 +59,12 @@ bool RenderFrameToPng(const CAnsiPage& page, const std::string& pngPath, int cel
         return Fail(error, "cell width must be between 1 and 64 pixels");
     if (!page.HasRows()) return Fail(error, "the frame has no cells");
     // The VGA's nine-pixel cells, when the art asks for them and the font is there.
+    // The picture's own font (one bank of 256 glyphs) takes the place of the VGA's.
+    const page_glyphs::Banks banks = page_glyphs::Of(page);
     const vga_font::Font* nineFont =
-        letterSpacing == 9 && page.CodePage() == codepage::kCp437 && cellWidth % 8 == 0
-            ? vga_font::Default()
+        letterSpacing == 9 && page.CodePage() == codepage::kCp437 && cellWidth % 8 == 0 &&
+                !banks.twoBanks
+            ? banks.font[0]
             : nullptr;
     if (nineFont && nineFont->height * (cellWidth / 8) != 2 * cellWidth) nineFont = nullptr;
     const int zoom = cellWidth / 8;

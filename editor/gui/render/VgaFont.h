@@ -15,6 +15,9 @@ struct Font {
     int width = 8, height = 16;
     int rowBytes = 1;                 // bytes a glyph row takes
     std::vector<std::uint8_t> glyphs; // 256 glyphs in CP437 order, height * rowBytes each
+    // Tells fonts apart where glyph images are kept: 0 for the VGA font, a
+    // picture's own fonts their own numbers.
+    std::uint64_t id = 0;
 };
 
 // Parses PSF bytes (after any gzip layer is removed). Fails on a bad magic,

@@ -6,14 +6,24 @@ namespace vga_glyphs {
 
 const QImage& Glyph(const vga_font::Font& font, std::uint8_t b, QRgb colour, int width,
                     int height) {
-    // A page uses few colours and one cell size, so the cache stays small;
-    // a zoom through many sizes starts it over.
-    static std::unordered_map<std::uint64_t, QImage> cache;
+    // A page uses few colours, one cell size and one font, so the cache stays
+    // small; a zoom through many sizes starts it over. Each thread keeps its
+    // own: `render` paints bands on several.
+    thread_local std::unordered_map<std::uint64_t, std::unordered_map<std::uint64_t, QImage>> fonts;
+    thread_local std::size_t kept = 0;
     const std::uint64_t key = (std::uint64_t(colour) << 32) | (std::uint64_t(width & 0xFFF) << 20) |
                               (std::uint64_t(height & 0xFFF) << 8) | b;
-    const auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
-    if (cache.size() > 16384) cache.clear();
+    auto found = fonts.find(font.id);
+    if (found != fonts.end()) {
+        const auto it = found->second.find(key);
+        if (it != found->second.end()) return it->second;
+    }
+    if (kept > 16384) {
+        fonts.clear();
+        kept = 0;
+    }
+    auto& cache = fonts[font.id];
+    ++kept;
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     const QRgb lit = qPremultiply(colour | 0xFF000000u);

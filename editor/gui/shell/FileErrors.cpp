@@ -56,6 +56,35 @@ QString OpenProblemReason(const OpenProblem& problem) {
         break;
     case OpenProblem::Kind::EndsInsideFrame:
         id = str::ReasonEndsInsideFrame;
+        break;    case OpenProblem::Kind::PictureTooLarge:
+        id = str::ReasonPictureTooLarge;
+        break;
+    case OpenProblem::Kind::BinWidthOutOfRange:
+        id = str::ReasonBinWidthRange;
+        break;
+    case OpenProblem::Kind::BinTooManyRows:
+        id = str::ReasonBinRows;
+        break;
+    case OpenProblem::Kind::XBinNoHeader:
+        id = str::ReasonXBinNoHeader;
+        break;
+    case OpenProblem::Kind::XBinSizeOutOfRange:
+        id = str::ReasonXBinSizeRange;
+        break;
+    case OpenProblem::Kind::XBinPaletteCutShort:
+        id = str::ReasonXBinPaletteCutShort;
+        break;
+    case OpenProblem::Kind::XBinFontHeightOutOfRange:
+        id = str::ReasonXBinFontHeight;
+        break;
+    case OpenProblem::Kind::XBinFontCutShort:
+        id = str::ReasonXBinFontCutShort;
+        break;
+    case OpenProblem::Kind::XBinRowsPastPicture:
+        id = str::ReasonXBinRowsPastPicture;
+        break;
+    case OpenProblem::Kind::SceneTextTooLarge:
+        id = str::ReasonSceneTextTooLarge;
         break;
     }
     return QString::fromStdString(lang::Format(lang::String(id), problem.values));

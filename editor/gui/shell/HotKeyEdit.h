@@ -7,7 +7,7 @@
 
 #include <QLineEdit>
 
-#include "keys/ShortcutKey.h"
+#include "command/ShortcutKey.h"
 
 class CHotKeyEdit : public QLineEdit {
     Q_OBJECT

@@ -26,4 +26,15 @@ std::vector<OptionsPageEntry> Default() {
     };
 }
 
+int IndexOf(const std::vector<OptionsPageEntry>& pages, int nameId) {
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        if (pages[i].nameId == nameId) return static_cast<int>(i);
+    return -1;
+}
+
+OptionsPageEntry* Find(std::vector<OptionsPageEntry>& pages, int nameId) {
+    const int index = IndexOf(pages, nameId);
+    return index < 0 ? nullptr : &pages[static_cast<std::size_t>(index)];
+}
+
 } // namespace options_pages

@@ -1,5 +1,5 @@
 // The pages of the options dialog in list order: name, icon and how to make
-// the page. The plug-in host supplies its page.
+// the page, each known by its name's string id. The plug-in host supplies its page.
 #pragma once
 
 #include <functional>
@@ -18,8 +18,11 @@ struct OptionsPageEntry {
 };
 
 namespace options_pages {
-constexpr int kGeneral = 0, kDisplay = 1, kAnimation = 2, kOutput = 3, kPlugins = 4, kScripts = 5;
-// The six pages; the plug-in page has no `create` until the plug-in host
-// supplies it.
+// The six pages; the plug-in page (str::PagePlugins) has no `create` until
+// the plug-in host supplies it.
 std::vector<OptionsPageEntry> Default();
+// A page is known by the string id of its name; the settings keep the list
+// position of the last page shown. -1 and null for a name not in `pages`.
+int IndexOf(const std::vector<OptionsPageEntry>& pages, int nameId);
+OptionsPageEntry* Find(std::vector<OptionsPageEntry>& pages, int nameId);
 } // namespace options_pages

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "codepage/CodePage.h"
 #include "document/CellscribeDoc.h"
 #include "edit/Replace.h"
 #include "gbk/Gbk.h"
@@ -22,12 +23,22 @@
 
 namespace {
 
-std::string ToGbk(const QString& text) {
-    return gbk::FromUtf8(text.toStdString());
+// Typed text in the document's code page. GBK converts as it always has; in
+// another code page a character it lacks would stand as "?" and find every
+// "?", so the text is refused (false) instead.
+bool ToPageBytes(int codePage, const QString& text, std::string* bytes) {
+    if (codePage == codepage::kGbk) {
+        *bytes = gbk::FromUtf8(text.toStdString());
+        return true;
+    }
+    std::size_t replaced = 0;
+    *bytes = codepage::FromUtf8(codePage, text.toStdString(), &replaced);
+    return replaced == 0;
 }
 
-QString FromGbk(const std::string& text) {
-    return QString::fromStdString(gbk::ToUtf8(text));
+QString FromPageBytes(int codePage, const std::string& bytes) {
+    if (codePage == codepage::kGbk) return QString::fromStdString(gbk::ToUtf8(bytes));
+    return QString::fromStdString(codepage::ToUtf8(codePage, bytes));
 }
 
 QLabel* TaggedLabel(QWidget* parent, int control, QWidget* buddy) {
@@ -117,7 +128,8 @@ CReplaceDialog::CReplaceDialog(CCellscribeDoc& doc, CEditSession& session, QWidg
     if (session_.HasPage() && session_.HasSelection()) {
         const CellRect s = session_.Selection();
         const std::string text = WritePlainText(session_.Page(), s.left, s.top, s.right, s.bottom);
-        if (text.find('\n') == std::string::npos) find_->setText(FromGbk(text));
+        if (text.find('\n') == std::string::npos)
+            find_->setText(FromPageBytes(doc_.CodePage(), text));
     }
 }
 
@@ -144,8 +156,19 @@ int CReplaceDialog::Scope() const {
 
 bool CReplaceDialog::RunReplace() {
     ReplaceRequest request;
-    request.find = ToGbk(find_->text());
-    std::string replacement = ToGbk(replacement_->text());
+    const int codePage = doc_.CodePage();
+    std::string replacement;
+    if (!ToPageBytes(codePage, find_->text(), &request.find) ||
+        !ToPageBytes(codePage, replacement_->text(), &replacement)) {
+        shell::MessageRequest message;
+        message.parent = this;
+        message.icon = QMessageBox::Warning;
+        message.caption = QStringLiteral("Cellscribe");
+        message.text =
+            ui::String(str::ReplaceCharsMissing).arg(QString::fromUtf8(codepage::DisplayName(codePage)));
+        shell::ShowMessage(message);
+        return false;
+    }
     const std::size_t f = request.find.size();
     const std::string before = replacement;
     if (replacement.size() < f) {
@@ -156,10 +179,10 @@ bool CReplaceDialog::RunReplace() {
     } else if (replacement.size() > f) {
         const auto answer = Ask(this, str::ReplaceCutAsk, QMessageBox::Ok | QMessageBox::Cancel);
         if (answer != QMessageBox::Ok) return false;
-        replacement = CutReplacement(replacement, f);
+        replacement = CutReplacement(replacement, f, codePage);
     }
     if (replacement != before) {
-        replacement_->setText(FromGbk(replacement));
+        replacement_->setText(FromPageBytes(codePage, replacement));
         replacement_->end(false);
     }
     request.replacement = replacement;

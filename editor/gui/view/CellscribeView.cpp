@@ -37,7 +37,7 @@ namespace {
 
 // Pane ids and their slot in panes_.
 int PaneSlot(int id) {
-    return id == 801 ? 0 : id == 802 ? 1 : id == 803 ? 2 : -1;
+    return id == pane::Position ? 0 : id == pane::DragSize ? 1 : id == pane::Insert ? 2 : -1;
 }
 
 } // namespace
@@ -95,7 +95,7 @@ CCellscribeView::CCellscribeView(CEditSession& session, COptionsModel& options, 
             floatingImage_ = RenderPagePixels(pixels);
         });
     }
-    SetPane(803, QString());
+    SetPane(pane::Insert, QString());
     zoom_ = options_->Zoom;
     RecalcLayout(0, 0, true);
     UpdateBlinkTimer();
@@ -362,11 +362,6 @@ QRect CCellscribeView::CaretRect() const {
     return CellPixels(session_.CaretX(), session_.CaretY());
 }
 
-void CCellscribeView::SetCaretPosition(int x, int y) {
-    session_.SetCaretPosition(x, y);
-    session_.UpdateCaret();
-}
-
 // Exactly the cell the caret left and the one it entered: any other cell
 // drawn inverted by the caret would stay so until the next full repaint.
 void CCellscribeView::ShowCaretMoved(int oldX, int oldY) {
@@ -487,7 +482,7 @@ QVariant CCellscribeView::inputMethodQuery(Qt::InputMethodQuery query) const {
 void CCellscribeView::OnSessionChanged(unsigned changes, int oldCaretX, int oldCaretY) {
     if (changes & session_change::Caret) ShowCaretMoved(oldCaretX, oldCaretY);
     if (changes & session_change::InsertMode)
-        SetPane(803, session_.InsertMode() ? ui::String(str::PaneInsert) : QString());
+        SetPane(pane::Insert, session_.InsertMode() ? ui::String(str::PaneInsert) : QString());
     if (changes & session_change::Selection) ShowSelectionChanged();
     if (changes & session_change::Attr) emit currentAttrChanged();
     if (changes & session_change::Tool) {
@@ -532,7 +527,7 @@ QRect CCellscribeView::SelectionOnScreen() const {
 }
 
 void CCellscribeView::SetDragSizeText(const QString& text) {
-    SetPane(802, text);
+    SetPane(pane::DragSize, text);
 }
 
 // --- status panes ---------------------------------------------------------------------------
@@ -608,7 +603,7 @@ void CCellscribeView::mouseMoveEvent(QMouseEvent* event) {
     const QPoint page = event->position().toPoint() + ScrollOffset();
     const int column = std::clamp(page.x() / cellWidth_, 0, std::max(0, doc_.PageWidth() - 1));
     const int row = std::clamp(page.y() / (2 * cellWidth_), 0, std::max(0, doc_.PageHeight() - 1));
-    SetPane(801, QStringLiteral("%1,%2").arg(column + 1).arg(row + 1));
+    SetPane(pane::Position, QStringLiteral("%1,%2").arg(column + 1).arg(row + 1));
     statusCell_ = QPoint(column, row);
 }
 

@@ -12,7 +12,7 @@
 #include <QString>
 
 #include "document/CellscribeDoc.h"
-#include "keys/ShortcutKey.h"
+#include "command/ShortcutKey.h"
 #include "input/CanvasLayout.h"
 #include "page/CellRect.h"
 #include "render/CanvasPainter.h"
@@ -102,11 +102,11 @@ class CCellscribeView : public QAbstractScrollArea,
 
     // --- caret and typing (the caret, the attribute, the tool and the
     // selection are the session's: callers ask it) -------------------------------
-    void SetCaretPosition(int x, int y);
     // Window pixels of the caret cell.
     QRect CaretRect() const;
     void ScrollToCaret();
-    // Feeds CP936 bytes into the typing path, as character messages would.
+    // Feeds bytes of the document's code page into the typing path, as character messages
+    // would, and restarts the blink phase the way a typed key does.
     void TypeBytes(const std::string& bytes);
 
     // --- the selection on screen ------------------------------------------------

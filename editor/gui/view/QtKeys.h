@@ -4,7 +4,7 @@
 
 #include <QKeySequence>
 
-#include "keys/ShortcutKey.h"
+#include "command/ShortcutKey.h"
 
 class QKeyEvent;
 

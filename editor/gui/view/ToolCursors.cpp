@@ -78,8 +78,6 @@ QCursor FormatBrush() {
 QCursor ToolCursorFor(ToolCursor cursor) {
     switch (cursor) {
     case ToolCursor::Cross:
-    case ToolCursor::HalfBlock: // a pixel is smaller than a cell: the cross shows where
-    case ToolCursor::Shape:
         return QCursor(Qt::CrossCursor);
     case ToolCursor::IBeam:
         return QCursor(Qt::IBeamCursor);
@@ -96,6 +94,7 @@ QCursor ToolCursorFor(ToolCursor cursor) {
     case ToolCursor::FormatBrush:
         return FormatBrush();
     case ToolCursor::Arrow:
+    case ToolCursor::Own: // the session answers the row's cursor in its place
         break;
     }
     return QCursor(Qt::ArrowCursor);

@@ -4,6 +4,6 @@
 
 #include <QCursor>
 
-#include "session/ITool.h"
+#include "command/ToolCursor.h"
 
 QCursor ToolCursorFor(ToolCursor cursor);

@@ -39,24 +39,25 @@ void CCellscribeView::RegisterCommands(CCommandRegistry& table) {
         });
     table.Register(cmd::EditRepeat, [this] { RepeatLastCharacter(); });
     table.Register(
-        31023, [this] { ToggleLayer(kLayerText); },
+        cmd::LayerText, [this] { ToggleLayer(kLayerText); },
         [this] { return Checked(options_->DisplayMode & kLayerText); });
     table.Register(
-        31024, [this] { ToggleLayer(kLayerBackground); },
+        cmd::LayerBackground, [this] { ToggleLayer(kLayerBackground); },
         [this] { return Checked(options_->DisplayMode & kLayerBackground); });
     table.Register(
-        31025, [this] { TogglePictureLayer(); },
+        cmd::LayerPicture, [this] { TogglePictureLayer(); },
         [this] { return Checked(options_->DisplayMode & kLayerPicture); });
-    for (int id = 31031; id <= 31033; ++id)
+    // Fonts 2-4 (0 and 1 are the view's own, which no item stands for).
+    constexpr int kFirstItemFont = 2;
+    for (int id = cmd::FontSong; id <= cmd::FontKai; ++id)
         table.Register(
-            id, [this, id] { SetFont(id - 31029); },
+            id, [this, id] { SetFont(id - cmd::FontSong + kFirstItemFont); },
             [this, id] {
-                // A font of 0 is the view's font, which no item stands for.
-                return Checked(session_.CurrentAttr().font == id - 31029);
+                return Checked(session_.CurrentAttr().font == id - cmd::FontSong + kFirstItemFont);
             });
-    table.Register(31034, [this] { ApplyFontToSelection(); });
+    table.Register(cmd::FontButton, [this] { ApplyFontToSelection(); });
     table.Register(
-        30032, [this] { seamless_->Toggle(); },
+        cmd::ViewSeamless, [this] { seamless_->Toggle(); },
         [this] {
             return CommandState{options_->CanvasMode == 0, true, seamless_->IsSeamless()};
         });
@@ -69,8 +70,8 @@ void CCellscribeView::RegisterCommands(CCommandRegistry& table) {
     table.Register(cmd::ZoomIn, [this] { ZoomIn(); });
     table.Register(cmd::ZoomOut, [this] { ZoomOut(); });
     table.Register(cmd::ZoomReset, [this] { ZoomReset(); });
-    table.Register(57607, [this] { printer_->Print(this); });
-    table.Register(57609, [this] { printer_->Preview(this); });
+    table.Register(cmd::FilePrint, [this] { printer_->Print(this); });
+    table.Register(cmd::FilePrintPreview, [this] { printer_->Preview(this); });
 }
 
 // Only the step's cells repaint: the session reports them through the document.

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 
 #include "document/Utf8Text.h"
-#include "keys/ShortcutKey.h"
+#include "command/ShortcutKey.h"
 #include "view/QtKeys.h"
 
 namespace view_events {

@@ -43,6 +43,7 @@ class GroupArtCharFormTest : public QObject {
     void fontsAreListedWithoutCase();
     void noFontsDisablesTheList();
     void typingComposesLive();
+    void composesInTheDocumentsCodePage();
     void spacingBox_data();
     void spacingBox();
     void spacingRecomposes();
@@ -106,6 +107,24 @@ void GroupArtCharFormTest::typingComposesLive() {
     QCOMPARE(form.composedText(), QStringLiteral("\n/\\|)\nAA|)"));
     QTest::keyClicks(in, " A");
     QCOMPARE(form.composedText(), QStringLiteral("\n/\\|) /\\\nAA|) AA"));
+}
+
+// Full-width blocks and blanks of a GBK font, shown for a CP437 document:
+// each block fills its two cells with CP437's one-cell block, the blank is
+// two blanks, so every row keeps the width it has in GBK.
+void GroupArtCharFormTest::composesInTheDocumentsCodePage() {
+    Write(folder_ + "/A.fnt", "; w\r\nWide.\r\n[##]\r\n[setting]\r\nfontheight=2\r\n"
+                              "[~A]\r\n|\xA8\x80\xA1\xA1|\r\n|\xA1\xA1\xA8\x80|\r\n");
+    CGroupArtCharForm form(folder_);
+    Child<QPlainTextEdit>(form, "txtIn")->setPlainText("A");
+    QCOMPARE(form.composedText(), QString::fromUtf8("\n█　\n　█"));
+    form.setCodePage(437);
+    QCOMPARE(form.codePage(), 437);
+    QCOMPARE(form.composedText(), QString::fromUtf8("\n██  \n  ██"));
+    form.setCodePage(950);
+    QCOMPARE(form.composedText(), QString::fromUtf8("\n█　\n　█"));
+    form.setCodePage(1252); // not a code page of documents: GBK
+    QCOMPARE(form.codePage(), 936);
 }
 
 void GroupArtCharFormTest::spacingBox_data() {

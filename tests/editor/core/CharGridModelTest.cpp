@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "charset/CharGridModel.h"
-#include "keys/ShortcutKey.h"
+#include "command/ShortcutKey.h"
 
 namespace {
 

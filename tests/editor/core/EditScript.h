@@ -15,7 +15,7 @@
 #include "command/CommandIds.h"
 #include "document/CellscribeDoc.h"
 #include "edit/Replace.h"
-#include "keys/ShortcutKey.h"
+#include "command/ShortcutKey.h"
 #include "page/AnsiPage.h"
 #include "page/UndoLog.h"
 #include "session/EditSession.h"

@@ -6,7 +6,7 @@
 
 #include "InputHelpers.h"
 #include "document/CellscribeDoc.h"
-#include "keys/ShortcutKey.h"
+#include "command/ShortcutKey.h"
 #include "session/EditSession.h"
 
 using namespace inputtest;

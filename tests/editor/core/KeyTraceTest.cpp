@@ -13,7 +13,7 @@
 #include "InputHelpers.h"
 #include "command/CommandIds.h"
 #include "document/CellscribeDoc.h"
-#include "keys/ShortcutKey.h"
+#include "command/ShortcutKey.h"
 #include "session/EditSession.h"
 #include "tools/DrawingTools.h"
 #include "tools/PointerTool.h"

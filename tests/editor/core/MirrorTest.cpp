@@ -72,6 +72,12 @@ TEST(Mirror, CharactersWithAMirrorImageTurnIntoItOnEachFlippedAxis) {
         {"/", codepage::kCp437, true, false, "\\"},
         // A CP437 byte above 127 is not a GBK character: left alone.
         {"\xA8", codepage::kCp437, true, false, "\xA8"},
+        // CP437's own images: the half blocks and one-byte box drawing.
+        {"\xDD", codepage::kCp437, true, false, "\xDE"},
+        {"\xDF", codepage::kCp437, false, true, "\xDC"},
+        {"\xDA", codepage::kCp437, true, true, "\xD9"},
+        // Big5 through Unicode: "◢" turns into "◣".
+        {"\xA2\xA8", codepage::kBig5, true, false, "\xA2\xA9"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(tables.Mirrored(c.in, c.codePage, c.h, c.v), c.out)

@@ -174,7 +174,7 @@ void AnimateListTest::moveDrop() {
     SizeViewport(list, 100, 500);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, RowCentre(list, 1));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, RowCentre(list, 3));
-    view.SetCaretPosition(5, 2);
+    view.Session().MoveCaretTo(5, 2, CEditSession::CaretCell::AsGiven);
     doc.SetModifiedFlag(false);
 
     list.DropSelection(4, false);
@@ -189,7 +189,7 @@ void AnimateListTest::moveDrop() {
     QCOMPARE(doc.Page(2).caretX, 5);
     QCOMPARE(doc.Page(2).caretY, 2);
     QCOMPARE(view.Session().CaretX(), doc.CurrentPage().caretX);
-    view.SetCaretPosition(1, 0);
+    view.Session().MoveCaretTo(1, 0, CEditSession::CaretCell::AsGiven);
     view.TypeBytes("#");
     QCOMPARE(doc.Page(1).Byte(1, 0), std::uint8_t('#'));
     QCOMPARE(doc.Page(1).Byte(0, 0), std::uint8_t('c'));
@@ -205,7 +205,7 @@ void AnimateListTest::copyDrop() {
     SizeViewport(list, 100, 500);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, RowCentre(list, 3));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, RowCentre(list, 4));
-    view.SetCaretPosition(7, 3);
+    view.Session().MoveCaretTo(7, 3, CEditSession::CaretCell::AsGiven);
 
     list.DropSelection(1, true);
 
@@ -215,7 +215,7 @@ void AnimateListTest::copyDrop() {
     // The page that was edited ('d', now at 5) kept the caret it had.
     QCOMPARE(doc.Page(5).caretX, 7);
     QCOMPARE(doc.Page(5).caretY, 3);
-    view.SetCaretPosition(2, 0);
+    view.Session().MoveCaretTo(2, 0, CEditSession::CaretCell::AsGiven);
     view.TypeBytes("*");
     QCOMPARE(doc.Page(1).Byte(2, 0), std::uint8_t('*'));
     QCOMPARE(doc.Page(5).Byte(2, 0), std::uint8_t(' ')); // the copy is a page of its own
@@ -235,7 +235,7 @@ void AnimateListTest::thumbnailFollowsEdits() {
     CellAttr red;
     red.background = 1;
     view.Session().SetCurrentAttr(red);
-    view.SetCaretPosition(4, 2);
+    view.Session().MoveCaretTo(4, 2, CEditSession::CaretCell::AsGiven);
     view.TypeBytes("    ");
     QApplication::processEvents();
     const QImage after = list.viewport()->grab().toImage();

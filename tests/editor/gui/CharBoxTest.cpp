@@ -17,7 +17,7 @@
 #include "charset/CharSetFile.h"
 #include "command/CommandIds.h"
 #include "frame/MainFrame.h"
-#include "keys/ShortcutKey.h"
+#include "command/ShortcutKey.h"
 #include "page/AnsiPage.h"
 #include "profile/Profile.h"
 #include "session/EditSession.h"

@@ -17,7 +17,44 @@ class CliRenderTest : public QObject {
     void refusesBadArguments_data();
     void refusesBadArguments();
     void writesDevicesDirectly();
+    void xbinPicturesDrawWithTheirOwnFont_data();
+    void xbinPicturesDrawWithTheirOwnFont();
 };
+
+namespace {
+
+// An XBIN picture of one row: the cells as character and attribute pairs,
+// with a font of 8 x 16 glyphs when `font` is not empty (256 or 512 glyphs).
+std::string XBinRow(const std::string& pairs, const std::string& font) {
+    std::string file("XBIN\x1A", 5);
+    const int width = int(pairs.size() / 2);
+    file += char(width & 0xFF);
+    file += char(width >> 8);
+    file += std::string("\x01\x00", 2); // one row
+    file += char(16);                    // font height
+    std::uint8_t flags = font.empty() ? 0 : 0x02;
+    if (font.size() == 512 * 16) flags |= 0x10;
+    file += char(flags);
+    return file + font + pairs;
+}
+
+// A font with nothing drawn but 'A': a checkerboard in the first 256 glyphs,
+// and (for 512 glyphs) a full block in the second.
+std::string CheckerFont(int glyphs) {
+    std::string font(std::size_t(glyphs) * 16, '\0');
+    for (int y = 0; y < 16; ++y) {
+        font[std::size_t('A') * 16 + std::size_t(y)] = char(y % 2 ? 0x55 : 0xAA);
+        if (glyphs == 512) font[std::size_t(256 + 'A') * 16 + std::size_t(y)] = char(0xFF);
+    }
+    return font;
+}
+
+// Whether a rendered pixel shows ink: anything but the black background.
+bool Ink(const QImage& image, int x, int y) {
+    return image.pixelColor(x, y) != QColor(0, 0, 0);
+}
+
+} // namespace
 
 void CliRenderTest::rendersTheChosenFrameAtTheCellWidth() {
     QTemporaryDir dir;
@@ -100,6 +137,60 @@ void CliRenderTest::writesDevicesDirectly() {
              kCliFailed);
     QCOMPARE(QString::fromStdString(err.str()),
              QStringLiteral("cellscribe-cli: cannot write /dev/full: no space left on device\n"));
+}
+
+void CliRenderTest::xbinPicturesDrawWithTheirOwnFont_data() {
+    QTest::addColumn<int>("glyphs");
+    QTest::addColumn<QByteArray>("pairs");
+    // What each cell must show: c checkerboard, f full, b blank.
+    QTest::addColumn<QString>("shows");
+    // Grey 'A', bright 'A', grey 'B': the font's 'A' each time; 'B' is blank in it.
+    QTest::newRow("256 glyphs") << 256 << QByteArray("A\x07" "A\x0F" "B\x07") << "ccb";
+    // A bright foreground picks the second 256 glyphs.
+    QTest::newRow("512 glyphs") << 512 << QByteArray("A\x07" "A\x0F" "B\x07") << "cfb";
+}
+
+void CliRenderTest::xbinPicturesDrawWithTheirOwnFont() {
+    QFETCH(int, glyphs);
+    QFETCH(QByteArray, pairs);
+    QFETCH(QString, shows);
+    QTemporaryDir dir;
+    const auto render = [&](const std::string& font, const QString& name) {
+        const QString in = dir.filePath(name + ".xb");
+        QFile file(in);
+        if (!file.open(QIODevice::WriteOnly)) return QImage();
+        const std::string bytes = XBinRow(pairs.toStdString(), font);
+        file.write(bytes.data(), qint64(bytes.size()));
+        file.close();
+        const QString png = dir.filePath(name + ".png");
+        std::ostringstream out, err;
+        if (RunCli({"render", in.toStdString(), png.toStdString(), "--cell-width", "8"},
+                   CliCommandsWithRender(), out, err) != kCliOk)
+            return QImage();
+        return QImage(png);
+    };
+    const QImage own = render(CheckerFont(glyphs), QStringLiteral("own"));
+    QCOMPARE(own.size(), QSize(3 * 8, 16));
+    for (int cell = 0; cell < 3; ++cell)
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const QChar kind = shows[cell];
+                const bool lit = kind == 'f' || (kind == 'c' && ((y % 2 ? 0x55 : 0xAA) >> (7 - x)) & 1);
+                QVERIFY2(Ink(own, cell * 8 + x, y) == lit,
+                         qPrintable(QStringLiteral("cell %1 pixel %2,%3").arg(cell).arg(x).arg(y)));
+            }
+    // Without its font the same picture is drawn in the VGA font: an 'A'
+    // that is no checkerboard, and a 'B' with ink.
+    const QImage vga = render(std::string(), QStringLiteral("vga"));
+    QCOMPARE(vga.size(), own.size());
+    int differing = 0, inkOfB = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 8; ++x) {
+            differing += Ink(vga, x, y) != Ink(own, x, y);
+            inkOfB += Ink(vga, 16 + x, y);
+        }
+    QVERIFY(differing > 20);
+    QVERIFY(inkOfB > 10);
 }
 
 QTEST_MAIN(CliRenderTest)

@@ -161,7 +161,7 @@ void CopyHtmlStatusTest::cellPaneFollowsTheMouseAndTheCaret() {
 
     // The caret moved by key: the pane tells about the caret's cell.
     view->setFocus();
-    view->SetCaretPosition(0, 0);
+    view->Session().MoveCaretTo(0, 0, CEditSession::CaretCell::AsGiven);
     QTRY_COMPARE(pane->text(), QStringLiteral("Q GBK 51 U+0051  前景 7 背景 0"));
     editor.Close();
 }

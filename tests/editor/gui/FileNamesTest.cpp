@@ -109,6 +109,11 @@ void FileNamesTest::refusalsGiveTheRealReasonInTheInterfaceLanguage() {
     const std::string head = "<?xml version=\"1.0\"?>\r\n<AnsiDocument>\r\n<Header>\r\n";
     WriteBytes(home + "/wide.ced", head + "\t<PageWidth>-9223372036854775808</PageWidth>\r\n</Header>\r\n");
     WriteBytes(home + "/cut.ced", head + "\t<PageCount>1</PageCount>\r\n");
+    // Scene pictures that cannot be read: a font cut short, rows that run past
+    // the picture, a picture of no columns.
+    WriteBytes(home + "/font.xb", std::string("XBIN\x1A\x01\x00\x01\x00\x10\x02", 11) + "short");
+    WriteBytes(home + "/rows.xb", std::string("XBIN\x1A\x01\x00\x01\x00\x10\x04", 11) + "\x05");
+    WriteBytes(home + "/empty.xb", std::string("XBIN\x1A\x00\x00\x01\x00\x10\x00", 11));
     const struct {
         const char* name;
         std::string path;
@@ -132,6 +137,15 @@ void FileNamesTest::refusalsGiveTheRealReasonInTheInterfaceLanguage() {
         {"a header cut short", home + "/cut.ced",
          QStringLiteral("文档头不完整，没有“</Header>”一行。"),
          QStringLiteral("the document's header is cut short (no \"</Header>\" line).")},
+        {"an XBIN font cut short", home + "/font.xb", QStringLiteral("XBIN 图片的字体不完整。"),
+         QStringLiteral("it is no picture that can be read (a font cut short).")},
+        {"XBIN rows past the picture", home + "/rows.xb",
+         QStringLiteral("XBIN 图片的压缩行超出了图片的范围。"),
+         QStringLiteral(
+             "it is no picture that can be read (compressed rows that run past the picture).")},
+        {"an XBIN of no columns", home + "/empty.xb",
+         QStringLiteral("XBIN 图片的大小 0 × 1 格超出了范围。"),
+         QStringLiteral("it is no picture that can be read (a picture of 0 x 1 cells).")},
     };
     for (bool english : {false, true}) {
         if (english) {

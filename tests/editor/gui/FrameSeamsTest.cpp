@@ -14,7 +14,7 @@
 #include "command/CommandIds.h"
 #include "command/RangeIds.h"
 #include "frame/MainFrame.h"
-#include "keys/ShortcutKey.h"
+#include "command/ShortcutKey.h"
 #include "lang/StringIds.h"
 #include "lang/StringTable.h"
 #include "page/AnsiPage.h"

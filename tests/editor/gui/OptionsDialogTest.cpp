@@ -47,6 +47,7 @@ class OptionsDialogTest : public QObject {
     void recoveryCopiesAreTurnedOffAndTheirIntervalSet();
     void storedPageOutsideTheListShowsTheFirst();
     void pluginPageIsEmptyWithButtonsDisabled();
+    void pagesAreKnownByTheirNames();
 
   private:
     // Runs command 31000; `fill` acts on the dialog in place of the user.
@@ -285,6 +286,22 @@ void OptionsDialogTest::pluginPageIsEmptyWithButtonsDisabled() {
         }();
         return int(QDialog::Rejected);
     });
+}
+
+void OptionsDialogTest::pagesAreKnownByTheirNames() {
+    std::vector<OptionsPageEntry>& pages = editor_->app->OptionsPages();
+    // The settings keep the last page's list position, so the order stays.
+    const int names[] = {str::PageGeneral, str::PageDisplay, str::PageAnimation,
+                         str::PageOutput,  str::PagePlugins, str::PageScripts};
+    QCOMPARE(pages.size(), std::size(names));
+    for (int i = 0; i < int(std::size(names)); ++i) {
+        QCOMPARE(options_pages::IndexOf(pages, names[i]), i);
+        QCOMPARE(options_pages::Find(pages, names[i]), &pages[std::size_t(i)]);
+        // Every page can be made: the plug-in host has supplied its own.
+        QVERIFY(bool(pages[std::size_t(i)].create));
+    }
+    QCOMPARE(options_pages::IndexOf(pages, 0), -1);
+    QCOMPARE(options_pages::Find(pages, 0), nullptr);
 }
 
 QTEST_MAIN(OptionsDialogTest)

@@ -65,6 +65,7 @@ class ReplaceDialogTest : public QObject {
     void scopes();
     void foregroundFromBlackToBlankMeansBrightWhite();
     void oneRowSelectionBecomesTheFindText();
+    void typedTextIsInTheDocumentsCodePage();
     void screenshot();
     void commandOpensOneDialogAndForgetsItWhenClosed();
     void placedBesideWhatItAvoids_data();
@@ -194,6 +195,31 @@ void ReplaceDialogTest::oneRowSelectionBecomesTheFindText() {
     QCOMPARE(CReplaceDialog(f.doc, *f.session).FindEdit()->text(), QStringLiteral("ell"));
     f.session->SetSelection(CellRect{1, 0, 3, 1});
     QCOMPARE(CReplaceDialog(f.doc, *f.session).FindEdit()->text(), QString());
+}
+
+// In a CP437 document "░" typed into the dialog is the one byte 0xB0, and the
+// selection shows as its glyphs; a character the code page lacks is refused
+// with a message rather than searched for as "?".
+void ReplaceDialogTest::typedTextIsInTheDocumentsCodePage() {
+    Fixture f(6, 1);
+    QVERIFY(f.doc.ChangeCodePage(437));
+    f.Put(0, 0, "\xB0?\xB0\xB1\xDB.");
+    f.session->SetSelection(CellRect{2, 0, 4, 0});
+    CReplaceDialog dialog(f.doc, *f.session);
+    QCOMPARE(dialog.FindEdit()->text(), QString::fromUtf8("░▒█"));
+    dialog.FindEdit()->setText(QString::fromUtf8("░"));
+    dialog.ReplacementEdit()->setText(QString::fromUtf8("▓"));
+    QVERIFY(dialog.RunReplace());
+    QVERIFY(f.asked.empty());
+    QCOMPARE(f.Row(0, 0), std::string("\xB2?\xB2\xB1\xDB."));
+
+    dialog.FindEdit()->setText(QString::fromUtf8("中"));
+    dialog.ReplacementEdit()->setText(QStringLiteral("x"));
+    QVERIFY(!dialog.RunReplace());
+    QCOMPARE(f.asked.size(), std::size_t(1));
+    QCOMPARE(f.asked[0].icon, QMessageBox::Warning);
+    QVERIFY(f.asked[0].text.contains(QStringLiteral("437")));
+    QCOMPARE(f.Row(0, 0), std::string("\xB2?\xB2\xB1\xDB."));
 }
 
 void ReplaceDialogTest::screenshot() {

@@ -24,6 +24,7 @@
 #include "document/Sauce.h"
 #include "shell/ExportAnimationWizard.h"
 #include "frame/MainFrame.h"
+#include "view/CellscribeView.h"
 #include "lang/StringIds.h"
 #include "shell/FileDialogs.h"
 #include "shell/OptionsDialog.h"
@@ -93,6 +94,7 @@ class SceneFilesGuiTest : public QObject {
     void saveAsWritesTheSceneTypes_data();
     void saveAsWritesTheSceneTypes();
     void binSavedIsReopenedWithTheSameCells();
+    void xbinFontDrawsTheViewsGlyphs();
     void outputOptionLeavesSauceOut_data();
     void outputOptionLeavesSauceOut();
     void wizardExportsUtf8InTheDocumentsCodePage_data();
@@ -305,6 +307,57 @@ void SceneFilesGuiTest::binSavedIsReopenedWithTheSameCells() {
         editor.app->MainFrame()->show();
         QTest::qWait(300);
         editor.app->MainFrame()->grab().save(qEnvironmentVariable("SCENE_BIN_SHOT"));
+    }
+}
+
+// An XBIN picture with its own font: the view draws its cells in that font
+// (here an 'A' that is a checkerboard, and nothing else drawn), scaled to
+// the view's cells, and keeps drawing it in a duplicated frame.
+void SceneFilesGuiTest::xbinFontDrawsTheViewsGlyphs() {
+    Editor editor;
+    QVERIFY(editor.Start());
+    QByteArray file("XBIN\x1A\x03\x00\x01\x00\x10\x02", 11);
+    QByteArray font(256 * 16, '\0');
+    for (int y = 0; y < 16; ++y)
+        font[int('A') * 16 + y] = char(y % 2 ? 0x55 : 0xAA);
+    file += font + QByteArray("A\x0F" "B\x0F" "A\x0C", 6);
+    const QString path = editor.home.filePath(QStringLiteral("font.xb"));
+    WriteFile(path, file);
+    QVERIFY(editor.app->OpenDocumentFile(path));
+    CCellscribeView* view = editor.app->MainFrame()->View();
+    QVERIFY(view);
+    const auto check = [&] {
+        const int w = view->CellWidth(), h = view->CellHeight();
+        const QImage shown = view->RenderPagePixels(QRect(0, 0, 3 * w, h));
+        const QColor black = shown.pixelColor(w + w / 2, h / 2); // inside the blank 'B'
+        // The grid's dotted lines run along the cells' edges: only the
+        // inside of each cell is compared.
+        for (int cell : {0, 2})
+            for (int y = 1; y < h - 1; ++y)
+                for (int x = 1; x < w - 1; ++x) {
+                    const int gy = y * 16 / h, gx = x * 8 / w;
+                    const bool lit = ((gy % 2 ? 0x55 : 0xAA) >> (7 - gx)) & 1;
+                    if ((shown.pixelColor(cell * w + x, y) != black) != lit)
+                        return QStringLiteral("cell %1 pixel %2,%3 at cell width %4")
+                            .arg(cell).arg(x).arg(y).arg(w);
+                }
+        for (int y = 1; y < h - 1; ++y)
+            for (int x = 1; x < w - 1; ++x)
+                if (shown.pixelColor(w + x, y) != black) return QStringLiteral("ink in the 'B'");
+        return QString();
+    };
+    QCOMPARE(check(), QString());
+    view->ZoomIn();
+    QCOMPARE(check(), QString());
+    QVERIFY(editor.app->MainFrame()->ExecuteCommand(cmd::DuplicateFrame));
+    QCOMPARE(editor.app->Document().FrameCount(), 2);
+    QCOMPARE(check(), QString());
+
+    if (!qEnvironmentVariableIsEmpty("SCENE_XBIN_SHOT")) {
+        editor.app->MainFrame()->resize(640, 400);
+        editor.app->MainFrame()->show();
+        QTest::qWait(300);
+        editor.app->MainFrame()->grab().save(qEnvironmentVariable("SCENE_XBIN_SHOT"));
     }
 }
 

@@ -14,9 +14,11 @@
 #include "GuiTestHelpers.h"
 #include "app/CellscribeApp.h"
 #include "command/CommandIds.h"
+#include "command/CommandTable.h"
 #include "frame/ColorBox.h"
 #include "frame/ColorBoxBar.h"
 #include "frame/MainFrame.h"
+#include "frame/ToolImages.h"
 #include "frame/ToolboxBar.h"
 #include "lang/StringIds.h"
 #include "lang/StringTable.h"
@@ -70,6 +72,8 @@ class ToolsGuiTest : public QObject {
     void sampleTextFollowsTheOption();
     void toolboxLayoutsFollowTheDockSide();
     void penCharBoxShowsOnlyForThePen();
+    void toolboxButtonsAndImagesComeFromTheCommandTable();
+    void aRowsPictureIsDrawnPixelByPixel();
 
   private:
     CMainFrame* frame() { return editor_->app->MainFrame(); }
@@ -437,6 +441,48 @@ void ToolsGuiTest::penCharBoxShowsOnlyForThePen() {
     // The text is kept in the profile when the editor closes.
     QVERIFY(editor_->Close());
     QVERIFY(ReadFile(editor_->IniPath()).contains("Stamp Char=\xd6\xd0"));
+}
+
+void ToolsGuiTest::toolboxButtonsAndImagesComeFromTheCommandTable() {
+    CToolboxBar* contents = frame()->ToolboxContents();
+    const std::vector<int> ids = command_table::ToolboxButtons();
+    QCOMPARE(int(ids.size()), 16);
+    QPoint last(-1, -1);
+    for (int id : ids) {
+        QToolButton* button = contents->ToolButton(id);
+        QVERIFY2(button, qPrintable(QString::number(id)));
+        QVERIFY2(!button->icon().isNull(), qPrintable(QString::number(id)));
+        // Row order is reading order: left to right, then down.
+        const QPoint at = button->pos();
+        QVERIFY2(at.y() > last.y() || (at.y() == last.y() && at.x() > last.x()),
+                 qPrintable(QString::number(id)));
+        last = at;
+    }
+    // Every drawn image draws something; a command without one has none.
+    for (int id : command_table::DrawnImages())
+        QVERIFY2(!tool_images::Icon(id).isNull(), qPrintable(QString::number(id)));
+    QVERIFY(tool_images::Icon(cmd::FileNew).isNull());
+}
+
+void ToolsGuiTest::aRowsPictureIsDrawnPixelByPixel() {
+    // 'k' at the first pixel, 'r' at the second row's second, 'b' at the last;
+    // the rest clear.
+    std::string pixels(18 * 18, '.');
+    pixels[0] = 'k';
+    pixels[18 + 1] = 'r';
+    pixels[18 * 18 - 1] = 'b';
+    const QImage image = tool_images::FromPicture(pixels.c_str());
+    QCOMPARE(image.size(), QSize(18, 18));
+    QCOMPARE(image.pixelColor(0, 0), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(1, 1), QColor(255, 64, 64));
+    QCOMPARE(image.pixelColor(17, 17), QColor(0, 128, 255));
+    QCOMPARE(image.pixelColor(1, 0).alpha(), 0);
+    QCOMPARE(image.pixelColor(9, 9).alpha(), 0);
+    // A short picture stops where it ends.
+    const QImage shortOne = tool_images::FromPicture("kk");
+    QCOMPARE(shortOne.pixelColor(1, 0), QColor(Qt::black));
+    QCOMPARE(shortOne.pixelColor(2, 0).alpha(), 0);
+    QVERIFY(tool_images::FromPicture(nullptr).pixelColor(0, 0).alpha() == 0);
 }
 
 QTEST_MAIN(ToolsGuiTest)

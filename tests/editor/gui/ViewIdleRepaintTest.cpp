@@ -166,7 +166,7 @@ void ViewIdleRepaintTest::timerFollowsTheBlinkingCellsInView() {
 
 void ViewIdleRepaintTest::caretFlashRepaintsOnlyTheCaretCell() {
     Fixture f;
-    f.view.SetCaretPosition(6, 3);
+    f.view.Session().MoveCaretTo(6, 3, CEditSession::CaretCell::AsGiven);
     CPaintSpy spy(f.view.viewport());
     ShowSettled(f, spy);
     f.view.activateWindow();

@@ -159,7 +159,7 @@ void ViewInputTest::caretKeys() {
     QFETCH(QPoint, start);
     QFETCH(QPoint, expect);
     Fixture f;
-    f.view.SetCaretPosition(start.x(), start.y());
+    f.view.Session().MoveCaretTo(start.x(), start.y(), CEditSession::CaretCell::AsGiven);
     QTest::keyClick(&f.view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(QPoint(f.view.Session().CaretX(), f.view.Session().CaretY()), expect);
 }
@@ -179,7 +179,7 @@ void ViewInputTest::caretMoveRepaintsTheCellsLeftAndEntered() {
     QFETCH(QPoint, start);
     Fixture f;
     CPaintSpy spy(f.view.viewport());
-    f.view.SetCaretPosition(start.x(), start.y());
+    f.view.Session().MoveCaretTo(start.x(), start.y(), CEditSession::CaretCell::AsGiven);
     ShowSettled(f, spy);
     const QRect left = f.view.CaretRect();
     QTest::keyClick(&f.view, Qt::Key(key));
@@ -193,7 +193,7 @@ void ViewInputTest::caretMoveRepaintsTheCellsLeftAndEntered() {
 void ViewInputTest::undoRepaintsOnlyTheStep() {
     Fixture f;
     CPaintSpy spy(f.view.viewport());
-    f.view.SetCaretPosition(20, 10);
+    f.view.Session().MoveCaretTo(20, 10, CEditSession::CaretCell::AsGiven);
     QTest::keyClicks(&f.view, "x");
     ShowSettled(f, spy);
     QVERIFY(f.table.Execute(57643));

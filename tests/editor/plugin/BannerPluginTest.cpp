@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -20,6 +21,11 @@
 #include "frame/MainFrame.h"
 #include "plugin/PluginManager.h"
 #include "app/AppPlugins.h"
+#include "codepage/CodePage.h"
+#include "core/BannerCodePage.h"
+#include "core/BannerCompose.h"
+#include "core/BannerFont.h"
+#include "document/CellscribeDoc.h"
 
 namespace {
 
@@ -103,6 +109,71 @@ class BannerPluginTest : public QObject {
         }
         QVERIFY(drawn >= 2);
         frame->grab().save(ShotPath("banner-pasted.png"));
+        editor.Stop();
+    }
+
+    // A CP437 document: the window asks the editor's code page, shows the
+    // block font's full-width blocks as two CP437 blocks each, and the
+    // banner pastes with every row as wide as it is composed in GBK.
+    void theWindowComposesInTheDocumentsCodePage() {
+        testing_gui::Editor editor;
+        QVERIFY(InstallBanner(editor.home.path()));
+        QVERIFY(editor.Start());
+        QVERIFY(editor.app->Document().ChangeCodePage(codepage::kCp437));
+        CMainFrame* frame = editor.app->MainFrame();
+        QAction* action = frame->Action(range::PluginFirst);
+        QVERIFY(action);
+
+        QString composed;
+        QTimer::singleShot(0, [&] {
+            QWidget* window = QApplication::activeModalWidget();
+            if (!window || window->objectName() != QStringLiteral("frmGroupArtChar")) return;
+            auto* fonts = window->findChild<QComboBox*>(QStringLiteral("cbFonts"));
+            auto* in = window->findChild<QPlainTextEdit*>(QStringLiteral("txtIn"));
+            auto* out = window->findChild<QPlainTextEdit*>(QStringLiteral("txtOut"));
+            const int blocks = fonts ? fonts->findText(QStringLiteral("blocks")) : -1;
+            if (in && out && blocks >= 0) {
+                fonts->setCurrentIndex(blocks);
+                emit fonts->activated(blocks);
+                QTest::keyClicks(in, QStringLiteral("H"));
+                composed = out->toPlainText();
+                window->grab().save(ShotPath("banner-window-cp437.png"));
+                out->setFocus();
+                out->selectAll();
+                QTest::keyClick(out, Qt::Key_C, Qt::ControlModifier);
+            }
+            window->close();
+        });
+        action->trigger();
+
+        banner::CBannerFont font;
+        QVERIFY(font.Load(editor.home.filePath(QStringLiteral("plugin/fonts/blocks.fnt")).toStdString()));
+        const std::string gbk = banner::ComposeBanner(font, "H", 1);
+        const std::string cp437 = banner::BannerInCodePage(gbk, codepage::kCp437);
+        QStringList expected;
+        std::vector<std::string> rows;
+        for (std::size_t at = 0; at <= cp437.size();) {
+            std::size_t end = cp437.find("\r\n", at);
+            if (end == std::string::npos) end = cp437.size();
+            rows.push_back(cp437.substr(at, end - at));
+            expected << QString::fromStdString(codepage::ToUtf8(codepage::kCp437, rows.back()));
+            at = end + 2;
+        }
+        QCOMPARE(composed, expected.join(QLatin1Char('\n')));
+        QVERIFY(composed.contains(QString::fromUtf8("██")));
+
+        QCOMPARE(QApplication::clipboard()->text(), composed);
+        QVERIFY(frame->ExecuteCommand(cmd::EditPaste));
+        const CAnsiPage& page = editor.app->Document().CurrentPage();
+        QCOMPARE(page.CodePage(), codepage::kCp437);
+        // Row 0 of the block is the empty line before the letters.
+        for (std::size_t r = 0; r < rows.size() && int(r) < page.Height(); ++r) {
+            const std::string& row = rows[r];
+            const std::size_t n = std::min<std::size_t>(row.size(), std::size_t(page.Width()));
+            const std::string cells(reinterpret_cast<const char*>(page.TextRow(int(r))), n);
+            QCOMPARE(QByteArray::fromStdString(cells), QByteArray::fromStdString(row.substr(0, n)));
+        }
+        frame->grab().save(ShotPath("banner-pasted-cp437.png"));
         editor.Stop();
     }
 };

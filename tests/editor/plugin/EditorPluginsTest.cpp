@@ -22,6 +22,7 @@
 #include "command/RangeIds.h"
 #include "command/CommandIds.h"
 #include "frame/MainFrame.h"
+#include "lang/StringIds.h"
 #include "pluginui/PluginPage.h"
 #include "profile/Profile.h"
 #include "shell/OptionsDialog.h"
@@ -129,8 +130,9 @@ void EditorPluginsTest::optionsDialogTellsConfigurablePlugins() {
         testing_gui::DialogAnswer answer([&](QDialog& d) {
             auto* dialog = qobject_cast<COptionsDialog*>(&d);
             if (!dialog) return int(QDialog::Rejected);
-            dialog->SelectPage(options_pages::kPlugins);
-            auto* page = qobject_cast<CPluginPage*>(dialog->Page(options_pages::kPlugins));
+            const int plugins = options_pages::IndexOf(options_pages::Default(), str::PagePlugins);
+            dialog->SelectPage(plugins);
+            auto* page = qobject_cast<CPluginPage*>(dialog->Page(plugins));
             shown = page && page->List()->count() == 2;
             if (shown && untickGood) page->List()->item(1)->setCheckState(Qt::Unchecked);
             if (ok)

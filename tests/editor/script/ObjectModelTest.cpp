@@ -62,6 +62,7 @@ TEST(TypeLibrary, MembersCarryTheirIdsAndTypes) {
         {"IWindow", "ClearTimeout", 4, CP_VT_EMPTY},
         {"IWindow", "MoveCaret", 5, CP_VT_BOOL},
         {"IWindow", "MessageBox", 6, CP_VT_I4},
+        {"IWindow", "CodePage", 7, CP_VT_I4},
         {"IApplicationEvents", "OnEventTest", 1, CP_VT_EMPTY},
         {"IApplicationEvents", "OnQuit", 2, CP_VT_EMPTY},
         {"IWindowEvents", "OnTimeout", 1, CP_VT_EMPTY},
@@ -138,6 +139,22 @@ TEST(ObjectModel, WindowCaretPropertiesHaveTheirWidths) {
     // A text that reads as a number is taken as one.
     EXPECT_TRUE(dispatch::PutProperty(window, "CaretX", CVariant("3")).Ok());
     EXPECT_EQ(f.editor.CaretX(), 2);
+}
+
+// The document's code page, read only: a plug-in asks it before it hands text over.
+TEST(ObjectModel, WindowTellsTheDocumentsCodePage) {
+    HostFixture f;
+    cp_object* window = f.host->Window().Abi();
+    for (int codePage : {936, 437, 950}) {
+        ASSERT_TRUE(f.editor.document.ChangeCodePage(codePage));
+        const dispatch::CallResult r = dispatch::GetProperty(window, "CodePage");
+        ASSERT_TRUE(r.Ok());
+        EXPECT_EQ(r.value.Type(), CP_VT_I4);
+        EXPECT_EQ(r.value.ToInt(), codePage);
+    }
+    const dispatch::CallResult put = dispatch::PutProperty(window, "CodePage", CVariant(437));
+    EXPECT_FALSE(put.Ok());
+    EXPECT_EQ(f.editor.document.CodePage(), 950);
 }
 
 TEST(ObjectModel, CallsAreCheckedAgainstTheTable) {
