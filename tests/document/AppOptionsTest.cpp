@@ -28,6 +28,8 @@ TEST(AppOptions, DefaultsOfTheTable) {
     EXPECT_EQ(o.RecoveryInterval, 30);
     // Scene art keeps its SAUCE record in ANSI saves unless asked otherwise.
     EXPECT_EQ(o.SaveWithoutSauce, 0);
+    // Deleting frames that hold content asks first.
+    EXPECT_EQ(o.ConfirmFrameDelete, 1);
     // ResetOptions brings a changed record back to the same defaults.
     CAppOptions changed;
     for (const auto& k : CAppOptions::Keys()) {
@@ -45,7 +47,7 @@ TEST(AppOptions, DefaultsOfTheTable) {
             EXPECT_EQ(changed.*k.stringField, o.*k.stringField) << k.key;
     }
     EXPECT_EQ(changed.wheelLines, 2);
-    EXPECT_EQ(CAppOptions::Keys().size(), 31u); // every field but wheelLines
+    EXPECT_EQ(CAppOptions::Keys().size(), 32u); // every field but wheelLines
 }
 
 TEST(AppOptions, LoadKeepsDefaultsForMissingKeysAndSaveWritesEveryKey) {

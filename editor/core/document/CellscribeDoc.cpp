@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <new>
 
 #include "codepage/CodePage.h"
 #include "document/DocumentFile.h"
@@ -50,6 +51,13 @@ void CCellscribeDoc::SetCaretHost(ICaretHost* host) {
     caretHost_ = host;
     for (auto& page : pages_)
         page->UndoLog().SetCaretHost(host);
+    // Pages kept for undo come back to the same view.
+    frameSteps_.ForEachAside([host](CAnsiPage& page) { page.UndoLog().SetCaretHost(host); });
+}
+
+void CCellscribeDoc::Adopt(CAnsiPage& page) {
+    page.UndoLog().SetCaretHost(caretHost_);
+    page.UndoLog().SetOrder(this);
 }
 
 bool CCellscribeDoc::FitsMemoryBound(std::size_t frames, int width, int height) {
@@ -58,14 +66,14 @@ bool CCellscribeDoc::FitsMemoryBound(std::size_t frames, int width, int height) 
     return frames <= kMaxDocumentCells / perFrame;
 }
 
-std::unique_ptr<CAnsiPage> CCellscribeDoc::NewPage() const {
+std::unique_ptr<CAnsiPage> CCellscribeDoc::NewPage() {
     auto page = std::make_unique<CAnsiPage>();
     page->SetCodePage(scene_.codePage);
     page->SetIceColours(scene_.iceColours);
     page->SetPalette(ScenePalette());
     page->SetGlyphFont(scene_.PageGlyphs());
     page->Resize(pageWidth_, pageHeight_, CellAttr::Reset(defaultHighlight_));
-    page->UndoLog().SetCaretHost(caretHost_);
+    Adopt(*page);
     return page;
 }
 
@@ -91,13 +99,15 @@ void CCellscribeDoc::CreatePages(int frameCount, int width, int height, int defa
         page->SetPalette(ScenePalette());
         page->SetGlyphFont(glyphs);
         page->Resize(w, h, CellAttr::Reset(highlight));
-        page->UndoLog().SetCaretHost(caretHost_);
+        Adopt(*page);
         fresh.push_back(std::move(page));
     }
     defaultHighlight_ = highlight;
     SetPageSize(w, h);
     pages_.swap(fresh);
     fresh.clear();
+    frameSteps_.Clear();
+    savedFrameStamp_ = 0;
     frameHistory_.assign(1, 0);
     historyPos_ = 0;
     currentFrame_ = 0;
@@ -169,6 +179,9 @@ bool CCellscribeDoc::ResizeAll(int width, int height) {
     const CellAttr fill = CellAttr::Reset(defaultHighlight_);
     for (auto& page : pages_)
         page->Resize(width, height, fill);
+    // Resizing clears every frame's history; frames kept for undo would
+    // come back in the old size.
+    ClearFrameSteps();
     SetPageSize(width, height);
     SwitchToFrame(currentFrame_, true, true);
     Notify([](IDocumentObserver& o) { o.OnPageSizeChanged(); });
@@ -183,9 +196,12 @@ bool CCellscribeDoc::InsertFrames(int count, bool after, bool copyContent) {
         return false;
     std::vector<std::unique_ptr<CAnsiPage>> block;
     block.reserve(count);
+    CFrameSteps::Order before = CFrameSteps::OrderOf(pages_);
+    CAnsiPage* currentBefore = &CurrentPage();
+    SyncCaretFromView();
     for (int i = 0; i < count; ++i) {
         auto page = std::make_unique<CAnsiPage>();
-        page->UndoLog().SetCaretHost(caretHost_);
+        Adopt(*page);
         if (copyContent)
             page->CopyFrom(CurrentPage());
         else
@@ -196,7 +212,7 @@ bool CCellscribeDoc::InsertFrames(int count, bool after, bool copyContent) {
     pages_.insert(pages_.begin() + at, std::make_move_iterator(block.begin()),
                   std::make_move_iterator(block.end()));
     if (!after) currentFrame_ += count;
-    SetModifiedFlag(true);
+    RecordFrameStep(std::move(before), currentBefore);
     Notify([](IDocumentObserver& o) { o.OnFramesReloaded(); });
     SwitchToFrame(currentFrame_, true, true);
     SelectCurrentOnly();
@@ -208,10 +224,12 @@ bool CCellscribeDoc::DuplicateFrame() {
         !FitsMemoryBound(pages_.size() + 1, pageWidth_, pageHeight_))
         return false;
     auto page = std::make_unique<CAnsiPage>();
-    page->UndoLog().SetCaretHost(caretHost_);
+    Adopt(*page);
+    SyncCaretFromView();
     page->CopyFrom(CurrentPage());
+    CFrameSteps::Order before = CFrameSteps::OrderOf(pages_);
     pages_.insert(pages_.begin() + currentFrame_ + 1, std::move(page));
-    SetModifiedFlag(true);
+    RecordFrameStep(std::move(before), &CurrentPage());
     Notify([](IDocumentObserver& o) { o.OnFramesReloaded(); });
     SelectCurrentOnly();
     return true;
@@ -263,9 +281,8 @@ int CCellscribeDoc::MoveFrames(std::vector<int> selected, int mark) {
     mark = ClampInt(mark, 0, FrameCount());
     // The page the view edits takes the caret before another page may take its place.
     SyncCaretFromView();
-    std::vector<const CAnsiPage*> oldOrder;
-    for (const auto& page : pages_)
-        oldOrder.push_back(page.get());
+    CFrameSteps::Order oldOrder = CFrameSteps::OrderOf(pages_);
+    CAnsiPage* currentBefore = &CurrentPage();
     std::vector<std::unique_ptr<CAnsiPage>> block;
     block.reserve(selected.size());
     int before = 0;
@@ -281,7 +298,8 @@ int CCellscribeDoc::MoveFrames(std::vector<int> selected, int mark) {
     bool moved = false;
     for (int i = 0; i < FrameCount(); ++i)
         moved = moved || oldOrder[i] != pages_[i].get();
-    if (moved) SetModifiedFlag(true);
+    // A drop where the frames were is no step of its own.
+    if (moved) RecordFrameStep(std::move(oldOrder), currentBefore);
     Notify([](IDocumentObserver& o) { o.OnFramesReloaded(); });
     PointAtCurrentPage();
     return at;
@@ -296,11 +314,13 @@ bool CCellscribeDoc::CopyFrames(std::vector<int> selected, int mark) {
         return false;
     mark = ClampInt(mark, 0, FrameCount());
     SyncCaretFromView();
+    CFrameSteps::Order before = CFrameSteps::OrderOf(pages_);
+    CAnsiPage* currentBefore = &CurrentPage();
     std::vector<std::unique_ptr<CAnsiPage>> block;
     block.reserve(selected.size());
     for (int i : selected) {
         auto page = std::make_unique<CAnsiPage>();
-        page->UndoLog().SetCaretHost(caretHost_);
+        Adopt(*page);
         page->CopyFrom(*pages_[i]);
         block.push_back(std::move(page));
     }
@@ -309,9 +329,10 @@ bool CCellscribeDoc::CopyFrames(std::vector<int> selected, int mark) {
     // Keep the index on the page the view edits, so the switch below stores the
     // caret into that page and not into the one that took its index.
     if (mark <= currentFrame_) currentFrame_ += static_cast<int>(selected.size());
-    SetModifiedFlag(true);
     Notify([](IDocumentObserver& o) { o.OnFramesReloaded(); });
     SwitchToFrame(mark, true, true);
+    // The copies become current: undo goes back to the frame the drag began on.
+    RecordFrameStep(std::move(before), currentBefore);
     return true;
 }
 
@@ -320,14 +341,121 @@ bool CCellscribeDoc::DeleteFrames(std::vector<int> selected) {
     // A document always keeps one frame: deleting every frame is refused.
     if (selected.empty() || selected.size() >= pages_.size()) return false;
     const int remaining = FrameCount() - static_cast<int>(selected.size());
+    // The deleted frames wait in the undo step, the caret of the one shown too.
+    SyncCaretFromView();
+    CFrameSteps::Order before = CFrameSteps::OrderOf(pages_);
+    CAnsiPage* currentBefore = &CurrentPage();
+    CFrameSteps::Pages removed;
+    removed.reserve(selected.size());
+    for (int i : selected)
+        removed.push_back(std::move(pages_[i]));
     currentFrame_ = std::min(currentFrame_, remaining - 1);
     for (auto it = selected.rbegin(); it != selected.rend(); ++it)
         pages_.erase(pages_.begin() + *it);
-    SetModifiedFlag(true);
+    RecordFrameStep(std::move(before), currentBefore, std::move(removed));
     SwitchToFrame(currentFrame_, true, false);
     Notify([](IDocumentObserver& o) { o.OnFramesReloaded(); });
     SelectCurrentOnly();
     return true;
+}
+
+// --- undo across frames -----------------------------------------------------------
+
+std::uint64_t CCellscribeDoc::StepBegun() {
+    // A new cell edit: the frame steps undone before it cannot be redone.
+    frameSteps_.DropRedo();
+    return ++stampClock_;
+}
+
+void CCellscribeDoc::RecordFrameStep(CFrameSteps::Order before, CAnsiPage* currentBefore,
+                                     CFrameSteps::Pages removed) {
+    const std::uint64_t stamp = ++stampClock_;
+    // Cells recorded from now on begin steps of their own, and what any
+    // frame could redo is gone, as after any new edit.
+    closedBefore_ = stamp;
+    for (CAnsiPage* page : before)
+        page->UndoLog().DropRedo();
+    try {
+        frameSteps_.Record(stamp, std::move(before), CFrameSteps::OrderOf(pages_), currentBefore,
+                           &CurrentPage(), std::move(removed));
+        // Deleted frames kept for undo count against the same bound as the
+        // document's own; the oldest steps go first.
+        const std::size_t perFrame =
+            static_cast<std::size_t>(pageWidth_) * static_cast<std::size_t>(pageHeight_);
+        // The orders they remember are bounded too: a few dozen steps of
+        // the largest document, thousands of a usual one.
+        frameSteps_.KeepAtMost(kMaxDocumentCells / std::max<std::size_t>(perFrame, 1),
+                               kMaxFrameSteps * static_cast<std::size_t>(kMaxFrameCount));
+        // A save made before the steps dropped can never be reached again.
+        if (savedFrameStamp_ < frameSteps_.Base()) savedFrameStamp_ = kNeverSaved;
+    } catch (const std::bad_alloc&) {
+        // The change stands, only it cannot be taken back.
+        ClearFrameSteps();
+        savedFrameStamp_ = kNeverSaved;
+    }
+    NotifyStateChanged();
+}
+
+void CCellscribeDoc::ClearFrameSteps() {
+    const bool wasSaved = frameSteps_.Position() == savedFrameStamp_;
+    frameSteps_.Clear();
+    savedFrameStamp_ = wasSaved ? frameSteps_.Position() : kNeverSaved;
+}
+
+bool CCellscribeDoc::CanUndo() const {
+    return CurrentPage().UndoLog().CanUndo() || frameSteps_.CanUndo();
+}
+
+bool CCellscribeDoc::CanRedo() const {
+    return CurrentPage().UndoLog().CanRedo() || frameSteps_.CanRedo();
+}
+
+CellRect CCellscribeDoc::Undo() {
+    CUndoLog& log = CurrentPage().UndoLog();
+    const CUndoStep* cells = log.CurrentStep();
+    if (frameSteps_.CanUndo() && (!cells || frameSteps_.UndoStamp() > cells->stamp)) {
+        SyncCaretFromView();
+        ShowAfterFrameStep(frameSteps_.Undo(pages_));
+        return {};
+    }
+    return log.Undo();
+}
+
+CellRect CCellscribeDoc::Redo() {
+    CUndoLog& log = CurrentPage().UndoLog();
+    const CUndoStep* cells = log.RedoStep();
+    if (frameSteps_.CanRedo() && (!cells || frameSteps_.RedoStamp() < cells->stamp)) {
+        SyncCaretFromView();
+        ShowAfterFrameStep(frameSteps_.Redo(pages_));
+        return {};
+    }
+    return log.Redo();
+}
+
+void CCellscribeDoc::ShowAfterFrameStep(CAnsiPage* page) {
+    int index = 0;
+    for (int i = 0; i < FrameCount(); ++i)
+        if (pages_[i].get() == page) index = i;
+    Notify([](IDocumentObserver& o) { o.OnFramesReloaded(); });
+    // The caret comes from the page shown: it kept its own.
+    SwitchToFrame(index, true, false);
+    SelectCurrentOnly();
+    NotifyStateChanged();
+}
+
+bool CCellscribeDoc::FramesHoldContent(const std::vector<int>& frames) const {
+    const CAnsiPage::PackedAttr blank = CAnsiPage::Pack(CellAttr::Reset(defaultHighlight_));
+    for (int f : frames) {
+        if (f < 0 || f >= FrameCount()) continue;
+        const CAnsiPage& page = *pages_[f];
+        for (int y = 0; y < page.Height(); ++y) {
+            const std::uint8_t* text = page.TextRow(y);
+            const CAnsiPage::PackedAttr* attrs = page.AttrRow(y);
+            for (int x = 0; x < page.Width(); ++x)
+                if (text[x] != ' ' || attrs[x] != blank) return true;
+        }
+    }
+    return false;
 }
 
 void CCellscribeDoc::ShowFrame(int index) {
@@ -437,7 +565,7 @@ void CCellscribeDoc::NotifyContentChanged() {
 }
 
 bool CCellscribeDoc::IsModified() const {
-    if (modified_) return true;
+    if (modified_ || frameSteps_.Position() != savedFrameStamp_) return true;
     for (const auto& page : pages_)
         if (page->IsModified()) return true;
     return false;
@@ -456,7 +584,12 @@ void CCellscribeDoc::AnnounceModified() {
 }
 
 void CCellscribeDoc::SetModifiedFlag(bool modified) {
-    if (modified_ == modified) return;
+    // Clearing the flag takes the frames as they stand for saved, too.
+    if (!modified) savedFrameStamp_ = frameSteps_.Position();
+    if (modified_ == modified) {
+        AnnounceModified();
+        return;
+    }
     modified_ = modified;
     NotifyStateChanged();
 }
@@ -522,6 +655,7 @@ bool CCellscribeDoc::Save(const std::string& path, FileKind kind, const AnsiOutp
     if (!out.Commit(error)) return false;
     for (auto& page : pages_)
         page->MarkSaved(false);
+    savedFrameStamp_ = frameSteps_.Position();
     path_ = path;
     modified_ = true; // so the change below is announced once
     SetModifiedFlag(HoldsOneFrame(kind) && FrameCount() > 1);

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "document/FileKind.h"
+#include "document/FrameSteps.h"
 #include "document/OpenProblem.h"
 #include "document/SceneInfo.h"
 #include "file/FileReason.h"
@@ -74,7 +76,7 @@ struct OpenReport {
     std::size_t bytesAfterZero = 0;
 };
 
-class CCellscribeDoc {
+class CCellscribeDoc : private IUndoOrder {
   public:
     static constexpr int kMaxPageWidth = 512;
     static constexpr int kMaxPageHeight = 65535;
@@ -86,9 +88,12 @@ class CCellscribeDoc {
     // The most cells all frames together may hold (3 bytes each in memory,
     // about 400 MB). Opening, resizing and inserting refuse to go beyond.
     static constexpr std::size_t kMaxDocumentCells = std::size_t(1) << 27;
+    // Frame steps remember at most this many frame orders of the most
+    // frames a document may have (about 32 MB).
+    static constexpr std::size_t kMaxFrameSteps = 64;
 
     CCellscribeDoc();
-    ~CCellscribeDoc();
+    ~CCellscribeDoc() override;
 
     void AddObserver(IDocumentObserver* observer);
     void RemoveObserver(IDocumentObserver* observer);
@@ -153,6 +158,24 @@ class CCellscribeDoc {
     }
     // Frame properties: timing (0..50) for every selected frame.
     void SetTimings(const std::vector<int>& selected, int timing);
+    // True when any of the given frames holds a cell other than a blank of
+    // a new frame (a space in the default colours).
+    bool FramesHoldContent(const std::vector<int>& frames) const;
+
+    // --- undo ---------------------------------------------------------------
+    // Inserting, deleting and moving frames are steps of the document, in
+    // one order with the cell edits of the frame shown: Undo takes back
+    // whichever of the two came last, Redo the older of the two next ones.
+    // A new frame step drops what every frame could redo; a new cell edit
+    // drops the frame steps that could be redone.
+    bool CanUndo() const;
+    bool CanRedo() const;
+    // The cells of the current frame that changed; empty after a frame step,
+    // which tells the observers itself (the bar reloads, the view shows the
+    // frame that was current then).
+    CellRect Undo();
+    CellRect Redo();
+    const CFrameSteps& FrameSteps() const { return frameSteps_; }
 
     // --- properties ---------------------------------------------------------
     std::string author, keywords, comment; // bytes of the document's code page
@@ -183,7 +206,9 @@ class CCellscribeDoc {
     int DefaultHighlight() const { return defaultHighlight_; }
 
     // --- modified flag, path, title ----------------------------------------
+    // The flag, a frame order other than the one saved, or a modified page.
     bool IsModified() const;
+    // False also takes the frame order as it stands for the saved one.
     void SetModifiedFlag(bool modified = true);
     // Tells the observers when IsModified() differs from what they last
     // heard; called after every edit of a page's cells and undo log.
@@ -234,11 +259,24 @@ class CCellscribeDoc {
     const OpenProblem& LastOpenProblem() const { return openProblem_; }
 
   private:
+    // IUndoOrder, for every page's log.
+    std::uint64_t StepBegun() override;
+    std::uint64_t ClosedBefore() const override { return closedBefore_; }
+    // Hands a page of this document the caret host and the undo order.
+    void Adopt(CAnsiPage& page);
+    // Records the frame order change just made, from `before` and the page
+    // that was current then; `removed` are the pages that left.
+    void RecordFrameStep(CFrameSteps::Order before, CAnsiPage* currentBefore,
+                         CFrameSteps::Pages removed = {});
+    // Shows `page` (after a frame undo or redo) and tells the observers.
+    void ShowAfterFrameStep(CAnsiPage* page);
+    // The frames kept for undo no longer fit (resize, code page).
+    void ClearFrameSteps();
     void CreatePages(int frameCount, int width, int height, int defaultHighlight);
     void PointAtCurrentPage();
     void SetPageSize(int width, int height);
     void SelectCurrentOnly();
-    std::unique_ptr<CAnsiPage> NewPage() const;
+    std::unique_ptr<CAnsiPage> NewPage();
     std::vector<int> ValidFrames(std::vector<int> selected) const;
     void SyncCaretFromView();
     bool OpenAnsiText(std::string_view bytes, const DocumentOptions& options);
@@ -264,6 +302,12 @@ class CCellscribeDoc {
     int pageHeight_ = 24;
     int defaultHighlight_ = 0;
     bool modified_ = false;
+    CFrameSteps frameSteps_;
+    std::uint64_t stampClock_ = 0;
+    std::uint64_t closedBefore_ = 0;
+    // The frame step in effect at the last save (0: none).
+    static constexpr std::uint64_t kNeverSaved = ~std::uint64_t(0);
+    std::uint64_t savedFrameStamp_ = 0;
     bool announcedModified_ = false; // IsModified() as observers last heard it
     std::string path_;
     bool openTruncated_ = false;

@@ -51,6 +51,8 @@ bool CCellscribeDoc::ChangeCodePage(int codePage, std::size_t* replaced) {
             }
             page->UndoLog().Clear();
         }
+        // Frames kept for undo are still in the old code page: they cannot come back.
+        ClearFrameSteps();
         scene_.codePage = codePage;
         ApplyScenePages();
         SetModifiedFlag(true);

@@ -125,6 +125,14 @@ bool CLanguage::ReadFile(const std::string& path, CStringTable* table) {
         const bool isMenu = StartsWithNoCase(section, "Menu") && section.size() == 4;
         const bool isCommon = StartsWithNoCase(section, "Dialog_Common") && section.size() == 13;
         const long dialog = StartsWithNoCase(section, "Dlg_") ? Number(section.substr(4)) : -1;
+        // A plug-in's texts, by the ProgID after the underscore.
+        if (StartsWithNoCase(section, "Plugin_") && section.size() > 7) {
+            const std::string progId = section.substr(7);
+            for (const char* member : {"Name", "Description", "MenuName", "MenuDescription"})
+                if (const auto value = file.Find(section, member); value && !value->empty())
+                    table->SetPluginText(progId, member, Decode(*value, cp));
+            continue;
+        }
         if (!isString && !isMenu && !isCommon && dialog < 0) continue;
         for (const std::string& key : file.Keys(section)) {
             const auto value = file.Find(section, key);

@@ -100,6 +100,8 @@ constexpr int ReasonXBinFontCutShort = 1928, ReasonXBinRowsPastPicture = 1929;
 constexpr int ReasonSceneTextTooLarge = 1930;
 // A file given beside the first, opened by an editor process of its own.
 constexpr int CannotStartEditorFor = 1350;
+// Deleting frames that hold content: the question ("%1" the number of frames) and its check box.
+constexpr int AskDeleteFrames = 1940, DontAskAgain = 1941;
 } // namespace str
 
 // Dialogs by resource id, and the controls whose texts they show.
@@ -126,6 +128,7 @@ constexpr int FixGridSizeLabel = 2086, FixColCountLabel = 2020, FontLabel = 2075
               BackPicLabel = 2074;
 // Animation page
 constexpr int TimingBaseEdit = 1049, TimingBaseLabel = 2049, FromCurrentCheck = 1097;
+constexpr int ConfirmFrameDeleteCheck = 1942;
 // Output page
 constexpr int EscSingleRadio = 1079, EscDoubleRadio = 1037, EscAutoRadio = 1040;
 constexpr int EscGroup = 2079, ConvertReverseCheck = 1080, LightEscCheck = 1094,

@@ -56,6 +56,27 @@ void CStringTable::SetCommonDialog(int controlId, std::string text) {
     Set(kCommon, controlId, std::move(text));
 }
 
+std::string CStringTable::PluginKey(const std::string& progId, const std::string& member) {
+    std::string key = progId + '\n' + member;
+    for (char& c : key)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return key;
+}
+
+const std::string* CStringTable::PluginText(const std::string& progId,
+                                            const std::string& member) const {
+    const auto it = pluginTexts_.find(PluginKey(progId, member));
+    return it == pluginTexts_.end() ? nullptr : &it->second;
+}
+
+void CStringTable::SetPluginText(const std::string& progId, const std::string& member,
+                                 std::string text) {
+    if (text.empty())
+        pluginTexts_.erase(PluginKey(progId, member));
+    else
+        pluginTexts_[PluginKey(progId, member)] = std::move(text);
+}
+
 std::vector<CStringTable::Entry> CStringTable::Entries() const {
     std::vector<Entry> entries;
     for (const auto& [key, text] : texts_) {

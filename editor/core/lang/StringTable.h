@@ -36,6 +36,12 @@ class CStringTable {
     void SetDialog(int dialogId, int controlId, std::string text);
     void SetCommonDialog(int controlId, std::string text);
 
+    // A plug-in's own texts in the language (sections "Plugin_<ProgID>" with
+    // the keys Name, Description, MenuName and MenuDescription), or null:
+    // then the plug-in's answer stands. Names are matched ignoring ASCII case.
+    const std::string* PluginText(const std::string& progId, const std::string& member) const;
+    void SetPluginText(const std::string& progId, const std::string& member, std::string text);
+
     // What an entry is, for listing a table (a language file's sections).
     enum class Kind { String, Menu, Popup, Dialog, CommonDialog };
     struct Entry {
@@ -57,7 +63,10 @@ class CStringTable {
         return (static_cast<long long>(dialogId) << 32) | static_cast<unsigned>(controlId);
     }
 
+    static std::string PluginKey(const std::string& progId, const std::string& member);
+
     std::map<Key, std::string> texts_;
+    std::map<std::string, std::string> pluginTexts_;
 };
 
 namespace lang {

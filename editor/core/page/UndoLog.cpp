@@ -212,6 +212,7 @@ CUndoStep& CUndoLog::BeginStep(int caretX, int caretY) {
         CUndoStep& reused = *steps_[current_];
         reused.caretX = caretX;
         reused.caretY = caretY;
+        if (order_) reused.stamp = order_->StepBegun();
         return reused;
     }
     // Everything that can fail comes first, so a failure leaves the log as it was.
@@ -225,6 +226,7 @@ CUndoStep& CUndoLog::BeginStep(int caretX, int caretY) {
             discarded_.push_back(std::move(steps_[i]));
     }
     steps_.resize(keep);
+    if (order_) step->stamp = order_->StepBegun();
     steps_.push_back(std::move(step));
     if (editDepth_ > 0) ++mark_.stepsBegun;
     ++current_;
@@ -241,7 +243,9 @@ CUndoStep& CUndoLog::BeginStepAtCaret() {
 }
 
 void CUndoLog::BeginStepIfNone() {
-    if (current_ != -1) return;
+    // A step made before one of the document's own steps stays what it was
+    // then: cells recorded now begin a step of their own.
+    if (current_ != -1 && !(order_ && steps_[current_]->stamp < order_->ClosedBefore())) return;
     int x, y;
     CaretOf(x, y);
     BeginStep(x, y);
@@ -317,6 +321,13 @@ CellRect CUndoLog::Swap(CUndoStep& step, bool backwards) {
     step.caretY = y;
     if (caretHost_) caretHost_->UpdateCaret();
     return changed;
+}
+
+void CUndoLog::DropRedo() {
+    if (!CanRedo() || editDepth_ > 0) return;
+    steps_.resize(static_cast<std::size_t>(current_ + 1));
+    last_ = current_;
+    if (page_.savedUndoCount > current_ + 1) page_.savedUndoCount = -1;
 }
 
 void CUndoLog::Clear() {

@@ -18,6 +18,19 @@
 
 class CAnsiPage;
 
+// Orders the steps of a document's page logs among the document's own
+// steps (frames inserted, deleted, moved): every step is stamped when it
+// begins, and a step older than the document's newest own step takes no
+// more cells, so undo can walk back through both in the order they were made.
+class IUndoOrder {
+  public:
+    virtual ~IUndoOrder() = default;
+    // The stamp of a step that begins, or begins again after recording nothing.
+    virtual std::uint64_t StepBegun() = 0;
+    // Steps stamped before this one are closed.
+    virtual std::uint64_t ClosedBefore() const = 0;
+};
+
 // Whoever shows the caret (the view); Swap exchanges its position with the step's.
 class ICaretHost {
   public:
@@ -52,6 +65,8 @@ class CUndoStep {
 
     int caretX;
     int caretY;
+    // When the step began, in the order of the document's steps (0 without one).
+    std::uint64_t stamp = 0;
 
     CAnsiPage& Page() const { return page_; }
     bool IsEmpty() const { return blocks_.empty(); }
@@ -132,12 +147,19 @@ class CUndoLog {
     const CUndoStep* CurrentStep() const {
         return current_ >= 0 ? steps_[current_].get() : nullptr;
     }
+    // The step Redo would swap, or null.
+    const CUndoStep* RedoStep() const { return CanRedo() ? steps_[current_ + 1].get() : nullptr; }
+    // Forgets what could be redone, as a new step would (a step of the
+    // document's own was made).
+    void DropRedo();
     // Heap bytes held for saved cells across every step.
     std::size_t StoredBytes() const;
 
     // The caret that steps begin at and Swap exchanges with. Without a host
     // (no view, as in batch tools and tests) the page's own caret serves.
     void SetCaretHost(ICaretHost* host) { caretHost_ = host; }
+    // The order this log's steps are stamped in; none leaves them unstamped.
+    void SetOrder(IUndoOrder* order) { order_ = order; }
 
   private:
     // Undo walks a step's blocks backwards (the earliest saving of a cell
@@ -163,6 +185,7 @@ class CUndoLog {
 
     CAnsiPage& page_;
     ICaretHost* caretHost_ = nullptr;
+    IUndoOrder* order_ = nullptr;
     std::vector<std::unique_ptr<CUndoStep>> steps_;
     int current_ = -1;
     int last_ = -1;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "dispatch/Call.h"
+#include "lang/StringTable.h"
 #include "plugin/ComponentRegistry.h"
 #include "plugin/IPluginSettings.h"
 #include "plugin/PluginBoundary.h"
@@ -117,6 +118,8 @@ bool CPluginItem::HasMember(const char* name) const {
 }
 
 std::string CPluginItem::TextMember(const char* name, const std::string& fallback) const {
+    // The interface language may name the plug-in in its own words.
+    if (const std::string* own = lang::Current().PluginText(ProgIdOf(fileName_), name)) return *own;
     const auto result = SafeInvoke(instance_.Get(), name, CP_INVOKE_PROPERTYGET);
     if (!result.Ok()) return fallback;
     dispatch::CVariant text;

@@ -134,6 +134,19 @@ CPluginManager::BuildCommands(CCommandRegistry& registry,
     return buttons;
 }
 
+void CPluginManager::RefreshMenuTexts(CCommandRegistry& registry) {
+    for (int i = 0; i < Count(); ++i) {
+        const int id = range::PluginFirst + i;
+        const CommandInfo* described = registry.Info(id);
+        if (!described) continue;
+        const std::string menuName = items_[static_cast<std::size_t>(i)]->GetMenuName();
+        if (menuName.empty() || menuName == described->text) continue;
+        CommandInfo info = *described;
+        info.text = menuName;
+        registry.Describe(info);
+    }
+}
+
 void CPluginManager::BindKeymap(CKeymap& keymap) {
     keymap_ = &keymap;
     std::vector<ShortcutKey> keys;

@@ -47,6 +47,8 @@ class CPluginManager {
     // Answers the commands whose icon makes them toolbar buttons.
     std::vector<int> BuildCommands(CCommandRegistry& registry,
                                    const std::function<bool(const std::string&)>& iconUsable);
+    // The commands' menu texts asked again (the interface language changed).
+    void RefreshMenuTexts(CCommandRegistry& registry);
     // Gives each plug-in's command its stored shortcut in `keymap`; DestroyAll
     // takes them back from there.
     void BindKeymap(CKeymap& keymap);

@@ -88,12 +88,12 @@ void CEditSession::RepeatLastCharacter() {
 // --- undo ----------------------------------------------------------------------------
 
 void CEditSession::Undo() {
-    Damage(Page().UndoLog().Undo());
+    Damage(doc_.Undo());
     doc_.AnnounceModified(); // also after a step that held no cells
 }
 
 void CEditSession::Redo() {
-    Damage(Page().UndoLog().Redo());
+    Damage(doc_.Redo());
     doc_.AnnounceModified();
 }
 

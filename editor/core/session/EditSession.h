@@ -83,8 +83,10 @@ class CEditSession : public ICaretHost {
     bool InsertMode() const { return input_.state.insertMode; }
 
     // --- undo ---------------------------------------------------------------------
-    bool CanUndo() { return Page().UndoLog().CanUndo(); }
-    bool CanRedo() { return Page().UndoLog().CanRedo(); }
+    // The current frame's cell edits and the document's frame steps, in the
+    // order they were made.
+    bool CanUndo() { return doc_.CanUndo(); }
+    bool CanRedo() { return doc_.CanRedo(); }
     void Undo();
     void Redo();
 

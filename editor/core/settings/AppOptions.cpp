@@ -165,6 +165,7 @@ const std::vector<SettingKey<CAppOptions>>& CAppOptions::Keys() {
         IntKey<O>("DetectUtf8", &O::DetectUtf8, 1, 0, 1),
         IntKey<O>("PrevAniTimingBase", &O::PrevAniTimingBase, 200, 1, 2000),
         IntKey<O>("PrevFromCurFrame", &O::PrevFromCurFrame, 0, 0, 1),
+        IntKey<O>("ConfirmFrameDelete", &O::ConfirmFrameDelete, 1, 0, 1),
         IntKey<O>("BackPicMode", &O::BackPicMode, 0, 0, 2),
         IntKey<O>("SaveWithoutSauce", &O::SaveWithoutSauce, 0, 0, 1),
         // Recovery copies of modified documents, and the longest time in

@@ -58,6 +58,8 @@ class CAppOptions {
     int DetectUtf8; // text files without a mark that are UTF-8 are read as such
     int PrevAniTimingBase;
     int PrevFromCurFrame;
+    // Deleting frames that hold content asks first (the question's own box can turn it off).
+    int ConfirmFrameDelete;
     int BackPicMode;
     int SaveWithoutSauce; // ANSI saves of scene art leave out its SAUCE record
     int SaveRecovery;

@@ -6,6 +6,7 @@
 #include "app/CellscribeApp.h"
 #include "command/RangeIds.h"
 #include "lang/StringIds.h"
+#include "lang/StringTable.h"
 #include "plugin/PluginManager.h"
 #include "pluginui/PluginPage.h"
 #include "pluginui/PluginProblemText.h"
@@ -41,11 +42,17 @@ QString CAppPlugins::Load() {
                     .isNull();
     });
     app_.MainToolbar().SetExtraButtons(buttons);
+    // The language file may name the plug-ins in its own words.
+    CCommandRegistry& commands = app_.Commands();
+    languageListener_ =
+        lang::AddListener([this, &commands] { manager_->RefreshMenuTexts(commands); });
     manager_->BindKeymap(app_.Keymap());
     return plugin_text::StatusLine(manager_->Problems().size());
 }
 
 void CAppPlugins::Shutdown() {
+    if (languageListener_ >= 0) lang::RemoveListener(languageListener_);
+    languageListener_ = -1;
     // The menu entries and buttons go with the plug-ins.
     app_.Commands().ForgetIn(range::PluginFirst, range::PluginLast);
     if (manager_) manager_->DestroyAll();

@@ -34,4 +34,5 @@ class CAppPlugins : public IPluginSettings {
   private:
     CCellscribeApp& app_;
     std::unique_ptr<CPluginManager> manager_;
+    int languageListener_ = -1;
 };

@@ -13,6 +13,7 @@
 #include "frame/AnimationCommands.h"
 #include "frame/ColorBox.h"
 #include "frame/ColorBoxBar.h"
+#include "frame/FrameDeletion.h"
 #include "frame/CommandActions.h"
 #include "frame/DocumentDialogs.h"
 #include "frame/DocumentName.h"
@@ -107,7 +108,8 @@ void CMainFrame::registerDocumentCommands() {
 
     commands_.Register(cmd::InsertFrames, [this] { dialogs_->InsertFrames(view_, animationBar_); });
     commands_.Register(
-        cmd::DeleteFrames, [this, &doc] { doc.DeleteFrames(SelectedFrames()); },
+        cmd::DeleteFrames,
+        [this, &doc] { DeleteFramesAsking(this, doc, SelectedFrames(), options_, host_.settings); },
         when([&doc] { return doc.CanDeleteFrames(); }));
     commands_.Register(cmd::DuplicateFrame, [&doc] { doc.DuplicateFrame(); });
     commands_.Register(

@@ -1,9 +1,14 @@
 #include "shell/KeyboardDialog.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include "command/RangeIds.h"
@@ -16,6 +21,17 @@
 namespace {
 
 constexpr int kIndexRole = Qt::UserRole;
+// The columns' widths at the least; longer texts (other languages) widen them.
+constexpr int kColumnWidths[] = {60, 90, 150, 200};
+constexpr int kIconSize = 16;
+
+// A row without an icon keeps the room of one, so its text starts where
+// the others' do and the row is as high as theirs.
+QIcon NoIcon() {
+    QPixmap blank(kIconSize, kIconSize);
+    blank.fill(Qt::transparent);
+    return QIcon(blank);
+}
 
 // Rows sort by their texts, ignoring case.
 class CKeyRow : public QTreeWidgetItem {
@@ -53,9 +69,9 @@ CKeyboardDialog::CKeyboardDialog(CKeymap& keymap, std::optional<std::string> def
     list_->setHeaderLabels({ui::String(str::KeyColumnCategory), ui::String(str::KeyColumnCommand),
                             ui::String(str::KeyColumnShortcut),
                             ui::String(str::KeyColumnDescription)});
-    const int widths[] = {60, 90, 150, 200};
+    list_->setIconSize(QSize(kIconSize, kIconSize));
     for (int c = 0; c < 4; ++c)
-        list_->setColumnWidth(c, widths[c]);
+        list_->setColumnWidth(c, kColumnWidths[c]);
     list_->installEventFilter(this);
     connect(list_, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* row) { BeginEdit(row); });
@@ -85,7 +101,28 @@ CKeyboardDialog::CKeyboardDialog(CKeymap& keymap, std::optional<std::string> def
     connect(cancel_, &QPushButton::clicked, this, &CKeyboardDialog::reject);
 
     fill();
-    resize(560, 400);
+    resize(FittingWidth(), 400);
+}
+
+void CKeyboardDialog::FitColumns() {
+    // The widest of the header and the rows, as Qt measures them, and a
+    // little air so that neighbouring columns do not touch.
+    constexpr int kAir = 8;
+    for (int c = 0; c < 4; ++c) {
+        list_->resizeColumnToContents(c);
+        list_->setColumnWidth(c, std::max(kColumnWidths[c], list_->columnWidth(c) + kAir));
+    }
+}
+
+int CKeyboardDialog::FittingWidth() const {
+    // The list's frame, its scroll bar and the dialog's margins beside the columns.
+    const int chrome = 2 * list_->frameWidth() +
+                       list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_) +
+                       28 + 2;
+    int width = std::max(560, list_->header()->length() + chrome);
+    if (const QScreen* screen = this->screen())
+        width = std::min(width, screen->availableGeometry().width() * 9 / 10);
+    return width;
 }
 
 ShortcutKey CKeyboardDialog::keyOf(int index) const {
@@ -100,7 +137,8 @@ void CKeyboardDialog::fill() {
                       const QString& description) {
         auto* row = new CKeyRow(list_);
         row->setText(kCategoryColumn, categories.value(category));
-        if (icon >= 0 && services_.icon) row->setIcon(kCategoryColumn, services_.icon(icon));
+        QIcon image = icon >= 0 && services_.icon ? services_.icon(icon) : QIcon();
+        row->setIcon(kCategoryColumn, image.isNull() ? NoIcon() : image);
         row->setText(kNameColumn, name);
         row->setText(kKeyColumn, QString::fromStdString(key_names::Name(keyOf(index))));
         row->setText(kDescriptionColumn, description);
@@ -123,6 +161,7 @@ void CKeyboardDialog::fill() {
                services_.pluginDescription ? services_.pluginDescription(command) : QString());
     }
     if (sortColumn_ >= 0) list_->sortItems(sortColumn_, sortOrder_);
+    FitColumns();
 }
 
 void CKeyboardDialog::BeginEdit(QTreeWidgetItem* row) {

@@ -55,6 +55,10 @@ class CKeyboardDialog : public QDialog {
 
   private:
     void fill();
+    // Each column at least as wide as its header and its widest text.
+    void FitColumns();
+    // The dialog's width that shows every column whole (within the screen).
+    int FittingWidth() const;
     void endEdit();
     ShortcutKey keyOf(int index) const;
 

@@ -16,6 +16,7 @@ CPreviewPage::CPreviewPage(const CAppOptions& options, QWidget* parent)
                             options.PrevAniTimingBase);
     layout->addLayout(form);
     fromCurrent_ = AddCheck(layout, dlg::FromCurrentCheck, options.PrevFromCurFrame);
+    confirmDelete_ = AddCheck(layout, dlg::ConfirmFrameDeleteCheck, options.ConfirmFrameDelete);
     layout->addStretch();
 }
 
@@ -24,5 +25,6 @@ bool CPreviewPage::Apply(COptionsModel& options) {
     if (!ReadNumber(timingBase_, &timing)) return false;
     options.SetInt("PrevAniTimingBase", timing);
     options.SetInt("PrevFromCurFrame", fromCurrent_->isChecked() ? 1 : 0);
+    options.SetInt("ConfirmFrameDelete", confirmDelete_->isChecked() ? 1 : 0);
     return true;
 }

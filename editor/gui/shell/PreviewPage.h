@@ -1,4 +1,5 @@
-// Options page "动画": the preview's timing unit and where it starts.
+// Options page "动画": the preview's timing unit and where it starts, and
+// whether deleting frames that hold content asks first.
 #pragma once
 
 #include "shell/OptionsPage.h"
@@ -15,4 +16,5 @@ class CPreviewPage : public COptionsPage {
   private:
     CRangeSpinBox* timingBase_;
     QCheckBox* fromCurrent_;
+    QCheckBox* confirmDelete_;
 };

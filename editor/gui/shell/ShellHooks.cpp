@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
@@ -87,6 +88,12 @@ QMessageBox::StandardButton ShowMessage(const MessageRequest& request) {
     for (const auto& [button, text] : request.buttonTexts)
         if (QAbstractButton* b = box.button(button)) b->setText(text);
     if (request.defaultButton != QMessageBox::NoButton) box.setDefaultButton(request.defaultButton);
+    QCheckBox* check = nullptr;
+    if (request.checked) {
+        check = new QCheckBox(request.checkText, &box);
+        check->setChecked(*request.checked);
+        box.setCheckBox(check);
+    }
     if (!request.parent) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     if (QWidget* owner = PlacementOwner(request.parent)) {
         box.adjustSize();
@@ -94,7 +101,9 @@ QMessageBox::StandardButton ShowMessage(const MessageRequest& request) {
     }
     box.raise();
     box.activateWindow();
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
+    if (check) *request.checked = check->isChecked();
+    return answer;
 }
 
 std::unique_ptr<QFileDialog> MakeFileDialog(const FileRequest& request) {

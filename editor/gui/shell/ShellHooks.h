@@ -25,6 +25,10 @@ struct MessageRequest {
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     // Own captions for some of the buttons; the answer is still the standard button.
     std::map<QMessageBox::StandardButton, QString> buttonTexts;
+    // A check box under the text ("do not ask again") when `checked` is set:
+    // it starts from and receives the box's state.
+    QString checkText;
+    bool* checked = nullptr;
 };
 using MessageHook = std::function<QMessageBox::StandardButton(const MessageRequest&)>;
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
+#include "command/MenuLayout.h"
+
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -88,6 +92,59 @@ TEST_F(LanguageFolder, FileSectionsLandInTheTable) {
     EXPECT_EQ(t.Dialog(dlg::About, 2), "Common two") << "in every dialog";
     EXPECT_EQ(t.Dialog(dlg::About, CStringTable::kTitle), "关于 Cellscribe");
     EXPECT_FALSE(CLanguage::ReadFile(Dir() + "/language/missing.ini", &t));
+}
+
+TEST_F(LanguageFolder, PluginSectionsNameThePluginByItsProgId) {
+    Write("ceeng.ini", "[Info]\ncodepage=437\n"
+                       "[Plugin_Cellplug.Banner]\nName=Banner Plug-in\nMenuName=Banner Editor\n"
+                       "Description=\nOther=not a member\n"
+                       "[plugin_test.good]\nmenuname=Good in English\n");
+    CStringTable t;
+    ASSERT_TRUE(CLanguage::ReadFile(Dir() + "/language/ceeng.ini", &t));
+    ASSERT_TRUE(t.PluginText("Cellplug.Banner", "Name"));
+    EXPECT_EQ(*t.PluginText("Cellplug.Banner", "Name"), "Banner Plug-in");
+    EXPECT_EQ(*t.PluginText("cellplug.banner", "MENUNAME"), "Banner Editor") << "any case";
+    EXPECT_FALSE(t.PluginText("Cellplug.Banner", "Description")) << "empty: the plug-in's own";
+    EXPECT_FALSE(t.PluginText("Cellplug.Banner", "Other")) << "only the four texts";
+    EXPECT_FALSE(t.PluginText("Cellplug.Banner", "MenuDescription"));
+    ASSERT_TRUE(t.PluginText("Test.Good", "MenuName"));
+    EXPECT_EQ(*t.PluginText("Test.Good", "MenuName"), "Good in English");
+    EXPECT_FALSE(t.PluginText("Test.Other", "MenuName"));
+    EXPECT_FALSE(CStringTable::Builtin().PluginText("Cellplug.Banner", "Name"));
+}
+
+TEST(ShippedEnglish, NamesTheBannerPlugin) {
+    CStringTable english;
+    ASSERT_TRUE(CLanguage::ReadFile(CELLSCRIBE_SOURCE_DIR "/editor/resources/language/ceeng.ini",
+                                    &english));
+    for (const char* member : {"Name", "Description", "MenuName", "MenuDescription"}) {
+        const std::string* text = english.PluginText("Cellplug.Banner", member);
+        ASSERT_TRUE(text) << member;
+        for (unsigned char c : *text)
+            EXPECT_LT(c, 0x80) << "not English: " << *text;
+    }
+}
+
+// Alt and a letter opens one menu of the menu bar, never two in turn.
+TEST(ShippedEnglish, MenuBarMnemonicsAreDistinct) {
+    CStringTable english;
+    ASSERT_TRUE(CLanguage::ReadFile(CELLSCRIBE_SOURCE_DIR "/editor/resources/language/ceeng.ini",
+                                    &english));
+    for (const CStringTable* table :
+         {static_cast<const CStringTable*>(&english), &CStringTable::Builtin()}) {
+        std::string letters;
+        for (const MenuItem& menu : menu_layout::MenuBar()) {
+            const std::string& title = table->Popup(menu.id);
+            const std::size_t amp = title.find('&');
+            ASSERT_NE(amp, std::string::npos) << title;
+            ASSERT_LT(amp + 1, title.size()) << title;
+            const char letter =
+                static_cast<char>(std::tolower(static_cast<unsigned char>(title[amp + 1])));
+            EXPECT_EQ(letters.find(letter), std::string::npos)
+                << "two menus on Alt+" << letter << ", " << title;
+            letters += letter;
+        }
+    }
 }
 
 TEST_F(LanguageFolder, GbkFilesAreDecoded) {

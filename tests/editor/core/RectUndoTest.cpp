@@ -23,7 +23,13 @@ struct Editor {
         o.pageWidth = width;
         o.pageHeight = height;
         doc.NewDocument(o);
-        if (frames > 1) doc.InsertFrames(frames - 1, true, false);
+        if (frames > 1) {
+            doc.InsertFrames(frames - 1, true, false);
+            // Opened with its frames, as from a file: inserting them is no
+            // step of the history the cases walk through.
+            const std::string bytes = doc.SaveToBytes(AnsiOutputOptions());
+            doc.OpenFromBytes(bytes, o, nullptr);
+        }
         doc.SwitchToFrame(0, true, true);
         session = std::make_unique<CEditSession>(doc);
         RegisterBuiltinTools(session->Tools());

@@ -324,7 +324,10 @@ void AnimateListTest::frameCommandsTakeTheBarsSelection() {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, RowCentre(*list, 3));
     QCOMPARE(list->SelectedFrames(), (Frames{1, 3}));
     QCOMPARE(frame->SelectedFrames(), (Frames{1, 3}));
+    // The frames hold letters: the deletion asks once, for both.
+    testing_gui::MessageRecorder messages(QMessageBox::Yes);
     QVERIFY(frame->ExecuteCommand(cmd::DeleteFrames));
+    QCOMPARE(int(messages.requests.size()), 1);
     QCOMPARE(Letters(doc), std::string("acef"));
     QCOMPARE(list->SelectedFrames(), Frames{doc.CurrentFrame()});
     doc.SetModifiedFlag(false);

@@ -1,7 +1,13 @@
 // The keyboard settings dialog as command 31026 runs it: the rows, editing a
 // shortcut in place, reset, sorting, and what OK and Cancel leave behind,
 // also across a restart.
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
+#include <QMenu>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -10,6 +16,7 @@
 #include "GuiTestHelpers.h"
 #include "app/CellscribeApp.h"
 #include "command/CommandIds.h"
+#include "command/RangeIds.h"
 #include "frame/MainFrame.h"
 #include "profile/Profile.h"
 #include "shell/HotKeyEdit.h"
@@ -27,6 +34,15 @@ QTreeWidgetItem* RowOf(QTreeWidget* list, const QString& name) {
     return nullptr;
 }
 
+QMenu* LanguageMenu(QWidget* root) {
+    for (QMenu* menu : root->findChildren<QMenu*>()) {
+        const QList<QAction*> actions = menu->actions();
+        if (!actions.isEmpty() && actions.first()->data().toInt() == cmd::DefaultLanguage)
+            return menu;
+    }
+    return nullptr;
+}
+
 QString ShortcutOf(QTreeWidget* list, const QString& name) {
     QTreeWidgetItem* row = RowOf(list, name);
     return row ? row->text(CKeyboardDialog::kKeyColumn) : QStringLiteral("(no row)");
@@ -40,6 +56,8 @@ class KeyboardDialogTest : public QObject {
     void init();
     void cleanup();
     void rowsShowTheTable();
+    void columnsFitTheirTextAndRowsAlign_data();
+    void columnsFitTheirTextAndRowsAlign();
     void changedShortcutWorksAtOnceAndAfterRestart();
     void escapeKeepsTheOldShortcut();
     void emptiedShortcutLeavesTheTable();
@@ -97,6 +115,80 @@ void KeyboardDialogTest::rowsShowTheTable() {
             QCOMPARE(list->headerItem()->text(2), QStringLiteral("快捷键"));
             QVERIFY(!d.HotKey()->isVisible());
             QCOMPARE(d.windowTitle(), QStringLiteral("键盘设置"));
+        }();
+        return int(QDialog::Rejected);
+    });
+}
+
+void KeyboardDialogTest::columnsFitTheirTextAndRowsAlign_data() {
+    QTest::addColumn<bool>("english");
+    QTest::newRow("Chinese") << false;
+    QTest::newRow("English") << true;
+}
+
+void KeyboardDialogTest::columnsFitTheirTextAndRowsAlign() {
+    QFETCH(bool, english);
+    if (english) {
+        QVERIFY(QDir(editor_->home.path()).mkpath(QStringLiteral("language")));
+        QVERIFY(QFile::copy(QStringLiteral(CELLSCRIBE_BINARY_DIR "/language/ceeng.ini"),
+                            editor_->home.filePath(QStringLiteral("language/ceeng.ini"))));
+        QMenu* menu = LanguageMenu(frame());
+        QVERIFY(menu);
+        emit menu->aboutToShow();
+        QAction* action = frame()->Action(range::LanguageFirst);
+        QVERIFY(action);
+        action->trigger();
+    }
+    runDialog([english](CKeyboardDialog& d) {
+        [&] {
+            // Looked at by hand: CELLSCRIBE_SHOTS names a folder for the pictures.
+            const QString shots = qEnvironmentVariable("CELLSCRIBE_SHOTS");
+            if (!shots.isEmpty())
+                d.grab().save(QDir(shots).filePath(english ? QStringLiteral("keyboard-en.png")
+                                                           : QStringLiteral("keyboard-zh.png")));
+            QTreeWidget* list = d.List();
+            QCOMPARE(list->headerItem()->text(1),
+                     english ? QStringLiteral("Command") : QStringLiteral("命令"));
+            const QFontMetrics metrics(list->font());
+            const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+            int withIcon = 0, withoutIcon = 0;
+            for (int i = 0; i < list->topLevelItemCount(); ++i) {
+                QTreeWidgetItem* row = list->topLevelItem(i);
+                // Every row keeps room for an icon, so the texts of rows
+                // with and without one start at the same place.
+                QVERIFY2(!row->icon(0).isNull(), qPrintable(row->text(1)));
+                const bool drawn =
+                    !row->icon(0).pixmap(list->iconSize()).toImage().isNull() &&
+                    row->icon(0).pixmap(list->iconSize()).toImage().pixelColor(0, 0) !=
+                        QColor(Qt::transparent);
+                (drawn ? withIcon : withoutIcon) += 1;
+                for (int c = 0; c < 4; ++c) {
+                    const int needed = metrics.horizontalAdvance(row->text(c)) + margins +
+                                       (c == 0 ? list->iconSize().width() : 0);
+                    QVERIFY2(list->columnWidth(c) >= needed,
+                             qPrintable(QStringLiteral("%1 in column %2: %3 < %4")
+                                            .arg(row->text(c))
+                                            .arg(c)
+                                            .arg(list->columnWidth(c))
+                                            .arg(needed)));
+                }
+            }
+            QVERIFY(withoutIcon > 0);
+            for (int c = 0; c < 4; ++c)
+                QVERIFY(list->columnWidth(c) >= list->header()->sectionSizeHint(c));
+            // The dialog opens wide enough to show every column whole, as
+            // far as the screen allows (the offscreen one is 800 wide).
+            const int screenWidth = d.screen()->availableGeometry().width();
+            if (d.width() < screenWidth * 9 / 10) {
+                QVERIFY2(list->header()->length() <= list->viewport()->width(),
+                         qPrintable(QStringLiteral("%1 > %2")
+                                        .arg(list->header()->length())
+                                        .arg(list->viewport()->width())));
+            } else {
+                // Capped by the screen: the rest is a scroll away.
+                QCOMPARE(list->horizontalScrollBar()->maximum() + list->viewport()->width(),
+                         list->header()->length());
+            }
         }();
         return int(QDialog::Rejected);
     });

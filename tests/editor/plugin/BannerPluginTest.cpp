@@ -112,6 +112,49 @@ class BannerPluginTest : public QObject {
         editor.Stop();
     }
 
+    // The English language file names the plug-in and its command; the
+    // built-in language gives the plug-in's own Chinese names back.
+    void theLanguageFileNamesThePlugin() {
+        testing_gui::Editor editor;
+        QVERIFY(InstallBanner(editor.home.path()));
+        QVERIFY(QDir(editor.home.path()).mkpath(QStringLiteral("language")));
+        QVERIFY(QFile::copy(QStringLiteral(CELLSCRIBE_BINARY_DIR "/language/ceeng.ini"),
+                            editor.home.filePath(QStringLiteral("language/ceeng.ini"))));
+        QVERIFY(editor.Start());
+        CMainFrame* frame = editor.app->MainFrame();
+        QAction* action = frame->Action(range::PluginFirst);
+        QVERIFY(action);
+        QCOMPARE(action->text(), QStringLiteral("艺术字编辑器"));
+        const CPluginItem* item = editor.app->Plugins().Manager().Item(0);
+        QVERIFY(item);
+        QCOMPARE(QString::fromStdString(item->GetName()), QStringLiteral("艺术字插件"));
+
+        QAction* english = nullptr;
+        for (QMenu* menu : frame->findChildren<QMenu*>()) {
+            const QList<QAction*> actions = menu->actions();
+            if (actions.isEmpty() || actions.first()->data().toInt() != cmd::DefaultLanguage)
+                continue;
+            emit menu->aboutToShow();
+            english = frame->Action(range::LanguageFirst);
+        }
+        QVERIFY(english);
+        english->trigger();
+        action = frame->Action(range::PluginFirst);
+        QVERIFY(action);
+        QCOMPARE(action->text(), QStringLiteral("Banner Editor"));
+        emit action->hovered(); // the tooltip and prompt are asked when shown
+        QCOMPARE(action->toolTip(), QStringLiteral("Banner Editor"));
+        QCOMPARE(action->statusTip(),
+                 QStringLiteral("Banner Editor: typed text as large lettering"));
+        QCOMPARE(QString::fromStdString(item->GetName()), QStringLiteral("Banner Plug-in"));
+        QCOMPARE(QString::fromStdString(item->GetDescription()), QStringLiteral("Banner Editor"));
+
+        frame->Action(cmd::DefaultLanguage)->trigger();
+        QCOMPARE(frame->Action(range::PluginFirst)->text(), QStringLiteral("艺术字编辑器"));
+        QCOMPARE(QString::fromStdString(item->GetName()), QStringLiteral("艺术字插件"));
+        editor.Stop();
+    }
+
     // A CP437 document: the window asks the editor's code page, shows the
     // block font's full-width blocks as two CP437 blocks each, and the
     // banner pastes with every row as wide as it is composed in GBK.
