@@ -6,7 +6,9 @@
 # night-harbour.ced beside the render of its frames, and the HTML converter and
 # one optimiser pass in-process (on one thread and on four, beside a memcpy
 # of the same bytes, which shows how fast the machine is at the time), and
-# the editor's fill and delete with their undo and redo (bench_undo_gui).
+# the editor's fill and delete with their undo and redo (bench_undo_gui), and
+# the VBScript loops (10 000, 100 000 and 1 M appends, 10 M additions) beside
+# the JScript engine and python3.
 #
 #   bash bench/compare.sh [BUILD_DIR] [--runs N]
 #   bash bench/compare.sh --help
@@ -265,8 +267,8 @@ if [ -x "$bin/bench_undo_gui" ]; then
     done
 fi
 
-# The VBScript engine beside the JScript engine and python3 on the same two
-# loops (one run each: the VBScript string loop takes seconds).
+# The VBScript engine beside the JScript engine and python3 on the same
+# loops (one run each): 10 000, 100 000 and 1 M appends, then 10 M additions.
 if [ -x "$bin/bench_vbscript" ]; then
     echo "VBScript, JScript and python3 loops ..."
     "$bin/bench_vbscript" --benchmark_filter='^BM_Loop(VBScript|JScript)/' --benchmark_format=csv \
@@ -281,14 +283,21 @@ $1
 print('%.1f' % ((time.perf_counter()-t)*1000))"
     }
     # How many times b the time a is, or "-" when one is missing.
-    times_of() { awk -v a="$1" -v b="$2" 'BEGIN { if (a > 0 && b > 0) printf "%.1fx", a / b; else printf "-" }'; }
-    vs=$(loop_ms BM_LoopVBScript/0) js=$(loop_ms BM_LoopJScript/0)
-    ps=$(py_ms $'s = ""\nfor i in range(100000): s = s + "ab"')
+    # Small ratios keep two figures ("0.0087x", not "0.0x").
+    times_of() { awk -v a="$1" -v b="$2" 'BEGIN { if (a > 0 && b > 0) printf (a / b < 0.1 ? "%.2gx" : "%.1fx"), a / b; else printf "-" }'; }
+    # The bench's index of the loop, then its count.
+    for loop in "2 10000" "0 100000" "3 1000000"; do
+        idx=${loop% *} count=${loop#* }
+        vs=$(loop_ms "BM_LoopVBScript/$idx") js=$(loop_ms "BM_LoopJScript/$idx")
+        ps=$(py_ms "s = \"\"
+for i in range($count): s = s + \"ab\"")
+        row "VBScript, $count \`s = s & \"ab\"\`" "$vs ms" \
+            "JScript $js ms (VBScript takes $(times_of "$vs" "$js")); python3 $ps ms ($(times_of "$vs" "$ps"))"
+    done
     va=$(loop_ms BM_LoopVBScript/1) ja=$(loop_ms BM_LoopJScript/1)
     pa=$(py_ms $'a = 0\nfor i in range(10000000): a = a + 1')
-    row "VBScript loops: 100 000 \`s = s & \"ab\"\`, then 10 M \`a = a + 1\`" \
-        "$vs ms, $va ms" \
-        "JScript $js ms, $ja ms (VBScript takes $(times_of "$vs" "$js"), $(times_of "$va" "$ja")); python3 $ps ms, $pa ms (VBScript takes $(times_of "$vs" "$ps"), $(times_of "$va" "$pa"))"
+    row "VBScript, 10 M \`a = a + 1\`" "$va ms" \
+        "JScript $ja ms (VBScript takes $(times_of "$va" "$ja")); python3 $pa ms ($(times_of "$va" "$pa"))"
 fi
 
 echo

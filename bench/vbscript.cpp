@@ -1,7 +1,8 @@
 // The VBScript engine: parsing a long script, and running loops of
 // arithmetic, string building and procedure calls, in statements a second;
 // and the same two loops in VBScript and in the JScript engine side by side
-// (100 000 appends of "ab", 10 M integer additions), items being turns.
+// (10 000, 100 000 and 1 M appends of "ab", 10 M integer additions), items
+// being turns.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -109,6 +110,12 @@ const Loop kLoops[] = {
      "var s = ''; for (var i = 1; i <= 100000; i++) { s = s + 'ab'; } s.length;", 100000},
     {"10 M integer additions", u"a = 0\nFor i = 1 To 10000000\n a = a + 1\nNext",
      "var a = 0; for (var i = 1; i <= 10000000; i++) { a = a + 1; } a;", 10000000},
+    // The append loop at a tenth and ten times the count: the time grows
+    // with the count, not with its square.
+    {"append \"ab\" 10000 times", u"s = \"\"\nFor i = 1 To 10000\n s = s & \"ab\"\nNext",
+     "var s = ''; for (var i = 1; i <= 10000; i++) { s = s + 'ab'; } s.length;", 10000},
+    {"append \"ab\" 1000000 times", u"s = \"\"\nFor i = 1 To 1000000\n s = s & \"ab\"\nNext",
+     "var s = ''; for (var i = 1; i <= 1000000; i++) { s = s + 'ab'; } s.length;", 1000000},
 };
 
 void BM_LoopVBScript(benchmark::State& state) {
@@ -138,9 +145,9 @@ void BM_LoopJScript(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_LoopVBScript)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoopVBScript)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 #ifdef CELLSCRIBE_BENCH_JSCRIPT
-BENCHMARK(BM_LoopJScript)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoopJScript)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 #endif
 BENCHMARK(BM_CopyText);
 BENCHMARK(BM_Parse)->Unit(benchmark::kMillisecond);

@@ -2,8 +2,10 @@
 // plain records: one kind tag and the fields that kind uses.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Operators.h"
@@ -13,6 +15,8 @@ namespace vbs {
 
 struct CExpr;
 struct CStmt;
+struct CSlot;
+struct CProcedure;
 using ExprPtr = std::unique_ptr<CExpr>;
 using StmtPtr = std::unique_ptr<CStmt>;
 using StmtList = std::vector<StmtPtr>;
@@ -40,6 +44,13 @@ struct CExpr {
     std::vector<ExprPtr> args; // a null entry is an omitted argument
     BinOp op = BinOp::Add;
     bool unaryNot = false;
+    // The variable a Name found last: valid while the interpreter's scope
+    // key and epoch are the ones it was found under (the interpreter's to fill).
+    mutable CSlot* slot = nullptr;
+    mutable std::uint64_t slotScope = 0, slotEpoch = 0;
+    // A Name that is one of `localOf`'s own variables: its place among them.
+    int local = -1;
+    const CProcedure* localOf = nullptr;
 };
 
 enum class StmtKind {
@@ -112,6 +123,10 @@ struct CProcedure {
     std::vector<CParam> params;
     std::vector<std::u16string> declared; // Dim, ReDim and Const names, wherever they stand
     StmtList body;
+    // Its own variables in the order a call makes them: the parameters, the
+    // result, the declared names (NumberLocals fills both).
+    std::vector<std::u16string> locals;
+    std::unordered_map<std::u16string, int> localIndex;
 };
 
 struct CField {

@@ -82,7 +82,8 @@ CVariant ValueOf(const CVariant& v) {
 }
 
 double ToDouble(const CVariant& in) {
-    const CVariant v = ValueOf(in);
+    CVariant held;
+    const CVariant& v = ValueOf(in, held);
     switch (v.Kind()) {
     case VarKind::Empty:
         return 0;
@@ -120,7 +121,8 @@ std::int32_t ToInteger(const CVariant& v) {
 }
 
 bool ToBool(const CVariant& in) {
-    const CVariant v = ValueOf(in);
+    CVariant held;
+    const CVariant& v = ValueOf(in, held);
     if (v.IsString()) {
         const std::u16string lower = AsciiLower(v.StrValue());
         if (lower == u"true") return true;
@@ -221,7 +223,8 @@ std::u16string FormatDate(double serial) {
 }
 
 std::u16string ToText(const CVariant& in) {
-    const CVariant v = ValueOf(in);
+    CVariant held;
+    const CVariant& v = ValueOf(in, held);
     switch (v.Kind()) {
     case VarKind::Empty:
         return {};
@@ -246,12 +249,5 @@ std::u16string ToText(const CVariant& in) {
     }
 }
 
-CVariant IntegralResult(std::int64_t value, bool allowInteger) {
-    if (allowInteger && value >= -32768 && value <= 32767)
-        return CVariant::Int(static_cast<std::int32_t>(value));
-    if (value >= INT32_MIN && value <= INT32_MAX)
-        return CVariant::Long(static_cast<std::int32_t>(value));
-    return CVariant::Dbl(static_cast<double>(value));
-}
 
 } // namespace vbs

@@ -16,6 +16,12 @@ bool ParseNumber(const std::u16string& text, double& value);
 
 // An object stands for its default member's value; anything else for itself.
 CVariant ValueOf(const CVariant& v);
+// The same without a copy of what is not an object; `held` keeps an object's value.
+inline const CVariant& ValueOf(const CVariant& v, CVariant& held) {
+    if (!v.IsObject()) return v;
+    held = ValueOf(v);
+    return held;
+}
 
 double ToDouble(const CVariant& v);
 // Rounds half to even, as CLng and CInt do.
@@ -42,6 +48,12 @@ CDateParts SplitDate(double serial);
 double DateSerial(int year, int month, int day, int hour, int minute, double second);
 
 // Narrows an integral result to Integer, else Long, else Double.
-CVariant IntegralResult(std::int64_t value, bool allowInteger);
+inline CVariant IntegralResult(std::int64_t value, bool allowInteger) {
+    if (allowInteger && value >= -32768 && value <= 32767)
+        return CVariant::Int(static_cast<std::int32_t>(value));
+    if (value >= INT32_MIN && value <= INT32_MAX)
+        return CVariant::Long(static_cast<std::int32_t>(value));
+    return CVariant::Dbl(static_cast<double>(value));
+}
 
 } // namespace vbs

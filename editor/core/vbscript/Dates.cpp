@@ -217,7 +217,8 @@ std::u16string ShortTimeText(double serial) {
 }
 
 double ToDateSerial(const CVariant& in) {
-    const CVariant v = ValueOf(in);
+    CVariant held;
+    const CVariant& v = ValueOf(in, held);
     if (v.IsNull()) throw CVbError::Runtime(err::kInvalidNull);
     if (v.IsString()) {
         double serial = 0;

@@ -52,6 +52,7 @@ void CInterpreter::Reset() {
     // Objects and procedure references a host still holds stop calling back.
     alive_ = std::make_shared<int>(0);
     globals_.clear();
+    NamesChanged();
     programs_.clear();
     procedures_.clear();
     classes_.clear();
@@ -88,6 +89,7 @@ void CInterpreter::Run(std::unique_ptr<CProgram> program) {
     const CProgram& p = *programs_.back();
     for (const std::u16string& name : p.declared)
         if (!globals_.count(name)) globals_[name] = std::make_shared<CSlot>();
+    NamesChanged();
     frames_.emplace_back();
     try {
         ExecBlock(p.body);
@@ -105,6 +107,7 @@ void CInterpreter::PopFrame() {
     // Class_Terminate they start pushes its own frame above this one
     // (references into the deque stay valid) and never looks below.
     Frame& top = frames_.back();
+    top.own.clear();
     top.locals.clear();
     top.withs.clear();
     top.me.reset();
@@ -147,15 +150,19 @@ CVariant CInterpreter::Invoke(const CProcedure& proc, std::vector<SlotPtr> args,
     Frame frame;
     frame.proc = &proc;
     frame.me = std::move(me);
+    frame.id = ++calls_;
+    // The parameters, the result, then the declared names: NumberLocals' order.
+    frame.own.resize(proc.locals.size());
     for (std::size_t i = 0; i < args.size(); ++i)
-        frame.locals[proc.params[i].name] = std::move(args[i]);
+        frame.own[i] = std::move(args[i]);
     SlotPtr result;
     if (proc.isFunction) {
         result = std::make_shared<CSlot>();
-        frame.locals.emplace(proc.name, result);
+        SlotPtr& place = frame.own[static_cast<std::size_t>(proc.localIndex.at(proc.name))];
+        if (!place) place = result;
     }
-    for (const std::u16string& name : proc.declared)
-        frame.locals.emplace(name, std::make_shared<CSlot>());
+    for (SlotPtr& place : frame.own)
+        if (!place) place = std::make_shared<CSlot>();
     frames_.push_back(std::move(frame));
     try {
         ExecBlock(proc.body);
@@ -201,7 +208,8 @@ CInterpreter::Flow CInterpreter::Exec(const CStmt& s) {
     case StmtKind::Const:
         for (std::size_t i = 0; i < s.names.size(); ++i) {
             auto slot = std::make_shared<CSlot>(CSlot{ValueOf(Eval(*s.values[i])), true});
-            CurrentScope()[s.names[i]] = slot;
+            ScopeEntry(s.names[i]) = slot;
+            NamesChanged();
         }
         return Flow::Normal;
     case StmtKind::Assign:
@@ -210,7 +218,7 @@ CInterpreter::Flow CInterpreter::Exec(const CStmt& s) {
     case StmtKind::Call:
         if (s.target->kind == ExprKind::Name && s.args.empty()) {
             // "f" or "f()" alone, f holding an object (GetRef): a call of its default.
-            const SlotPtr slot = Lookup(s.target->name);
+            const CSlot* slot = FindSlot(*s.target);
             if (slot && slot->value.IsObject() && slot->value.ObjValue()) {
                 const auto object = slot->value.ObjValue();
                 CVariant r;
@@ -279,10 +287,9 @@ CVariant MakeFixedArray(const std::vector<std::int32_t>& upper) {
 }
 
 void CInterpreter::ExecDim(const CStmt& s) {
-    Scope& scope = CurrentScope();
     for (std::size_t i = 0; i < s.names.size(); ++i) {
-        SlotPtr& slot = scope[s.names[i]];
-        if (!slot) slot = std::make_shared<CSlot>();
+        SlotPtr& slot = ScopeEntry(s.names[i]);
+        if (!slot) slot = std::make_shared<CSlot>(), NamesChanged();
         if (!s.hasBounds[i]) continue;
         std::vector<std::int32_t> upper;
         for (const ExprPtr& b : s.bounds[i])
@@ -321,16 +328,64 @@ void CInterpreter::ExecReDim(const CStmt& s) {
     }
 }
 
+// s = s & x, the commonest way to build a text: when the variable still
+// holds its text after x is evaluated and nothing else shares that text,
+// x's text is appended where it stands instead of the whole text being
+// copied. True when done; otherwise `value` holds the joined text (or, when
+// the variable held no text, whatever the right side is) to be stored as
+// any assignment stores.
+bool CInterpreter::AppendToSelf(const CStmt& s, CVariant& value) {
+    const CExpr& t = *s.target;
+    const CExpr& join = *s.value;
+    CSlot* slot = FindSlot(t);
+    if (!slot || !slot->value.IsString()) {
+        value = Eval(join);
+        return false;
+    }
+    CVariant left = slot->value; // what the left side reads: the text as it is now
+    const CVariant right = ValueOf(Eval(*join.rhs));
+    if (right.IsArray()) throw CVbError::Runtime(err::kTypeMismatch);
+    const std::u16string tail = right.IsNull() ? std::u16string() : ToText(right);
+    if (left.StrValue().size() + tail.size() > kMaxStringLength)
+        throw CVbError::Runtime(err::kOutOfMemory);
+    slot = FindSlot(t); // x may have run code that changed the variables
+    if (slot && !slot->isConst && slot->value.IsString() &&
+        slot->value.TextIdentity() == left.TextIdentity()) {
+        left = CVariant(); // now the variable's reference may be the only one
+        if (std::u16string* text = slot->value.UniqueText()) {
+            text->append(tail);
+            return true;
+        }
+        left = slot->value; // another value shares the text: it stays as it is
+    }
+    std::u16string joined;
+    joined.reserve(left.StrValue().size() + tail.size());
+    joined.append(left.StrValue()).append(tail);
+    value = CVariant::Str(std::move(joined));
+    return false;
+}
+
 void CInterpreter::ExecAssign(const CStmt& s) {
-    CVariant value = Eval(*s.value);
+    CVariant value;
+    const CExpr& t = *s.target;
+    const CExpr& v = *s.value;
+    const bool selfAppend = !s.isSet && t.kind == ExprKind::Name && v.kind == ExprKind::Binary &&
+                            v.op == BinOp::Concat && v.base->kind == ExprKind::Name &&
+                            v.base->name == t.name;
+    if (selfAppend) {
+        if (AppendToSelf(s, value)) return;
+    } else {
+        value = Eval(v);
+    }
     if (s.isSet) {
         if (!value.IsObject()) throw CVbError::Runtime(err::kObjectRequired);
     } else {
-        value = ValueOf(value).Copy();
+        // An object stands for its default value; an array is copied.
+        if (value.IsObject()) value = ValueOf(value);
+        if (value.IsArray()) value = value.Copy();
     }
-    const CExpr& t = *s.target;
     if (t.kind == ExprKind::Name) {
-        SlotPtr slot = Lookup(t.name);
+        CSlot* slot = FindSlot(t);
         if (!slot) {
             // Inside a class a bare name may be the object's own property.
             if (const CProcedure* p = OwnMember(t.name, true, s.isSet)) {
@@ -341,7 +396,7 @@ void CInterpreter::ExecAssign(const CStmt& s) {
             // A name the script never declared may be a member of an item whose
             // members are global: "Path = x" sets Application.Path.
             if (AssignGlobalMember(t.text, value)) return;
-            slot = LookupOrCreate(t.name);
+            slot = LookupOrCreate(t.name).get(); // the scope holds it
         }
         if (slot->isConst) throw CVbError::Runtime(err::kIllegalAssignment);
         Store(slot->value, std::move(value));
@@ -370,7 +425,9 @@ void CInterpreter::ExecAssign(const CStmt& s) {
     }
     // An element: a(i) = v.
     if (t.base->kind != ExprKind::Name) throw CVbError::Runtime(err::kNoMember);
-    SlotPtr slot = Lookup(t.base->name);
+    CSlot* found = FindSlot(*t.base);
+    // Held: the indices may run code that replaces the variable.
+    const SlotPtr slot = found ? found->shared_from_this() : nullptr;
     // The default member of an object: d(k) = v.
     if (slot && slot->value.IsObject() && slot->value.ObjValue()) {
         if (!slot->value.ObjValue()->SetIndexedProperty(u"", EvalArgs(t.args), value))
@@ -433,7 +490,10 @@ CInterpreter::Flow CInterpreter::ExecFor(const CStmt& s) {
         const Flow flow = ExecBlock(s.body);
         if (flow == Flow::ExitFor) break;
         if (flow != Flow::Normal) return flow;
-        slot->value = ApplyBinary(BinOp::Add, slot->value, step);
+        CVariant next;
+        if (!AddWhole(BinOp::Add, slot->value, step, next))
+            next = ApplyBinary(BinOp::Add, slot->value, step);
+        slot->value = std::move(next);
     }
     return Flow::Normal;
 }

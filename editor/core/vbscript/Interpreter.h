@@ -21,7 +21,13 @@
 
 namespace vbs {
 
-struct CSlot {
+// A variable. Names found once are kept on the syntax tree as plain
+// pointers; shared_from_this holds a slot while code that may run the
+// script (an index, an argument) is evaluated.
+struct CSlot : std::enable_shared_from_this<CSlot> {
+    CSlot() = default;
+    CSlot(CVariant v, bool constant) : value(std::move(v)), isConst(constant) {}
+
     CVariant value;
     bool isConst = false;
 };
@@ -139,11 +145,13 @@ class CInterpreter {
   private:
     enum class Flow { Normal, ExitFor, ExitDo, ExitProc };
     struct Frame {
-        Scope locals;
+        std::vector<SlotPtr> own; // a procedure's own variables, in its `locals` order
+        Scope locals;             // the others it makes as it runs
         const CProcedure* proc = nullptr;
         bool resumeNext = false;
         std::vector<CVariant> withs;      // the objects of the open With blocks
         std::shared_ptr<CClassObject> me; // the object of a running method
+        std::uint64_t id = 0;             // a procedure call's own number, never reused
     };
 
     // Statements (Interpreter.cpp).
@@ -177,14 +185,27 @@ class CInterpreter {
     // Expressions and names (InterpreterNames.cpp).
     CVariant Eval(const CExpr& e);
     CVariant ReadName(const CExpr& e);
+    // Where a literal's or a variable's value stands, read without a copy; null for other expressions.
+    const CVariant* Operand(const CExpr& e);
     CVariant CallNamed(const CExpr& target, const std::vector<ExprPtr>& args);
     CVariant CallMember(const CExpr& target, const std::vector<ExprPtr>& args);
     std::vector<CVariant> EvalArgs(const std::vector<ExprPtr>& args);
     std::shared_ptr<IHostObject> EvalObject(const CExpr& e);
     CVariant& Element(const CVariant& array, const std::vector<ExprPtr>& args);
     SlotPtr Lookup(const std::u16string& name);
+    CSlot* LookupSlot(const std::u16string& name);
+    // The variable a Name means where the script stands, as Lookup finds
+    // it, remembered on the node until the names in sight change.
+    CSlot* FindSlot(const CExpr& name);
+    std::uint64_t ScopeKey() const {
+        return !frames_.empty() && frames_.back().proc ? frames_.back().id : 0;
+    }
+    // Every variable made or replaced where a remembered name could see it.
+    void NamesChanged() { ++namesEpoch_; }
+    bool AppendToSelf(const CStmt& s, CVariant& value);
     SlotPtr LookupOrCreate(const std::u16string& name);
-    Scope& CurrentScope();
+    // The current scope's entry for a name (made empty when there is none).
+    SlotPtr& ScopeEntry(const std::u16string& name);
     bool Condition(const CExpr& e);
     bool AssignGlobalMember(const std::u16string& name, const CVariant& value);
     const CProcedure* FindProcedure(const std::u16string& name) const;
@@ -215,6 +236,8 @@ class CInterpreter {
     std::uint32_t seed_ = 327680; // Rnd's documented starting seed
     bool optionExplicit_ = false;
     std::uint64_t stepLimit_ = 0, steps_ = 0;
+    std::uint64_t calls_ = 0;      // numbers procedure frames
+    std::uint64_t namesEpoch_ = 1; // 0 is never current: a fresh node has found nothing
 };
 
 } // namespace vbs

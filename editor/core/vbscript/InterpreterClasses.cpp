@@ -131,6 +131,7 @@ void CInterpreter::ReleaseObjects() {
         objects_.clear();
         for (auto& w : objects)
             if (auto object = w.lock()) object->ClearFields();
+        NamesChanged(); // the fields' slots are gone
     }
     objects_.clear();
 }
@@ -254,6 +255,7 @@ void CInterpreter::ExecuteText(const std::u16string& text, bool global) {
     if (global && inProcedure) {
         for (const std::u16string& name : p.declared)
             if (!globals_.count(name)) globals_[name] = std::make_shared<CSlot>();
+        NamesChanged();
         frames_.emplace_back();
         try {
             ExecBlock(p.body);
@@ -264,9 +266,9 @@ void CInterpreter::ExecuteText(const std::u16string& text, bool global) {
         PopFrame();
         return;
     }
-    Scope& scope = CurrentScope();
     for (const std::u16string& name : p.declared)
-        if (!scope.count(name)) scope[name] = std::make_shared<CSlot>();
+        if (SlotPtr& slot = ScopeEntry(name); !slot) slot = std::make_shared<CSlot>();
+    NamesChanged();
     ExecBlock(p.body);
 }
 

@@ -24,28 +24,53 @@ CVbError NamedError(int number, const std::u16string& name) {
 
 } // namespace
 
-Scope& CInterpreter::CurrentScope() {
-    if (!frames_.empty() && frames_.back().proc) return frames_.back().locals;
-    return globals_;
+SlotPtr& CInterpreter::ScopeEntry(const std::u16string& name) {
+    if (frames_.empty() || !frames_.back().proc) return globals_[name];
+    Frame& f = frames_.back();
+    const auto at = f.proc->localIndex.find(name);
+    if (at != f.proc->localIndex.end()) return f.own[static_cast<std::size_t>(at->second)];
+    return f.locals[name];
+}
+
+CSlot* CInterpreter::LookupSlot(const std::u16string& name) {
+    if (!frames_.empty() && frames_.back().proc) {
+        const Frame& f = frames_.back();
+        const auto at = f.proc->localIndex.find(name);
+        if (at != f.proc->localIndex.end()) return f.own[static_cast<std::size_t>(at->second)].get();
+        const auto it = f.locals.find(name);
+        if (it != f.locals.end()) return it->second.get();
+        if (f.me)
+            if (SlotPtr field = f.me->Field(name)) return field.get();
+    }
+    const auto it = globals_.find(name);
+    return it == globals_.end() ? nullptr : it->second.get();
 }
 
 SlotPtr CInterpreter::Lookup(const std::u16string& name) {
-    if (!frames_.empty() && frames_.back().proc) {
-        const Frame& f = frames_.back();
-        const auto it = f.locals.find(name);
-        if (it != f.locals.end()) return it->second;
-        if (f.me)
-            if (SlotPtr field = f.me->Field(name)) return field;
-    }
-    const auto it = globals_.find(name);
-    return it == globals_.end() ? nullptr : it->second;
+    CSlot* slot = LookupSlot(name);
+    return slot ? slot->shared_from_this() : nullptr;
+}
+
+// A name keeps meaning the same variable within one procedure call (or at
+// the top level) until a variable is made or replaced somewhere, so the node
+// remembers what it found. Frames are numbered afresh for every call, and a
+// slot lives while its frame, object or the script's top level does.
+CSlot* CInterpreter::FindSlot(const CExpr& e) {
+    if (e.localOf && !frames_.empty() && frames_.back().proc == e.localOf)
+        return frames_.back().own[static_cast<std::size_t>(e.local)].get();
+    const std::uint64_t key = ScopeKey();
+    if (e.slotEpoch == namesEpoch_ && e.slotScope == key) return e.slot;
+    CSlot* slot = LookupSlot(e.name);
+    if (slot) e.slot = slot, e.slotScope = key, e.slotEpoch = namesEpoch_;
+    return slot;
 }
 
 SlotPtr CInterpreter::LookupOrCreate(const std::u16string& name) {
     if (SlotPtr slot = Lookup(name)) return slot;
     if (optionExplicit_) throw NamedError(err::kUndefinedVariable, name);
-    SlotPtr& slot = CurrentScope()[name];
+    SlotPtr& slot = ScopeEntry(name);
     slot = std::make_shared<CSlot>();
+    NamesChanged();
     return slot;
 }
 
@@ -87,6 +112,16 @@ CVariant CInterpreter::Eval(const CExpr& e) {
     case ExprKind::Unary:
         return e.unaryNot ? LogicalNot(Eval(*e.base)) : Negate(Eval(*e.base));
     case ExprKind::Binary: {
+        // Two plain operands (variables, literals) are read where they stand
+        // when neither is an object, whose default value could run code, or
+        // text beside a comparison, which the literals' rule below may change.
+        const CVariant* l = Operand(*e.base);
+        const CVariant* r = l ? Operand(*e.rhs) : nullptr;
+        if (r && !l->IsObject() && !r->IsObject() &&
+            !(e.op >= BinOp::Eq && e.op <= BinOp::Ge && (l->IsString() || r->IsString()))) {
+            if (CVariant sum; AddWhole(e.op, *l, *r, sum)) return sum;
+            return ApplyBinary(e.op, *l, *r);
+        }
         CVariant lhs = Eval(*e.base);
         CVariant rhs = Eval(*e.rhs);
         if (e.op >= BinOp::Eq && e.op <= BinOp::Ge) {
@@ -125,8 +160,15 @@ CVariant CInterpreter::Eval(const CExpr& e) {
     return {};
 }
 
+const CVariant* CInterpreter::Operand(const CExpr& e) {
+    if (e.kind == ExprKind::Literal) return &e.value;
+    if (e.kind != ExprKind::Name) return nullptr;
+    const CSlot* slot = FindSlot(e);
+    return slot ? &slot->value : nullptr;
+}
+
 CVariant CInterpreter::ReadName(const CExpr& e) {
-    if (SlotPtr slot = Lookup(e.name)) return slot->value;
+    if (const CSlot* slot = FindSlot(e)) return slot->value;
     if (const CProcedure* own = OwnMember(e.name, false, false))
         return Invoke(*own, {}, frames_.back().me);
     if (const CProcedure* proc = FindProcedure(e.name)) return Invoke(*proc, {});
@@ -186,8 +228,10 @@ CVariant CInterpreter::CallNamed(const CExpr& target, const std::vector<ExprPtr>
     const Frame* frame = frames_.empty() ? nullptr : &frames_.back();
     const bool ownResult = frame && frame->proc && frame->proc->isFunction &&
                            frame->proc->name == name; // F(x) inside F recurses
-    SlotPtr slot = ownResult ? nullptr : Lookup(name);
-    if (slot) {
+    CSlot* found = ownResult ? nullptr : FindSlot(target);
+    if (found) {
+        // Held: the indices may run code that replaces the variable.
+        const SlotPtr slot = found->shared_from_this();
         const CVariant& v = slot->value;
         if (args.empty()) return v;
         if (v.IsArray()) return Element(v, args);
@@ -234,7 +278,8 @@ std::vector<SlotPtr> CInterpreter::BindArgs(const CProcedure& proc,
     for (std::size_t i = 0; i < args.size(); ++i) {
         const CExpr* a = args[i].get();
         if (a && a->kind == ExprKind::Name && i < proc.params.size() && proc.params[i].byRef) {
-            SlotPtr var = Lookup(a->name);
+            CSlot* found = FindSlot(*a);
+            SlotPtr var = found ? found->shared_from_this() : nullptr;
             const bool isOther =
                 !var &&
                 (FindProcedure(a->name) || FindBuiltin(a->name) || FindBuiltinConstant(a->name) ||

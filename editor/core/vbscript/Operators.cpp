@@ -11,10 +11,6 @@ namespace vbs {
 
 namespace {
 
-// Strings are bounded so that a runaway concatenation fails instead of
-// taking the editor's memory.
-constexpr std::size_t kMaxString = 64u << 20;
-
 bool IsIntegral(VarKind k) {
     return k == VarKind::Empty || k == VarKind::Boolean || k == VarKind::Integer ||
            k == VarKind::Long;
@@ -115,7 +111,9 @@ CVariant LogicalWithNull(BinOp op, const CVariant& a, const CVariant& b) {
 } // namespace
 
 int Compare(const CVariant& in1, const CVariant& in2, bool& null) {
-    const CVariant a = ValueOf(in1), b = ValueOf(in2);
+    CVariant held1, held2;
+    const CVariant& a = ValueOf(in1, held1);
+    const CVariant& b = ValueOf(in2, held2);
     null = a.IsNull() || b.IsNull();
     if (null) return 0;
     if (a.IsArray() || b.IsArray()) throw CVbError::Runtime(err::kTypeMismatch);
@@ -140,15 +138,38 @@ CVariant ApplyBinary(BinOp op, const CVariant& in1, const CVariant& in2) {
         const auto& b = in2.ObjValue();
         return CVariant::Bool(a == b || (a && b && a->Identity() == b->Identity()));
     }
-    const CVariant a = ValueOf(in1), b = ValueOf(in2);
+    // Two whole numbers (a loop's counter, a sum) need none of the checks below.
+    if (IsIntegral(in1.Kind()) && IsIntegral(in2.Kind())) {
+        if (op <= BinOp::Pow) return Arithmetic(op, in1, in2);
+        if (op >= BinOp::Eq && op <= BinOp::Ge) {
+            const std::int32_t x = in1.IntValue(), y = in2.IntValue();
+            const bool r = op == BinOp::Eq   ? x == y
+                           : op == BinOp::Ne ? x != y
+                           : op == BinOp::Lt ? x < y
+                           : op == BinOp::Gt ? x > y
+                           : op == BinOp::Le ? x <= y
+                                             : x >= y;
+            return CVariant::Bool(r);
+        }
+    }
+    CVariant held1, held2;
+    const CVariant& a = ValueOf(in1, held1);
+    const CVariant& b = ValueOf(in2, held2);
     if (a.IsArray() || b.IsArray()) throw CVbError::Runtime(err::kTypeMismatch);
     switch (op) {
     case BinOp::Concat: {
         if (a.IsNull() && b.IsNull()) return CVariant::Null();
-        std::u16string s = a.IsNull() ? std::u16string() : ToText(a);
-        const std::u16string t = b.IsNull() ? std::u16string() : ToText(b);
-        if (s.size() + t.size() > kMaxString) throw CVbError::Runtime(err::kOutOfMemory);
-        return CVariant::Str(s + t);
+        // Text is read where it stands; only other kinds are converted.
+        std::u16string textA, textB;
+        if (!a.IsString() && !a.IsNull()) textA = ToText(a);
+        if (!b.IsString() && !b.IsNull()) textB = ToText(b);
+        const std::u16string& s = a.IsString() ? a.StrValue() : textA;
+        const std::u16string& t = b.IsString() ? b.StrValue() : textB;
+        if (s.size() + t.size() > kMaxStringLength) throw CVbError::Runtime(err::kOutOfMemory);
+        std::u16string joined;
+        joined.reserve(s.size() + t.size());
+        joined.append(s).append(t);
+        return CVariant::Str(std::move(joined));
     }
     case BinOp::Eq:
     case BinOp::Ne:
@@ -187,7 +208,8 @@ CVariant ApplyBinary(BinOp op, const CVariant& in1, const CVariant& in2) {
 }
 
 CVariant Negate(const CVariant& in) {
-    const CVariant a = ValueOf(in);
+    CVariant held;
+    const CVariant& a = ValueOf(in, held);
     if (a.IsNull()) return a;
     if (IsIntegral(a.Kind())) {
         return IntegralResult(-static_cast<std::int64_t>(a.IntValue()), IsNarrow(a.Kind()));
@@ -197,7 +219,8 @@ CVariant Negate(const CVariant& in) {
 }
 
 CVariant LogicalNot(const CVariant& in) {
-    const CVariant a = ValueOf(in);
+    CVariant held;
+    const CVariant& a = ValueOf(in, held);
     if (a.IsNull()) return a;
     if (a.Kind() == VarKind::Boolean) return CVariant::Bool(!a.BoolValue());
     const std::int32_t n = ToLong(a);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Lexer.h"
+#include "Locals.h"
 #include "VbError.h"
 
 namespace vbs {
@@ -272,6 +273,7 @@ void CParser::ParseProcedure(ProcKind kind, CClassDef* owner, bool isPublic) {
         ExpectEnd(u"property", err::kExpectedProperty);
     loopFor_ = savedFor, loopDo_ = savedDo, withDepth_ = savedWith;
     proc_ = nullptr;
+    NumberLocals(*proc);
     if (owner)
         owner->procedures.push_back(std::move(proc));
     else

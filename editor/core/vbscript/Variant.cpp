@@ -1,40 +1,97 @@
 #include "Variant.h"
 
 #include <cmath>
+#include <new>
 
 namespace vbs {
+
+const std::u16string& CVariant::NoText() {
+    static const std::u16string none;
+    return none;
+}
+
+const std::shared_ptr<IHostObject>& CVariant::NoObject() {
+    static const std::shared_ptr<IHostObject> none;
+    return none;
+}
+
+const std::shared_ptr<CArray>& CVariant::NoArray() {
+    static const std::shared_ptr<CArray> none;
+    return none;
+}
+
+void CVariant::CopyShared(const CVariant& other) {
+    switch (other.kind_) {
+    case VarKind::String:
+        new (&s_) std::shared_ptr<std::u16string>(other.s_);
+        break;
+    case VarKind::Object:
+        new (&obj_) std::shared_ptr<IHostObject>(other.obj_);
+        break;
+    case VarKind::Array:
+        new (&arr_) std::shared_ptr<CArray>(other.arr_);
+        break;
+    default:
+        break;
+    }
+}
+
+void CVariant::MoveShared(CVariant& other) noexcept {
+    switch (other.kind_) {
+    // What is left of a moved value keeps its kind and holds nothing: an
+    // empty String, Nothing, an Array of no storage.
+    case VarKind::String:
+        new (&s_) std::shared_ptr<std::u16string>(std::move(other.s_));
+        break;
+    case VarKind::Object:
+        new (&obj_) std::shared_ptr<IHostObject>(std::move(other.obj_));
+        break;
+    case VarKind::Array:
+        new (&arr_) std::shared_ptr<CArray>(std::move(other.arr_));
+        break;
+    default:
+        break;
+    }
+}
+
+void CVariant::DropShared() noexcept {
+    switch (kind_) {
+    case VarKind::String:
+        s_.~shared_ptr();
+        break;
+    case VarKind::Object:
+        obj_.~shared_ptr();
+        break;
+    case VarKind::Array:
+        arr_.~shared_ptr();
+        break;
+    default:
+        break;
+    }
+}
+
+CVariant& CVariant::AssignShared(const CVariant& other) {
+    // The old shared part goes after the new one is taken: releasing it may
+    // free the object that holds `other`.
+    const CVariant old(std::move(*this));
+    DropShared(); // the moved-from part, which holds nothing
+    kind_ = other.kind_, sub_ = other.sub_, i_ = other.i_, d_ = other.d_;
+    if (kind_ >= VarKind::String) CopyShared(other);
+    return *this;
+}
+
+CVariant& CVariant::AssignShared(CVariant&& other) noexcept {
+    // As for a copy: `other` may live inside what the old value holds.
+    const CVariant old(std::move(*this));
+    DropShared();
+    kind_ = other.kind_, sub_ = other.sub_, i_ = other.i_, d_ = other.d_;
+    if (kind_ >= VarKind::String) MoveShared(other);
+    return *this;
+}
 
 CVariant CVariant::Null() {
     CVariant v;
     v.kind_ = VarKind::Null;
-    return v;
-}
-
-CVariant CVariant::Bool(bool b) {
-    CVariant v;
-    v.kind_ = VarKind::Boolean;
-    v.i_ = b ? -1 : 0;
-    return v;
-}
-
-CVariant CVariant::Int(std::int32_t i) {
-    CVariant v;
-    v.kind_ = VarKind::Integer;
-    v.i_ = i;
-    return v;
-}
-
-CVariant CVariant::Long(std::int32_t i) {
-    CVariant v;
-    v.kind_ = VarKind::Long;
-    v.i_ = i;
-    return v;
-}
-
-CVariant CVariant::Dbl(double d) {
-    CVariant v;
-    v.kind_ = VarKind::Double;
-    v.d_ = d;
     return v;
 }
 
@@ -48,21 +105,21 @@ CVariant CVariant::DateValue(double serial) {
 CVariant CVariant::Str(std::u16string s) {
     CVariant v;
     v.kind_ = VarKind::String;
-    v.s_ = std::move(s);
+    new (&v.s_) std::shared_ptr<std::u16string>(std::make_shared<std::u16string>(std::move(s)));
     return v;
 }
 
 CVariant CVariant::Obj(std::shared_ptr<IHostObject> o) {
     CVariant v;
     v.kind_ = VarKind::Object;
-    v.obj_ = std::move(o);
+    new (&v.obj_) std::shared_ptr<IHostObject>(std::move(o));
     return v;
 }
 
 CVariant CVariant::Arr(std::shared_ptr<CArray> a) {
     CVariant v;
     v.kind_ = VarKind::Array;
-    v.arr_ = std::move(a);
+    new (&v.arr_) std::shared_ptr<CArray>(std::move(a));
     return v;
 }
 
