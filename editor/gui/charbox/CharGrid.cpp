@@ -94,8 +94,12 @@ void CCharGrid::SetFontFamily(const QString& family) {
 }
 
 void CCharGrid::SetGlyphFont(const vga_font::Font* font) {
-    if (font == glyphFont_) return;
-    glyphFont_ = font;
+    if (!font && !glyphFont_) return;
+    if (font && glyphFont_ && font->id == glyphFont_->id) return;
+    if (font)
+        glyphFont_ = *font;
+    else
+        glyphFont_.reset();
     viewport()->update();
 }
 
@@ -152,7 +156,7 @@ void CCharGrid::paintEvent(QPaintEvent* event) {
     painter.setFont(font);
     const QFontMetrics metrics(font);
     // A bitmap glyph at the largest whole zoom that fits the cell, centred.
-    const vga_font::Font* glyphs = glyphFont_;
+    const vga_font::Font* glyphs = GlyphFont();
     const int zoom = glyphs ? std::max(1, std::min((k - 2) / glyphs->width,
                                                    (k - 2) / glyphs->height))
                             : 1;

@@ -7,9 +7,9 @@
 
 #include "charset/CharGridModel.h"
 
-namespace vga_font {
-struct Font;
-}
+#include <optional>
+
+#include "render/VgaFont.h"
 
 class CCharGrid : public QAbstractScrollArea {
     Q_OBJECT
@@ -30,9 +30,10 @@ class CCharGrid : public QAbstractScrollArea {
     void SetGridSize(int size);
     void SetFontFamily(const QString& family);
     // The bitmap font a CP437 document's cells are drawn in: the grid draws
-    // its characters in it as the canvas does; null for the system font.
+    // its characters in it as the canvas does; null for the system font. The
+    // grid keeps a copy: a picture's fonts may go when another's are made.
     void SetGlyphFont(const vga_font::Font* font);
-    const vga_font::Font* GlyphFont() const { return glyphFont_; }
+    const vga_font::Font* GlyphFont() const { return glyphFont_ ? &*glyphFont_ : nullptr; }
     void SetWheelLines(int lines) { wheelLines_ = lines; }
     // A virtual key, from the grid's own key presses or the view's keys
     // held with the Windows key.
@@ -65,7 +66,7 @@ class CCharGrid : public QAbstractScrollArea {
 
     CCharGridModel model_;
     QString fontFamily_;
-    const vga_font::Font* glyphFont_ = nullptr;
+    std::optional<vga_font::Font> glyphFont_;
     int wheelLines_ = 2;
     QPoint lastPointer_{-1, -1};
     bool syncing_ = false;

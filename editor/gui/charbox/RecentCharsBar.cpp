@@ -42,9 +42,13 @@ void CRecentCharsBar::SetFontFamily(const QString& family) {
 
 void CRecentCharsBar::SetCodePage(int codePage, const vga_font::Font* glyphs) {
     if (codePage != codepage::kCp437) glyphs = nullptr;
-    if (codePage == codePage_ && glyphs == glyphs_) return;
+    const bool sameGlyphs = glyphs ? glyphs_ && glyphs_->id == glyphs->id : !glyphs_;
+    if (codePage == codePage_ && sameGlyphs) return;
     codePage_ = codePage;
-    glyphs_ = glyphs;
+    if (glyphs)
+        glyphs_ = *glyphs;
+    else
+        glyphs_.reset();
     redraw();
 }
 

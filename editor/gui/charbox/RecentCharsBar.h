@@ -12,9 +12,9 @@ class CCommandRegistry;
 class CEditSession;
 class QImage;
 class QToolBar;
-namespace vga_font {
-struct Font;
-}
+#include <optional>
+
+#include "render/VgaFont.h"
 
 class CRecentCharsBar : public QObject {
     Q_OBJECT
@@ -45,5 +45,6 @@ class CRecentCharsBar : public QObject {
     CRecentChars chars_;
     QString fontFamily_;
     int codePage_ = 936;
-    const vga_font::Font* glyphs_ = nullptr;
+    // A copy: a picture's fonts may go when another's are made.
+    std::optional<vga_font::Font> glyphs_;
 };

@@ -336,7 +336,11 @@ class CharBoxTest : public QObject {
         openCp437("hi");
         QCOMPARE(box()->CodePage(), 437);
         QVERIFY(box()->ShowsCodePageTable());
-        QCOMPARE(grid()->GlyphFont(), vga_font::Default()); // as the canvas draws CP437
+        // As the canvas draws CP437: the VGA font (id 0), kept as the grid's own copy.
+        QVERIFY(vga_font::Default());
+        QVERIFY(grid()->GlyphFont());
+        QCOMPARE(grid()->GlyphFont()->id, vga_font::Default()->id);
+        QVERIFY(grid()->GlyphFont()->glyphs == vga_font::Default()->glyphs);
         QCOMPARE(grid()->Model().RowCount(), 16);
 
         QMenu menu;
