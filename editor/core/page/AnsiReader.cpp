@@ -21,10 +21,6 @@ namespace {
 
 constexpr std::uint8_t kEsc = 0x1B;
 
-bool IsDigit(std::uint8_t b) {
-    return b >= '0' && b <= '9';
-}
-
 // One line after the TAB and CR rules. Lines without a TAB are used in place.
 class LineText {
   public:
