@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "GuiTestHelpers.h"
+#include "ScriptGuiHelpers.h"
 #include "app/AppScripting.h"
 #include "app/CellscribeApp.h"
 #include "document/CellscribeDoc.h"
@@ -26,6 +27,10 @@
 #include "view/CellscribeView.h"
 
 using testing_gui::Editor;
+using testing_gui::FirstRow;
+using testing_gui::ScriptMenu;
+using testing_gui::StopAction;
+using testing_gui::When;
 
 namespace {
 
@@ -39,45 +44,11 @@ const char* const kTimerBoxVbs = "Window.SetTimeout 300\n"
                                  "    MsgBox \"tick\", 0, \"timer\"\n"
                                  "End Sub\n";
 
-void WriteText(const QString& path, const std::string& utf8) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(QByteArray::fromStdString(gbk::FromUtf8(utf8)));
-}
-
 // The script's box that is up now, or null.
 QMessageBox* OpenBox() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) return box;
     return nullptr;
-}
-
-std::string FirstRow(const Editor& editor, int count) {
-    return std::string(
-        reinterpret_cast<const char*>(editor.app->Document().CurrentPage().TextRow(0)), count);
-}
-
-QMenu* ScriptMenu(const Editor& editor) {
-    return editor.app->MainFrame()->findChild<QMenu*>(QStringLiteral("ScriptMenu"));
-}
-
-QAction* StopAction(const Editor& editor) {
-    return editor.app->MainFrame()->Action(30013);
-}
-
-// Runs `act` once `ready` holds, looked at every 20 ms. A script's box waits
-// in an event loop of its own, inside whichever call the test made, so the
-// test acts on it from timers.
-void When(std::function<bool()> ready, std::function<void()> act) {
-    auto* timer = new QTimer();
-    QObject::connect(timer, &QTimer::timeout, [timer, ready = std::move(ready),
-                                               act = std::move(act)] {
-        if (!ready()) return;
-        timer->stop();
-        timer->deleteLater();
-        act();
-    });
-    timer->start(20);
 }
 
 bool BoxIsUp() {
@@ -105,13 +76,8 @@ class ScriptBoxTest : public QObject {
 };
 
 bool ScriptBoxTest::StartScript(Editor& editor, const QString& name, const QString& script) {
-    if (!QDir(editor.home.path()).mkpath(QStringLiteral("Script"))) return false;
-    const QString path = editor.home.filePath(QStringLiteral("Script/") + name);
-    WriteText(path, script.toStdString());
-    if (!editor.Start()) return false;
-    editor.app->MainFrame()->show();
-    editor.app->Scripting().Host().RunScriptFile(QFile::encodeName(path).toStdString());
-    return editor.app->Scripting().Host().IsRunning();
+    return testing_gui::StartScript(editor, name, script) &&
+           editor.app->Scripting().Host().IsRunning();
 }
 
 void ScriptBoxTest::CheckStoppedAndTyping(Editor& editor) {

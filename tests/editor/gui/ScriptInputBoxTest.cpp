@@ -20,6 +20,7 @@
 #include <functional>
 
 #include "GuiTestHelpers.h"
+#include "ScriptGuiHelpers.h"
 #include "app/AppScripting.h"
 #include "app/CellscribeApp.h"
 #include "app/ScriptInputBox.h"
@@ -30,6 +31,9 @@
 #include "view/CellscribeView.h"
 
 using testing_gui::Editor;
+using testing_gui::FirstRow;
+using testing_gui::StartScript;
+using testing_gui::When;
 
 namespace {
 
@@ -41,12 +45,6 @@ const char* const kTimerAskVbs = "Window.SetTimeout 300\n"
                                  "Sub Window_OnTimeout(id)\n"
                                  "    n = InputBox(\"again?\")\n"
                                  "End Sub\n";
-
-void WriteText(const QString& path, const std::string& utf8) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(QByteArray::fromStdString(gbk::FromUtf8(utf8)));
-}
 
 QDialog* OpenInputBox() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -70,25 +68,6 @@ QPushButton* Button(QDialog* box, QDialogButtonBox::StandardButton which) {
     return buttons ? buttons->button(which) : nullptr;
 }
 
-std::string FirstRow(const Editor& editor, int count) {
-    return std::string(
-        reinterpret_cast<const char*>(editor.app->Document().CurrentPage().TextRow(0)), count);
-}
-
-// Runs `act` once `ready` holds, looked at every 20 ms: the box waits in an
-// event loop of its own inside the call that ran the script.
-void When(std::function<bool()> ready, std::function<void()> act) {
-    auto* timer = new QTimer();
-    QObject::connect(timer, &QTimer::timeout, [timer, ready = std::move(ready),
-                                               act = std::move(act)] {
-        if (!ready()) return;
-        timer->stop();
-        timer->deleteLater();
-        act();
-    });
-    timer->start(20);
-}
-
 } // namespace
 
 class ScriptInputBoxTest : public QObject {
@@ -101,19 +80,8 @@ class ScriptInputBoxTest : public QObject {
     void placementFollowsTheTwipsGiven();
 
   private:
-    bool StartScript(Editor& editor, const QString& name, const QString& script);
     void CheckStoppedAndTyping(Editor& editor);
 };
-
-bool ScriptInputBoxTest::StartScript(Editor& editor, const QString& name, const QString& script) {
-    if (!QDir(editor.home.path()).mkpath(QStringLiteral("Script"))) return false;
-    const QString path = editor.home.filePath(QStringLiteral("Script/") + name);
-    WriteText(path, script.toStdString());
-    if (!editor.Start()) return false;
-    editor.app->MainFrame()->show();
-    editor.app->Scripting().Host().RunScriptFile(QFile::encodeName(path).toStdString());
-    return true;
-}
 
 void ScriptInputBoxTest::CheckStoppedAndTyping(Editor& editor) {
     QTRY_VERIFY_WITH_TIMEOUT(OpenInputBox() == nullptr, 3000);
@@ -205,8 +173,8 @@ void ScriptInputBoxTest::stopKeyInTheBoxEndsTheScript() {
 void ScriptInputBoxTest::stopFromTheMenuWithTheBoxOpen() {
     Editor editor;
     QVERIFY(StartScript(editor, QStringLiteral("timer.vbs"), kTimerAskVbs));
-    QMenu* menu = editor.app->MainFrame()->findChild<QMenu*>(QStringLiteral("ScriptMenu"));
-    QAction* stop = editor.app->MainFrame()->Action(30013);
+    QMenu* menu = testing_gui::ScriptMenu(editor);
+    QAction* stop = testing_gui::StopAction(editor);
     QVERIFY(menu && stop);
     bool stopShown = false, done = false;
     When(InputBoxIsUp, [&] {
